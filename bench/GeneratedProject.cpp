@@ -1,0 +1,85 @@
+#include "GeneratedProject.h"
+
+#include <fstream>
+#include <random>
+#include <vector>
+
+namespace quillbox::bench {
+
+namespace {
+
+const std::vector<std::string> kStems = {"Add", "AddItem", "Address", "Sub", "Total", "SubTotal",
+                                         "Load", "LoadAll", "Print", "PrintLine", "Find", "FindNext"};
+
+std::string ProcedureName(std::size_t file, std::size_t index) {
+    return kStems[(file + index) % kStems.size()] + std::to_string(file) + "_" + std::to_string(index);
+}
+
+std::string FileName(std::size_t file) {
+    switch (file % 5) {
+    case 0: return "Form" + std::to_string(file) + ".frm";
+    case 1: return "Class" + std::to_string(file) + ".cls";
+    default: return "Module" + std::to_string(file) + ".bas";
+    }
+}
+
+void WriteSource(const std::filesystem::path& path, std::size_t file, const GeneratedProjectShape& shape,
+                 std::mt19937& random) {
+    std::ofstream out(path, std::ios::binary);
+    const std::string name = path.stem().string();
+    if (file % 5 == 0) {
+        out << "VERSION 5.00\r\nBegin VB.Form " << name << "\r\n   Caption = \"" << name
+            << "\"\r\n   Icon = \"" << name << ".frx\":0000\r\nEnd\r\n";
+    } else if (file % 5 == 1) {
+        out << "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\nEND\r\n";
+    }
+    out << "Attribute VB_Name = \"" << name << "\"\r\nOption Explicit\r\n";
+    out << "Declare Function GetTick" << file << "& Lib \"kernel32\" ()\r\n";
+    out << "Global Counter" << file << " As Long\r\nGlobal Const LIMIT" << file << " = 100 ' upper bound\r\n";
+    const std::size_t bodyLines = shape.linesPerFile / shape.proceduresPerFile - 3;
+    std::uniform_int_distribution<std::size_t> anyFile(0, shape.files - 1);
+    std::uniform_int_distribution<std::size_t> anyProcedure(0, shape.proceduresPerFile - 1);
+    for (std::size_t p = 0; p < shape.proceduresPerFile; ++p) {
+        const bool event = file % 5 == 0 && p % 4 == 0;
+        const std::string procedure = event ? "Command" + std::to_string(p) + "_Click" : ProcedureName(file, p);
+        out << (p % 3 == 0 ? "Private Sub " : p % 3 == 1 ? "Public Function " : "Sub ") << procedure
+            << "(ByVal x As Long)" << (p % 3 == 1 ? " As Long" : "") << "\r\n";
+        out << "    Dim i As Integer, total As Long\r\n";
+        for (std::size_t line = 0; line + 1 < bodyLines; ++line) {
+            if (line % 4 == 0)
+                out << "    Call " << ProcedureName(anyFile(random), anyProcedure(random)) << "(i) ' calls another\r\n";
+            else
+                out << "    total = total + x * " << line << " + Counter" << file << "\r\n";
+        }
+        out << (p % 3 == 1 ? "End Function\r\n" : "End Sub\r\n");
+    }
+}
+
+}  // namespace
+
+std::string WriteGeneratedProject(const std::filesystem::path& folder, const GeneratedProjectShape& shape) {
+    std::filesystem::create_directories(folder);
+    std::mt19937 random(20261222);
+    const std::filesystem::path vbp = folder / "Generated.vbp";
+    std::ofstream project(vbp, std::ios::binary);
+    project << "Type=Exe\r\n";
+    for (std::size_t file = 0; file < shape.files; ++file) {
+        const std::string fileName = FileName(file);
+        const std::string stem = std::filesystem::path(fileName).stem().string();
+        if (file % 5 == 0) project << "Form=" << fileName << "\r\n";
+        else if (file % 5 == 1) project << "Class=" << stem << "; " << fileName << "\r\n";
+        else project << "Module=" << stem << "; " << fileName << "\r\n";
+        WriteSource(folder / fileName, file, shape, random);
+    }
+    project << "Title=\"Generated\"\r\nExeName32=\"Generated.exe\"\r\nMajorVer=1\r\nMinorVer=0\r\nRevisionVer=0\r\n";
+    return vbp.string();
+}
+
+std::uintmax_t SourceBytes(const std::filesystem::path& folder) {
+    std::uintmax_t total = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() != ".vbp") total += entry.file_size();
+    return total;
+}
+
+}  // namespace quillbox::bench

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace quillbox::bench {
+
+struct GeneratedProjectShape {
+    std::size_t files = 500;
+    std::size_t linesPerFile = 600;      // 300,000 lines in all
+    std::size_t proceduresPerFile = 40;  // 20,000 procedures in all
+};
+
+// Writes a .VBP with forms, modules and classes whose code calls each other's
+// procedures under overlapping names (Add, AddItem, Address ...). Returns the .VBP path.
+std::string WriteGeneratedProject(const std::filesystem::path& folder, const GeneratedProjectShape& shape = {});
+
+// The total size of the generated sources in bytes.
+std::uintmax_t SourceBytes(const std::filesystem::path& folder);
+
+}  // namespace quillbox::bench

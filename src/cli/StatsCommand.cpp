@@ -1,0 +1,17 @@
+#include "cli/BatchSession.h"
+#include "cli/Commands.h"
+#include "project/Statistics.h"
+
+#include <ostream>
+
+namespace quillbox::cli {
+
+int RunStats(const std::string& path, std::ostream& out, std::ostream& err) {
+    BatchSession session;
+    session.open(path);
+    for (const project::InformationItem& item : project::ProjectInformationItems(session.project()))
+        out << item.caption << ": " << item.value << '\n';
+    return session.reportFailures(err);
+}
+
+}  // namespace quillbox::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quillbox::host {
+
+// Files as the core sees them: read and written whole, as bytes, never re-encoded.
+// Paths may be written the Windows way ("\" separators, any letter case); an
+// implementation resolves them on its own platform.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // The file's bytes, or nothing when it cannot be opened or read.
+    virtual std::optional<std::string> readFile(std::string_view path) const = 0;
+
+    virtual bool exists(std::string_view path) const = 0;
+
+    // Creates or replaces the file. Returns an empty text on success, otherwise the reason.
+    virtual std::string writeFile(std::string_view path, std::string_view bytes) = 0;
+};
+
+}  // namespace quillbox::host

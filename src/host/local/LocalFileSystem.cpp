@@ -1,0 +1,97 @@
+#include "host/local/LocalFileSystem.h"
+
+#include "project/Text.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+namespace quillbox::host {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string_view> SplitComponents(std::string_view path) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == '\\' || path[i] == '/') {
+            if (i > start) parts.push_back(path.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return parts;
+}
+
+// The entry of folder whose name equals component ignoring ASCII case (the first in
+// name order, so the choice does not depend on the directory's order).
+std::optional<fs::path> FindIgnoringCase(const fs::path& folder, std::string_view component) {
+    std::error_code error;
+    std::optional<fs::path> best;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end;
+         !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (text::EqualsIgnoringCase(name, component) && (!best || name < best->filename().string()))
+            best = folder / name;
+    }
+    return best;
+}
+
+}  // namespace
+
+std::optional<fs::path> LocalFileSystem::resolve(std::string_view path) {
+    if (path.empty()) return std::nullopt;
+    fs::path current = (path.front() == '/' || path.front() == '\\') ? fs::path("/") : fs::path();
+    std::error_code error;
+    for (std::string_view component : SplitComponents(path)) {
+        if (component == ".") continue;
+        fs::path exact = current / std::string(component);
+        if (component == ".." || fs::exists(exact, error)) {
+            current = std::move(exact);
+            continue;
+        }
+        std::optional<fs::path> found = FindIgnoringCase(current, component);
+        if (!found) return std::nullopt;
+        current = std::move(*found);
+    }
+    if (current.empty() || !fs::exists(current, error)) return std::nullopt;
+    return current;
+}
+
+std::optional<std::string> LocalFileSystem::readFile(std::string_view path) const {
+    std::optional<fs::path> resolved = resolve(path);
+    std::error_code error;
+    if (!resolved || fs::is_directory(*resolved, error)) return std::nullopt;
+    std::ifstream in(*resolved, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        in.read(bytes.data(), size);
+        if (!in) return std::nullopt;
+    }
+    return bytes;
+}
+
+bool LocalFileSystem::exists(std::string_view path) const {
+    return resolve(path).has_value();
+}
+
+std::string LocalFileSystem::writeFile(std::string_view path, std::string_view bytes) {
+    // A file that exists under another letter case is replaced, not doubled.
+    fs::path target = resolve(path).value_or(fs::path(std::string(path)));
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    if (!out) return std::strerror(errno);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) return std::strerror(errno);
+    return {};
+}
+
+}  // namespace quillbox::host

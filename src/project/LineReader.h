@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+namespace quillbox::project {
+
+// Reads a text line by line as the sources were written: a line ends at CR LF, at a
+// lone LF or at a lone CR. atEnd() is true once every byte has been consumed.
+class LineReader {
+public:
+    explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
+
+    bool atEnd() const { return position_ >= bytes_.size(); }
+
+    // The next line without its line end; empty at the end of the text.
+    std::string_view next() {
+        const std::size_t start = position_;
+        std::size_t end = start;
+        while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n') ++end;
+        if (end == bytes_.size()) {
+            position_ = end;
+            return bytes_.substr(start);
+        }
+        position_ = end + 1;
+        if (bytes_[end] == '\r' && position_ < bytes_.size() && bytes_[position_] == '\n') ++position_;
+        return bytes_.substr(start, end - start);
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace quillbox::project

@@ -1,0 +1,72 @@
+#include "project/OpenSequence.h"
+
+#include "project/Project.h"
+#include "project/ProjectFileReader.h"
+#include "project/SourcePaths.h"
+#include "project/SourceReader.h"
+#include "project/Text.h"
+
+namespace quillbox::project {
+
+SourceLoad LoadSourceEntry(Project& project, const host::FileSystem& files, std::string& entry,
+                           std::string_view folder) {
+    SourceLoad load;
+    load.path = ResolveSourceEntry(entry, folder);
+    load.entry = entry;
+    if (load.path) load.result = ReadSourceFile(project, files, *load.path, entry);
+    return load;
+}
+
+namespace {
+
+// Loads entries until one gives no path; returns false then.
+bool LoadEntries(Project& project, const host::FileSystem& files, OpenOutcome& outcome,
+                 const std::vector<std::size_t>& indices) {
+    for (std::size_t index : indices) {
+        outcome.loads.push_back(LoadSourceEntry(project, files, project.sourceEntries[index], outcome.folder));
+        if (!outcome.loads.back().path) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+OpenOutcome OpenFile(Project& project, const host::FileSystem& files, std::string_view path,
+                     OpenStart start, bool keepSingleFiles) {
+    OpenOutcome outcome;
+    if (text::TrimBlanks(path).empty()) return outcome;
+    outcome.opened = true;
+
+    if (start == OpenStart::DiscardLoaded) project.procedures.makeEmpty();
+    if (start != OpenStart::KeepLoaded) ResetStatistics(project.statistics);
+
+    project.graphicsRefs.clear();
+    project.openedPath = path;
+    outcome.name = FileNameOf(path);
+    outcome.folder = FolderOf(path);
+
+    const std::string kind = text::UpperAscii(text::LastChars(path, 3));
+    outcome.projectFile = kind == "MAK" || kind == "VBP";
+    if (outcome.projectFile) {
+        project.procedures.makeEmpty();
+        outcome.projectListCleared = true;
+        outcome.message = ReadProjectFile(project, files, path);
+        if (!project.sourceEntries.empty())
+            outcome.ended = !LoadEntries(project, files, outcome, SourceEntriesToLoad(project, kind));
+        return outcome;
+    }
+
+    if (keepSingleFiles) {
+        project.procedures.advance();
+    } else {
+        project.procedures.makeEmpty();
+        outcome.projectListCleared = true;
+    }
+    std::string entry(path);
+    outcome.loads.push_back(LoadSourceEntry(project, files, entry, {}));
+    outcome.ended = !outcome.loads.back().path;
+    if (!outcome.ended) project.sourceEntries.resize(1);
+    return outcome;
+}
+
+}  // namespace quillbox::project

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "host/FileSystem.h"
+#include "project/ProcedureTable.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillbox::project {
+
+struct Project;
+
+// How an open treats what is loaded: nothing is open (no source window), the user
+// answered Yes to closing the current files, or No.
+enum class OpenStart { NothingOpen, DiscardLoaded, KeepLoaded };
+
+// One source file loaded by an open, in load order.
+struct SourceLoad {
+    std::string entry;                 // the file name its rows carry
+    std::optional<std::string> path;   // as built from the entry; none when it could not be
+    std::optional<RowNumber> result;   // ReadSourceFile's result; none when not read
+};
+
+struct OpenOutcome {
+    bool opened = false;                    // false for a blank path: nothing happened
+    bool projectFile = false;               // .MAK or .VBP
+    std::string name;                       // FileNameOf(path), for the main window caption
+    std::string folder;                     // FolderOf(path)
+    bool projectListCleared = false;        // the project window's list starts empty
+    std::optional<std::string> message;     // the project file could not be read
+    std::vector<SourceLoad> loads;
+    bool ended = false;                     // an entry gave no path: the rest of the open is skipped
+};
+
+// Loads one source entry: resolves it (rewriting it to its file name) and reads it.
+SourceLoad LoadSourceEntry(Project& project, const host::FileSystem& files, std::string& entry,
+                           std::string_view folder);
+
+// The model side of opening a project or a single source file: empties the tables
+// and statistics as start and the keep option say, reads the project file and
+// loads its entries, or loads the single file. The windows are the caller's.
+OpenOutcome OpenFile(Project& project, const host::FileSystem& files, std::string_view path,
+                     OpenStart start, bool keepSingleFiles);
+
+}  // namespace quillbox::project

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "project/ProcedureTable.h"
+#include "project/Statistics.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quillbox::project {
+
+// Facts taken from the keyed lines of the last project file read.
+struct ProjectInformation {
+    std::string startup;
+    std::string title;
+    std::string exeName;
+    std::string iconForm;
+    std::string majorVersion;
+    std::string minorVersion;
+    std::string revisionVersion;
+    std::string helpFile;
+    std::int64_t forms = 0;
+    std::int64_t modules = 0;
+    std::int64_t classes = 0;
+    std::int64_t customControls = 0;
+};
+
+// The process-wide project model: filled by loading, read by every tool.
+struct Project {
+    std::vector<std::string> lines;           // project file lines; lines[0] is line 1
+    ProjectInformation info;
+    std::vector<std::string> sourceEntries;   // source file list; rewritten to file names on load
+    std::vector<std::string> customControls;  // the lines naming .VBX / .OCX files
+    ProcedureTable procedures;
+    std::vector<std::string> graphicsRefs;    // .FRX references of the loaded forms
+    Statistics statistics;
+    std::string openedPath;                   // the project or file last opened
+};
+
+}  // namespace quillbox::project

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/FileSystem.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillbox::project {
+
+struct Project;
+
+// Reads a .MAK or .VBP file into the project file lines, the project information,
+// the source file list and the custom control list, and empties the procedure table.
+// Returns the message to show when the file cannot be read ("File ", path,
+// " not found"); the source file list is then empty.
+std::optional<std::string> ReadProjectFile(Project& project, const host::FileSystem& files,
+                                           std::string_view path);
+
+// The indices into the source file list of the entries that opening the project
+// loads, in list order. kind is the project file's extension: "MAK" or "VBP".
+std::vector<std::size_t> SourceEntriesToLoad(const Project& project, std::string_view kind);
+
+}  // namespace quillbox::project

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quillbox::project {
+
+// Both "\" (as project files write them) and "/" separate path components.
+
+// The path up to and including its last separator; empty when it has none.
+std::string FolderOf(std::string_view path);
+// The text after the last separator; the whole path when it has none.
+std::string FileNameOf(std::string_view path);
+
+// Rewrites a source-list entry (Form=Form1.frm, Module=M; M.bas, a bare path) to its
+// file name part and returns the path to open: "..\" climbs once from folder, a
+// relative entry is taken inside folder (the project's, with its trailing separator),
+// a rooted one (C:\..., \..., /...) stays. Nothing when "..\" has no parent to climb to.
+std::optional<std::string> ResolveSourceEntry(std::string& entry, std::string_view folder);
+
+}  // namespace quillbox::project

@@ -1,0 +1,242 @@
+#include "project/SourceReader.h"
+
+#include "project/LineReader.h"
+#include "project/Project.h"
+#include "project/Text.h"
+
+#include <array>
+
+namespace quillbox::project {
+
+namespace {
+
+using text::kCrLf;
+
+constexpr std::string_view kDeclarations = "(declarations)";
+constexpr std::size_t kDeclarationsSplitLength = 32000;
+
+bool ConsumePrefix(std::string_view& s, std::string_view prefix) {
+    if (!s.starts_with(prefix)) return false;
+    s.remove_prefix(prefix.size());
+    return true;
+}
+
+class SourceSplitter {
+public:
+    SourceSplitter(Project& project, std::string_view bytes, std::string_view path, std::string_view fileName)
+        : project_(project), table_(project.procedures), reader_(bytes), fileName_(fileName),
+          kind_(text::UpperAscii(text::LastChars(path, 3))) {}
+
+    RowNumber run() {
+        if (!readHeader()) return kErrorReadingFile;
+        table_.advance();
+        table_.advance();
+        if (reader_.atEnd()) {
+            ProcedureRow& row = table_.row(table_.rowCount());
+            setRow(row, MakeKey(table_.rowCount(), fileName_, kDeclarations), std::string(kDeclarations),
+                   "This file contains no source code");
+            table_.advance();
+            return 0;
+        }
+        return splitCode() ? result_ : kErrorReadingFile;
+    }
+
+private:
+    // Skips the form description or class header and stores the "Attribute" lines.
+    bool readHeader() {
+        if (kind_ == "FRM") {
+            bool graphicsFound = false;
+            for (;;) {
+                if (reader_.atEnd()) return false;
+                const std::string_view line = reader_.next();
+                if (!graphicsFound && text::ContainsIgnoringCase(line, "frx:")) {
+                    if (!recordGraphicsReference(line)) return false;
+                    graphicsFound = true;
+                }
+                if (line == "End") break;
+            }
+            collectAttributes();
+            if (!collected_.empty()) storeAttributes();
+        } else if (kind_ == "CLS") {
+            classFile_ = true;
+            for (;;) {
+                if (reader_.atEnd()) return false;
+                const std::string_view line = reader_.next();
+                append(line);
+                if (text::UpperAscii(line) == "END") break;
+            }
+            collectAttributes();
+            storeAttributes();
+        } else {
+            collectAttributes();
+            if (!collected_.empty()) storeAttributes();
+        }
+        return true;
+    }
+
+    // The text between the line's first "=" and first ":", trimmed.
+    bool recordGraphicsReference(std::string_view line) {
+        const std::size_t equals = line.find('=');
+        const std::size_t start = equals == std::string_view::npos ? 0 : equals + 1;
+        const std::size_t colon = line.find(':');
+        if (colon < start) return false;
+        project_.graphicsRefs.emplace_back(text::TrimBlanks(line.substr(start, colon - start)));
+        return true;
+    }
+
+    // A file may end inside its "Attribute" lines: then there is no current line.
+    void collectAttributes() {
+        while (!reader_.atEnd()) {
+            const std::string_view line = reader_.next();
+            if (!line.starts_with("Attribute")) {
+                current_ = line;
+                return;
+            }
+            append(line);
+        }
+    }
+
+    void storeAttributes() {
+        const RowNumber number = table_.advance();
+        setRow(table_.row(number), MakeKey(number, fileName_, section_), "(attributes)", takeCollected());
+    }
+
+    void storeDeclarations(RowNumber number) {
+        std::string name = classFile_ ? "(class declarations)" : section_;
+        setRow(table_.row(number), MakeKey(number, fileName_, section_), std::move(name), takeCollected());
+    }
+
+    bool splitCode() {
+        std::string_view line = current_;
+        for (;;) {
+            while (line.empty() && !reader_.atEnd()) line = reader_.next();
+            const std::string_view trimmed = text::TrimBlanks(line);
+            if (IsProcedureHeader(trimmed) && !startProcedure(trimmed)) return false;
+            append(line);
+            if (inDeclarations_ && collected_.size() > kDeclarationsSplitLength) {
+                result_ = table_.rowCount();
+                storeDeclarations(table_.rowCount());
+                section_ = classFile_ ? "(more class declarations)" : "(more declarations)";
+                table_.advance();
+            }
+            CountLine(project_.statistics, line, classFile_);
+            if (IsProcedureEnd(trimmed)) endProcedure();
+            line = {};
+            if (reader_.atEnd()) break;
+        }
+        if (inDeclarations_) {
+            const RowNumber number = table_.advance();
+            setRow(table_.row(number), MakeKey(number, fileName_, section_), section_, takeCollected());
+        }
+        return true;
+    }
+
+    bool startProcedure(std::string_view header) {
+        table_.advance();
+        if (inDeclarations_ && !text::TrimBlanks(collected_).empty()) {
+            result_ = table_.rowCount();
+            storeDeclarations(table_.rowCount());
+            table_.advance();
+        }
+        inDeclarations_ = false;
+        std::optional<std::string> name = ProcedureName(header);
+        if (!name) return false;
+        procedureName_ = std::move(*name);
+        ProcedureRow& row = table_.row(table_.rowCount());
+        row.fileName = fileName_;
+        row.name = procedureName_;
+        row.mark = IsEventProcedure(header) ? "l" : "r";
+        return true;
+    }
+
+    void endProcedure() {
+        if (result_ == 0) result_ = table_.rowCount();
+        ProcedureRow& row = table_.row(table_.rowCount());
+        row.key = MakeKey(table_.rowCount(), fileName_, procedureName_);
+        project_.statistics.sourceSize += static_cast<std::int64_t>(collected_.size());
+        row.code = takeCollected();
+    }
+
+    void setRow(ProcedureRow& row, std::string key, std::string name, std::string code) {
+        project_.statistics.sourceSize += static_cast<std::int64_t>(code.size());
+        row.key = std::move(key);
+        row.fileName = fileName_;
+        row.name = std::move(name);
+        row.mark = "r";
+        row.code = std::move(code);
+    }
+
+    void append(std::string_view line) {
+        collected_ += line;
+        collected_ += kCrLf;
+    }
+
+    std::string takeCollected() {
+        std::string taken = std::move(collected_);
+        collected_.clear();
+        return taken;
+    }
+
+    Project& project_;
+    ProcedureTable& table_;
+    LineReader reader_;
+    std::string fileName_;
+    std::string kind_;
+    bool classFile_ = false;
+    bool inDeclarations_ = true;
+    std::string collected_;
+    std::string section_{kDeclarations};
+    std::string procedureName_;
+    std::string_view current_;
+    RowNumber result_ = 0;
+};
+
+}  // namespace
+
+RowNumber ReadSourceFile(Project& project, const host::FileSystem& files, std::string_view path,
+                         std::string_view fileName) {
+    const std::optional<std::string> bytes = files.readFile(path);
+    if (!bytes) return kFileNotFound;
+    return SourceSplitter(project, *bytes, path, fileName).run();
+}
+
+bool IsProcedureHeader(std::string_view trimmed) {
+    std::string_view rest = trimmed;
+    ConsumePrefix(rest, "Public ") || ConsumePrefix(rest, "Private ") || ConsumePrefix(rest, "Friend ");
+    ConsumePrefix(rest, "Static ");
+    return rest.starts_with("Sub ") || rest.starts_with("Function ") || rest.starts_with("Property ");
+}
+
+bool IsProcedureEnd(std::string_view trimmed) {
+    for (std::string_view end : {"End Sub", "End Function", "End Property"}) {
+        std::string_view rest = trimmed;
+        if (!ConsumePrefix(rest, end)) continue;
+        rest = text::TrimBlanks(rest);
+        return rest.empty() || rest.starts_with('\'') || rest.starts_with("Rem");
+    }
+    return false;
+}
+
+std::optional<std::string> ProcedureName(std::string_view header) {
+    using text::Contains;
+    if (!Contains(header, "Function") && !Contains(header, "Sub") && !Contains(header, "Property"))
+        return std::string();
+    std::size_t blank = header.find(' ');
+    if (header.starts_with("Static") && blank != std::string_view::npos) blank = header.find(' ', blank + 1);
+    const std::size_t paren = header.find('(');
+    if (paren == std::string_view::npos || blank == std::string_view::npos || paren < blank)
+        return std::nullopt;
+    return std::string(header.substr(blank + 1, paren - blank - 1));
+}
+
+bool IsEventProcedure(std::string_view text) {
+    static constexpr std::array<std::string_view, 19> kFragments = {
+        "_Mouse", "_Key",    "_Click",    "_DblClick", "_Load",       "_Unload", "_Drag",
+        "_Got",   "_Lost",   "_Link",     "_Change",   "_Resize",     "_DropD",  "_Query",
+        "_Activate", "_Deactivate", "_Paint", "_Sel", "_Timer"};
+    for (std::string_view fragment : kFragments)
+        if (text::Contains(text, fragment)) return true;
+    return false;
+}
+
+}  // namespace quillbox::project

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillbox::project {
+
+struct Project;
+
+// Counted while the source reader walks through the code of every loaded file.
+struct Statistics {
+    std::int64_t subs = 0;
+    std::int64_t functions = 0;
+    std::int64_t globalVariables = 0;
+    std::int64_t globalConstants = 0;
+    std::int64_t globalArrays = 0;
+    std::int64_t apiDeclarations = 0;
+    std::int64_t localVariables = 0;
+    std::int64_t localArrays = 0;
+    std::int64_t privateDeclarations = 0;
+    std::int64_t publicDeclarations = 0;
+    std::int64_t linesOfCode = 0;
+    std::int64_t remarks = 0;
+    std::int64_t sourceSize = 0;
+};
+
+// Applies the line and statement counters to one code line as read.
+void CountLine(Statistics& statistics, std::string_view line, bool classFile);
+
+void ResetStatistics(Statistics& statistics);
+
+// One value of the "Project information" window.
+struct InformationItem {
+    std::string labelName;  // objectName of the value label
+    std::string caption;
+    std::string value;
+};
+
+// The project-information values in the order the window shows them.
+std::vector<InformationItem> ProjectInformationItems(const Project& project);
+
+}  // namespace quillbox::project

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Text rules shared by every subsystem. Texts are bytes in an unknown code page, so
+// letter case is changed and compared for the ASCII letters only; "blanks" are spaces.
+namespace quillbox::text {
+
+inline constexpr std::string_view kCrLf = "\r\n";
+inline constexpr char kTab = '\t';
+
+std::string_view TrimBlanks(std::string_view s);
+std::string UpperAscii(std::string_view s);
+std::string LowerAscii(std::string_view s);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix);
+bool ContainsIgnoringCase(std::string_view haystack, std::string_view needle);
+
+inline bool Contains(std::string_view haystack, std::string_view needle) {
+    return haystack.find(needle) != std::string_view::npos;
+}
+
+// The last n characters (all of s when it is shorter).
+std::string_view LastChars(std::string_view s, std::size_t n);
+
+// s without its first `first` and its last `last` characters; empty when s is too short.
+std::string_view DropEnds(std::string_view s, std::size_t first, std::size_t last);
+
+// s from the character after index i on; empty when i is at or past the end.
+std::string_view After(std::string_view s, std::size_t i);
+
+}  // namespace quillbox::text
