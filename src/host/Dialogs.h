@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,14 @@ struct FileDialogRequest {
     std::string filter;
 };
 
+// A font as the font dialog offers it: a name, a whole size in points, bold and italic.
+struct FontChoice {
+    std::string name;
+    std::int64_t size = 10;
+    bool bold = false;
+    bool italic = false;
+};
+
 // Message boxes and the common dialogs. Texts are UTF-8. Cancelling a dialog gives
 // nothing (or false), which callers treat as doing nothing.
 class Dialogs {
@@ -36,6 +45,10 @@ public:
     virtual std::optional<std::string> openFile(const FileDialogRequest& request) = 0;
     // The printer setup dialog (printer, paper, orientation); false when cancelled.
     virtual bool printerSetup(const std::string& title) = 0;
+    // The font dialog over the screen fonts, preset with current.
+    virtual std::optional<FontChoice> chooseFont(const std::string& title, const FontChoice& current) = 0;
+    // The colour dialog; colours are RGB values with red in the low byte.
+    virtual std::optional<std::int64_t> chooseColor(const std::string& title, std::int64_t current) = 0;
 };
 
 }  // namespace quillbox::host

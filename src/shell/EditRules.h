@@ -14,6 +14,9 @@ inline bool PasteFits(std::size_t wholeTextLength, std::size_t clipboardLength) 
     return wholeTextLength + clipboardLength < kPasteLimit;
 }
 
+// "Select all" selects at most this many characters from the start.
+inline constexpr std::size_t kSelectAllLength = 64000;
+
 inline constexpr std::string_view kPasteTooLong = "File too long for this action.";
 inline constexpr std::string_view kNothingToUndo = "No can Undo...";
 

@@ -2,6 +2,7 @@
 
 #include "project/ProcedureTable.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,23 @@ std::vector<FindHit> FindInProject(const project::ProcedureTable& table, std::st
 // The zero-based position of the first occurrence ignoring letter case, or npos.
 std::size_t FirstOccurrenceIgnoringCase(std::string_view code, std::string_view compared);
 
+// A stretch of a code text as a text pane shows it: one character per byte, and each
+// CR LF line end as a single character.
+struct ShownSpan {
+    std::size_t start = 0;
+    std::size_t length = 0;
+};
+
+// The selection that shows a hit: the first occurrence of the compared text ignoring
+// letter case; an empty span at the start when the code does not hold it.
+ShownSpan HitSelection(std::string_view code, std::string_view compared);
+
 // How many lines to scroll so that a hit on zero-based line `line` stands 14 lines
-// below the top: none when the line is within the first 15.
-inline int LinesToScrollForHit(int line) { return line > 14 ? line - 14 : 0; }
+// below the top (none when the line is within the first 15), or as far down as a pane
+// of visibleLines lines shows it, should that be fewer.
+inline int LinesToScrollForHit(int line, int visibleLines) {
+    const int below = std::max(0, std::min(14, visibleLines - 1));
+    return std::max(0, line - below);
+}
 
 }  // namespace quillbox::shell

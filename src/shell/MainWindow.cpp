@@ -7,12 +7,17 @@
 #include "reports/ProjectWindow.h"
 #include "shell/AboutBox.h"
 #include "shell/BusyCursor.h"
+#include "shell/EditCommands.h"
+#include "shell/FindCommand.h"
+#include "shell/FontAndColorCommands.h"
 #include "shell/NameAndVersion.h"
 #include "shell/ProjectFileWindow.h"
 #include "shell/ProjectInformationWindow.h"
+#include "shell/RecentFilesMenu.h"
 #include "shell/ShellResources.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
+#include "shell/TextPaneEdits.h"
 #include "shell/WindowPlaces.h"
 
 #include <QApplication>
@@ -24,7 +29,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 namespace quillbox::shell {
@@ -55,6 +59,10 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     connectMenus();
     connectToolbar();
     startUp();
+    new RecentFilesMenu(*this, services_.settings);
+    new EditCommands(*this, services_);
+    new FontAndColorCommands(*this, services_);
+    new FindCommand(*this, project_, services_);
 }
 
 MainWindow::~MainWindow() { delete projectWindow_; }
@@ -174,22 +182,11 @@ void MainWindow::runCodeLinker() {
     if (confirm("Create cross reference?", "CodeLinker")) emit codeLinkerConfirmed();
 }
 
-void MainWindow::copySelection(const SourceWindow& window) {
-    services_.clipboard.clear();
-    services_.clipboard.setText(window.text().textCursor().selection().toPlainText().toStdString());
-}
-
 void MainWindow::toolbarButtonPressed(ToolbarStrip::Button button) {
     SourceWindow* active = sourceWindows_->active();
-    if (!active || (button != ToolbarStrip::Cut && button != ToolbarStrip::Paste)) return;
-    QTextCursor cursor = active->text().textCursor();
-    if (button == ToolbarStrip::Cut) {
-        copySelection(*active);
-        cursor.removeSelectedText();
-    } else {
-        cursor.insertText(QString::fromStdString(services_.clipboard.text()));
-    }
-    active->text().setTextCursor(cursor);
+    if (!active) return;
+    if (button == ToolbarStrip::Cut) CutSelection(active->text(), services_.clipboard);
+    if (button == ToolbarStrip::Paste) ReplaceSelectionWithClipboard(active->text(), services_.clipboard);
 }
 
 void MainWindow::toolbarButtonReleased(ToolbarStrip::Button button) {
@@ -201,7 +198,7 @@ void MainWindow::toolbarButtonReleased(ToolbarStrip::Button button) {
         if (!sourceMode_) {
             emit frxCopyRequested();
         } else if (SourceWindow* active = sourceWindows_->active()) {
-            copySelection(*active);
+            PutSelectionOnClipboard(active->text(), services_.clipboard);
         }
         break;
     case ToolbarStrip::Cut:

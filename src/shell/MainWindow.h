@@ -62,6 +62,8 @@ public:
     // The open command after its dialog: also what "quillbox PATH" does at start.
     void openChosenPath(const std::string& path);
     void openFile(const std::string& path);
+    // Hands an ".FRX" file to the FRX tool.
+    void openFrxTool(const QString& path);
     void prepareOpenDialog();
     void showFirstSection();
     void closeWindows();
@@ -125,8 +127,6 @@ private:
     void runCodeSheet();
     void runCodeCounsel();
     void runCodeLinker();
-    // Puts the window's selected text on the clipboard, also when it is empty.
-    void copySelection(const SourceWindow& window);
     void toolbarButtonPressed(ToolbarStrip::Button button);
     void toolbarButtonReleased(ToolbarStrip::Button button);
     void showToolbarMenu(const QPoint& globalPosition);
@@ -136,7 +136,6 @@ private:
     void showProjectFile();
     void showAbout();
     void showProject();
-    void openFrxTool(const QString& path);
     void printerSetup();
     void tile(Tiling tiling);
     void exitProgram();

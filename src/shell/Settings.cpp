@@ -105,4 +105,14 @@ void SaveScreenPosition(host::SettingsStore& store, const WindowPlace& mainWindo
     WritePlace(store, kProjectWindow, projectWindow);
 }
 
+void SaveFont(host::SettingsStore& store, const FontSettings& font) {
+    auto truth = [](bool on) { return on ? "True" : "False"; };
+    store.write(kMainScreen, "FontName", font.name);
+    store.write(kMainScreen, "FontSize", Number(font.size));
+    store.write(kMainScreen, "FontBold", truth(font.bold));
+    store.write(kMainScreen, "FontItalic", truth(font.italic));
+}
+
+void SaveColor(host::SettingsStore& store, std::int64_t color) { store.write(kMainScreen, "Color", Number(color)); }
+
 }  // namespace quillbox::shell

@@ -56,4 +56,9 @@ ShellSettings LoadSettings(const host::SettingsStore& store, const WindowPlace& 
 void SaveScreenPosition(host::SettingsStore& store, const WindowPlace& mainWindow,
                         const WindowPlace& projectWindow);
 
+// The font of the text panes: "FontName", "FontSize" (decimal), "FontBold" and
+// "FontItalic" ("True" or "False"). The colour on its own: "Color" (decimal).
+void SaveFont(host::SettingsStore& store, const FontSettings& font);
+void SaveColor(host::SettingsStore& store, std::int64_t color);
+
 }  // namespace quillbox::shell

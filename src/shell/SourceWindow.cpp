@@ -1,6 +1,7 @@
 #include "shell/SourceWindow.h"
 
 #include "host/qt/ShownText.h"
+#include "shell/TextLook.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
@@ -36,12 +37,7 @@ void SourceWindow::setFontSettings(const FontSettings& font) {
     shown.setItalic(font.italic);
     shown.setBold(font.bold);
     text_->setFont(shown);
-    if (font.color > 0) {
-        QPalette palette = text_->palette();
-        const auto rgb = static_cast<std::uint32_t>(font.color);
-        palette.setColor(QPalette::Text, QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF));
-        text_->setPalette(palette);
-    }
+    if (font.color > 0) ApplyTextColor(*text_, font.color);
 }
 
 void SourceWindow::closeEvent(QCloseEvent* event) {

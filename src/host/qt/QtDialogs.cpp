@@ -1,11 +1,17 @@
 #include "host/qt/QtDialogs.h"
 
+#include "host/qt/RgbValue.h"
+
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
+
+#include <cmath>
 
 namespace quillbox::host {
 
@@ -77,6 +83,24 @@ bool QtDialogs::printerSetup(const std::string& title) {
     QPageSetupDialog dialog(printer_.get(), parent_);
     dialog.setWindowTitle(QString::fromStdString(title));
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<FontChoice> QtDialogs::chooseFont(const std::string& title, const FontChoice& current) {
+    QFont preset(QString::fromStdString(current.name));
+    if (current.size > 0) preset.setPointSize(static_cast<int>(current.size));
+    preset.setBold(current.bold);
+    preset.setItalic(current.italic);
+    QFontDialog dialog(preset, parent_);
+    dialog.setWindowTitle(QString::fromStdString(title));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QFont chosen = dialog.selectedFont();
+    return FontChoice{chosen.family().toStdString(), std::lround(chosen.pointSizeF()), chosen.bold(), chosen.italic()};
+}
+
+std::optional<std::int64_t> QtDialogs::chooseColor(const std::string& title, std::int64_t current) {
+    const QColor chosen = QColorDialog::getColor(ColorOfRgbValue(current), parent_, QString::fromStdString(title));
+    if (!chosen.isValid()) return std::nullopt;
+    return RgbValueOfColor(chosen);
 }
 
 }  // namespace quillbox::host

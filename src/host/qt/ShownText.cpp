@@ -18,4 +18,10 @@ QString ShownCode(std::string_view bytes) {
     return shown;
 }
 
+std::string CodeOfShown(const QString& shown) {
+    QString code = shown;
+    code.replace('\n', "\r\n");
+    return ToWindows1252(code);
+}
+
 }  // namespace quillbox::host

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 namespace quillbox::host {
@@ -12,5 +13,7 @@ QString ShownName(std::string_view bytes);
 
 // A code text as bytes, decoded as Windows-1252, with its CR LF line ends as "\n".
 QString ShownCode(std::string_view bytes);
+// The reverse: shown text as Windows-1252 bytes with CR LF line ends.
+std::string CodeOfShown(const QString& shown);
 
 }  // namespace quillbox::host

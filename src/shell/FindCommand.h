@@ -1,0 +1,44 @@
+#pragma once
+
+#include "shell/FindWindow.h"
+#include "shell/FoundTextWindow.h"
+#include "shell/Services.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace quillbox::project {
+struct Project;
+}
+
+namespace quillbox::shell {
+
+class MainWindow;
+
+// "&Find...": the find window, loaded (hidden) at start and again after "Cancel" has
+// unloaded it, and the "Found text" window, loaded on the first hit shown. Both are tool
+// windows owned by the main window.
+class FindCommand : public QObject {
+    Q_OBJECT
+public:
+    FindCommand(MainWindow& window, const project::Project& project, const Services& services);
+
+    FindWindow* findWindow() const { return findWindow_; }
+    FoundTextWindow* foundTextWindow() const { return foundTextWindow_; }
+
+private:
+    void openFindWindow();
+    FindWindow& loadFindWindow();
+    void showHit(project::RowNumber row, const QString& fileName);
+    void releaseOwnedWindows();
+
+    MainWindow& window_;
+    const project::Project& project_;
+    host::Clipboard& clipboard_;
+    host::Dialogs& dialogs_;
+    FindState state_;
+    QPointer<FindWindow> findWindow_;
+    QPointer<FoundTextWindow> foundTextWindow_;
+};
+
+}  // namespace quillbox::shell

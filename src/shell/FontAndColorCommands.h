@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/Services.h"
+
+#include <QList>
+#include <QObject>
+
+class QWidget;
+
+namespace quillbox::shell {
+
+class MainWindow;
+
+// "&Font..." and "&Color...": the chosen look goes to the text pane of the active source
+// window, or with "Apply to all &windows" checked to the text pane Text1 of every loaded
+// window, and is stored for the windows opened later and for the next run.
+class FontAndColorCommands : public QObject {
+    Q_OBJECT
+public:
+    FontAndColorCommands(MainWindow& window, const Services& services);
+
+private:
+    void chooseFont();
+    void chooseColor();
+    // The panes a new look applies to.
+    QList<QWidget*> panesToChange() const;
+
+    MainWindow& window_;
+    host::SettingsStore& settings_;
+    host::Dialogs& dialogs_;
+};
+
+}  // namespace quillbox::shell

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "host/Clipboard.h"
+#include "host/Dialogs.h"
+
+class QPlainTextEdit;
+class QWidget;
+
+namespace quillbox::shell {
+
+// The Edit commands on one text pane, as the Edit menus give them: each leaves the
+// focus in the pane. Lengths count the characters of the shown text.
+void UndoLastEdit(QPlainTextEdit& pane, host::Dialogs& dialogs);
+void CutToClipboard(QPlainTextEdit& pane, host::Clipboard& clipboard);
+// With nothing selected the clipboard is left empty.
+void CopyToClipboard(QPlainTextEdit& pane, host::Clipboard& clipboard);
+// Refused with a message when the whole text and the clipboard text together would
+// reach the paste limit.
+void PasteFromClipboard(QPlainTextEdit& pane, const host::Clipboard& clipboard, host::Dialogs& dialogs);
+void SelectAllText(QPlainTextEdit& pane);
+
+// The toolbar's forms: the focus stays where it is, an empty selection is put on the
+// clipboard as well, and a paste is not checked against the limit.
+void PutSelectionOnClipboard(const QPlainTextEdit& pane, host::Clipboard& clipboard);
+void CutSelection(QPlainTextEdit& pane, host::Clipboard& clipboard);
+void ReplaceSelectionWithClipboard(QPlainTextEdit& pane, const host::Clipboard& clipboard);
+
+// Makes the standard edit keys (Ctrl+X, Ctrl+C, Ctrl+V ...) typed in the pane reach the
+// menu items that carry them as shortcuts, instead of the pane's own clipboard handling.
+void RouteEditKeysToMenus(QWidget& pane);
+
+}  // namespace quillbox::shell
