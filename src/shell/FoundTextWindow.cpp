@@ -42,9 +42,7 @@ FoundTextWindow::FoundTextWindow(host::Clipboard& clipboard, host::Dialogs& dial
     auto* controls = new QWidget(this);
     text1_ = new QPlainTextEdit(controls);
     text1_->setObjectName("Text1");
-    QFont small = text1_->font();  // small enough to show the hit 14 lines below the top
-    small.setPointSize(8);
-    text1_->setFont(small);
+    text1_->setFont(QFont("Arial", 8));  // small enough to show a hit 14 lines below the top
     text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,0 +1,92 @@
+// "&Font...", "&Color..." and "Apply to all &windows".
+#include "shell/ShellFixture.h"
+
+#include "shell/SourceWindow.h"
+#include "shell/SourceWindows.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace quillbox::testing {
+namespace {
+
+constexpr std::int64_t kRed = 0x0000FF;  // red is the low byte
+
+class FontAndColor : public ShellFixture {
+protected:
+    std::string stored(const char* key) const { return settings.read("Main screen", key, "(none)"); }
+    QColor textColor(const QWidget& pane) const { return pane.palette().color(QPalette::Text); }
+    QLineEdit& searchBox() const { return *window->findChild<QWidget*>("frmFind")->findChild<QLineEdit*>("Text1"); }
+    void openTwoFiles() {
+        folder.write("A.bas", "Attribute VB_Name = \"A\"\r\nSub A()\r\nEnd Sub\r\n");
+        folder.write("B.bas", "Attribute VB_Name = \"B\"\r\nSub B()\r\nEnd Sub\r\n");
+        openThroughDialog(folder.write("AB.vbp", "Module=A; A.bas\r\nModule=B; B.bas\r\n"));
+    }
+};
+
+TEST_F(FontAndColor, AChosenFontGoesToTheActivePaneAndIsStoredAnEmptyNameAsArial) {
+    settings.write("Main screen", "FontName", "Courier New");
+    settings.write("Main screen", "FontSize", "11");
+    start();
+    openTwoFiles();
+    dialogs.chooseNextFont(host::FontChoice{"  ", 14, true, false});
+    action("MnuFontkeuze")->trigger();
+    ASSERT_EQ(dialogs.fontRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fontRequests()[0].title, "Choose a font");
+    EXPECT_EQ(dialogs.fontRequests()[0].current.name, "Courier New");
+    EXPECT_EQ(dialogs.fontRequests()[0].current.size, 11);
+
+    const QFont active = window->sourceWindows().active()->text().font();
+    EXPECT_EQ(active.family(), "Arial");
+    EXPECT_EQ(active.pointSize(), 14);
+    EXPECT_TRUE(active.bold());
+    EXPECT_NE(window->sourceWindows().windows().back()->text().font().pointSize(), 14);  // not the active one
+    EXPECT_EQ(stored("FontName"), "Arial");
+    EXPECT_EQ(stored("FontSize"), "14");
+    EXPECT_EQ(stored("FontBold"), "True");
+    EXPECT_EQ(stored("FontItalic"), "False");
+
+    // Windows opened afterwards take the new font.
+    dialogs.answerNext(host::Answer::Yes);
+    openTwoFiles();
+    EXPECT_EQ(window->sourceWindows().windows().back()->text().font().pointSize(), 14);
+}
+
+TEST_F(FontAndColor, ApplyToAllWindowsReachesEveryLoadedTextPane) {
+    start();
+    openTwoFiles();
+    action("MenuVind")->trigger();
+    action("mnuAllWindows")->trigger();
+    ASSERT_TRUE(action("mnuAllWindows")->isChecked());
+    dialogs.chooseNextColor(kRed);
+    action("MenuKleurKeuze")->trigger();
+    EXPECT_EQ(dialogs.colorRequests().at(0).title, "Choose font color");
+    for (shell::SourceWindow* source : window->sourceWindows().windows())
+        EXPECT_EQ(textColor(source->text()), QColor(Qt::red)) << source->windowTitle().toStdString();
+    EXPECT_EQ(textColor(searchBox()), QColor(Qt::red));
+    EXPECT_EQ(stored("Color"), "255");
+}
+
+TEST_F(FontAndColor, ApplyToAllWithNoSourceWindowOpenOnlyStoresTheColour) {
+    start();
+    action("mnuAllWindows")->trigger();
+    const QColor before = textColor(searchBox());
+    dialogs.chooseNextColor(kRed);
+    action("MenuKleurKeuze")->trigger();
+    EXPECT_EQ(textColor(searchBox()), before);
+    EXPECT_EQ(stored("Color"), "255");
+}
+
+TEST_F(FontAndColor, CancelledDialogsChangeAndStoreNothing) {
+    start();
+    openTwoFiles();
+    const QFont before = window->sourceWindows().active()->text().font();
+    action("MnuFontkeuze")->trigger();
+    action("MenuKleurKeuze")->trigger();
+    EXPECT_EQ(window->sourceWindows().active()->text().font(), before);
+    EXPECT_EQ(stored("FontName"), "(none)");
+    EXPECT_EQ(stored("Color"), "(none)");
+}
+
+}  // namespace
+}  // namespace quillbox::testing
