@@ -100,6 +100,8 @@ TEST_F(Find, ADoubleClickedHitShowsItsFirstOccurrenceIgnoringCase) {
     const QTextCursor selection = foundPane().textCursor();
     EXPECT_EQ(selection.selectedText(), "foo");
     EXPECT_EQ(foundPane().toPlainText().indexOf("foo"), selection.selectionStart());
+    foundText()->findChild<QAction*>("mnuCopy")->trigger();  // its own Edit menu
+    EXPECT_EQ(clipboard.text(), "foo");
 
     // Hiding keeps the text; the next hit replaces it.
     QTest::mouseClick(foundText()->findChild<QPushButton*>("Command1"), Qt::LeftButton);
