@@ -1,6 +1,7 @@
 #include "shell/SourceWindow.h"
 
 #include "host/qt/ShownText.h"
+#include "shell/ShellResources.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@ SourceWindow::SourceWindow(CloseRule closeRule, QWidget* parent)
     setObjectName("Form2");
     setCaption("SourceWindow");
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(ProgramIcon());
     text_->setObjectName("Text1");
     text_->setFont(QFont("Arial"));
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
