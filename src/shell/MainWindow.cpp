@@ -218,6 +218,7 @@ void MainWindow::showToolbarMenu(const QPoint& globalPosition) {
 }
 
 void MainWindow::showCentred(QWidget& window) const {
+    if (QLayout* layout = window.layout()) layout->activate();  // a fixed-size window gets its size here
     CentreOverMainWindow(window, *this);
     window.show();
     window.raise();

@@ -21,7 +21,6 @@ SourceWindow::SourceWindow(CloseRule closeRule, QWidget* parent)
     connect(text_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { emit textMenuRequested(text_->mapToGlobal(at)); });
     setWidget(text_);
-    resize(560, 380);
 }
 
 void SourceWindow::setCaption(const std::string& caption) {
@@ -44,6 +43,12 @@ void SourceWindow::setFontSettings(const FontSettings& font) {
         palette.setColor(QPalette::Text, QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF));
         text_->setPalette(palette);
     }
+}
+
+QSize SourceWindow::sizeHint() const {
+    const QWidget* area = parentWidget();
+    if (!area) return QMdiSubWindow::sizeHint();
+    return QSize(area->width() * 2 / 3, area->height() * 2 / 3).expandedTo(QSize(320, 200));
 }
 
 void SourceWindow::closeEvent(QCloseEvent* event) {

@@ -56,6 +56,7 @@ TEST_F(ToolWindows, TheAboutBoxShowsNameAndVersionAndClosesWithOk) {
     QDialog* about = find<QDialog>("AboutBox");
     EXPECT_TRUE(about->isVisible());
     EXPECT_FALSE(about->isModal());
+    EXPECT_LE(offCentre(*about).manhattanLength(), 2);
     EXPECT_EQ(about->findChild<QLabel*>("lblVersie")->text(), "QuillBox 1.0.0");
     about->findChild<QPushButton*>("Command1")->click();
     EXPECT_FALSE(about->isVisible());

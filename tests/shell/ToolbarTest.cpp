@@ -108,3 +108,23 @@ TEST_F(Toolbar, ThePopUpMenuAppearsOnlyWhileSomethingIsLoaded) {
 
 }  // namespace
 }  // namespace quillbox::testing
+
+namespace quillbox::testing {
+namespace {
+
+TEST_F(Toolbar, TheRightMouseButtonInATextPaneShowsTheTextMenu) {
+    start();
+    openThroughDialog(writeThreeFileProject());
+    QPlainTextEdit& text = window->sourceWindows().active()->text();
+    emit text.customContextMenuRequested(QPoint(5, 5));
+    QMenu* menu = find<QMenu>("mnuText");
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+    int cuts = 0;
+    QObject::connect(window.get(), &shell::MainWindow::cutRequested, [&] { ++cuts; });
+    action("mnuTextCut")->trigger();
+    EXPECT_EQ(cuts, 1);
+}
+
+}  // namespace
+}  // namespace quillbox::testing

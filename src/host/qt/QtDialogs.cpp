@@ -4,8 +4,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPageSetupDialog>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace quillbox::host {
 
@@ -19,6 +22,15 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+// The normal pointer over a dialog, also when the caller shows the hourglass.
+class NormalPointer {
+public:
+    NormalPointer() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~NormalPointer() { QApplication::restoreOverrideCursor(); }
+    NormalPointer(const NormalPointer&) = delete;
+    NormalPointer& operator=(const NormalPointer&) = delete;
+};
 
 // "*.frm" -> "*.FRM *.frm *.Frm": file names on Linux are matched with their case.
 QString CaseVariants(const QString& pattern) {
@@ -52,6 +64,7 @@ QtDialogs::QtDialogs() : printer_(std::make_unique<QPrinter>()), lastFolder_(QDi
 QtDialogs::~QtDialogs() = default;
 
 Answer QtDialogs::ask(const Message& message) {
+    const NormalPointer pointer;
     const bool yesNo = message.buttons == MessageButtons::YesNo;
     QMessageBox box(QtIcon(message.icon), QString::fromStdString(message.title),
                     QString::fromStdString(message.text),
@@ -62,6 +75,7 @@ Answer QtDialogs::ask(const Message& message) {
 }
 
 std::optional<std::string> QtDialogs::openFile(const FileDialogRequest& request) {
+    const NormalPointer pointer;
     QFileDialog dialog(parent_, QString::fromStdString(request.title), lastFolder_);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(QtNameFilters(request.filter));
@@ -73,9 +87,15 @@ std::optional<std::string> QtDialogs::openFile(const FileDialogRequest& request)
     return chosen.toStdString();
 }
 
+// The printer dialog without its printing choices: printer, paper and orientation (the page
+// setup dialog alone refuses printers that only make PDF files, and has no printer choice).
 bool QtDialogs::printerSetup(const std::string& title) {
-    QPageSetupDialog dialog(printer_.get(), parent_);
+    const NormalPointer pointer;
+    QPrintDialog dialog(printer_.get(), parent_);
     dialog.setWindowTitle(QString::fromStdString(title));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText("OK");
     return dialog.exec() == QDialog::Accepted;
 }
 
