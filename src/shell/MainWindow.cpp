@@ -1,12 +1,12 @@
 #include "shell/MainWindow.h"
 
+#include "host/qt/OverridePointer.h"
 #include "host/qt/WindowOwner.h"
 #include "project/Project.h"
 #include "project/ProjectFileText.h"
 #include "project/Statistics.h"
 #include "reports/ProjectWindow.h"
 #include "shell/AboutBox.h"
-#include "shell/BusyCursor.h"
 #include "shell/NameAndVersion.h"
 #include "shell/ProjectFileWindow.h"
 #include "shell/ProjectInformationWindow.h"
@@ -162,7 +162,7 @@ bool MainWindow::confirm(const char* question, const char* title) {
 
 void MainWindow::runCodeSheet() {
     if (!confirm("Print source code?", "CodeListing")) return;
-    BusyCursor busy;
+    const host::OverridePointer busy(Qt::WaitCursor);
     emit codeSheetConfirmed();
 }
 
@@ -225,7 +225,7 @@ void MainWindow::showCentred(QWidget& window) const {
 }
 
 void MainWindow::showProjectInformation() {
-    BusyCursor busy;
+    const host::OverridePointer busy(Qt::WaitCursor);
     if (!informationWindow_) informationWindow_ = new ProjectInformationWindow(this);
     informationWindow_->showItems(project::ProjectInformationItems(project_));
     showCentred(*informationWindow_);

@@ -1,10 +1,11 @@
 #include "host/qt/QtDialogs.h"
 
+#include "host/qt/OverridePointer.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,15 +23,6 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
     }
     return QMessageBox::NoIcon;
 }
-
-// The normal pointer over a dialog, also when the caller shows the hourglass.
-class NormalPointer {
-public:
-    NormalPointer() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
-    ~NormalPointer() { QApplication::restoreOverrideCursor(); }
-    NormalPointer(const NormalPointer&) = delete;
-    NormalPointer& operator=(const NormalPointer&) = delete;
-};
 
 // "*.frm" -> "*.FRM *.frm *.Frm": file names on Linux are matched with their case.
 QString CaseVariants(const QString& pattern) {
@@ -64,7 +56,7 @@ QtDialogs::QtDialogs() : printer_(std::make_unique<QPrinter>()), lastFolder_(QDi
 QtDialogs::~QtDialogs() = default;
 
 Answer QtDialogs::ask(const Message& message) {
-    const NormalPointer pointer;
+    const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
     const bool yesNo = message.buttons == MessageButtons::YesNo;
     QMessageBox box(QtIcon(message.icon), QString::fromStdString(message.title),
                     QString::fromStdString(message.text),
@@ -75,7 +67,7 @@ Answer QtDialogs::ask(const Message& message) {
 }
 
 std::optional<std::string> QtDialogs::openFile(const FileDialogRequest& request) {
-    const NormalPointer pointer;
+    const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
     QFileDialog dialog(parent_, QString::fromStdString(request.title), lastFolder_);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(QtNameFilters(request.filter));
@@ -90,7 +82,7 @@ std::optional<std::string> QtDialogs::openFile(const FileDialogRequest& request)
 // The printer dialog without its printing choices: printer, paper and orientation (the page
 // setup dialog alone refuses printers that only make PDF files, and has no printer choice).
 bool QtDialogs::printerSetup(const std::string& title) {
-    const NormalPointer pointer;
+    const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
     QPrintDialog dialog(printer_.get(), parent_);
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
