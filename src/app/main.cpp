@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 using namespace quillbox;
 
@@ -35,6 +36,6 @@ int main(int argc, char** argv) {
     help.setOwnerWindow(&window);
     window.show();
     if (!parser.positionalArguments().isEmpty())
-        window.openChosenPath(parser.positionalArguments().constFirst().toStdString());
+        window.openChosenPath(QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath().toStdString());
     return QApplication::exec();
 }

@@ -1,7 +1,7 @@
 #include "shell/FindWindow.h"
 
+#include "host/qt/OverridePointer.h"
 #include "host/qt/ShownText.h"
-#include "shell/BusyCursor.h"
 #include "shell/FindSearch.h"
 #include "shell/Geometry.h"
 #include "shell/NameAndVersion.h"
@@ -113,7 +113,7 @@ void FindWindow::setSearchText(const QString& text) {
 void FindWindow::clearHits() { list1_->clear(); }
 
 void FindWindow::runSearch() {
-    BusyCursor busy;
+    const host::OverridePointer busy(Qt::WaitCursor);
     label2_->clear();
     state_.searchText = text1_->text();
     const bool exact = chkCase_->isChecked();

@@ -1,7 +1,7 @@
 #include "shell/FontAndColorCommands.h"
 
+#include "host/qt/OverridePointer.h"
 #include "project/Text.h"
-#include "shell/BusyCursor.h"
 #include "shell/MainWindow.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
@@ -46,7 +46,7 @@ void FontAndColorCommands::chooseFont() {
     const std::optional<host::FontChoice> chosen =
         dialogs_.chooseFont("Choose a font", {font.name, font.size, font.bold, font.italic});
     if (!chosen) return;
-    BusyCursor busy;
+    const host::OverridePointer busy(Qt::WaitCursor);
     font.name = text::TrimBlanks(chosen->name).empty() ? "Arial" : chosen->name;
     font.size = chosen->size;
     font.bold = chosen->bold;

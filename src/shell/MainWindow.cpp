@@ -1,12 +1,12 @@
 #include "shell/MainWindow.h"
 
+#include "host/qt/OverridePointer.h"
 #include "host/qt/WindowOwner.h"
 #include "project/Project.h"
 #include "project/ProjectFileText.h"
 #include "project/Statistics.h"
 #include "reports/ProjectWindow.h"
 #include "shell/AboutBox.h"
-#include "shell/BusyCursor.h"
 #include "shell/EditCommands.h"
 #include "shell/FindCommand.h"
 #include "shell/FontAndColorCommands.h"
@@ -170,7 +170,7 @@ bool MainWindow::confirm(const char* question, const char* title) {
 
 void MainWindow::runCodeSheet() {
     if (!confirm("Print source code?", "CodeListing")) return;
-    BusyCursor busy;
+    const host::OverridePointer busy(Qt::WaitCursor);
     emit codeSheetConfirmed();
 }
 
@@ -215,13 +215,14 @@ void MainWindow::showToolbarMenu(const QPoint& globalPosition) {
 }
 
 void MainWindow::showCentred(QWidget& window) const {
+    if (QLayout* layout = window.layout()) layout->activate();  // a fixed-size window gets its size here
     CentreOverMainWindow(window, *this);
     window.show();
     window.raise();
 }
 
 void MainWindow::showProjectInformation() {
-    BusyCursor busy;
+    const host::OverridePointer busy(Qt::WaitCursor);
     if (!informationWindow_) informationWindow_ = new ProjectInformationWindow(this);
     informationWindow_->showItems(project::ProjectInformationItems(project_));
     showCentred(*informationWindow_);

@@ -1,13 +1,13 @@
 // The main window's side of opening, showing and closing source code.
 #include "shell/MainWindow.h"
 
+#include "host/qt/OverridePointer.h"
 #include "host/qt/ShownText.h"
 #include "host/qt/Windows1252.h"
 #include "project/Project.h"
 #include "project/SourceReader.h"
 #include "project/Text.h"
 #include "reports/ProjectWindow.h"
-#include "shell/BusyCursor.h"
 #include "shell/NameAndVersion.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
@@ -70,7 +70,7 @@ void MainWindow::openFrxTool(const QString& path) {
 void MainWindow::openFile(const std::string& path) {
     if (text::TrimBlanks(path).empty()) return;
     setListLabels();
-    BusyCursor busy;
+    const host::OverridePointer busy(Qt::WaitCursor);
     project::OpenStart start = project::OpenStart::NothingOpen;
     if (sourceWindows_->count() > 0) {
         const Answer answer = services_.dialogs.ask(
@@ -192,14 +192,14 @@ void MainWindow::chooseListEntry(QComboBox& list, int index) {
 
 void MainWindow::sourceWindowActivated(SourceWindow* window) {
     if (!window) return;
-    BusyCursor busy;
+    const host::OverridePointer busy(Qt::WaitCursor);
     clearLists();
     fillLists(SectionsContaining(project_.procedures, CaptionFileName(window->caption())));
 }
 
 void MainWindow::projectFileSelected(const std::string& fileName) {
     {
-        BusyCursor busy;
+        const host::OverridePointer busy(Qt::WaitCursor);
         clearLists();
         fillLists(SectionsOfFile(project_.procedures, fileName));
         if (settings_.options.oneWindow) {
@@ -241,7 +241,7 @@ void MainWindow::closeWindows() {
         clearLists();
         sourceWindows_->closeAll();
     } else if (sourceWindows_->count() > 0) {
-        BusyCursor busy;
+        const host::OverridePointer busy(Qt::WaitCursor);
         closeAllSourceWindows();
         resetMainWindow();
     }

@@ -19,7 +19,7 @@ QPixmap ToolbarPictures() {
 
 QPixmap ProgramIcon() {
     LoadShellResources();
-    return QPixmap(":/shell/quillbox.png");
+    return QPixmap(":/shell/quillbox.xpm");
 }
 
 }  // namespace quillbox::shell

@@ -1,6 +1,7 @@
 #include "shell/SourceWindow.h"
 
 #include "host/qt/ShownText.h"
+#include "shell/ShellResources.h"
 #include "shell/TextLook.h"
 
 #include <QCloseEvent>
@@ -13,6 +14,7 @@ SourceWindow::SourceWindow(CloseRule closeRule, QWidget* parent)
     setObjectName("Form2");
     setCaption("SourceWindow");
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(ProgramIcon());
     text_->setObjectName("Text1");
     text_->setFont(QFont("Arial"));
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -20,7 +22,6 @@ SourceWindow::SourceWindow(CloseRule closeRule, QWidget* parent)
     connect(text_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { emit textMenuRequested(text_->mapToGlobal(at)); });
     setWidget(text_);
-    resize(560, 380);
 }
 
 void SourceWindow::setCaption(const std::string& caption) {
@@ -38,6 +39,12 @@ void SourceWindow::setFontSettings(const FontSettings& font) {
     shown.setBold(font.bold);
     text_->setFont(shown);
     if (font.color > 0) ApplyTextColor(*text_, font.color);
+}
+
+QSize SourceWindow::sizeHint() const {
+    const QWidget* area = parentWidget();
+    if (!area) return QMdiSubWindow::sizeHint();
+    return QSize(area->width() * 2 / 3, area->height() * 2 / 3).expandedTo(QSize(320, 200));
 }
 
 void SourceWindow::closeEvent(QCloseEvent* event) {

@@ -29,6 +29,8 @@ public:
     // Shows a code text: bytes decoded as Windows-1252, CR LF line ends.
     void setCode(std::string_view code);
     void setFontSettings(const FontSettings& font);
+    // Two thirds of the client area, so that cascading leaves room to read the code.
+    QSize sizeHint() const override;
 
 signals:
     void textMenuRequested(const QPoint& globalPosition);

@@ -1,4 +1,4 @@
-// The Edit menu, the "TextMenu" items and the toolbar's Cut, Copy and Paste buttons.
+// The Edit menu and the "TextMenu" items on the active source window's text pane.
 #include "shell/ShellFixture.h"
 
 #include "shell/SourceWindow.h"
@@ -18,14 +18,6 @@ protected:
         start();
         openThroughDialog(folder.write("A.bas", "Attribute VB_Name = \"A\"\r\nSub A()\r\nEnd Sub\r\n"));
         pane = &window->sourceWindows().active()->text();
-    }
-    // Shows text in the pane with characters from..to selected.
-    void showSelected(const QString& text, int from, int to) {
-        pane->setPlainText(text);
-        QTextCursor cursor = pane->textCursor();
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        pane->setTextCursor(cursor);
     }
     void pressToolbarButton(shell::ToolbarStrip::Button button) {
         auto* picture = window->toolbar().findChild<QWidget*>("picButton_" + QString::number(button));
@@ -104,17 +96,6 @@ TEST_F(Edit, CtrlVInAPaneIsTheMenusPaste) {
     clipboard.setText("From the scripted clipboard");
     QTest::keyClick(pane, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(pane->toPlainText(), "xFrom the scripted clipboard");
-}
-
-TEST_F(Edit, TheToolbarCutsAtOnceAndCopiesAnEmptySelection) {
-    showSelected("Dim x", 0, 4);
-    QTest::mousePress(window->toolbar().findChild<QWidget*>("picButton_3"), Qt::LeftButton);
-    EXPECT_EQ(clipboard.text(), "Dim ");
-    EXPECT_EQ(pane->toPlainText(), "x");
-    QTest::mouseRelease(window->toolbar().findChild<QWidget*>("picButton_3"), Qt::LeftButton);
-    clipboard.setText("old");
-    pressToolbarButton(shell::ToolbarStrip::Copy);
-    EXPECT_EQ(clipboard.text(), "");
 }
 
 TEST_F(Edit, CommandsDoNothingWhileTheActiveChildHasNoTextPane) {

@@ -123,12 +123,7 @@ TEST_F(Find, AHitFarDownStands14LinesBelowTheTop) {
 }
 
 TEST_F(Find, TheSearchBoxTakesTheSelectionOrTheLastSearchAndExactIsKept) {
-    QPlainTextEdit& pane = window->sourceWindows().active()->text();
-    pane.setPlainText("Sub Picked()");
-    QTextCursor cursor = pane.textCursor();
-    cursor.setPosition(4);
-    cursor.setPosition(10, QTextCursor::KeepAnchor);
-    pane.setTextCursor(cursor);
+    showSelected("Sub Picked()", 4, 10);
     action("MenuVind")->trigger();
     EXPECT_EQ(inFind<QLineEdit>("Text1")->text(), "Picked");
     EXPECT_TRUE(inFind<QPushButton>("cmdFind")->isEnabled());
@@ -139,8 +134,7 @@ TEST_F(Find, TheSearchBoxTakesTheSelectionOrTheLastSearchAndExactIsKept) {
     pressCancel();
     EXPECT_EQ(findWindow(), nullptr);  // unloaded
 
-    cursor.clearSelection();
-    pane.setTextCursor(cursor);
+    showSelected("Sub Picked()", 4, 4);
     action("MenuVind")->trigger();
     ASSERT_NE(findWindow(), nullptr);
     EXPECT_EQ(inFind<QLineEdit>("Text1")->text(), "dim");

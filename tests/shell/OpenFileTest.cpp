@@ -171,3 +171,22 @@ TEST_F(OpenFile, AnFrxFileGoesToTheFrxToolWhichIsNotThereYet) {
 
 }  // namespace
 }  // namespace quillbox::testing
+
+namespace quillbox::testing {
+namespace {
+
+TEST_F(OpenFile, APathGivenAtStartOpensAsIfChosenInTheDialog) {
+    start();
+    QStringList cues;
+    QObject::connect(window.get(), &shell::MainWindow::addToRecentList, [&](const QString& p) { cues << "add " + p; });
+    QObject::connect(window.get(), &shell::MainWindow::saveRecentList, [&] { cues << "save"; });
+    const std::string path = writeThreeFileProject();
+    window->openChosenPath(path);
+    EXPECT_EQ(window->windowTitle(), "QuillBox - Three.vbp");
+    EXPECT_EQ(cues, (QStringList{"add " + QString::fromStdString(path), "save"}));
+    EXPECT_TRUE(window->sourceMode());
+    EXPECT_EQ(window->openDialog().fileName, "*.MAK; *.VBP");  // prepared again after the open
+}
+
+}  // namespace
+}  // namespace quillbox::testing

@@ -89,4 +89,14 @@ QString ShellFixture::sharedText() const {
     return shared ? shared->text().toPlainText() : QString();
 }
 
+QPlainTextEdit& ShellFixture::showSelected(const QString& text, int from, int to) {
+    QPlainTextEdit& pane = window->sourceWindows().active()->text();
+    pane.setPlainText(text);
+    QTextCursor cursor = pane.textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    pane.setTextCursor(cursor);
+    return pane;
+}
+
 }  // namespace quillbox::testing

@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QStringList>
 
+class QPlainTextEdit;
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -48,6 +50,8 @@ protected:
     // The text of the current source window's text pane.
     QString activeText() const;
     QString sharedText() const;
+    // Shows text in the current source window's pane with characters from..to selected.
+    QPlainTextEdit& showSelected(const QString& text, int from, int to);
     bool buttonEnabled(shell::ToolbarStrip::Button button) const { return window->toolbar().isButtonEnabled(button); }
 
     TempFolder folder;

@@ -1,5 +1,6 @@
 #include "host/qt/QtDialogs.h"
 
+#include "host/qt/OverridePointer.h"
 #include "host/qt/RgbValue.h"
 
 #include <QColorDialog>
@@ -8,8 +9,10 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
-#include <QPageSetupDialog>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -58,6 +61,7 @@ QtDialogs::QtDialogs() : printer_(std::make_unique<QPrinter>()), lastFolder_(QDi
 QtDialogs::~QtDialogs() = default;
 
 Answer QtDialogs::ask(const Message& message) {
+    const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
     const bool yesNo = message.buttons == MessageButtons::YesNo;
     QMessageBox box(QtIcon(message.icon), QString::fromStdString(message.title),
                     QString::fromStdString(message.text),
@@ -68,6 +72,7 @@ Answer QtDialogs::ask(const Message& message) {
 }
 
 std::optional<std::string> QtDialogs::openFile(const FileDialogRequest& request) {
+    const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
     QFileDialog dialog(parent_, QString::fromStdString(request.title), lastFolder_);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(QtNameFilters(request.filter));
@@ -79,13 +84,20 @@ std::optional<std::string> QtDialogs::openFile(const FileDialogRequest& request)
     return chosen.toStdString();
 }
 
+// The printer dialog without its printing choices: printer, paper and orientation (the page
+// setup dialog alone refuses printers that only make PDF files, and has no printer choice).
 bool QtDialogs::printerSetup(const std::string& title) {
-    QPageSetupDialog dialog(printer_.get(), parent_);
+    const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
+    QPrintDialog dialog(printer_.get(), parent_);
     dialog.setWindowTitle(QString::fromStdString(title));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText("OK");
     return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<FontChoice> QtDialogs::chooseFont(const std::string& title, const FontChoice& current) {
+    const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
     QFont preset(QString::fromStdString(current.name));
     if (current.size > 0) preset.setPointSize(static_cast<int>(current.size));
     preset.setBold(current.bold);
@@ -98,6 +110,7 @@ std::optional<FontChoice> QtDialogs::chooseFont(const std::string& title, const 
 }
 
 std::optional<std::int64_t> QtDialogs::chooseColor(const std::string& title, std::int64_t current) {
+    const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
     const QColor chosen = QColorDialog::getColor(ColorOfRgbValue(current), parent_, QString::fromStdString(title));
     if (!chosen.isValid()) return std::nullopt;
     return RgbValueOfColor(chosen);
