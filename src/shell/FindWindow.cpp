@@ -2,20 +2,18 @@
 
 #include "host/qt/OverridePointer.h"
 #include "host/qt/ShownText.h"
+#include "shell/FileAndNameColumns.h"
 #include "shell/FindSearch.h"
 #include "shell/Geometry.h"
 #include "shell/NameAndVersion.h"
 #include "shell/WindowPlaces.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace quillbox::shell {
@@ -31,41 +29,6 @@ Control* Placed(Control* control, const char* name, const WindowPlace& place) {
     ApplyPlace(*control, place);
     return control;
 }
-
-// Draws items of "file name, tab, name" with the names lined up in one column.
-class FileAndNameColumns : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    // Puts the name column just right of the widest file name of the list.
-    void fitTo(const QListWidget& list) {
-        int widest = 0;
-        for (int i = 0; i < list.count(); ++i)
-            widest = std::max(widest, list.fontMetrics().horizontalAdvance(list.item(i)->text().section('\t', 0, 0)));
-        nameColumn_ = widest + list.fontMetrics().averageCharWidth() * 3;
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem item = option;
-        initStyleOption(&item, index);
-        const QString text = item.text;
-        item.text.clear();
-        const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
-        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
-        QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
-        layout.setWrapMode(QTextOption::NoWrap);
-        layout.setTabStopDistance(nameColumn_);
-        const bool selected = item.state & QStyle::State_Selected;
-        painter->save();
-        painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(QRectF(area).adjusted(2, 0, 0, 0), text, layout);
-        painter->restore();
-    }
-
-private:
-    qreal nameColumn_ = 80;
-};
 
 void PaintGrey(QWidget& control) {
     QPalette palette = control.palette();
@@ -92,7 +55,8 @@ FindWindow::FindWindow(const project::ProcedureTable& table, FindState& state, Q
     setFixedSize(PixelsFromTwips(4950), PixelsFromTwips(4725));
     PaintGrey(*text1_);
     PaintGrey(*list1_);
-    list1_->setItemDelegate(new FileAndNameColumns(list1_));
+    columns_ = new FileAndNameColumns(list1_);
+    list1_->setItemDelegate(columns_);
     cmdFind_->setDefault(true);
     cmdFind_->setEnabled(false);
     chkCase_->setChecked(state_.exact);
@@ -123,7 +87,7 @@ void FindWindow::runSearch() {
         auto* item = new QListWidgetItem(host::ShownName(hit.item), list1_);
         item->setData(kRowOfItem, QVariant::fromValue<qlonglong>(hit.row));
     }
-    static_cast<FileAndNameColumns*>(list1_->itemDelegate())->fitTo(*list1_);
+    columns_->fitTo(*list1_);
     label2_->setText("Number of hits: " + QString::number(list1_->count()));
 }
 

@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace quillbox::shell {
 
+class FileAndNameColumns;
+
 // What the find window keeps between searches, also while it is not loaded.
 struct FindState {
     QString searchText;    // the search box, stored by "&Find" and "Cancel"
@@ -53,6 +55,7 @@ private:
     QCheckBox* chkCase_;
     QLabel* label2_;
     QListWidget* list1_;
+    FileAndNameColumns* columns_;
 };
 
 }  // namespace quillbox::shell
