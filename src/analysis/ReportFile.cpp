@@ -29,4 +29,11 @@ std::optional<std::string> WriteReport(host::FileSystem& files, const std::strin
     return "File " + path + " could not be written: " + reason;
 }
 
+SavedReport SaveReport(host::FileSystem& files, std::string_view folder, std::string_view caption,
+                       std::string_view loadedPath, std::string_view extension, std::string_view bytes) {
+    SavedReport saved{ReportPath(folder, ReportName(caption, loadedPath), extension), std::nullopt};
+    saved.failure = WriteReport(files, saved.path, bytes);
+    return saved;
+}
+
 }  // namespace quillbox::analysis

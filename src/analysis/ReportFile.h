@@ -20,4 +20,13 @@ std::string ReportPath(std::string_view folder, std::string_view name, std::stri
 // Creates or replaces the report file. Nothing on success, else the message to show.
 std::optional<std::string> WriteReport(host::FileSystem& files, const std::string& path, std::string_view bytes);
 
+struct SavedReport {
+    std::string path;                    // the report window's caption
+    std::optional<std::string> failure;  // the message to show instead of the window
+};
+
+// Writes a report as folder/ReportName(caption, loadedPath) + extension.
+SavedReport SaveReport(host::FileSystem& files, std::string_view folder, std::string_view caption,
+                       std::string_view loadedPath, std::string_view extension, std::string_view bytes);
+
 }  // namespace quillbox::analysis

@@ -36,6 +36,12 @@ TEST(WriteReport, WritesTheBytesOrNamesThePathAndTheReason) {
     EXPECT_EQ(analysis::WriteReport(files, path, "a\r\nb\r\n"), std::nullopt);
     EXPECT_EQ(files.readFile(path), "a\r\nb\r\n");
 
+    const analysis::SavedReport saved =
+        analysis::SaveReport(files, folder.path().string(), "QuillBox - APP.MAK", "/p/APP.MAK", ".XRF", "x\r\n");
+    EXPECT_EQ(saved.path, folder.path().string() + "/APP.XRF");
+    EXPECT_FALSE(saved.failure);
+    EXPECT_EQ(files.readFile(saved.path), "x\r\n");
+
     const std::string blocked = folder.write("file", "x") + "/P.OPT";
     const std::optional<std::string> message = analysis::WriteReport(files, blocked, "a");
     ASSERT_TRUE(message);
