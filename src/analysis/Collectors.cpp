@@ -38,6 +38,12 @@ void CollectGlobalLine(std::string_view line, RowNumber row, std::vector<Candida
     add(name);
 }
 
+// The start of the first line after from that begins with "GLOBAL ".
+std::size_t NextGlobalLine(std::string_view code, std::size_t from) {
+    const std::size_t at = code.find("\r\nGLOBAL ", from);
+    return at == npos ? npos : at + 2;
+}
+
 }  // namespace
 
 std::vector<Candidate> CollectDeclares(const std::vector<std::string>& upperCode) {
@@ -61,17 +67,13 @@ std::vector<Candidate> CollectDeclares(const std::vector<std::string>& upperCode
 }
 
 std::vector<Candidate> CollectGlobals(const std::vector<std::string>& upperCode) {
-    constexpr std::string_view kGlobal = "GLOBAL ";
     std::vector<Candidate> globals;
     for (std::size_t r = 1; r < upperCode.size(); ++r) {
         const std::string_view code = upperCode[r];
-        // A line counts when it starts the text or follows a line break.
-        std::size_t start = code.starts_with(kGlobal) ? 0 : code.find("\r\nGLOBAL ");
-        while (start != npos) {
-            if (code.substr(start, 2) == text::kCrLf) start += 2;
-            const std::size_t end = code.find(text::kCrLf, start);
-            CollectGlobalLine(code.substr(start, end == npos ? npos : end - start), static_cast<RowNumber>(r), globals);
-            start = end == npos ? npos : code.find("\r\nGLOBAL ", end);
+        for (std::size_t start = code.starts_with("GLOBAL ") ? 0 : NextGlobalLine(code, 0); start != npos;
+             start = NextGlobalLine(code, start)) {
+            const std::size_t end = code.find(text::kCrLf, start);  // npos: the line runs to the end
+            CollectGlobalLine(code.substr(start, end - start), static_cast<RowNumber>(r), globals);
         }
     }
     return globals;

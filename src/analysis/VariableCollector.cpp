@@ -22,12 +22,9 @@ void AddDimNames(std::string_view line, DimRule rule, std::vector<std::string>& 
         const bool last = comma == npos;
         // An item ends at its first blank once trimmed; the last one at its first blank
         // as it stands, so a last item after a doubled blank is empty.
-        std::string_view item;
-        if (!last) {
-            item = TrimBlanks(list.substr(from, comma - from));
-        } else {
-            item = from < list.size() ? list.substr(from) : std::string_view();
-        }
+        std::string_view item = !last                 ? TrimBlanks(list.substr(from, comma - from))
+                                : from < list.size() ? list.substr(from)
+                                                     : std::string_view();
         item = item.substr(0, item.find(' '));
         if (const std::size_t open = item.find('('); open != npos)
             item = item.substr(0, rule == DimRule::Local ? open + 1 : open);
@@ -43,7 +40,7 @@ std::vector<std::string> DimNames(std::string_view code, DimRule rule) {
     std::vector<std::string> names;
     for (std::size_t start = 0; start < code.size();) {
         const std::size_t end = code.find(text::kCrLf, start);
-        AddDimNames(code.substr(start, end == npos ? npos : end - start), rule, names);
+        AddDimNames(code.substr(start, end - start), rule, names);
         start = end == npos ? code.size() : end + 2;
     }
     return names;
