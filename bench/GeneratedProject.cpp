@@ -40,7 +40,7 @@ void WriteSource(const std::filesystem::path& path, std::size_t file, const Gene
     out << "Global Counter" << file << " As Long\r\nGlobal Const LIMIT" << file << " = 100 ' upper bound\r\n";
     if (file % 5 == 0)
         out << "Dim mCount" << file << " As Long, mName" << file << "$\r\nDim mGrid" << file << "(10) As Integer\r\n";
-    const std::size_t bodyLines = shape.linesPerFile / shape.proceduresPerFile - 3;
+    const std::size_t bodyLines = shape.linesPerFile / shape.proceduresPerFile - 2;
     std::uniform_int_distribution<std::size_t> anyFile(0, shape.files - 1);
     std::uniform_int_distribution<std::size_t> anyProcedure(0, shape.proceduresPerFile - 1);
     for (std::size_t p = 0; p < shape.proceduresPerFile; ++p) {

@@ -92,7 +92,7 @@ std::string CounselReport(const project::Project& project, const CandidateTables
         text += kCrLf;
     }
     text += kCrLf;
-    text += NameAndVersionText() + " CodeCounsel end of report";
+    text += NameAndVersion() + " CodeCounsel end of report";
     return std::move(text);
 }
 

@@ -10,7 +10,7 @@ inline constexpr std::string_view kQuestionTitle = "CodeCounsel";
 
 inline constexpr std::string_view kWindowName = "Form8";
 inline constexpr std::string_view kWindowCaption = "QuillBox CodeCounsel";
-inline constexpr std::string_view kVersionLabel = "lblVersie";   // NameAndVersionText()
+inline constexpr std::string_view kVersionLabel = "lblVersie";   // NameAndVersion()
 inline constexpr std::string_view kActivityLabel = "Label4";     // CounselProgress::showActivity
 inline constexpr std::string_view kPhaseLabel = "Label1";        // CounselProgress::showPhase
 inline constexpr std::string_view kPercentageLabel = "Label2";   // CounselProgress::showPercentage

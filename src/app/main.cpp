@@ -1,11 +1,41 @@
+#include "host/local/LocalFileSystem.h"
+#include "host/qt/QtClipboard.h"
+#include "host/qt/QtDialogs.h"
+#include "host/qt/QtSettingsStore.h"
+#include "project/Project.h"
+#include "shell/HelpWindow.h"
 #include "shell/MainWindow.h"
+#include "shell/NameAndVersion.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+using namespace quillbox;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("QuillBox");
-    quillbox::shell::MainWindow window;
+    QApplication::setApplicationName(shell::kProgramTitle);
+    QApplication::setApplicationVersion(QString::fromStdString(shell::NameAndVersion()).section(' ', 1));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Browse the code of Visual Basic projects.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument("path", "A project (.MAK, .VBP) or source file to open at start.", "[path]");
+    parser.process(app);
+
+    project::Project project;
+    host::LocalFileSystem files;
+    host::QtSettingsStore settings(host::QtSettingsStore::defaultPath());
+    host::QtDialogs dialogs;
+    host::QtClipboard clipboard;
+    shell::HelpWindow help;
+    shell::MainWindow window(project, {files, settings, dialogs, help, clipboard});
+    dialogs.setParentWindow(&window);
+    help.setOwnerWindow(&window);
     window.show();
+    if (!parser.positionalArguments().isEmpty())
+        window.openChosenPath(QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath().toStdString());
     return QApplication::exec();
 }

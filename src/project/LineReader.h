@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string_view>
 
 namespace quillbox::project {
@@ -15,8 +16,12 @@ public:
     // The next line without its line end; empty at the end of the text.
     std::string_view next() {
         const std::size_t start = position_;
-        std::size_t end = start;
-        while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n') ++end;
+        const char* begin = bytes_.data() + start;
+        const std::size_t rest = bytes_.size() - start;
+        const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', rest));
+        const std::size_t lfAt = lf ? static_cast<std::size_t>(lf - begin) : rest;
+        const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', lfAt));
+        const std::size_t end = start + (cr ? static_cast<std::size_t>(cr - begin) : lfAt);
         if (end == bytes_.size()) {
             position_ = end;
             return bytes_.substr(start);

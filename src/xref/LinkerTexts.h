@@ -11,7 +11,7 @@ inline constexpr std::string_view kQuestionTitle = "CodeLinker";
 
 inline constexpr std::string_view kWindowName = "Form10";
 inline constexpr std::string_view kWindowCaption = "CodeLinker";
-inline constexpr std::string_view kVersionLabel = "lblVersie";   // NameAndVersionText()
+inline constexpr std::string_view kVersionLabel = "lblVersie";   // NameAndVersion()
 inline constexpr std::string_view kFileLabel = "Label2";         // LinkerProgress::showFile
 inline constexpr std::string_view kProcedureLabel = "Label1";    // LinkerProgress::showProcedure
 

@@ -7,7 +7,7 @@
 namespace {
 
 using namespace quillbox;
-using quillbox::testing::Code;
+using quillbox::testing::CrLf;
 using quillbox::testing::ProjectOf;
 
 struct NamesCase {
@@ -30,42 +30,42 @@ std::vector<std::string> Collected(const std::string& code,
 
 TEST(CollectDeclares, FindsDeclaresOnlyRightAfterALineBreak) {
     const std::vector<NamesCase> cases = {
-        {"first line not found", Code({"Declare Sub First Lib \"x\"", "Declare Sub Second Lib \"x\""}), {"SECOND"}},
-        {"suffix stripped", Code({"Option Explicit", "Declare Function GetVersion% Lib \"Kernel\" () As Integer"}),
+        {"first line not found", CrLf({"Declare Sub First Lib \"x\"", "Declare Sub Second Lib \"x\""}), {"SECOND"}},
+        {"suffix stripped", CrLf({"Option Explicit", "Declare Function GetVersion% Lib \"Kernel\" () As Integer"}),
          {"GETVERSION"}},
-        {"sub", Code({"'", "Declare Sub Foo Lib \"x\""}), {"FOO"}},
-        {"consecutive, in text order", Code({"'", "Declare Sub S Lib \"a\"", "Declare Function F& Lib \"b\" ()"}),
+        {"sub", CrLf({"'", "Declare Sub Foo Lib \"x\""}), {"FOO"}},
+        {"consecutive, in text order", CrLf({"'", "Declare Sub S Lib \"a\"", "Declare Function F& Lib \"b\" ()"}),
          {"S", "F"}},
-        {"indented", Code({"'", "  Declare Sub Foo Lib \"x\""}), {}},
-        {"any letter case", Code({"'", "declare sub foo lib \"x\""}), {"FOO"}},
-        {"one blank assumed after the keyword", Code({"'", "Declare Sub  Foo Lib"}), {" FOO"}},
-        {"brackets stay", Code({"'", "Declare Function Foo() As Long"}), {"FOO()"}},
-        {"a name without a blank runs on", Code({"'", "Declare Sub Foo", "Declare Sub Bar Lib \"b\""}),
+        {"indented", CrLf({"'", "  Declare Sub Foo Lib \"x\""}), {}},
+        {"any letter case", CrLf({"'", "declare sub foo lib \"x\""}), {"FOO"}},
+        {"one blank assumed after the keyword", CrLf({"'", "Declare Sub  Foo Lib"}), {" FOO"}},
+        {"brackets stay", CrLf({"'", "Declare Function Foo() As Long"}), {"FOO()"}},
+        {"a name without a blank runs on", CrLf({"'", "Declare Sub Foo", "Declare Sub Bar Lib \"b\""}),
          {"FOO\r\nDECLARE"}},
-        {"nothing ends the name", Code({"'", "Declare Sub Foo"}), {}},
-        {"other keywords", Code({"'", "Declare PtrSafe Sub Foo Lib \"x\""}), {}},
+        {"nothing ends the name", CrLf({"'", "Declare Sub Foo"}), {}},
+        {"other keywords", CrLf({"'", "Declare PtrSafe Sub Foo Lib \"x\""}), {}},
     };
     for (const NamesCase& c : cases) EXPECT_EQ(Collected(c.code, analysis::CollectDeclares), c.names) << c.what;
 }
 
 TEST(CollectGlobals, TakesTheNamesOfEveryGlobalLine) {
     const std::vector<NamesCase> cases = {
-        {"constant with a remark", Code({"Global Const MAX_ITEMS = 100 ' limit"}), {"MAX_ITEMS"}},
-        {"list with suffixes", Code({"Global A%, B$"}), {"A", "B"}},
-        {"array bounds cut", Code({"Global Arr(1 To 5, 2) As Integer"}), {"ARR"}},
-        {"list items keep brackets", Code({"Global X(10), Y"}), {"X(10)", "Y"}},
-        {"cut at the first AS", Code({"Global A As Integer, B As Long"}), {"A"}},
-        {"list before AS", Code({"Global A, B As Long"}), {"A", "B"}},
-        {"value with a comma", Code({"Global Const Title$ = \"a, b\""}), {"TITLE"}},
-        {"apostrophe in a string cuts", Code({"Global Const Q = \"it's\""}), {"Q"}},
-        {"consecutive lines, the first one too", Code({"Global First", "Global Second"}), {"FIRST", "SECOND"}},
-        {"indented", Code({"'", "  Global Foo"}), {}},
-        {"CONST only with its blank", Code({"GLOBAL CONSTX"}), {"CONSTX"}},
-        {"CONST anywhere drops twelve", Code({"Global X, YCONST Z"}), {"ONST"}},
-        {"keyword alone", Code({"Global "}), {""}},
-        {"last item not trimmed", Code({"Global A,  B"}), {"A", " B"}},
-        {"empty brackets", Code({"Global A(), B"}), {"A()", "B"}},
-        {"exclamation mark stays", Code({"Global Ratio!"}), {"RATIO!"}},
+        {"constant with a remark", CrLf({"Global Const MAX_ITEMS = 100 ' limit"}), {"MAX_ITEMS"}},
+        {"list with suffixes", CrLf({"Global A%, B$"}), {"A", "B"}},
+        {"array bounds cut", CrLf({"Global Arr(1 To 5, 2) As Integer"}), {"ARR"}},
+        {"list items keep brackets", CrLf({"Global X(10), Y"}), {"X(10)", "Y"}},
+        {"cut at the first AS", CrLf({"Global A As Integer, B As Long"}), {"A"}},
+        {"list before AS", CrLf({"Global A, B As Long"}), {"A", "B"}},
+        {"value with a comma", CrLf({"Global Const Title$ = \"a, b\""}), {"TITLE"}},
+        {"apostrophe in a string cuts", CrLf({"Global Const Q = \"it's\""}), {"Q"}},
+        {"consecutive lines, the first one too", CrLf({"Global First", "Global Second"}), {"FIRST", "SECOND"}},
+        {"indented", CrLf({"'", "  Global Foo"}), {}},
+        {"CONST only with its blank", CrLf({"GLOBAL CONSTX"}), {"CONSTX"}},
+        {"CONST anywhere drops twelve", CrLf({"Global X, YCONST Z"}), {"ONST"}},
+        {"keyword alone", CrLf({"Global "}), {""}},
+        {"last item not trimmed", CrLf({"Global A,  B"}), {"A", " B"}},
+        {"empty brackets", CrLf({"Global A(), B"}), {"A()", "B"}},
+        {"exclamation mark stays", CrLf({"Global Ratio!"}), {"RATIO!"}},
     };
     for (const NamesCase& c : cases) EXPECT_EQ(Collected(c.code, analysis::CollectGlobals), c.names) << c.what;
 }

@@ -223,7 +223,7 @@ OracleCounsel RunCounselOracle(const project::Project& project, const host::File
     }
     if (lines == 0) s += "None found" + nl + nl;
     if (!Trim(orphans).empty()) s += nl + orphans + nl + nl;
-    s += nl + NameAndVersionText() + " CodeCounsel end of report";
+    s += nl + NameAndVersion() + " CodeCounsel end of report";
     return result;
 }
 

@@ -10,7 +10,7 @@
 namespace {
 
 using namespace quillbox;
-using quillbox::testing::Code;
+using quillbox::testing::CrLf;
 using quillbox::testing::ProjectOf;
 
 const analysis::ReportStamp kStamp{"12-22-2026", "09:05"};
@@ -32,19 +32,19 @@ std::string ReportOf(const project::Project& project) {
     return analysis::RunAnalysis(project, host::LocalFileSystem(), kStamp, silent).report;
 }
 
-const std::string kEnd = "\r\n" + NameAndVersionText() + " CodeCounsel end of report";
+const std::string kEnd = "\r\n" + NameAndVersion() + " CodeCounsel end of report";
 
 TEST(CounselReport, ListsEveryKindOfRemovableNameAndTheOrphans) {
     const quillbox::testing::TempFolder folder;
     folder.write("FORM1.FRX", "frx");
     project::Project project = ProjectOf({
         {"Module1.bas", "(declarations)",
-         Code({"Option Explicit", "Declare Sub Beep Lib \"user\"", "Declare Function Tick& Lib \"k\" ()",
+         CrLf({"Option Explicit", "Declare Sub Beep Lib \"user\"", "Declare Function Tick& Lib \"k\" ()",
                "Global Const LIMIT = 10", "Global gIdle%"})},
-        {"Module1.bas", "Sub Main", Code({"Sub Main()", "    x = Tick + LIMIT", "End Sub"})},
-        {"Module1.bas", "Sub Unused", Code({"Sub Unused()", "    Dim counter As Integer", "End Sub"})},
-        {"Form1.frm", "(declarations)", Code({"Dim mIdle As Long"})},
-        {"Form1.frm", "Sub Form_Load", Code({"Private Sub Form_Load()", "End Sub"})},
+        {"Module1.bas", "Sub Main", CrLf({"Sub Main()", "    x = Tick + LIMIT", "End Sub"})},
+        {"Module1.bas", "Sub Unused", CrLf({"Sub Unused()", "    Dim counter As Integer", "End Sub"})},
+        {"Form1.frm", "(declarations)", CrLf({"Dim mIdle As Long"})},
+        {"Form1.frm", "Sub Form_Load", CrLf({"Private Sub Form_Load()", "End Sub"})},
     });
     project.openedPath = folder.path().string() + "/APP.MAK";
     project.lines = {"FORM1.FRM"};
@@ -63,7 +63,7 @@ TEST(CounselReport, ListsEveryKindOfRemovableNameAndTheOrphans) {
 }
 
 TEST(CounselReport, SharesOneNoneFoundAmongDeclarationsConstantsAndProcedures) {
-    const std::string nothing = ReportOf(ProjectOf({{"Module1.bas", "Sub Main", Code({"Sub Main()", "End Sub"})}}));
+    const std::string nothing = ReportOf(ProjectOf({{"Module1.bas", "Sub Main", CrLf({"Sub Main()", "End Sub"})}}));
     EXPECT_EQ(nothing,
               "Quillbox CodeCounsel report\r\n\r\nProject: Fixture\r\nDate: 12-22-2026\tTime: 09:05\r\n\r\n"
               "Removable declarations:\r\n\r\n\r\n\r\nRemovable constants:\r\n\r\n"
@@ -71,8 +71,8 @@ TEST(CounselReport, SharesOneNoneFoundAmongDeclarationsConstantsAndProcedures) {
               "\r\n\r\nRemovable local and forms based variables:\r\n\r\nNone found\r\n\r\n" + kEnd);
 
     const std::string oneGlobal = ReportOf(ProjectOf({
-        {"Module1.bas", "(declarations)", Code({"'", "Global Idle"})},
-        {"Module1.bas", "Sub Main", Code({"Sub Main()", "End Sub"})},
+        {"Module1.bas", "(declarations)", CrLf({"'", "Global Idle"})},
+        {"Module1.bas", "Sub Main", CrLf({"Sub Main()", "End Sub"})},
     }));
     EXPECT_NE(oneGlobal.find("Removable constants:\r\n\r\nIDLE\tModule1.bas\r\n\r\n\r\nRemovable procedures:\r\n\r\n"
                              "\r\n\r\nRemovable local"),
@@ -80,7 +80,7 @@ TEST(CounselReport, SharesOneNoneFoundAmongDeclarationsConstantsAndProcedures) {
 }
 
 TEST(CounselRun, ShowsThePhasesAndPercentagesInMultiplesOfFive) {
-    std::vector<quillbox::testing::RowSpec> rows(45, {"Module1.bas", "Sub Main", Code({"Sub Main()", "End Sub"})});
+    std::vector<quillbox::testing::RowSpec> rows(45, {"Module1.bas", "Sub Main", CrLf({"Sub Main()", "End Sub"})});
     RecordingProgress progress;
     analysis::RunAnalysis(ProjectOf(rows), host::LocalFileSystem(), kStamp, progress);
     EXPECT_EQ(progress.shown,

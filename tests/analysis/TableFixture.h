@@ -1,23 +1,13 @@
 #pragma once
 
 #include "project/Project.h"
+#include "support/ProjectFixture.h"
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quillbox::testing {
-
-// The lines, each followed by CR LF, as the source reader stores a code text.
-inline std::string Code(std::initializer_list<std::string_view> lines) {
-    std::string text;
-    for (std::string_view line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
-}
 
 // One procedure-table row; a row with neither file nor name gets no key.
 struct RowSpec {

@@ -8,7 +8,7 @@
 namespace {
 
 using namespace quillbox;
-using quillbox::testing::Code;
+using quillbox::testing::CrLf;
 using quillbox::testing::ProjectOf;
 
 std::int64_t UsesOfGlobal(const std::string& name, const std::vector<std::string>& codes) {
@@ -29,13 +29,13 @@ TEST(CountUses, CountsEveryHitInEveryRowUpperCased) {
         std::int64_t uses;
     };
     const std::vector<Case> cases = {
-        {"declaration only", "CNT", {Code({"Global Cnt"})}, 1},
-        {"inside a longer name", "CNT", {Code({"Global Cnt"}), Code({"cntr = 1"})}, 2},
-        {"in a remark", "LIMIT", {Code({"Global Limit"}), Code({"' raise the limit"})}, 2},
-        {"overlapping hits", "AA", {Code({"AAA"})}, 2},
-        {"several rows", "X", {Code({"x"}), Code({"x x"}), Code({""})}, 3},
-        {"empty brackets search the open one", "X()", {Code({"Global X(), Y", "X(1) = 0"})}, 2},
-        {"empty name", "", {Code({"anything"})}, 0},
+        {"declaration only", "CNT", {CrLf({"Global Cnt"})}, 1},
+        {"inside a longer name", "CNT", {CrLf({"Global Cnt"}), CrLf({"cntr = 1"})}, 2},
+        {"in a remark", "LIMIT", {CrLf({"Global Limit"}), CrLf({"' raise the limit"})}, 2},
+        {"overlapping hits", "AA", {CrLf({"AAA"})}, 2},
+        {"several rows", "X", {CrLf({"x"}), CrLf({"x x"}), CrLf({""})}, 3},
+        {"empty brackets search the open one", "X()", {CrLf({"Global X(), Y", "X(1) = 0"})}, 2},
+        {"empty name", "", {CrLf({"anything"})}, 0},
         {"the code is trimmed of blanks", " B", {" B\r\n", "A B\r\n"}, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(UsesOfGlobal(c.name, c.codes), c.uses) << c.what;
@@ -43,11 +43,11 @@ TEST(CountUses, CountsEveryHitInEveryRowUpperCased) {
 
 TEST(CountUses, CountsTheOtherRowsThatMentionAProcedure) {
     const project::Project project = ProjectOf({
-        {"Module1.bas", "Sub Lonely", Code({"Sub Lonely()", "    Lonely", "End Sub"})},
-        {"Module1.bas", "Sub Helper", Code({"Sub Helper()", "End Sub"})},
-        {"Module1.bas", "Sub Caller", Code({"Sub Caller()", "    helper: HELPER", "End Sub"})},
-        {"Form1.frm", "Sub Caller", Code({"Sub Caller()", "End Sub"})},
-        {"", "", Code({"' lonely"})},
+        {"Module1.bas", "Sub Lonely", CrLf({"Sub Lonely()", "    Lonely", "End Sub"})},
+        {"Module1.bas", "Sub Helper", CrLf({"Sub Helper()", "End Sub"})},
+        {"Module1.bas", "Sub Caller", CrLf({"Sub Caller()", "    helper: HELPER", "End Sub"})},
+        {"Form1.frm", "Sub Caller", CrLf({"Sub Caller()", "End Sub"})},
+        {"", "", CrLf({"' lonely"})},
     });
     analysis::CandidateTables tables;
     tables.procedures = analysis::CollectProcedures(project.procedures);

@@ -6,7 +6,7 @@
 namespace {
 
 using namespace quillbox;
-using quillbox::testing::Code;
+using quillbox::testing::CrLf;
 using quillbox::testing::ProjectOf;
 
 TEST(DimNames, SplitsDimListsByTheirFixedRules) {
@@ -29,8 +29,8 @@ TEST(DimNames, SplitsDimListsByTheirFixedRules) {
         {"    Dim i As Integer, total As Long", {"i", "total"}, {"i", "total"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(analysis::DimNames(Code({c.line}), analysis::DimRule::Local), c.local) << c.line;
-        EXPECT_EQ(analysis::DimNames(Code({c.line}), analysis::DimRule::Form), c.form) << c.line;
+        EXPECT_EQ(analysis::DimNames(CrLf({c.line}), analysis::DimRule::Local), c.local) << c.line;
+        EXPECT_EQ(analysis::DimNames(CrLf({c.line}), analysis::DimRule::Form), c.form) << c.line;
     }
 }
 
@@ -58,13 +58,13 @@ TEST(CountLocalUses, CountsOverlappingHitsFromTheSecondCharacter) {
 
 TEST(CollectVariables, CountsLocalsInTheirProcedureAndFormVariablesAlongTheForm) {
     const project::Project project = ProjectOf({
-        {"Form1.frm", "(declarations)", Code({"Dim mUsed As Integer, mIdle$", "Dim mGrid(10) As Long"})},
-        {"Form1.frm", "Sub Form_Load", Code({"Private Sub Form_Load()", "    mUsed = 1", "End Sub"})},
+        {"Form1.frm", "(declarations)", CrLf({"Dim mUsed As Integer, mIdle$", "Dim mGrid(10) As Long"})},
+        {"Form1.frm", "Sub Form_Load", CrLf({"Private Sub Form_Load()", "    mUsed = 1", "End Sub"})},
         {"", "", ""},
-        {"xForm1.frm", "Helper", Code({"Sub Helper()", "    mGrid(1) = 0", "End Sub"})},
-        {"Module1.bas", "(declarations)", Code({"Dim mUnused As Integer"})},
-        {"Module1.bas", "Sub Work", Code({"Sub Work()", "    Dim i As Integer, counter As Long", "End Sub"})},
-        {"Form1.frm", "Late", Code({"Sub Late()", "    mIdle$ = \"\"", "End Sub"})},
+        {"xForm1.frm", "Helper", CrLf({"Sub Helper()", "    mGrid(1) = 0", "End Sub"})},
+        {"Module1.bas", "(declarations)", CrLf({"Dim mUnused As Integer"})},
+        {"Module1.bas", "Sub Work", CrLf({"Sub Work()", "    Dim i As Integer, counter As Long", "End Sub"})},
+        {"Form1.frm", "Late", CrLf({"Sub Late()", "    mIdle$ = \"\"", "End Sub"})},
     });
     const std::vector<analysis::Candidate> found = analysis::CollectVariables(project.procedures);
     std::vector<std::string> listed;

@@ -49,7 +49,7 @@ TEST(CounselCommand, WritesTheReportOfTheSampleProject) {
               "PROPERTY GET QUANTITY\tStockItem.cls\r\nPROPERTY LET QUANTITY\tStockItem.cls\r\n"
               "DESCRIBE\tStockItem.cls\r\n"
               "\r\n\r\nRemovable local and forms based variables:\r\n\r\nmNames\t(declarations)\tfrmMain.frm\r\n"
-              "\r\n" + quillbox::NameAndVersionText() + " CodeCounsel end of report\r\n");
+              "\r\n" + quillbox::NameAndVersion() + " CodeCounsel end of report\r\n");
 
     const std::string file = (folder.path() / "StockKeeper.OPT").string();
     EXPECT_EQ(RunCli(folder, "counsel --time 09:05 -o '" + file + "' " + kSample + " --date 12-22-2026").exitCode, 0);

@@ -7,7 +7,7 @@
 namespace {
 
 using namespace quillbox;
-using quillbox::testing::Code;
+using quillbox::testing::CrLf;
 using quillbox::testing::ProjectOf;
 
 const std::string kHead = "Quillbox CodeLinker\r\n\r\nProject Fixture\r\n--------------------------------------\r\n\r\n";
@@ -28,12 +28,12 @@ std::string XrefOf(const project::Project& project) {
 
 TEST(CrossReference, CountsReferencesToAFormsProcedureOnlyFromThatForm) {
     const project::Project project = ProjectOf({
-        {"FORM1.FRM", "(declarations)", Code({"Dim x"})},
-        {"FORM1.FRM", "Foo", Code({"Sub Foo()", "End Sub"})},
-        {"FORM1.FRM", "Bar", Code({"Sub Bar()", "    foo: Foo: FOO", "End Sub"})},
-        {"Module1.bas", "Util", Code({"Sub Util()", "    Foo", "End Sub"})},
-        {"Module1.bas", "(declarations)", Code({"' see Util"})},
-        {"Form2.frm", "Helper", Code({"Sub Helper()", "    Util: Bar", "End Sub"})},
+        {"FORM1.FRM", "(declarations)", CrLf({"Dim x"})},
+        {"FORM1.FRM", "Foo", CrLf({"Sub Foo()", "End Sub"})},
+        {"FORM1.FRM", "Bar", CrLf({"Sub Bar()", "    foo: Foo: FOO", "End Sub"})},
+        {"Module1.bas", "Util", CrLf({"Sub Util()", "    Foo", "End Sub"})},
+        {"Module1.bas", "(declarations)", CrLf({"' see Util"})},
+        {"Form2.frm", "Helper", CrLf({"Sub Helper()", "    Util: Bar", "End Sub"})},
     });
     // Bar's three mentions give one line; the module's call of Foo does not count;
     // Util is listed from every file, its declarations section by its section name.
@@ -46,11 +46,11 @@ TEST(CrossReference, CountsReferencesToAFormsProcedureOnlyFromThatForm) {
 
 TEST(CrossReference, SaysNoneFoundForModulesWithoutReferences) {
     const project::Project project = ProjectOf({
-        {"A.bas", "Alone", Code({"Sub Alone()", "End Sub"})},
-        {"B.bas", "Sub Keyword", Code({"Private Sub Keyword()", "End Sub"})},
-        {"", "", Code({"Call Keyword ' no key: never a referrer"})},
-        {"C.bas", "Add", Code({"Sub Add()", "End Sub"})},
-        {"C.bas", "Other", Code({"Sub Other()", "    AddItem 1: Address = 2", "End Sub"})},
+        {"A.bas", "Alone", CrLf({"Sub Alone()", "End Sub"})},
+        {"B.bas", "Sub Keyword", CrLf({"Private Sub Keyword()", "End Sub"})},
+        {"", "", CrLf({"Call Keyword ' no key: never a referrer"})},
+        {"C.bas", "Add", CrLf({"Sub Add()", "End Sub"})},
+        {"C.bas", "Other", CrLf({"Sub Other()", "    AddItem 1: Address = 2", "End Sub"})},
     });
     // The first module gets no "none found" before its heading. Sub Keyword is
     // searched as SUB KEYWORD; Add is found inside AddItem and Address.
@@ -58,7 +58,7 @@ TEST(CrossReference, SaysNoneFoundForModulesWithoutReferences) {
                                    "\r\nModule a.bas\r\n\r\nnone found\r\n\r\n"
                                    "\r\nModule b.bas\r\n\r\nnone found\r\n\r\n"
                                    "\r\nModule c.bas\r\n\r\nADD\tc.bas\tOTHER\r\n" + kTail);
-    EXPECT_EQ(XrefOf(ProjectOf({{"Only.bas", "Lonely", Code({"Sub Lonely()", "End Sub"})}})),
+    EXPECT_EQ(XrefOf(ProjectOf({{"Only.bas", "Lonely", CrLf({"Sub Lonely()", "End Sub"})}})),
               kHead + "\r\nModule only.bas\r\n\r\nNone found\r\n\r\n" + kTail);
     EXPECT_EQ(XrefOf(ProjectOf({})), kHead + kTail);
 }

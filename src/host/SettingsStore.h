@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillbox::host {
+
+// The per-user settings of the application: texts by section and key. Sections and
+// keys are compared ignoring letter case.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    virtual std::string read(std::string_view section, std::string_view key,
+                             std::string_view defaultValue) const = 0;
+    virtual void write(std::string_view section, std::string_view key, std::string_view value) = 0;
+};
+
+}  // namespace quillbox::host

@@ -1,0 +1,94 @@
+#include "host/qt/QtDialogs.h"
+
+#include "host/qt/OverridePointer.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace quillbox::host {
+
+namespace {
+
+QMessageBox::Icon QtIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Stop: return QMessageBox::Critical;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// "*.frm" -> "*.FRM *.frm *.Frm": file names on Linux are matched with their case.
+QString CaseVariants(const QString& pattern) {
+    if (pattern == "*.*") return "*";
+    const qsizetype dot = pattern.lastIndexOf('.');
+    if (dot < 0) return pattern;
+    const QString stem = pattern.left(dot + 1);
+    const QString extension = pattern.mid(dot + 1);
+    QStringList variants{stem + extension.toUpper(), stem + extension.toLower(),
+                         stem + extension.left(1).toUpper() + extension.mid(1).toLower()};
+    variants.removeDuplicates();
+    return variants.join(' ');
+}
+
+}  // namespace
+
+QStringList QtNameFilters(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts))
+            patterns << CaseVariants(pattern.trimmed());
+        filters << parts[i].trimmed() + " (" + patterns.join(' ') + ")";
+    }
+    return filters;
+}
+
+QtDialogs::QtDialogs() : printer_(std::make_unique<QPrinter>()), lastFolder_(QDir::currentPath()) {}
+
+QtDialogs::~QtDialogs() = default;
+
+Answer QtDialogs::ask(const Message& message) {
+    const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
+    const bool yesNo = message.buttons == MessageButtons::YesNo;
+    QMessageBox box(QtIcon(message.icon), QString::fromStdString(message.title),
+                    QString::fromStdString(message.text),
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent_);
+    const int button = box.exec();
+    if (!yesNo) return Answer::Ok;
+    return button == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+std::optional<std::string> QtDialogs::openFile(const FileDialogRequest& request) {
+    const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
+    QFileDialog dialog(parent_, QString::fromStdString(request.title), lastFolder_);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(QtNameFilters(request.filter));
+    const QString preset = QString::fromStdString(request.fileName);
+    if (!preset.isEmpty() && !preset.contains('*')) dialog.selectFile(preset);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolder_ = QFileInfo(chosen).absolutePath();
+    return chosen.toStdString();
+}
+
+// The printer dialog without its printing choices: printer, paper and orientation (the page
+// setup dialog alone refuses printers that only make PDF files, and has no printer choice).
+bool QtDialogs::printerSetup(const std::string& title) {
+    const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
+    QPrintDialog dialog(printer_.get(), parent_);
+    dialog.setWindowTitle(QString::fromStdString(title));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText("OK");
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace quillbox::host

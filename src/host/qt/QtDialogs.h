@@ -1,0 +1,39 @@
+#pragma once
+
+#include "host/Dialogs.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace quillbox::host {
+
+// Qt message boxes and dialogs over the given parent window.
+class QtDialogs final : public Dialogs {
+public:
+    QtDialogs();
+    ~QtDialogs() override;
+
+    void setParentWindow(QWidget* parent) { parent_ = parent; }
+    // The printer that the printer setup dialog configures.
+    QPrinter& printer() { return *printer_; }
+
+    Answer ask(const Message& message) override;
+    std::optional<std::string> openFile(const FileDialogRequest& request) override;
+    bool printerSetup(const std::string& title) override;
+
+private:
+    QPointer<QWidget> parent_;
+    std::unique_ptr<QPrinter> printer_;
+    QString lastFolder_;
+};
+
+// "Forms(*.FRM)|*.FRM|All file formats (*.*)|*.*" as Qt name filters, each pattern in
+// upper, lower and capitalised letter case ("*.*" becomes "*").
+QStringList QtNameFilters(const std::string& filter);
+
+}  // namespace quillbox::host

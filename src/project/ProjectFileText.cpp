@@ -1,0 +1,22 @@
+#include "project/ProjectFileText.h"
+
+#include "project/Project.h"
+#include "project/Text.h"
+
+namespace quillbox::project {
+
+std::string ProjectFileText(const Project& project) {
+    std::string result = "Quillbox Makfile info";
+    result += text::kCrLf;
+    result += text::kCrLf;
+    result += project.info.title;
+    result += text::kCrLf;
+    result += text::kCrLf;
+    for (const std::string& line : project.lines) {
+        result += line;
+        result += text::kCrLf;
+    }
+    return result;
+}
+
+}  // namespace quillbox::project

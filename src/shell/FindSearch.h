@@ -1,0 +1,31 @@
+#pragma once
+
+#include "project/ProcedureTable.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillbox::shell {
+
+// One row whose code holds the search text: listed as its key without the row number.
+struct FindHit {
+    project::RowNumber row;
+    std::string item;  // file name, tab, section or procedure name
+};
+
+// The search box's text as it is compared: trimmed, and upper-cased unless exact.
+std::string SearchTextAsCompared(std::string_view searchBox, bool exact);
+
+// Every row from 1 to the row count whose code text contains the compared text
+// (ignoring ASCII letter case unless exact), each listed once, in table order.
+std::vector<FindHit> FindInProject(const project::ProcedureTable& table, std::string_view compared, bool exact);
+
+// The zero-based position of the first occurrence ignoring letter case, or npos.
+std::size_t FirstOccurrenceIgnoringCase(std::string_view code, std::string_view compared);
+
+// How many lines to scroll so that a hit on zero-based line `line` stands 14 lines
+// below the top: none when the line is within the first 15.
+inline int LinesToScrollForHit(int line) { return line > 14 ? line - 14 : 0; }
+
+}  // namespace quillbox::shell

@@ -1,0 +1,277 @@
+// The main window's side of opening, showing and closing source code.
+#include "shell/MainWindow.h"
+
+#include "host/qt/OverridePointer.h"
+#include "host/qt/ShownText.h"
+#include "host/qt/Windows1252.h"
+#include "project/Project.h"
+#include "project/SourceReader.h"
+#include "project/Text.h"
+#include "reports/ProjectWindow.h"
+#include "shell/NameAndVersion.h"
+#include "shell/SourceWindow.h"
+#include "shell/SourceWindows.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMetaMethod>
+#include <QPlainTextEdit>
+
+namespace quillbox::shell {
+
+namespace {
+
+using host::Answer;
+using host::MessageButtons;
+using host::MessageIcon;
+
+constexpr const char* kOpenFilter =
+    "Project files (*.MAK,*.VBP)|*.MAK; *.VBP|Forms(*.FRM)|*.FRM|Modules(*.BAS)|*.BAS|"
+    "Grapics forms files (*.FRX)|*.FRX|All file formats (*.*)|*.*";
+
+std::string OneWindowCaption(std::string_view fileName) { return "Sourcecode " + text::UpperAscii(fileName); }
+
+}  // namespace
+
+void MainWindow::prepareOpenDialog() {
+    openDialog_ = {"Open VB sourcecode files", "*.MAK; *.VBP", "*.mak; *.vbp", kOpenFilter};
+}
+
+void MainWindow::openCommand() {
+    const std::optional<std::string> chosen = services_.dialogs.openFile(openDialog_);
+    if (chosen) openChosenPath(*chosen);
+}
+
+void MainWindow::openChosenPath(const std::string& path) {
+    if (text::TrimBlanks(path).empty() || text::Contains(path, "*")) return;
+    const QString shown = host::ShownName(path);
+    if (text::UpperAscii(text::LastChars(path, 3)) == "FRX") {
+        emit addToRecentList(shown);
+        openFrxTool(shown);
+        return;
+    }
+    openFile(path);
+    emit addToRecentList(shown);
+    prepareOpenDialog();
+    emit saveRecentList();
+    sourceMode_ = true;
+}
+
+void MainWindow::openFrxTool(const QString& path) {
+    if (isSignalConnected(QMetaMethod::fromSignal(&MainWindow::frxToolRequested))) {
+        emit frxToolRequested(path);
+        return;
+    }
+    services_.dialogs.ask({"Eye:FRX is not available yet", kProgramTitle});
+}
+
+void MainWindow::openFile(const std::string& path) {
+    if (text::TrimBlanks(path).empty()) return;
+    setListLabels();
+    const host::OverridePointer busy(Qt::WaitCursor);
+    project::OpenStart start = project::OpenStart::NothingOpen;
+    if (sourceWindows_->count() > 0) {
+        const Answer answer = services_.dialogs.ask(
+            {"Close the current file(s)?", "Open file", MessageButtons::YesNo, MessageIcon::Stop});
+        if (answer == Answer::Yes) {
+            closeAllSourceWindows();
+            start = project::OpenStart::DiscardLoaded;
+        } else {
+            start = project::OpenStart::KeepLoaded;
+        }
+    } else {
+        sourceWindows_->resetCount();
+    }
+    sourceWindows_->shared().setCode({});
+    openDialog_.fileName = path;
+
+    const project::OpenOutcome outcome =
+        project::OpenFile(project_, services_.files, path, start, settings_.options.keepSingleFiles);
+    setWindowTitle(QString(kProgramTitle) + " - " + host::ShownName(outcome.name));
+    if (outcome.projectListCleared) projectWindow_->clearList();
+    if (outcome.projectFile) {
+        if (settings_.options.oneWindow) sourceWindows_->shared().show();
+        if (outcome.message) services_.dialogs.ask({*outcome.message, kProgramTitle});
+        if (!project_.sourceEntries.empty()) showProjectWindow(outcome.name);
+    } else {
+        showProjectWindow(outcome.name);
+    }
+    for (const project::SourceLoad& load : outcome.loads) showLoad(load);
+    if (!outcome.ended) enableAfterOpen();
+}
+
+void MainWindow::showProjectWindow(const std::string& caption) {
+    projectWindow_->setWindowTitle(host::ShownName(caption));
+    projectWindow_->show();
+    projectWindow_->raise();
+}
+
+void MainWindow::showLoad(const project::SourceLoad& load) {
+    if (!load.path) return;  // the entry gave no path: nothing of it was loaded
+    projectWindow_->addItem(load.entry + text::kTab);
+    if (settings_.options.oneWindow) return;
+    SourceWindow& window = sourceWindows_->addFileWindow(load.entry);
+    if (load.result == project::kFileNotFound) {
+        window.setCaption(window.caption() + " File not found");
+    } else if (load.result == project::kErrorReadingFile) {
+        window.setCaption(window.caption() + " Error reading file");
+    } else {
+        window.setCode(project_.procedures.row(*load.result).code);
+    }
+}
+
+void MainWindow::enableAfterOpen() {
+    for (QAction* action : {menus_.closeWindows, menus_.codeCounsel, menus_.codeLinker, menus_.projectInformation,
+                            menus_.showProjectFile})
+        action->setEnabled(true);
+    menus_.window->setEnabled(true);
+    menus_.project->setVisible(true);
+    if (!project_.sourceEntries.empty()) {
+        setButtonGroup(ButtonGroup::CrossReference, true);
+        setButtonGroup(ButtonGroup::Edit, true);
+        menus_.codeSheet->setEnabled(true);
+        mdiArea_->cascadeSubWindows();
+        projectWindow_->selectFirstItem();
+        clearLists();
+        if (projectWindow_->itemCount() > 0) {
+            const std::string first = projectWindow_->itemText(0);
+            const std::string fileName = first.substr(0, first.find(text::kTab));
+            fillLists(SectionsOfFile(project_.procedures, fileName));
+            if (settings_.options.oneWindow) {
+                sourceWindows_->shared().setCaption(OneWindowCaption(fileName));
+                sourceWindows_->shared().setCode({});
+            }
+        }
+        showFirstSection();
+    }
+    if (project_.procedures.rowCount() > 2) setButtonGroup(ButtonGroup::Analysis, true);
+}
+
+void MainWindow::setListLabels() {
+    toolbar_->procLabel().setText("Proc:");
+    toolbar_->objectLabel().setText("Object:");
+}
+
+bool MainWindow::inSourceMode() const {
+    return toolbar_->procLabel().text() == "Proc:" && toolbar_->objectLabel().text() == "Object:";
+}
+
+void MainWindow::clearLists() {
+    toolbar_->procList().clear();
+    toolbar_->objectList().clear();
+}
+
+void MainWindow::fillLists(const SectionLists& lists) {
+    auto fill = [](QComboBox& list, const std::vector<Section>& sections) {
+        for (const Section& section : sections)
+            list.addItem(host::FromWindows1252(section.name), QVariant::fromValue<qlonglong>(section.row));
+    };
+    fill(toolbar_->procList(), lists.procs);
+    fill(toolbar_->objectList(), lists.objects);
+}
+
+void MainWindow::showFirstSection() {
+    SourceWindow& shared = sourceWindows_->shared();
+    for (QComboBox* list : {&toolbar_->procList(), &toolbar_->objectList()}) {
+        if (list->count() == 0) continue;
+        shared.setCode(project_.procedures.row(list->itemData(0).toLongLong()).code);
+        list->setCurrentIndex(0);
+        chooseListEntry(*list, 0);
+        return;
+    }
+    shared.text().setPlainText("no code available");
+}
+
+void MainWindow::chooseListEntry(QComboBox& list, int index) {
+    if (!inSourceMode() || index < 0) return;
+    SourceWindow* active = sourceWindows_->active();
+    if (active) active->setCode(project_.procedures.row(list.itemData(index).toLongLong()).code);
+}
+
+void MainWindow::sourceWindowActivated(SourceWindow* window) {
+    if (!window) return;
+    const host::OverridePointer busy(Qt::WaitCursor);
+    clearLists();
+    fillLists(SectionsContaining(project_.procedures, CaptionFileName(window->caption())));
+}
+
+void MainWindow::projectFileSelected(const std::string& fileName) {
+    {
+        const host::OverridePointer busy(Qt::WaitCursor);
+        clearLists();
+        fillLists(SectionsOfFile(project_.procedures, fileName));
+        if (settings_.options.oneWindow) {
+            sourceWindows_->shared().setCaption(OneWindowCaption(fileName));
+            sourceWindows_->shared().setCode({});
+        }
+        for (SourceWindow* window : sourceWindows_->windows()) {
+            const std::string& caption = window->caption();
+            if (!text::ContainsIgnoringCase(caption, fileName) || caption.starts_with("QuillBox -")) continue;
+            window->setCode({});
+            if (window->isMinimized()) window->showNormal();
+            mdiArea_->setActiveSubWindow(window);
+            break;
+        }
+    }
+    showFirstSection();
+}
+
+void MainWindow::reportScreensSelected(const QString& captionPart) {
+    for (SourceWindow* window : sourceWindows_->windows()) {
+        if (!text::Contains(window->caption(), captionPart.toStdString())) continue;
+        if (window->isMinimized()) window->showNormal();
+        window->show();
+        mdiArea_->setActiveSubWindow(window);
+    }
+    showFirstSection();
+}
+
+void MainWindow::closeWindows() {
+    if (settings_.options.oneWindow) {
+        for (project::RowNumber r = 1; r <= project_.procedures.rowCount(); ++r) {
+            project::ProcedureRow& row = project_.procedures.row(r);
+            row.fileName.clear();
+            row.name.clear();
+            row.mark.clear();
+        }
+        projectWindow_->clearList();
+        projectWindow_->hide();
+        clearLists();
+        sourceWindows_->closeAll();
+    } else if (sourceWindows_->count() > 0) {
+        const host::OverridePointer busy(Qt::WaitCursor);
+        closeAllSourceWindows();
+        resetMainWindow();
+    }
+    resetMainWindow();
+    sourceWindows_->resetCount();
+}
+
+void MainWindow::closeAllSourceWindows() {
+    if (sourceWindows_->count() > 0) {
+        clearLists();
+        sourceWindows_->closeFileWindows();
+    }
+    resetMainWindow();
+    projectWindow_->hide();
+    projectWindow_->clearList();
+}
+
+void MainWindow::resetMainWindow() {
+    projectWindow_->clearList();
+    projectWindow_->hide();
+    for (QAction* action : {menus_.closeWindows, menus_.codeSheet, menus_.printCodeLinker, menus_.printCodeCounsel,
+                            menus_.codeCounsel, menus_.codeLinker, menus_.projectInformation, menus_.showProjectFile})
+        action->setEnabled(false);
+    menus_.window->setEnabled(false);
+    setButtonGroup(ButtonGroup::Edit, false);
+    setButtonGroup(ButtonGroup::CrossReference, false);
+    setButtonGroup(ButtonGroup::Analysis, false);
+    clearLists();
+    setListLabels();
+    setWindowTitle(kProgramTitle);
+}
+
+}  // namespace quillbox::shell

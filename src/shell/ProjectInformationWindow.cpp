@@ -1,0 +1,45 @@
+#include "shell/ProjectInformationWindow.h"
+
+#include "host/qt/Windows1252.h"
+#include "shell/DialogParts.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace quillbox::shell {
+
+ProjectInformationWindow::ProjectInformationWindow(QWidget* mainWindow) : QDialog(mainWindow) {
+    setObjectName("Form4");
+    setWindowTitle("Quillbox information");
+    auto* frame = new QGroupBox("Project information", this);
+    frame->setObjectName("Frame1");
+    grid_ = new QGridLayout(frame);
+    grid_->setHorizontalSpacing(16);
+    grid_->setColumnStretch(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(VersionAndCloseRow(*this, "TerugKnop", "&OK"));
+}
+
+void ProjectInformationWindow::showItems(const std::vector<project::InformationItem>& items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const QString name = QString::fromStdString(items[i].labelName);
+        auto* value = findChild<QLabel*>(name);
+        if (!value) {
+            const int row = static_cast<int>(i);
+            auto* caption = new QLabel(QString::fromStdString(items[i].caption));
+            caption->setObjectName(name + "Caption");
+            value = new QLabel;
+            value->setObjectName(name);
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            grid_->addWidget(caption, row, 0);
+            grid_->addWidget(value, row, 1);
+        }
+        value->setText(host::FromWindows1252(items[i].value));
+    }
+    adjustSize();
+}
+
+}  // namespace quillbox::shell

@@ -1,0 +1,62 @@
+#include "shell/SourceWindow.h"
+
+#include "host/qt/ShownText.h"
+#include "shell/ShellResources.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+
+namespace quillbox::shell {
+
+SourceWindow::SourceWindow(CloseRule closeRule, QWidget* parent)
+    : QMdiSubWindow(parent), closeRule_(std::move(closeRule)), text_(new QPlainTextEdit) {
+    setObjectName("Form2");
+    setCaption("SourceWindow");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(ProgramIcon());
+    text_->setObjectName("Text1");
+    text_->setFont(QFont("Arial"));
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(text_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { emit textMenuRequested(text_->mapToGlobal(at)); });
+    setWidget(text_);
+}
+
+void SourceWindow::setCaption(const std::string& caption) {
+    caption_ = caption;
+    setWindowTitle(host::ShownName(caption));
+}
+
+void SourceWindow::setCode(std::string_view code) { text_->setPlainText(host::ShownCode(code)); }
+
+void SourceWindow::setFontSettings(const FontSettings& font) {
+    QFont shown = text_->font();
+    if (!QString::fromStdString(font.name).trimmed().isEmpty()) shown.setFamily(QString::fromStdString(font.name));
+    if (font.size > 0) shown.setPointSize(static_cast<int>(font.size));
+    shown.setItalic(font.italic);
+    shown.setBold(font.bold);
+    text_->setFont(shown);
+    if (font.color > 0) {
+        QPalette palette = text_->palette();
+        const auto rgb = static_cast<std::uint32_t>(font.color);
+        palette.setColor(QPalette::Text, QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF));
+        text_->setPalette(palette);
+    }
+}
+
+QSize SourceWindow::sizeHint() const {
+    const QWidget* area = parentWidget();
+    if (!area) return QMdiSubWindow::sizeHint();
+    return QSize(area->width() * 2 / 3, area->height() * 2 / 3).expandedTo(QSize(320, 200));
+}
+
+void SourceWindow::closeEvent(QCloseEvent* event) {
+    if (!closeRule_(*this)) {
+        event->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(event);
+}
+
+}  // namespace quillbox::shell

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "shell/Settings.h"
+
+#include <QMdiSubWindow>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QPlainTextEdit;
+
+namespace quillbox::shell {
+
+// A child window of the main window showing one code text in its text pane Text1.
+// The pane is editable; nothing typed there goes back to the tables or to a file.
+class SourceWindow : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    // Decides whether a close request goes ahead; the window closes when it returns true.
+    using CloseRule = std::function<bool(SourceWindow&)>;
+
+    SourceWindow(CloseRule closeRule, QWidget* parent = nullptr);
+
+    QPlainTextEdit& text() const { return *text_; }
+    // The caption as bytes (file names as the tables hold them); shown decoded.
+    void setCaption(const std::string& caption);
+    const std::string& caption() const { return caption_; }
+    // Shows a code text: bytes decoded as Windows-1252, CR LF line ends.
+    void setCode(std::string_view code);
+    void setFontSettings(const FontSettings& font);
+    // Two thirds of the client area, so that cascading leaves room to read the code.
+    QSize sizeHint() const override;
+
+signals:
+    void textMenuRequested(const QPoint& globalPosition);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    CloseRule closeRule_;
+    QPlainTextEdit* text_;
+    std::string caption_;
+};
+
+}  // namespace quillbox::shell

@@ -1,0 +1,160 @@
+#include "shell/ToolbarStrip.h"
+
+#include "shell/Geometry.h"
+#include "shell/ShellResources.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace quillbox::shell {
+
+namespace {
+
+constexpr int kStripHeight = 420;  // twips
+constexpr int kButtonWidth = 24;   // pixels of one picture in the button strip
+constexpr int kButtonHeight = 22;
+
+struct ButtonLayout {
+    int left;  // twips; every button has top 30, width 360, height 330
+    const char* tip;
+    int tipWidth;  // twips
+};
+
+// By button index: CodeCounsel, Open, CodeLinker, Cut, Copy, Paste.
+constexpr std::array<ButtonLayout, ToolbarStrip::kButtons> kLayout = {{
+    {1620, "CodeCounsel", 990},
+    {60, "Open", 480},
+    {1980, "CodeLinker", 990},
+    {480, "Cut", 315},
+    {840, "Copy", 435},
+    {1200, "Paste", 480},
+}};
+constexpr int kButtonTop = 30;
+
+QRect TwipsRect(int left, int top, int width, int height) {
+    return {PixelsFromTwips(left), PixelsFromTwips(top), PixelsFromTwips(width), PixelsFromTwips(height)};
+}
+
+QLabel* ListLabel(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    return label;
+}
+
+QComboBox* List(QWidget* parent, const char* name, int left) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    const QRect place = TwipsRect(left, 30, 2535, 0);
+    list->setGeometry(place.x(), place.y(), place.width(), list->sizeHint().height());
+    return list;
+}
+
+}  // namespace
+
+ToolbarStrip::ToolbarStrip(std::function<bool()> showToolTips, QWidget* parent)
+    : QWidget(parent), showToolTips_(std::move(showToolTips)), pictures_(ToolbarPictures()) {
+    setObjectName("picToolbar");
+    setFixedHeight(PixelsFromTwips(kStripHeight));
+    setMouseTracking(true);
+    for (int i = 0; i < kButtons; ++i) {
+        auto* button = new QLabel(this);
+        button->setObjectName(QString("picButton_%1").arg(i));
+        button->setGeometry(TwipsRect(kLayout[i].left, kButtonTop, 360, 330));
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+        buttons_[i] = button;
+        drawButton(i, Normal);
+    }
+    label2_ = ListLabel(this, "Label2", "Object:", TwipsRect(2400, 90, 735, 255));
+    combo2_ = List(this, "Combo2", 3060);
+    label1_ = ListLabel(this, "Label1", "Proc:", TwipsRect(5640, 90, 495, 255));
+    combo1_ = List(this, "Combo1", 6120);
+    label1_->installEventFilter(this);
+    label2_->installEventFilter(this);
+
+    tooltip_ = new QLabel(this);
+    tooltip_->setObjectName("txtTooltip");
+    tooltip_->setStyleSheet("background-color: #FFFF00; color: black; border: 1px solid black; font-size: 8pt;");
+    tooltip_->setAlignment(Qt::AlignCenter);
+    tooltip_->hide();
+    timer_ = new QTimer(this);
+    timer_->setObjectName("Timer1");
+    timer_->setInterval(500);
+    connect(timer_, &QTimer::timeout, this, &ToolbarStrip::showTooltip);
+}
+
+void ToolbarStrip::drawButton(int index, PictureRow row) {
+    buttons_[index]->setPixmap(pictures_.copy(index * kButtonWidth, row * kButtonHeight, kButtonWidth, kButtonHeight));
+}
+
+void ToolbarStrip::setButtonsEnabled(std::initializer_list<Button> buttons, bool enabled) {
+    for (Button button : buttons) {
+        states_[button] = enabled ? 0 : 1;
+        drawButton(button, enabled ? Normal : Disabled);
+    }
+}
+
+bool ToolbarStrip::isButtonEnabled(Button button) const { return states_[button] != 1; }
+
+int ToolbarStrip::buttonAt(const QObject* object) const {
+    for (int i = 0; i < kButtons; ++i)
+        if (buttons_[i] == object) return i;
+    return -1;
+}
+
+bool ToolbarStrip::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == label1_ || watched == label2_) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton)
+            emit menuRequested(mouse->globalPosition().toPoint());
+        return false;
+    }
+    const int index = buttonAt(watched);
+    if (index < 0) return false;
+    const auto button = static_cast<Button>(index);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() != Qt::LeftButton && mouse->button() != Qt::RightButton) return true;
+        if (!isButtonEnabled(button)) return true;
+        drawButton(index, Pressed);
+        emit buttonPressed(button);
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (!isButtonEnabled(button)) return true;
+        drawButton(index, Normal);
+        emit buttonReleased(button);
+        return true;
+    case QEvent::MouseMove:
+        tooltipButton_ = index;
+        if (!timer_->isActive()) timer_->start();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ToolbarStrip::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) emit menuRequested(event->globalPosition().toPoint());
+}
+
+void ToolbarStrip::mouseMoveEvent(QMouseEvent*) { hideTooltip(); }
+
+void ToolbarStrip::hideTooltip() {
+    tooltip_->hide();
+    timer_->stop();
+}
+
+void ToolbarStrip::showTooltip() {
+    if (!showToolTips_()) return;
+    const ButtonLayout& layout = kLayout[tooltipButton_];
+    tooltip_->setText(layout.tip);
+    tooltip_->setGeometry(TwipsRect(layout.left + 200, 2 * kButtonTop, layout.tipWidth, 285));
+    tooltip_->raise();
+    tooltip_->show();
+}
+
+}  // namespace quillbox::shell

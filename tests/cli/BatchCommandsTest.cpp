@@ -1,0 +1,102 @@
+#include "cli/Commands.h"
+
+#include "support/ProjectFixture.h"
+
+#include <cstdio>
+#include <sstream>
+
+using namespace quillbox::cli;
+using quillbox::testing::CrLf;
+
+namespace {
+
+struct CommandRun {
+    int exitCode;
+    std::string out, err;
+};
+
+CommandRun Dump(const std::vector<std::string>& paths) {
+    std::ostringstream out, err;
+    const int code = RunDump(paths, out, err);
+    return {code, out.str(), err.str()};
+}
+
+CommandRun Stats(const std::string& path) {
+    std::ostringstream out, err;
+    const int code = RunStats(path, out, err);
+    return {code, out.str(), err.str()};
+}
+
+const std::string kSample = std::string(QUILLBOX_EXAMPLES_DIR) + "/StockKeeper.vbp";
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST(BatchCommands, StatsOfTheSampleProjectListEveryValue) {
+    const CommandRun run = Stats(kSample);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* line : {"Startup: Sub Main() in Exe\n", "Name project: Stock Keeper\n", "Name Exefile: StockKeeper.exe(32 bit)\n",
+                             "Version: 1.2.7\n", "Iconform: frmMain.frm\n", "Helpfile: stock.hlp\n",
+                             "Number of *.FRM files: 2\n", "Number of class files: 1\n",
+                             "Number of *.VBX files: 1\n", "Number of API declarations: 3\n",
+                             "Number of global constants: 1\n", "Number of global arrays: 1\n",
+                             "Number of global variables: 2\n", "Number of public declarations: 5\n"})
+        EXPECT_TRUE(Has(run.out, line)) << line << run.out;
+    EXPECT_TRUE(run.out.starts_with("Startup: "));
+    EXPECT_TRUE(run.out.ends_with("Number of public declarations: 5\n"));
+}
+
+TEST(BatchCommands, DumpOfTheSampleProjectLoadsEveryFile) {
+    const CommandRun run = Dump({kSample});
+    EXPECT_EQ(run.exitCode, 0);
+    const std::string& json = run.out;
+    EXPECT_TRUE(Has(json, "\"loads\":[{\"entry\":\"frmMain.frm\",\"path\":\"" + std::string(QUILLBOX_EXAMPLES_DIR) +
+                              "/frmMain.frm\",\"result\":"));
+    for (const char* part : {"\"name\":\"Sub cmdAdd_Click\",\"mark\":\"l\"", "\"name\":\"Property Get Name\"",
+                             "\"name\":\"Function Describe\"", "\"name\":\"(class declarations)\"",
+                             "\"error\":null", "\"title\":\"Stock Keeper\"", "\"graphics_refs\":[]"})
+        EXPECT_TRUE(Has(json, part)) << part;
+    EXPECT_FALSE(Has(json, "ClientHeight"));  // form descriptions are skipped
+    EXPECT_FALSE(Has(json, "\"result\":-"));
+}
+
+TEST(BatchCommands, SecondPathAddsToWhatIsLoaded) {
+    quillbox::testing::TempFolder folder;
+    const std::string a = folder.write("A.bas", CrLf({"Sub A()", "End Sub"}));
+    const std::string b = folder.write("B.bas", CrLf({"Function B()", "End Function"}));
+    const CommandRun run = Dump({a, b});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(Has(run.out, "\"subs\":1,\"functions\":1"));
+    EXPECT_TRUE(Has(run.out, "\"row_count\":8,"));
+    EXPECT_TRUE(Has(run.out, "{\"row\":1,\"file\":\"\",\"name\":\"\",\"mark\":\"\",\"key\":\"\",\"code\":\"\"}"));
+}
+
+TEST(BatchCommands, UnreadableInputsAreReportedWithExitCodeOne) {
+    quillbox::testing::TempFolder folder;
+    const std::string missingProject = (folder.path() / "Gone.vbp").string();
+    CommandRun run = Dump({missingProject});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "File " + missingProject + " not found\n");
+    EXPECT_TRUE(Has(run.out, "\"error\":\"File "));
+
+    const std::string missingSource = (folder.path() / "Gone.bas").string();
+    run = Stats(missingSource);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "File " + missingSource + " not found\n");
+}
+
+TEST(BatchCommands, ProgramAnswersHelpAndUsageErrors) {
+    const std::string cli = QUILLBOX_CLI;
+    auto exitCode = [&](const std::string& arguments) {
+        const int status = std::system((cli + " " + arguments + " >/dev/null 2>&1").c_str());
+        return WEXITSTATUS(status);
+    };
+    EXPECT_EQ(exitCode("--help"), 0);
+    EXPECT_EQ(exitCode(""), 2);
+    EXPECT_EQ(exitCode("dump"), 2);
+    EXPECT_EQ(exitCode("stats a b"), 2);
+    EXPECT_EQ(exitCode("frobnicate x"), 2);
+    EXPECT_EQ(exitCode("stats " + kSample), 0);
+}

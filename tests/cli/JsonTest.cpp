@@ -1,0 +1,26 @@
+#include "cli/Json.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillbox::cli;
+
+TEST(Json, BytesBecomeLatin1CodePointsInValidJson) {
+    EXPECT_EQ(JsonString("a\"b\\c\r\n\t\x01\x7f"), "\"a\\\"b\\\\c\\r\\n\\t\\u0001\\u007f\"");
+    EXPECT_EQ(JsonString("\xe9\xff\x80"), "\"\xc3\xa9\xc3\xbf\xc2\x80\"");
+}
+
+TEST(Json, WriterPlacesCommas) {
+    JsonWriter json;
+    json.beginObject();
+    json.key("a");
+    json.beginArray();
+    json.value(std::int64_t{1});
+    json.value("x");
+    json.null();
+    json.endArray();
+    json.key("b");
+    json.beginObject();
+    json.endObject();
+    json.endObject();
+    EXPECT_EQ(json.text(), "{\"a\":[1,\"x\",null],\"b\":{}}");
+}

@@ -1,0 +1,163 @@
+#include "project/SourceReader.h"
+
+#include "support/ProjectFixture.h"
+
+using namespace quillbox::project;
+using quillbox::testing::CrLf;
+
+class SourceReaderTest : public quillbox::testing::ProjectFixture {
+protected:
+    // Reads the file as an open does: into an empty table (row count 1).
+    RowNumber read(std::string_view name, std::string_view bytes) {
+        project.procedures.makeEmpty();
+        return ReadSourceFile(project, files, write(name, bytes), name);
+    }
+    const ProcedureRow& row(RowNumber r) const { return project.procedures.row(r); }
+    RowNumber rowCount() const { return project.procedures.rowCount(); }
+};
+
+TEST_F(SourceReaderTest, ModuleSplitsIntoAttributesDeclarationsAndProcedures) {
+    const RowNumber result = read("M.bas", CrLf({"Attribute VB_Name = \"M\"", "Option Explicit", "",
+                                                 "Dim x As Integer", "Sub Foo()", "  x = 1", "End Sub", "",
+                                                 "Private Function Bar(a) As Long", "End Function"}));
+    EXPECT_EQ(row(2).name, "(attributes)");
+    EXPECT_EQ(row(2).key, "2\tM.bas\t(declarations)");
+    EXPECT_EQ(row(2).code, "Attribute VB_Name = \"M\"\r\n");
+    EXPECT_TRUE(row(3).key.empty());  // advanced and never written
+    EXPECT_TRUE(row(4).key.empty());
+    EXPECT_EQ(result, 5);
+    EXPECT_EQ(row(5).key, "5\tM.bas\t(declarations)");
+    EXPECT_EQ(row(5).code, "Option Explicit\r\nDim x As Integer\r\n");  // empty lines are not kept
+    EXPECT_EQ(row(6).key, "6\tM.bas\tFoo");
+    EXPECT_EQ(row(6).mark, "r");
+    EXPECT_EQ(row(6).code, "Sub Foo()\r\n  x = 1\r\nEnd Sub\r\n");
+    EXPECT_EQ(row(7).name, "Function Bar");  // the word after the modifier stays
+    EXPECT_EQ(row(7).code, "Private Function Bar(a) As Long\r\nEnd Function\r\n");
+    EXPECT_EQ(rowCount(), 7);
+}
+
+TEST_F(SourceReaderTest, EveryHeaderFormStartsAProcedure) {
+    const RowNumber result = read("C.cls", CrLf({"VERSION 1.0 CLASS", "BEGIN", "  MultiUse = -1", "END",
+                                                 "Attribute VB_Name = \"C\"", "Private m As Long",
+                                                 "Public Property Get Value() As Long", "End Property",
+                                                 "Property Let Value(v As Long)", "End Property",
+                                                 "Friend Function F() As Long", "End Function",
+                                                 "Private Static Sub S()", "End Sub", "Static Function T(x)",
+                                                 "End Function"}));
+    EXPECT_EQ(row(2).code, "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1\r\nEND\r\nAttribute VB_Name = \"C\"\r\n");
+    EXPECT_EQ(result, 5);
+    EXPECT_EQ(row(5).name, "(class declarations)");
+    const std::vector<std::string> names = {"Property Get Value", "Let Value", "Function F", "Static Sub S", "T"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(row(6 + static_cast<RowNumber>(i)).name, names[i]);
+        EXPECT_FALSE(row(6 + static_cast<RowNumber>(i)).code.empty()) << names[i];
+    }
+}
+
+TEST_F(SourceReaderTest, ProcedureNameTakesTheTextBeforeTheParenthesis) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {"Sub Command1_Click()", "Command1_Click"},
+        {"Static Function Total(x)", "Total"},
+        {"Private Sub Form_Load()", "Sub Form_Load"},
+        {"Property Get Value()", "Get Value"},
+        {"Public Property Get X()", "Property Get X"},
+        {"Sub NoParens", std::nullopt},
+        {"Dim x", ""},
+    };
+    for (const auto& [header, name] : cases) EXPECT_EQ(ProcedureName(header), name) << header;
+}
+
+TEST_F(SourceReaderTest, EventProceduresAreMarkedForTheObjectList) {
+    read("F.frm", CrLf({"VERSION 5.00", "Begin VB.Form F", "   Icon = F.FRX:0000", "   Picture = G.FRX:0010",
+                        "   Begin VB.Timer T", "   End", "End", "Private Sub T_Timer()", "End Sub",
+                        "Sub Helper(ByVal sel_Change As Long)", "End Sub", "Sub Plain()", "End Sub"}));
+    EXPECT_EQ(row(4).name, "Sub T_Timer");
+    EXPECT_EQ(row(4).mark, "l");
+    EXPECT_EQ(row(5).mark, "l");  // the whole header counts, parameters too
+    EXPECT_EQ(row(6).mark, "r");
+    // Only the first .FRX line of a form is recorded.
+    EXPECT_EQ(project.graphicsRefs, std::vector<std::string>{"F.FRX"});
+}
+
+TEST_F(SourceReaderTest, ProcedureEndsAtEndLineWithOrWithoutRemark) {
+    read("M.bas", CrLf({"Sub A()", "End Sub ' done", "Sub B()", "End Sub    Rem done", "Sub C()",
+                        "End Sub: x = 1", "Sub D()", "End Sub"}));
+    EXPECT_EQ(row(4).code, "Sub A()\r\nEnd Sub ' done\r\n");
+    EXPECT_EQ(row(5).code, "Sub B()\r\nEnd Sub    Rem done\r\n");
+    // "End Sub: x = 1" does not end C: its text runs on into D, whose row receives it.
+    EXPECT_EQ(row(6).name, "C");
+    EXPECT_TRUE(row(6).key.empty());
+    EXPECT_EQ(row(7).code, "Sub C()\r\nEnd Sub: x = 1\r\nSub D()\r\nEnd Sub\r\n");
+}
+
+TEST_F(SourceReaderTest, FilesWithoutCodeCountAsEmpty) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"About.frm", CrLf({"VERSION 5.00", "Begin VB.Form About", "End", "Attribute VB_Name = \"About\""})},
+        {"Empty.cls", CrLf({"VERSION 1.0 CLASS", "BEGIN", "END", "Attribute VB_Name = \"Empty\""})},
+        {"Empty.bas", ""},
+        {"OneLine.bas", CrLf({"Attribute VB_Name = \"OneLine\"", "Option Explicit"})},
+    };
+    for (const auto& [name, bytes] : cases) {
+        EXPECT_EQ(read(name, bytes), 0) << name;
+        const ProcedureRow& empty = row(rowCount() - 1);
+        EXPECT_EQ(empty.name, "(declarations)") << name;
+        EXPECT_EQ(empty.code, "This file contains no source code") << name;
+    }
+    EXPECT_EQ(row(2).name, "(attributes)");  // OneLine.bas keeps its attribute row
+}
+
+TEST_F(SourceReaderTest, UnfinishedHeadersAndHeadersWithoutParenthesisFail) {
+    EXPECT_EQ(read("Cut.frm", CrLf({"VERSION 5.00", "Begin VB.Form Cut", "   Caption = \"x\""})), kErrorReadingFile);
+    EXPECT_EQ(read("Cut.cls", CrLf({"VERSION 1.0 CLASS", "BEGIN"})), kErrorReadingFile);
+    EXPECT_EQ(read("Bad.bas", CrLf({"Dim a", "Sub Broken", "End Sub"})), kErrorReadingFile);
+    EXPECT_EQ(row(4).code, "Dim a\r\n");  // what was stored before the error stays
+    EXPECT_EQ(ReadSourceFile(project, files, (folder.path() / "missing.bas").string(), "missing.bas"),
+              kFileNotFound);
+}
+
+TEST_F(SourceReaderTest, LongDeclarationsSplitAt32000Characters) {
+    std::string declarations;
+    while (declarations.size() < 40000) declarations += "Global LongName As String ' padding the declarations\r\n";
+    const RowNumber moduleResult = read("Big.bas", declarations + "Sub X()\r\nEnd Sub\r\n");
+    EXPECT_EQ(row(3).key, "3\tBig.bas\t(declarations)");
+    EXPECT_GT(row(3).code.size(), 32000u);
+    EXPECT_LT(row(3).code.size(), 32100u);
+    EXPECT_EQ(row(5).key, "5\tBig.bas\t(more declarations)");
+    EXPECT_EQ(row(5).name, "(more declarations)");
+    EXPECT_EQ(moduleResult, 5);
+
+    read("Big.cls", "VERSION 1.0 CLASS\r\nBEGIN\r\nEND\r\n" + declarations + "Sub X()\r\nEnd Sub\r\n");
+    EXPECT_EQ(row(4).name, "(class declarations)");
+    EXPECT_EQ(row(4).key, "4\tBig.cls\t(declarations)");
+    EXPECT_EQ(row(6).name, "(class declarations)");
+    EXPECT_EQ(row(6).key, "6\tBig.cls\t(more class declarations)");
+
+    read("NoCode.cls", "VERSION 1.0 CLASS\r\nBEGIN\r\nEND\r\n" + declarations);
+    EXPECT_EQ(row(6).name, "(more class declarations)");
+}
+
+TEST_F(SourceReaderTest, AnyLineEndWorksAndCodeTextsEndInCrLf) {
+    for (const char* end : {"\n", "\r", "\r\n"}) {
+        const std::string e = end;
+        read("M.bas", "Attribute VB_Name = \"M\"" + e + "Dim a" + e + "Sub A()" + e + "End Sub" + e);
+        EXPECT_EQ(row(6).code, "Sub A()\r\nEnd Sub\r\n");
+        EXPECT_EQ(row(5).code, "Dim a\r\n");
+    }
+}
+
+TEST_F(SourceReaderTest, BlankOnlyDeclarationsAndTrailingEmptyLinesAreKept) {
+    read("M.bas", "Dim a\r\nSub A()\r\nEnd Sub\r\n   \r\n\r\n\r\n");
+    // After the last procedure, the blank line and one CR LF for the empty run stay
+    // in the collected text, which no row receives.
+    EXPECT_EQ(rowCount(), 5);
+    read("B.bas", "   \r\nSub A()\r\nEnd Sub\r\n");
+    EXPECT_EQ(row(4).code, "   \r\n");
+}
+
+TEST_F(SourceReaderTest, ProjectSizedTablesHaveNoFixedCapacity) {
+    std::string code;
+    for (int i = 0; i < 1500; ++i) code += "Sub P" + std::to_string(i) + "()\r\nEnd Sub\r\n";
+    EXPECT_EQ(read("Many.bas", code), 4);
+    EXPECT_EQ(rowCount(), 1503);
+    EXPECT_EQ(row(1503).key, "1503\tMany.bas\tP1499");
+}

@@ -1,0 +1,94 @@
+// The windows the main window shows beside the source code.
+#include "shell/ShellFixture.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace quillbox::testing {
+namespace {
+
+class ToolWindows : public ShellFixture {
+protected:
+    void SetUp() override {
+        start();
+        openThroughDialog(writeThreeFileProject());
+    }
+    QString label(const char* name) const { return find<QLabel>(name)->text(); }
+    // The distance between the window's centre and the main window's centre.
+    QPoint offCentre(const QWidget& tool) const { return tool.geometry().center() - window->geometry().center(); }
+};
+
+TEST_F(ToolWindows, ProjectInformationShowsTheCountsCentredOverTheMainWindow) {
+    action("MenuProjectInfo")->trigger();
+    QDialog* information = find<QDialog>("Form4");
+    EXPECT_TRUE(information->isVisible());
+    EXPECT_EQ(information->windowTitle(), "Quillbox information");
+    EXPECT_EQ(label("ToonProjNaam"), "Three");
+    EXPECT_EQ(label("ToonStartup"), "Sub Main() in Exe");
+    EXPECT_EQ(label("ToonFRMAant"), "1");
+    EXPECT_EQ(label("ToonSubAantal"), "4");  // Form_Load, Command1_Click, Tally, Rename
+    EXPECT_EQ(label("ToonSourceSize"), QString::number(project.statistics.sourceSize) + " bytes");
+    EXPECT_EQ(label("ToonSubAantalCaption"), "Number of subs");
+    EXPECT_EQ(information->findChild<QLabel*>("lblVersie")->text(), "QuillBox 1.0.0");
+    EXPECT_LE(offCentre(*information).manhattanLength(), 2);
+
+    information->findChild<QPushButton*>("TerugKnop")->click();
+    EXPECT_FALSE(information->isVisible());
+}
+
+TEST_F(ToolWindows, TheProjectMakeFileWindowShowsTheFileLinesUnderItsTitle) {
+    action("MenuToonMak")->trigger();
+    QDialog* makeFile = find<QDialog>("Form5");
+    EXPECT_EQ(makeFile->windowTitle(), "Quillbox");
+    EXPECT_TRUE(find<QPlainTextEdit>("MakeText")->toPlainText().startsWith(
+        "Quillbox Makfile info\n\nThree\n\nType=Exe\nForm=Form1.frm\nModule=Module1; Module1.bas\n"));
+    EXPECT_EQ(makeFile->findChild<QLabel*>("lblVersie")->text(), "QuillBox 1.0.0");
+    EXPECT_LE(offCentre(*makeFile).manhattanLength(), 2);
+}
+
+TEST_F(ToolWindows, TheAboutBoxShowsNameAndVersionAndClosesWithOk) {
+    action("MenuOver")->trigger();
+    QDialog* about = find<QDialog>("AboutBox");
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(about->isModal());
+    EXPECT_LE(offCentre(*about).manhattanLength(), 2);
+    EXPECT_EQ(about->findChild<QLabel*>("lblVersie")->text(), "QuillBox 1.0.0");
+    about->findChild<QPushButton*>("Command1")->click();
+    EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(ToolWindows, TheToolLaunchPromptsAskFirstAndNoDoesNothing) {
+    int confirmed = 0;
+    QObject::connect(window.get(), &shell::MainWindow::codeSheetConfirmed, [&] { ++confirmed; });
+    QObject::connect(window.get(), &shell::MainWindow::codeCounselConfirmed, [&] { ++confirmed; });
+    QObject::connect(window.get(), &shell::MainWindow::codeLinkerConfirmed, [&] { ++confirmed; });
+    for (const char* name : {"mnuCodeSheet", "MenuMinimaliseer", "mnuCodeXRef"}) action(name)->trigger();
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_EQ(dialogs.messageTexts(),
+              (std::vector<std::string>{"Print source code?", "Optimize source code?", "Create cross reference?"}));
+    EXPECT_EQ(dialogs.messages()[1].title, "CodeCounsel");
+    EXPECT_EQ(dialogs.messages()[2].icon, host::MessageIcon::Question);
+    dialogs.answerNext(host::Answer::Yes);
+    action("mnuCodeSheet")->trigger();
+    EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(ToolWindows, PrinterSetupIsTitledAndF1OnAHighlightedItemOpensItsTopic) {
+    action("mnuPrinterSetup")->trigger();
+    EXPECT_EQ(dialogs.printerSetupTitles(), std::vector<std::string>{"Quillbox Printer setup"});
+
+    QMenu* file = find<QMenu>("MenuBestand");
+    file->setActiveAction(action("MenuProjectInfo"));
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(file, &f1);
+    action("mnuHelpFile")->trigger();
+    EXPECT_EQ(help.shown, (std::vector<int>{10, 0}));
+}
+
+}  // namespace
+}  // namespace quillbox::testing

@@ -1,0 +1,130 @@
+// The toolbar strip: picture buttons, their groups, the tooltip and the pop-up menu.
+#include "shell/ShellFixture.h"
+
+#include "shell/ShellResources.h"
+#include "shell/SourceWindow.h"
+#include "shell/SourceWindows.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace quillbox::testing {
+namespace {
+
+using Button = shell::ToolbarStrip::Button;
+
+class Toolbar : public ShellFixture {
+protected:
+    QLabel* button(Button index) const {
+        return find<QLabel>(QString("picButton_%1").arg(static_cast<int>(index)).toUtf8().constData());
+    }
+    // Row 0 raised, 1 pressed, 2 greyed, in the button's column of the strip picture.
+    static QImage picture(Button index, int row) {
+        return shell::ToolbarPictures().copy(static_cast<int>(index) * 24, row * 22, 24, 22).toImage();
+    }
+    static QImage shown(const QLabel* label) { return label->pixmap().toImage(); }
+};
+
+TEST_F(Toolbar, ButtonsShowTheirGroupsStateInTheStripPicture) {
+    start();
+    ASSERT_FALSE(shell::ToolbarPictures().isNull());
+    EXPECT_EQ(shell::ToolbarPictures().size(), QSize(144, 66));
+    EXPECT_EQ(shown(button(Button::Open)), picture(Button::Open, 0));
+    EXPECT_EQ(shown(button(Button::Cut)), picture(Button::Cut, 2));
+    EXPECT_EQ(button(Button::Copy)->geometry(), QRect(56, 2, 24, 22));  // 840, 30, 360, 330 twips
+
+    // A greyed button ignores the mouse, even for its pressed picture.
+    QTest::mousePress(button(Button::CodeLinker), Qt::LeftButton);
+    EXPECT_EQ(shown(button(Button::CodeLinker)), picture(Button::CodeLinker, 2));
+
+    openThroughDialog(writeThreeFileProject());
+    EXPECT_EQ(shown(button(Button::Cut)), picture(Button::Cut, 0));
+    QTest::mousePress(button(Button::CodeLinker), Qt::LeftButton);
+    EXPECT_EQ(shown(button(Button::CodeLinker)), picture(Button::CodeLinker, 1));
+    QTest::mouseRelease(button(Button::CodeLinker), Qt::LeftButton);
+    EXPECT_EQ(shown(button(Button::CodeLinker)), picture(Button::CodeLinker, 0));
+    EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"Create cross reference?"});
+}
+
+TEST_F(Toolbar, CutActsOnPressAndOpenOnRelease) {
+    start();
+    openThroughDialog(writeThreeFileProject());
+    QPlainTextEdit& text = window->sourceWindows().active()->text();
+    text.setPlainText("keep CUT keep");
+    QTextCursor cursor = text.textCursor();
+    cursor.setPosition(5);
+    cursor.setPosition(8, QTextCursor::KeepAnchor);
+    text.setTextCursor(cursor);
+    QTest::mousePress(button(Button::Cut), Qt::LeftButton);
+    EXPECT_EQ(clipboard.text(), "CUT");
+    EXPECT_EQ(text.toPlainText(), "keep  keep");
+    QTest::mouseRelease(button(Button::Cut), Qt::LeftButton);
+
+    QTest::mouseClick(button(Button::Paste), Qt::LeftButton);
+    EXPECT_EQ(text.toPlainText(), "keep CUT keep");
+    QTest::mouseClick(button(Button::Copy), Qt::LeftButton);  // an empty selection is copied too
+    EXPECT_EQ(clipboard.text(), "");
+
+    QTest::mousePress(button(Button::Open), Qt::LeftButton);
+    EXPECT_EQ(dialogs.fileRequests().size(), 1u);  // the one that opened the project
+    QTest::mouseRelease(button(Button::Open), Qt::LeftButton);
+    EXPECT_EQ(dialogs.fileRequests().size(), 2u);
+}
+
+TEST_F(Toolbar, TheTooltipShowsAfterHalfASecondWhenTheOptionIsOn) {
+    settings.write("Options", "Show ToolTips", "1");
+    start();
+    const QLabel* tip = find<QLabel>("txtTooltip");
+    const QTimer* timer = find<QTimer>("Timer1");
+    EXPECT_EQ(timer->interval(), 500);
+    QTest::mouseMove(button(Button::Copy));
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 3000));
+    EXPECT_EQ(tip->text(), "Copy");
+    EXPECT_EQ(tip->geometry(), QRect(69, 4, 29, 19));  // left 840 + 200, width 435, height 285 twips
+
+    QTest::mouseMove(find<QWidget>("picToolbar"), QPoint(700, 10));
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(Toolbar, ThePopUpMenuAppearsOnlyWhileSomethingIsLoaded) {
+    start();
+    QWidget* strip = find<QWidget>("picToolbar");
+    QMenu* popup = find<QMenu>("mnuToolbar");
+    QTest::mousePress(strip, Qt::RightButton, {}, QPoint(700, 10));
+    EXPECT_FALSE(popup->isVisible());
+    openThroughDialog(folder.write("Empty.vbp", "Type=Exe\r\n"));
+    QTest::mousePress(strip, Qt::RightButton, {}, QPoint(700, 10));
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_FALSE(action("mnuToolbarCodeSheet")->isEnabled());  // no sources were loaded
+    EXPECT_TRUE(action("mnuToolbarCodelinker")->isEnabled());
+    popup->close();
+}
+
+}  // namespace
+}  // namespace quillbox::testing
+
+namespace quillbox::testing {
+namespace {
+
+TEST_F(Toolbar, TheRightMouseButtonInATextPaneShowsTheTextMenu) {
+    start();
+    openThroughDialog(writeThreeFileProject());
+    QPlainTextEdit& text = window->sourceWindows().active()->text();
+    emit text.customContextMenuRequested(QPoint(5, 5));
+    QMenu* menu = find<QMenu>("mnuText");
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+    int cuts = 0;
+    QObject::connect(window.get(), &shell::MainWindow::cutRequested, [&] { ++cuts; });
+    action("mnuTextCut")->trigger();
+    EXPECT_EQ(cuts, 1);
+}
+
+}  // namespace
+}  // namespace quillbox::testing

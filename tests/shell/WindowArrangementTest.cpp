@@ -1,0 +1,51 @@
+#include "shell/ShellFixture.h"
+
+#include "shell/SourceWindow.h"
+#include "shell/SourceWindows.h"
+
+#include <QMdiArea>
+
+namespace quillbox::testing {
+namespace {
+
+class WindowArrangement : public ShellFixture {
+protected:
+    void SetUp() override {
+        start();
+        openThroughDialog(writeThreeFileProject());
+        window->sourceWindows().sharedIfOpen()->close();  // leaves the three file windows
+    }
+    QList<QRect> places() const {
+        QList<QRect> result;
+        for (shell::SourceWindow* source : window->sourceWindows().windows()) result << source->geometry();
+        return result;
+    }
+};
+
+TEST_F(WindowArrangement, ArrangeIconsLaysThreeWindowsSideBySide) {
+    const QSize area = window->mdiArea().viewport()->size();
+    action("MenuSchik")->trigger();
+    const QList<QRect> columns = places();
+    ASSERT_EQ(columns.size(), 3);
+    const int width = area.width() / 3;
+    EXPECT_EQ(columns[0], QRect(0, 0, width, area.height()));
+    EXPECT_EQ(columns[1], QRect(width, 0, width, area.height()));
+    EXPECT_EQ(columns[2].right(), area.width() - 1);
+}
+
+TEST_F(WindowArrangement, TilePutsThemOneAboveTheOtherAndCascadeStaggersThem) {
+    const QSize area = window->mdiArea().viewport()->size();
+    window->sourceWindows().windows()[1]->showMinimized();  // minimised windows stay where they are
+    action("MenuNaast")->trigger();
+    const QList<QRect> rows = places();
+    EXPECT_EQ(rows[0], QRect(0, 0, area.width(), area.height() / 2));
+    EXPECT_EQ(rows[2].top(), area.height() / 2);
+    EXPECT_EQ(action("MenuNaast")->shortcut(), QKeySequence("Shift+F4"));
+
+    action("MenuTrap")->trigger();
+    const QList<QRect> cascade = places();
+    EXPECT_LT(cascade[0].topLeft().manhattanLength(), cascade[2].topLeft().manhattanLength());
+}
+
+}  // namespace
+}  // namespace quillbox::testing
