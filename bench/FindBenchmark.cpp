@@ -11,8 +11,7 @@ namespace {
 
 // Searching all loaded code of the generated project (300,000 lines).
 void BM_FindInGeneratedProject(benchmark::State& state) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillbox-bench-find";
-    const std::string vbp = quillbox::bench::WriteGeneratedProject(folder);
+    const std::string& vbp = quillbox::bench::GeneratedProjectOnce();
     quillbox::host::LocalFileSystem files;
     quillbox::project::Project project;
     quillbox::project::OpenFile(project, files, vbp, quillbox::project::OpenStart::NothingOpen, false);

@@ -1,6 +1,8 @@
 #include "GeneratedProject.h"
 
 #include <fstream>
+#include <map>
+#include <tuple>
 #include <random>
 #include <vector>
 
@@ -36,6 +38,8 @@ void WriteSource(const std::filesystem::path& path, std::size_t file, const Gene
     out << "Attribute VB_Name = \"" << name << "\"\r\nOption Explicit\r\n";
     out << "Declare Function GetTick" << file << "& Lib \"kernel32\" ()\r\n";
     out << "Global Counter" << file << " As Long\r\nGlobal Const LIMIT" << file << " = 100 ' upper bound\r\n";
+    if (file % 5 == 0)
+        out << "Dim mCount" << file << " As Long, mName" << file << "$\r\nDim mGrid" << file << "(10) As Integer\r\n";
     const std::size_t bodyLines = shape.linesPerFile / shape.proceduresPerFile - 2;
     std::uniform_int_distribution<std::size_t> anyFile(0, shape.files - 1);
     std::uniform_int_distribution<std::size_t> anyProcedure(0, shape.proceduresPerFile - 1);
@@ -48,6 +52,8 @@ void WriteSource(const std::filesystem::path& path, std::size_t file, const Gene
         for (std::size_t line = 0; line + 1 < bodyLines; ++line) {
             if (line % 4 == 0)
                 out << "    Call " << ProcedureName(anyFile(random), anyProcedure(random)) << "(i) ' calls another\r\n";
+            else if (file % 5 == 0 && line % 4 == 1)
+                out << "    mCount" << file << " = mCount" << file << " + " << line << "\r\n";
             else
                 out << "    total = total + x * " << line << " + Counter" << file << "\r\n";
         }
@@ -73,6 +79,18 @@ std::string WriteGeneratedProject(const std::filesystem::path& folder, const Gen
     }
     project << "Title=\"Generated\"\r\nExeName32=\"Generated.exe\"\r\nMajorVer=1\r\nMinorVer=0\r\nRevisionVer=0\r\n";
     return vbp.string();
+}
+
+const std::string& GeneratedProjectOnce(const GeneratedProjectShape& shape) {
+    static std::map<std::tuple<std::size_t, std::size_t, std::size_t>, std::string> written;
+    const auto key = std::tuple(shape.files, shape.linesPerFile, shape.proceduresPerFile);
+    auto it = written.find(key);
+    if (it == written.end()) {
+        const std::string name = "quillbox-bench-project-" + std::to_string(shape.files) + "-" +
+                                 std::to_string(shape.linesPerFile) + "-" + std::to_string(shape.proceduresPerFile);
+        it = written.emplace(key, WriteGeneratedProject(std::filesystem::temp_directory_path() / name, shape)).first;
+    }
+    return it->second;
 }
 
 std::uintmax_t SourceBytes(const std::filesystem::path& folder) {

@@ -16,6 +16,10 @@ struct GeneratedProjectShape {
 // procedures under overlapping names (Add, AddItem, Address ...). Returns the .VBP path.
 std::string WriteGeneratedProject(const std::filesystem::path& folder, const GeneratedProjectShape& shape = {});
 
+// The project of that shape written once per process under the temporary folder;
+// returns its .VBP path.
+const std::string& GeneratedProjectOnce(const GeneratedProjectShape& shape = {});
+
 // The total size of the generated sources in bytes.
 std::uintmax_t SourceBytes(const std::filesystem::path& folder);
 

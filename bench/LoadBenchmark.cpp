@@ -8,25 +8,16 @@
 
 namespace {
 
-const std::filesystem::path& GeneratedFolder() {
-    static const std::filesystem::path folder = [] {
-        std::filesystem::path path = std::filesystem::temp_directory_path() / "quillbox-bench-project";
-        quillbox::bench::WriteGeneratedProject(path);
-        return path;
-    }();
-    return folder;
-}
-
 // Opening the generated project: project file, 500 sources, 300,000 lines.
 void BM_OpenGeneratedProject(benchmark::State& state) {
-    const std::string vbp = (GeneratedFolder() / "Generated.vbp").string();
+    const std::string& vbp = quillbox::bench::GeneratedProjectOnce();
     quillbox::host::LocalFileSystem files;
     for (auto _ : state) {
         quillbox::project::Project project;
         auto outcome = quillbox::project::OpenFile(project, files, vbp, quillbox::project::OpenStart::NothingOpen, false);
         benchmark::DoNotOptimize(outcome);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * quillbox::bench::SourceBytes(GeneratedFolder())));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * quillbox::bench::SourceBytes(std::filesystem::path(vbp).parent_path())));
 }
 BENCHMARK(BM_OpenGeneratedProject)->Unit(benchmark::kMillisecond);
 

@@ -14,9 +14,17 @@ constexpr const char* kUsage =
     "                 in turn and print the project model as one JSON document\n"
     "  stats PATH     open PATH and print the project information, one\n"
     "                 \"Caption: value\" line each\n"
+    "  counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [-o FILE]\n"
+    "                 open PATH and write the CodeCounsel report (the bytes of\n"
+    "                 its .OPT file) to FILE or standard output\n"
+    "  linker PATH [--date MM-DD-YYYY] [-o FILE]\n"
+    "                 open PATH and write the CodeLinker cross reference (the\n"
+    "                 bytes of its .XRF file) to FILE or standard output\n"
+    "                 (date and time default to now)\n"
     "  --help         show this text\n"
     "\n"
-    "Exit status: 0 done, 1 an input could not be read, 2 wrong usage.\n";
+    "Exit status: 0 done, 1 an input could not be read or the output not written,\n"
+    "2 wrong usage.\n";
 
 int UsageError(const std::string& why) {
     std::cerr << "quillbox-cli: " << why << "\n\n" << kUsage;
@@ -42,6 +50,14 @@ int main(int argc, char** argv) {
     if (command == "stats") {
         if (operands.size() != 1) return UsageError("stats needs exactly one PATH");
         return quillbox::cli::RunStats(operands.front(), std::cout, std::cerr);
+    }
+    if (command == "counsel" || command == "linker") {
+        const bool counsel = command == "counsel";
+        auto parsed = quillbox::cli::ParseReportOptions(operands, /*withTime=*/counsel);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError(command + ": " + *why);
+        const auto& options = std::get<quillbox::cli::ReportOptions>(parsed);
+        return counsel ? quillbox::cli::RunCounsel(options, std::cout, std::cerr)
+                       : quillbox::cli::RunLinker(options, std::cout, std::cerr);
     }
     return UsageError("unknown command '" + command + "'");
 }

@@ -33,16 +33,20 @@ std::optional<std::string> ResolveSourceEntry(std::string& entry, std::string_vi
         entry = semicolon != std::string::npos ? std::string(text::After(entry, semicolon + 1))
                                                : std::string(text::After(entry, equals));
     }
-    if (const std::size_t up = entry.find("..\\"); up != std::string::npos) {
-        const std::string_view rest = std::string_view(entry).substr(up + 3);
+    return ResolveInFolder(entry, folder);
+}
+
+std::optional<std::string> ResolveInFolder(std::string_view path, std::string_view folder) {
+    if (const std::size_t up = path.find("..\\"); up != std::string_view::npos) {
+        const std::string_view rest = path.substr(up + 3);
         if (folder.empty()) return std::nullopt;
         const std::string_view withoutTrailing = folder.substr(0, folder.size() - 1);
         const std::size_t last = withoutTrailing.find_last_of(kSeparators);
         if (last == std::string_view::npos) return std::nullopt;
         return std::string(withoutTrailing.substr(0, last)) + "\\" + std::string(rest);
     }
-    if (IsRooted(entry)) return entry;
-    return std::string(folder) + entry;
+    if (IsRooted(path)) return std::string(path);
+    return std::string(folder) + std::string(path);
 }
 
 }  // namespace quillbox::project

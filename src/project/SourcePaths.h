@@ -19,4 +19,7 @@ std::string FileNameOf(std::string_view path);
 // a rooted one (C:\..., \..., /...) stays. Nothing when "..\" has no parent to climb to.
 std::optional<std::string> ResolveSourceEntry(std::string& entry, std::string_view folder);
 
+// The path to open for a path as a project names it, by the rules above.
+std::optional<std::string> ResolveInFolder(std::string_view path, std::string_view folder);
+
 }  // namespace quillbox::project

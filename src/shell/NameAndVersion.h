@@ -1,15 +1,11 @@
 #pragma once
 
-#include <string>
+#include "project/NameAndVersion.h"
 
 namespace quillbox::shell {
 
-inline constexpr const char* kProgramTitle = "QuillBox";
-
-// The program's title, a blank and its version ("QuillBox 1.0.0"), fixed at build time.
-inline std::string NameAndVersion() {
-    return std::string(kProgramTitle) + " " + std::to_string(QUILLBOX_VERSION_MAJOR) + "." +
-           std::to_string(QUILLBOX_VERSION_MINOR) + "." + std::to_string(QUILLBOX_VERSION_PATCH);
-}
+// The reports print the same text, so it lives in the core.
+using quillbox::kProgramTitle;
+using quillbox::NameAndVersion;
 
 }  // namespace quillbox::shell

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "analysis/CandidateTables.h"
+#include "project/ProcedureTable.h"
+
+#include <string>
+#include <vector>
+
+namespace quillbox::analysis {
+
+// The reading rules of CodeCounsel: plain text patterns, no tokenizer. upperCode is
+// UpperTrimmedCode of the procedure table. The usage counts stay 0.
+
+// Every Declare Function / Declare Sub that starts right after a line break.
+std::vector<Candidate> CollectDeclares(const std::vector<std::string>& upperCode);
+
+// Every name declared on a line that starts with "GLOBAL " right after a line break.
+std::vector<Candidate> CollectGlobals(const std::vector<std::string>& upperCode);
+
+// One candidate per row named as a procedure that is not an event procedure.
+std::vector<Candidate> CollectProcedures(const project::ProcedureTable& table);
+
+}  // namespace quillbox::analysis

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "analysis/CandidateTables.h"
+#include "analysis/ReportStamp.h"
+#include "host/FileSystem.h"
+
+#include <string>
+#include <string_view>
+
+namespace quillbox::project {
+struct Project;
+}
+
+namespace quillbox::analysis {
+
+// What a CodeCounsel run shows while it works (the labels of counsel::kWindowName),
+// and where it lets the host process its events. yield() comes about once per
+// procedure-table row of each long phase, tens of thousands of times on a large
+// project: a window repaints there only when enough time has passed.
+class CounselProgress {
+public:
+    virtual ~CounselProgress() = default;
+    virtual void showActivity(std::string_view) {}
+    virtual void showPhase(std::string_view) {}
+    virtual void showPercentage(std::string_view) {}
+    virtual void yield() {}
+};
+
+struct CounselResult {
+    CandidateTables tables;
+    std::string orphanText;
+    std::string report;  // CounselFileBytes(report) is what the ".OPT" file receives
+};
+
+// One whole run over the loaded project: reading the candidates, testing their uses,
+// the orphan-graphics check and the report, in the phases the window shows.
+CounselResult RunAnalysis(const project::Project& project, const host::FileSystem& files, const ReportStamp& stamp,
+                          CounselProgress& progress);
+
+}  // namespace quillbox::analysis

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+// What the CodeCounsel command and its window show, in one place for the window.
+namespace quillbox::analysis::counsel {
+
+inline constexpr std::string_view kQuestion = "Optimize source code?";  // Yes/No, question icon
+inline constexpr std::string_view kQuestionTitle = "CodeCounsel";
+
+inline constexpr std::string_view kWindowName = "Form8";
+inline constexpr std::string_view kWindowCaption = "QuillBox CodeCounsel";
+inline constexpr std::string_view kVersionLabel = "lblVersie";   // NameAndVersion()
+inline constexpr std::string_view kActivityLabel = "Label4";     // CounselProgress::showActivity
+inline constexpr std::string_view kPhaseLabel = "Label1";        // CounselProgress::showPhase
+inline constexpr std::string_view kPercentageLabel = "Label2";   // CounselProgress::showPercentage
+
+inline constexpr std::string_view kReading = "Working...";
+inline constexpr std::string_view kTesting = "Testing...";
+inline constexpr std::string_view kReadingDeclarations = "Reading declarations";
+inline constexpr std::string_view kReadingConstants = "Reading constants";
+inline constexpr std::string_view kReadingProcedures = "Reading procedures";
+inline constexpr std::string_view kAnalyzingDeclarations = "Analyzing declarations";
+inline constexpr std::string_view kAnalyzingConstants = "Analyzing constants";
+inline constexpr std::string_view kAnalyzingProcedures = "Analyzing procedures";
+inline constexpr std::string_view kCheckingLocalVariables = "Checking local vars";
+inline constexpr std::string_view kCheckingOrphans = "Checking orphan *.FRX files";
+inline constexpr std::string_view kPreparingReport = "Preparing report";
+inline constexpr std::string_view kFinished = "100%";
+
+// After a run: the report window's caption is the report's full path.
+inline constexpr std::string_view kReportExtension = ".OPT";
+inline constexpr std::string_view kProjectWindowItem = "CodeCounsel screen";
+inline constexpr std::string_view kPrintMenu = "mnuPrintCodeCounsel";
+
+}  // namespace quillbox::analysis::counsel

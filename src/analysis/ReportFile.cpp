@@ -1,0 +1,39 @@
+#include "analysis/ReportFile.h"
+
+#include "project/SourcePaths.h"
+#include "project/Text.h"
+
+namespace quillbox::analysis {
+
+std::string ReportName(std::string_view caption, std::string_view loadedPath) {
+    const std::size_t dash = caption.find('-');
+    const std::size_t dot = dash == std::string_view::npos ? dash : caption.find('.', dash + 1);
+    if (dot != std::string_view::npos)
+        return project::FileNameOf(text::TrimBlanks(caption.substr(dash + 1, dot - dash - 1)));
+    std::string name = project::FileNameOf(loadedPath);
+    if (const std::size_t extension = name.rfind('.'); extension != std::string::npos) name.erase(extension);
+    return name;
+}
+
+std::string ReportPath(std::string_view folder, std::string_view name, std::string_view extension) {
+    std::string path(folder);
+    if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
+    path += name;
+    path += extension;
+    return path;
+}
+
+std::optional<std::string> WriteReport(host::FileSystem& files, const std::string& path, std::string_view bytes) {
+    const std::string reason = files.writeFile(path, bytes);
+    if (reason.empty()) return std::nullopt;
+    return "File " + path + " could not be written: " + reason;
+}
+
+SavedReport SaveReport(host::FileSystem& files, std::string_view folder, std::string_view caption,
+                       std::string_view loadedPath, std::string_view extension, std::string_view bytes) {
+    SavedReport saved{ReportPath(folder, ReportName(caption, loadedPath), extension), std::nullopt};
+    saved.failure = WriteReport(files, saved.path, bytes);
+    return saved;
+}
+
+}  // namespace quillbox::analysis

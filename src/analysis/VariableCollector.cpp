@@ -1,0 +1,96 @@
+#include "analysis/VariableCollector.h"
+
+#include "analysis/NameMatcher.h"
+#include "analysis/TypeSuffix.h"
+#include "project/Text.h"
+
+namespace quillbox::analysis {
+
+namespace {
+
+using project::RowNumber;
+using text::TrimBlanks;
+constexpr auto npos = std::string_view::npos;
+
+void AddDimNames(std::string_view line, DimRule rule, std::vector<std::string>& names) {
+    if (text::Contains(line, "ReDim")) return;
+    const std::size_t dim = line.find("Dim");
+    if (dim == npos || dim + 4 >= line.size()) return;
+    const std::string_view list = line.substr(dim + 4);  // past "Dim" and the character after it
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = list.find(',', from);
+        const bool last = comma == npos;
+        // An item ends at its first blank once trimmed; the last one at its first blank
+        // as it stands, so a last item after a doubled blank is empty.
+        std::string_view item = !last                 ? TrimBlanks(list.substr(from, comma - from))
+                                : from < list.size() ? list.substr(from)
+                                                     : std::string_view();
+        item = item.substr(0, item.find(' '));
+        if (const std::size_t open = item.find('('); open != npos)
+            item = item.substr(0, rule == DimRule::Local ? open + 1 : open);
+        names.emplace_back(item);
+        if (last) return;
+        from = comma + 2;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> DimNames(std::string_view code, DimRule rule) {
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start < code.size();) {
+        const std::size_t end = code.find(text::kCrLf, start);
+        AddDimNames(code.substr(start, end - start), rule, names);
+        start = end == npos ? code.size() : end + 2;
+    }
+    return names;
+}
+
+std::int64_t CountLocalUses(std::string_view code, std::string& name) {
+    name = std::string(StripTypeSuffix(name));
+    if (name.empty()) return 0;
+    std::int64_t count = 0;
+    for (std::size_t at = code.find(name, 1); at != npos; at = code.find(name, at + 1)) ++count;
+    return count;
+}
+
+std::vector<std::int64_t> CountFormLevelUses(const project::ProcedureTable& table, RowNumber declarationsRow,
+                                             const std::vector<std::string>& names) {
+    const std::string form = project::FileOfKey(table.row(declarationsRow).key);
+    std::vector<std::string_view> walk;
+    for (RowNumber r = declarationsRow; r <= table.rowCount(); ++r) {
+        const project::ProcedureRow& row = table.row(r);
+        if (row.key.empty()) continue;
+        if (!text::Contains(project::FileOfKey(row.key), form)) break;
+        walk.push_back(row.code);
+    }
+    const NameMatcher::Findings found = NameMatcher(names, NameMatcher::LetterCase::Sensitive).find(walk);
+    std::vector<std::int64_t> uses;
+    for (std::size_t i = 0; i < names.size(); ++i) uses.push_back(static_cast<std::int64_t>(found.holders(i).size()));
+    return uses;
+}
+
+std::vector<Candidate> CollectVariables(const project::ProcedureTable& table,
+                                        const std::function<void()>& afterEachRow) {
+    std::vector<Candidate> variables;
+    for (RowNumber r = 1; r <= table.rowCount(); ++r) {
+        const project::ProcedureRow& row = table.row(r);
+        if (TrimBlanks(row.key).empty()) continue;
+        if (!text::Contains(project::NameOfKey(row.key), "declarations)")) {
+            for (std::string& name : DimNames(row.code, DimRule::Local)) {
+                const std::int64_t uses = CountLocalUses(row.code, name);
+                variables.push_back({std::move(name), r, uses});
+            }
+        } else if (text::Contains(text::UpperAscii(project::FileOfKey(row.key)), ".FRM")) {
+            std::vector<std::string> names = DimNames(row.code, DimRule::Form);
+            if (!names.empty()) {
+                const std::vector<std::int64_t> uses = CountFormLevelUses(table, r, names);
+                for (std::size_t i = 0; i < names.size(); ++i) variables.push_back({std::move(names[i]), r, uses[i]});
+            }
+        }
+        if (afterEachRow) afterEachRow();
+    }
+    return variables;
+}
+
+}  // namespace quillbox::analysis

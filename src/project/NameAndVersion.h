@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace quillbox {
+
+inline constexpr const char* kProgramTitle = "QuillBox";
+
+// The program's title, a blank and its version ("QuillBox 1.0.0"), fixed at build time.
+inline std::string NameAndVersion() {
+    return std::string(kProgramTitle) + " " + std::to_string(QUILLBOX_VERSION_MAJOR) + "." +
+           std::to_string(QUILLBOX_VERSION_MINOR) + "." + std::to_string(QUILLBOX_VERSION_PATCH);
+}
+
+}  // namespace quillbox

@@ -1,0 +1,117 @@
+#include "xref/CrossReference.h"
+
+#include "analysis/NameMatcher.h"
+#include "project/Project.h"
+#include "project/Text.h"
+
+namespace quillbox::xref {
+
+namespace {
+
+using project::RowNumber;
+using text::kCrLf;
+using text::kTab;
+
+constexpr std::string_view kRule = "--------------------------------------";
+
+// A row's key as the build reads it: file in lower case, name in upper case.
+struct KeyParts {
+    bool keyed = false;
+    std::string file;
+    std::string name;
+};
+
+KeyParts PartsOf(std::string_view key) {
+    const std::string upper = text::UpperAscii(text::TrimBlanks(key));
+    if (upper.empty()) return {};
+    return {true, text::LowerAscii(project::FileOfKey(upper)), project::NameOfKey(upper)};
+}
+
+bool IsSection(const KeyParts& parts) { return text::Contains(parts.name, "DECLARATIONS)"); }
+
+class XrfWriter {
+public:
+    void line(std::string_view s = {}) {
+        text_ += s;
+        text_ += kCrLf;
+    }
+    std::string& text() { return text_; }
+
+private:
+    std::string text_;
+};
+
+}  // namespace
+
+std::string BuildCrossReference(const project::Project& project, std::string_view date, LinkerProgress& progress) {
+    const project::ProcedureTable& table = project.procedures;
+    const auto rows = static_cast<std::size_t>(std::max<RowNumber>(table.rowCount(), 0));
+
+    std::vector<KeyParts> parts(rows + 1);
+    std::vector<std::string_view> code(rows + 1);
+    std::vector<std::string> names;
+    std::vector<std::size_t> nameOfRow(rows + 1, 0);
+    for (std::size_t r = 1; r <= rows; ++r) {
+        const project::ProcedureRow& row = table.row(static_cast<RowNumber>(r));
+        parts[r] = PartsOf(row.key);
+        code[r] = row.code;
+        if (parts[r].keyed && !IsSection(parts[r])) {
+            nameOfRow[r] = names.size();
+            names.push_back(parts[r].name);
+        }
+    }
+    // Every name is searched in every row at once; names are upper case, so ignoring
+    // the letter case of the code is searching its upper-cased copy.
+    using analysis::NameMatcher;
+    const NameMatcher::Findings found =
+        NameMatcher(names, NameMatcher::LetterCase::IgnoreAscii).find(code, [&progress] { progress.yield(); });
+
+    XrfWriter xrf;
+    xrf.line("Quillbox CodeLinker");
+    xrf.line();
+    xrf.line("Project " + project.info.title);
+    xrf.line(kRule);
+    xrf.line();
+    std::string previousFile;
+    std::int64_t references = -1;  // since the last module heading; -1 before the first
+    for (std::size_t i = 1; i <= rows; ++i) {
+        const KeyParts& procedure = parts[i];
+        if (!procedure.keyed) continue;
+        if (procedure.file != previousFile) {
+            if (references == 0) {
+                xrf.line("none found");
+                xrf.line();
+            }
+            progress.showFile(procedure.file);
+            xrf.line();
+            xrf.line("Module " + procedure.file);
+            xrf.line();
+            previousFile = procedure.file;
+            references = 0;
+        }
+        if (!IsSection(procedure)) {
+            progress.showProcedure(procedure.name);
+            const bool formOnly = text::Contains(procedure.file, ".frm");
+            for (const std::uint32_t j : found.holders(nameOfRow[i])) {
+                const KeyParts& referrer = parts[j];
+                if (j == i || referrer.name.empty()) continue;
+                if (formOnly && referrer.file != procedure.file) continue;
+                xrf.line(procedure.name + kTab + referrer.file + kTab + referrer.name);
+                ++references;
+            }
+        }
+        progress.yield();
+    }
+    if (references == 0) {
+        xrf.line("None found");
+        xrf.line();
+    }
+    xrf.line();
+    xrf.line("Date " + std::string(date));
+    xrf.line();
+    xrf.line("End of CodeLinker report");
+    xrf.line(kRule);
+    return std::move(xrf.text());
+}
+
+}  // namespace quillbox::xref

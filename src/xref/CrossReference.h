@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillbox::project {
+struct Project;
+}
+
+namespace quillbox::xref {
+
+// What a CodeLinker build shows while it works (the labels of linker::kWindowName),
+// and where it lets the host process its events: yield() comes after every keyed
+// procedure-table row, so a window repaints there only when enough time has passed.
+class LinkerProgress {
+public:
+    virtual ~LinkerProgress() = default;
+    virtual void showFile(std::string_view) {}
+    virtual void showProcedure(std::string_view) {}
+    virtual void yield() {}
+};
+
+// The ".XRF" text: for every procedure, each other row whose upper-cased code contains
+// its upper-cased name (a form's procedure only from rows of the same form), grouped
+// under a heading per file, every line ended by CR LF. date is mm-dd-yyyy.
+std::string BuildCrossReference(const project::Project& project, std::string_view date, LinkerProgress& progress);
+
+}  // namespace quillbox::xref

@@ -1,0 +1,31 @@
+#include "analysis/OrphanGraphics.h"
+#include "host/local/LocalFileSystem.h"
+#include "project/Project.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace quillbox;
+
+TEST(CheckOrphanGraphics, NamesGraphicsFilesThatNoFormRefersTo) {
+    const quillbox::testing::TempFolder folder;
+    for (const char* file : {"FORM1.FRX", "FORM2.FRX", "SUB/FORM3.FRX", "elsewhere/FORM4.FRX", "form5.frx"})
+        folder.write(file, "frx");
+    const std::string root = folder.path().string() + "/";
+    project::Project project;
+    project.openedPath = root + "APP.MAK";
+    project.lines = {"FORM1.FRM", "FORM2.FRM", "SUB\\FORM3.FRM", root + "elsewhere/FORM4.FRM", "form5.frm",
+                     "FORM6.FRM", "MODULE1.BAS", "Form=FORM2.FRM"};
+    project.graphicsRefs = {"FORM1.FRX", "\"FORM2.FRX\""};
+    const host::LocalFileSystem files;
+    // FORM1 is referred to; FORM2 only with quotes, which is not equal; form5 is not
+    // "FRM" in capitals; FORM6 has no graphics file; "Form=FORM2.FRX" is no file.
+    EXPECT_EQ(analysis::CheckOrphanGraphics(project, files),
+              "File " + root + "FORM2.FRX not referred to by FRM file\r\n"
+              "File " + root + "SUB\\FORM3.FRX not referred to by FRM file\r\n"
+              "File " + root + "elsewhere/FORM4.FRX not referred to by FRM file\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "analysis/ProgressSteps.h"
+#include "analysis/ReportFile.h"
+#include "analysis/ReportStamp.h"
+#include "host/local/LocalFileSystem.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace quillbox;
+
+TEST(ReportName, ComesFromTheCaptionOrElseTheLoadedFile) {
+    struct Case {
+        std::string caption, loaded, name;
+    };
+    const std::vector<Case> cases = {
+        {"QuillBox - PROJECT1.MAK", "/p/PROJECT1.MAK", "PROJECT1"},
+        {"QuillBox - My-App.v1.vbp", "/p/My-App.v1.vbp", "My-App"},
+        {"QuillBox -   Spaced .vbp", "/p/Spaced .vbp", "Spaced"},
+        {"QuillBox - NOEXT", "/p/NOEXT", "NOEXT"},
+        {"QuillBox", "/p/Stock.Keeper.vbp", "Stock.Keeper"},
+        {"QuillBox - a\\b/c.vbp", "/p/c.vbp", "c"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(analysis::ReportName(c.caption, c.loaded), c.name) << c.caption;
+    EXPECT_EQ(analysis::ReportPath("/data/quillbox", "P", ".OPT"), "/data/quillbox/P.OPT");
+    EXPECT_EQ(analysis::ReportPath("/data/quillbox/", "P", ".XRF"), "/data/quillbox/P.XRF");
+}
+
+TEST(WriteReport, WritesTheBytesOrNamesThePathAndTheReason) {
+    const quillbox::testing::TempFolder folder;
+    host::LocalFileSystem files;
+    const std::string path = (folder.path() / "P.OPT").string();
+    EXPECT_EQ(analysis::WriteReport(files, path, "a\r\nb\r\n"), std::nullopt);
+    EXPECT_EQ(files.readFile(path), "a\r\nb\r\n");
+
+    const analysis::SavedReport saved =
+        analysis::SaveReport(files, folder.path().string(), "QuillBox - APP.MAK", "/p/APP.MAK", ".XRF", "x\r\n");
+    EXPECT_EQ(saved.path, folder.path().string() + "/APP.XRF");
+    EXPECT_FALSE(saved.failure);
+    EXPECT_EQ(files.readFile(saved.path), "x\r\n");
+
+    const std::string blocked = folder.write("file", "x") + "/P.OPT";
+    const std::optional<std::string> message = analysis::WriteReport(files, blocked, "a");
+    ASSERT_TRUE(message);
+    EXPECT_EQ(*message, "File " + blocked + " could not be written: Not a directory");
+    EXPECT_EQ(files.readFile(folder.path().string() + "/file"), "x");
+}
+
+TEST(ProgressSteps, ShowsMultiplesOfFiveBelowAHundred) {
+    for (const std::int64_t total : {0, 1, 19, 20, 45, 1000, 54321}) {
+        analysis::ProgressSteps steps(total);
+        EXPECT_EQ(steps.step(), total / 20 + 1);
+        std::vector<std::string> shown;
+        for (std::int64_t i = 0; i < total; ++i)
+            if (auto percentage = steps.advance()) shown.push_back(*percentage);
+        EXPECT_EQ(static_cast<std::int64_t>(shown.size()), total / steps.step()) << total;
+        if (!shown.empty()) EXPECT_EQ(shown.front(), "5%");
+        for (const std::string& s : shown) EXPECT_NE(s, "100%");
+    }
+}
+
+TEST(ReportStamp, ChecksDatesAndTimes) {
+    EXPECT_TRUE(analysis::IsReportDate("12-22-2026"));
+    for (const char* bad : {"22-12-2026", "12/22/2026", "1-22-2026", "12-00-2026", "12-22-26", "ab-cd-efgh"})
+        EXPECT_FALSE(analysis::IsReportDate(bad)) << bad;
+    EXPECT_TRUE(analysis::IsReportTime("23:59"));
+    for (const char* bad : {"24:00", "9:05", "09-05", "09:60"}) EXPECT_FALSE(analysis::IsReportTime(bad)) << bad;
+    const analysis::ReportStamp now = analysis::CurrentStamp();
+    EXPECT_TRUE(analysis::IsReportDate(now.date) && analysis::IsReportTime(now.time));
+}
+
+}  // namespace
