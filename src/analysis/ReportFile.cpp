@@ -23,16 +23,24 @@ std::string ReportPath(std::string_view folder, std::string_view name, std::stri
     return path;
 }
 
-std::optional<std::string> WriteReport(host::FileSystem& files, const std::string& path, std::string_view bytes) {
-    const std::string reason = files.writeFile(path, bytes);
+namespace {
+
+std::optional<std::string> WriteFailure(const std::string& path, const std::string& reason) {
     if (reason.empty()) return std::nullopt;
     return "File " + path + " could not be written: " + reason;
+}
+
+}  // namespace
+
+std::optional<std::string> WriteReport(host::FileSystem& files, const std::string& path, std::string_view bytes) {
+    return WriteFailure(path, files.writeFile(path, bytes));
 }
 
 SavedReport SaveReport(host::FileSystem& files, std::string_view folder, std::string_view caption,
                        std::string_view loadedPath, std::string_view extension, std::string_view bytes) {
     SavedReport saved{ReportPath(folder, ReportName(caption, loadedPath), extension), std::nullopt};
-    saved.failure = WriteReport(files, saved.path, bytes);
+    saved.failure = WriteFailure(saved.path, files.createFolder(folder));
+    if (!saved.failure) saved.failure = WriteReport(files, saved.path, bytes);
     return saved;
 }
 

@@ -25,7 +25,8 @@ struct SavedReport {
     std::optional<std::string> failure;  // the message to show instead of the window
 };
 
-// Writes a report as folder/ReportName(caption, loadedPath) + extension.
+// Writes a report as folder/ReportName(caption, loadedPath) + extension, creating the
+// folder when it is missing.
 SavedReport SaveReport(host::FileSystem& files, std::string_view folder, std::string_view caption,
                        std::string_view loadedPath, std::string_view extension, std::string_view bytes);
 

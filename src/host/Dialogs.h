@@ -7,7 +7,7 @@
 namespace quillbox::host {
 
 enum class MessageButtons { Ok, YesNo };
-enum class MessageIcon { None, Question, Stop };
+enum class MessageIcon { None, Question, Information, Stop };
 enum class Answer { Ok, Yes, No };
 
 // A message box. A plain message has an OK button, no icon and the application title.

@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "analysis/CounselCommand.h"
 #include "host/qt/OverridePointer.h"
 #include "host/qt/WindowOwner.h"
 #include "project/Project.h"
@@ -19,6 +20,7 @@
 #include "shell/SourceWindows.h"
 #include "shell/TextPaneEdits.h"
 #include "shell/WindowPlaces.h"
+#include "xref/CrossReferenceCommand.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -63,6 +65,8 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     new EditCommands(*this, services_);
     new FontAndColorCommands(*this, services_);
     new FindCommand(*this, project_, services_);
+    new analysis::CounselCommand(*this, project_, services_);
+    new xref::CrossReferenceCommand(*this, project_, services_);
 }
 
 MainWindow::~MainWindow() { delete projectWindow_; }

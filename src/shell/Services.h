@@ -10,7 +10,7 @@ namespace quillbox::shell {
 
 // The host services the windows use; the application (or a test) owns them.
 struct Services {
-    const host::FileSystem& files;
+    host::FileSystem& files;
     host::SettingsStore& settings;
     host::Dialogs& dialogs;
     host::Help& help;

@@ -49,6 +49,23 @@ TEST(WriteReport, WritesTheBytesOrNamesThePathAndTheReason) {
     EXPECT_EQ(files.readFile(folder.path().string() + "/file"), "x");
 }
 
+TEST(SaveReport, CreatesAMissingFolderAndNamesAFolderThatCannotBe) {
+    const quillbox::testing::TempFolder folder;
+    host::LocalFileSystem files;
+    const std::string missing = folder.path().string() + "/data/QuillBox";
+    const analysis::SavedReport saved = analysis::SaveReport(files, missing, "QuillBox - APP.MAK", "", ".OPT", "r");
+    EXPECT_FALSE(saved.failure);
+    EXPECT_EQ(files.readFile(missing + "/APP.OPT"), "r");
+
+    const std::string inTheWay = folder.write("QuillBox", "x");
+    for (const std::string& unusable : {inTheWay, inTheWay + "/below"}) {
+        const analysis::SavedReport refused =
+            analysis::SaveReport(files, unusable, "QuillBox - APP.MAK", "", ".XRF", "r");
+        EXPECT_EQ(refused.failure, "File " + unusable + "/APP.XRF could not be written: Not a directory");
+    }
+    EXPECT_EQ(files.readFile(inTheWay), "x");
+}
+
 TEST(ProgressSteps, ShowsMultiplesOfFiveBelowAHundred) {
     for (const std::int64_t total : {0, 1, 19, 20, 45, 1000, 54321}) {
         analysis::ProgressSteps steps(total);
@@ -57,7 +74,9 @@ TEST(ProgressSteps, ShowsMultiplesOfFiveBelowAHundred) {
         for (std::int64_t i = 0; i < total; ++i)
             if (auto percentage = steps.advance()) shown.push_back(*percentage);
         EXPECT_EQ(static_cast<std::int64_t>(shown.size()), total / steps.step()) << total;
-        if (!shown.empty()) EXPECT_EQ(shown.front(), "5%");
+        if (!shown.empty()) {
+            EXPECT_EQ(shown.front(), "5%");
+        }
         for (const std::string& s : shown) EXPECT_NE(s, "100%");
     }
 }

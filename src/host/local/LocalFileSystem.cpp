@@ -94,4 +94,12 @@ std::string LocalFileSystem::writeFile(std::string_view path, std::string_view b
     return {};
 }
 
+std::string LocalFileSystem::createFolder(std::string_view path) {
+    std::error_code error;
+    const fs::path folder{std::string(path)};
+    fs::create_directories(folder, error);
+    if (!error && !fs::is_directory(folder, error)) error = std::make_error_code(std::errc::not_a_directory);
+    return error ? error.message() : std::string();
+}
+
 }  // namespace quillbox::host

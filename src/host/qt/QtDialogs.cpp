@@ -23,6 +23,7 @@ namespace {
 QMessageBox::Icon QtIcon(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Information: return QMessageBox::Information;
     case MessageIcon::Stop: return QMessageBox::Critical;
     case MessageIcon::None: break;
     }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+#include <chrono>
+
+namespace quillbox::host {
+
+// Lets the windows repaint while a long job runs on the user-interface thread. A job
+// yields far more often than a screen can show, so the pending events are processed
+// only when the interval has passed since the last time. User input waits until the
+// job ends: a command chosen meanwhile would change the project under the job.
+class RepaintPump {
+public:
+    explicit RepaintPump(std::chrono::milliseconds interval = std::chrono::milliseconds(30));
+
+    void yield();
+
+private:
+    std::chrono::milliseconds interval_;
+    QElapsedTimer sinceLast_;
+};
+
+}  // namespace quillbox::host

@@ -1,0 +1,24 @@
+#include "xref/CrossReferenceWindow.h"
+
+#include "host/qt/ShownText.h"
+#include "host/qt/Windows1252.h"
+#include "xref/LinkerTexts.h"
+
+#include <QLabel>
+
+namespace quillbox::xref {
+
+CrossReferenceWindow::CrossReferenceWindow(QWidget* mainWindow)
+    : ProgressWindow(mainWindow, linker::kWindowName, linker::kWindowCaption),
+      file_(addLabel(linker::kFileLabel)),
+      procedure_(addLabel(linker::kProcedureLabel)) {
+    QFont bold = file_.font();
+    bold.setBold(true);
+    file_.setFont(bold);
+}
+
+void CrossReferenceWindow::showFile(std::string_view fileName) { file_.setText(host::ShownName(fileName)); }
+
+void CrossReferenceWindow::showProcedure(std::string_view name) { procedure_.setText(host::FromWindows1252(name)); }
+
+}  // namespace quillbox::xref

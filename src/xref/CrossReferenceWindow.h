@@ -1,0 +1,28 @@
+#pragma once
+
+#include "analysis/ProgressWindow.h"
+#include "xref/CrossReference.h"
+
+class QLabel;
+
+namespace quillbox::xref {
+
+// Form10, "CodeLinker": while one build works, the file (Label2) and the procedure
+// (Label1) being cross-referenced.
+class CrossReferenceWindow : public analysis::ProgressWindow, public LinkerProgress {
+    Q_OBJECT
+public:
+    explicit CrossReferenceWindow(QWidget* mainWindow);
+
+    // Both change once per row, tens of thousands of times: they are painted when the
+    // build yields.
+    void showFile(std::string_view fileName) override;
+    void showProcedure(std::string_view name) override;
+    void yield() override { yieldToHost(); }
+
+private:
+    QLabel& file_;
+    QLabel& procedure_;
+};
+
+}  // namespace quillbox::xref
