@@ -42,6 +42,7 @@ std::optional<std::string> ReportCommand::runAndSave(ProgressWindow& progress, s
 void ReportCommand::showReportScreen(const std::string& path, std::string_view text) {
     shell::SourceWindow& screen = window_.sourceWindows().addWindow(path);
     screen.setCode(text);
+    screen.move(0, 0);  // in the corner its caption, the report's path, stays clear of the project window
     window_.mdiArea().setActiveSubWindow(&screen);
 }
 
