@@ -7,11 +7,12 @@ Declare Sub Sleep Lib "kernel32" (ByVal dwMilliseconds As Long)
 Declare Function GetPrivateProfileString Lib "kernel32" Alias "GetPrivateProfileStringA" (ByVal lpApplicationName As String, ByVal lpKeyName As Any, ByVal lpDefault As String, ByVal lpReturnedString As String, ByVal nSize As Long, ByVal lpFileName As String) As Long
 
 Global Const MAX_ITEMS = 500 ' upper bound of gItems
+Global Const APP_KEY = "StockKeeper"
 Global gItems(1 To 500) As StockItem
 Global gItemCount As Integer
 Global gStockFile$
 
-Public Sub LoadStock(ByVal fileName As String)
+Sub LoadStock(ByVal fileName As String)
     Dim f As Integer, line As String
     gStockFile = fileName
     gItemCount = 0
@@ -25,13 +26,13 @@ Public Sub LoadStock(ByVal fileName As String)
     Close #f
 End Sub
 
-Public Sub AddItem(item As StockItem)
+Sub AddItem(item As StockItem)
     If gItemCount >= MAX_ITEMS Then Exit Sub
     gItemCount = gItemCount + 1
     Set gItems(gItemCount) = item
 End Sub
 
-Private Function ParseItem(ByVal line As String) As StockItem
+Function ParseItem(ByVal line As String) As StockItem
     Dim item As New StockItem, comma As Integer
     comma = InStr(line, ",")
     item.Name = Left$(line, comma - 1)

@@ -64,7 +64,7 @@ Private Sub lstItems_Click()
     mSelected = lstItems.ListIndex
 End Sub
 
-Private Sub RefreshList()
+Sub RefreshList()
     Dim i As Integer
     lstItems.Clear
     For i = 1 To gItemCount

@@ -80,7 +80,7 @@ TEST(CounselReport, SharesOneNoneFoundAmongDeclarationsConstantsAndProcedures) {
 }
 
 TEST(CounselRun, ShowsThePhasesAndPercentagesInMultiplesOfFive) {
-    std::vector<quillbox::testing::RowSpec> rows(45, {"Module1.bas", "Sub Main", CrLf({"Sub Main()", "End Sub"})});
+    std::vector<quillbox::testing::FixtureRow> rows(45, {"Module1.bas", "Sub Main", CrLf({"Sub Main()", "End Sub"})});
     RecordingProgress progress;
     analysis::RunAnalysis(ProjectOf(rows), host::LocalFileSystem(), kStamp, progress);
     EXPECT_EQ(progress.shown,

@@ -10,25 +10,25 @@
 namespace quillbox::testing {
 
 // One procedure-table row; a row with neither file nor name gets no key.
-struct RowSpec {
+struct FixtureRow {
     std::string file;
     std::string name;
     std::string code;
 };
 
 // A project whose procedure table holds the rows in order, from row 1.
-inline project::Project ProjectOf(const std::vector<RowSpec>& rows, std::string title = "Fixture") {
+inline project::Project ProjectOf(const std::vector<FixtureRow>& rows, std::string title = "Fixture") {
     project::Project project;
     project.info.title = std::move(title);
     project.procedures.makeEmpty();
     project::RowNumber r = 0;
-    for (const RowSpec& spec : rows) {
+    for (const FixtureRow& given : rows) {
         project::ProcedureRow& row = project.procedures.row(++r);
-        row.code = spec.code;
-        if (spec.file.empty() && spec.name.empty()) continue;
-        row.fileName = spec.file;
-        row.name = spec.name;
-        row.key = project::MakeKey(r, spec.file, spec.name);
+        row.code = given.code;
+        if (given.file.empty() && given.name.empty()) continue;
+        row.fileName = given.file;
+        row.name = given.name;
+        row.key = project::MakeKey(r, given.file, given.name);
     }
     project.procedures.setRowCount(r);
     return project;

@@ -12,7 +12,7 @@ using quillbox::testing::CrLf;
 using quillbox::testing::ProjectOf;
 
 std::int64_t UsesOfGlobal(const std::string& name, const std::vector<std::string>& codes) {
-    std::vector<quillbox::testing::RowSpec> rows;
+    std::vector<quillbox::testing::FixtureRow> rows;
     for (const std::string& code : codes) rows.push_back({"Module1.bas", "Sub Any", code});
     const project::Project project = ProjectOf(rows);
     analysis::CandidateTables tables;

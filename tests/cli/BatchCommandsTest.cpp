@@ -41,7 +41,7 @@ TEST(BatchCommands, StatsOfTheSampleProjectListEveryValue) {
                              "Version: 1.2.7\n", "Iconform: frmMain.frm\n", "Helpfile: stock.hlp\n",
                              "Number of *.FRM files: 2\n", "Number of class files: 1\n",
                              "Number of *.VBX files: 1\n", "Number of API declarations: 3\n",
-                             "Number of global constants: 1\n", "Number of global arrays: 1\n",
+                             "Number of global constants: 2\n", "Number of global arrays: 1\n",
                              "Number of global variables: 2\n", "Number of public declarations: 5\n"})
         EXPECT_TRUE(Has(run.out, line)) << line << run.out;
     EXPECT_TRUE(run.out.starts_with("Startup: "));

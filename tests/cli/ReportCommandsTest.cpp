@@ -43,7 +43,7 @@ TEST(CounselCommand, WritesTheReportOfTheSampleProject) {
               "Quillbox CodeCounsel report\r\n\r\n"
               "Project: Stock Keeper\r\nDate: 12-22-2026\tTime: 09:05\r\n\r\n"
               "Removable declarations:\r\n\r\nGETTICKCOUNT\tInventory.bas\r\nSLEEP\tInventory.bas\r\n"
-              "\r\n\r\nRemovable constants:\r\n\r\n"
+              "\r\n\r\nRemovable constants:\r\n\r\nAPP_KEY\tInventory.bas\r\n"
               "\r\n\r\nRemovable procedures:\r\n\r\nTOTALQUANTITY\tInventory.bas\r\n"
               "PROPERTY GET NAME\tStockItem.cls\r\nPROPERTY LET NAME\tStockItem.cls\r\n"
               "PROPERTY GET QUANTITY\tStockItem.cls\r\nPROPERTY LET QUANTITY\tStockItem.cls\r\n"
@@ -62,13 +62,17 @@ TEST(LinkerCommand, WritesTheCrossReferenceOfTheSampleProject) {
     const Outcome run = RunCli(folder, "linker " + kSample + " --date 12-22-2026 -o '" + file + "'");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "");
-    // Every procedure of the sample is named with its keyword (Sub LoadStock), and that
-    // text occurs only in its own header.
+    // Procedures declared with a modifier are named with its keyword (Sub cmdAdd_Click), and
+    // that text occurs only in their own header. ADDITEM is also found in lstItems.AddItem.
     EXPECT_EQ(Slurp(file),
               "Quillbox CodeLinker\r\n\r\nProject Stock Keeper\r\n--------------------------------------\r\n\r\n"
-              "\r\nModule frmmain.frm\r\n\r\nnone found\r\n\r\n"
+              "\r\nModule frmmain.frm\r\n\r\n"
+              "REFRESHLIST\tfrmmain.frm\tSUB FORM_LOAD\r\nREFRESHLIST\tfrmmain.frm\tSUB CMDADD_CLICK\r\n"
               "\r\nModule frmabout.frm\r\n\r\nnone found\r\n\r\n"
-              "\r\nModule inventory.bas\r\n\r\nnone found\r\n\r\n"
+              "\r\nModule inventory.bas\r\n\r\n"
+              "LOADSTOCK\tfrmmain.frm\tSUB FORM_LOAD\r\nADDITEM\tfrmmain.frm\tSUB CMDADD_CLICK\r\n"
+              "ADDITEM\tfrmmain.frm\tREFRESHLIST\r\nADDITEM\tinventory.bas\tLOADSTOCK\r\n"
+              "PARSEITEM\tinventory.bas\tLOADSTOCK\r\n"
               "\r\nModule stockitem.cls\r\n\r\nNone found\r\n\r\n"
               "\r\nDate 12-22-2026\r\n\r\nEnd of CodeLinker report\r\n--------------------------------------\r\n");
 }
