@@ -14,23 +14,54 @@ namespace quillbox::analysis {
 
 namespace {
 
-// Counts the testing phases' items towards the shown percentage.
+// The testing phases' labels and percentages: items 1 to the Declare count belong to
+// "Analyzing declarations", then the globals to "Analyzing constants", then the rows to
+// "Analyzing procedures". All names are counted in one pass over the rows, so the items
+// are spread over that pass: the labels move while the work is done, in the order and
+// with the values that testing the items one by one would show.
 class TestingProgress {
 public:
-    TestingProgress(CounselProgress& progress, std::int64_t total) : progress_(progress), steps_(total) {}
+    TestingProgress(CounselProgress& progress, std::int64_t declares, std::int64_t globals, std::int64_t rows)
+        : progress_(progress), steps_(declares + globals + rows), declares_(declares), globals_(globals),
+          total_(declares + globals + rows) {
+        progress_.showPhase(counsel::kAnalyzingDeclarations);
+    }
 
-    void advance(std::size_t items) {
-        for (std::size_t i = 0; i < items; ++i) {
-            if (std::optional<std::string> percentage = steps_.advance()) {
-                progress_.showPercentage(*percentage);
-                progress_.yield();
-            }
-        }
+    // After `scanned` of `rows` rows of the counting pass.
+    void passed(std::int64_t scanned, std::int64_t rows) {
+        advanceTo(rows > 0 ? std::min(total_, total_ * scanned / rows) : total_);
+        progress_.yield();
+    }
+
+    void finish() {
+        advanceTo(total_);
+        enterPhase(Phase::Procedures);
     }
 
 private:
+    enum class Phase { Declarations, Constants, Procedures };
+
+    void advanceTo(std::int64_t items) {
+        for (; done_ < items; ++done_) {
+            if (done_ >= declares_) enterPhase(Phase::Constants);
+            if (done_ >= declares_ + globals_) enterPhase(Phase::Procedures);
+            if (std::optional<std::string> percentage = steps_.advance()) progress_.showPercentage(*percentage);
+        }
+    }
+
+    void enterPhase(Phase phase) {
+        while (phase_ < phase) {
+            phase_ = static_cast<Phase>(static_cast<int>(phase_) + 1);
+            progress_.showPhase(phase_ == Phase::Constants ? counsel::kAnalyzingConstants
+                                                           : counsel::kAnalyzingProcedures);
+        }
+    }
+
     CounselProgress& progress_;
     ProgressSteps steps_;
+    std::int64_t declares_, globals_, total_;
+    std::int64_t done_ = 0;
+    Phase phase_ = Phase::Declarations;
 };
 
 }  // namespace
@@ -51,19 +82,14 @@ CounselResult RunAnalysis(const project::Project& project, const host::FileSyste
     progress.showPhase(counsel::kReadingConstants);
     tables.globals = CollectGlobals(upperCode);
     progress.showPhase(counsel::kReadingProcedures);
-    TestingProgress testing(progress,
-                            static_cast<std::int64_t>(tables.declares.size() + tables.globals.size() + rows));
 
-    // All names are counted in one pass, before the phases that report them.
     progress.showActivity(counsel::kTesting);
-    progress.showPhase(counsel::kAnalyzingDeclarations);
+    TestingProgress testing(progress, static_cast<std::int64_t>(tables.declares.size()),
+                            static_cast<std::int64_t>(tables.globals.size()), static_cast<std::int64_t>(rows));
     tables.procedures = CollectProcedures(table);
-    CountUses(upperCode, tables, yield);
-    testing.advance(tables.declares.size());
-    progress.showPhase(counsel::kAnalyzingConstants);
-    testing.advance(tables.globals.size());
-    progress.showPhase(counsel::kAnalyzingProcedures);
-    testing.advance(rows);
+    std::int64_t scanned = 0;
+    CountUses(upperCode, tables, [&] { testing.passed(++scanned, static_cast<std::int64_t>(rows)); });
+    testing.finish();
 
     progress.showPhase(counsel::kCheckingLocalVariables);
     tables.variables = CollectVariables(table, yield);

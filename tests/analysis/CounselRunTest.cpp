@@ -18,12 +18,21 @@ const analysis::ReportStamp kStamp{"12-22-2026", "09:05"};
 class RecordingProgress : public analysis::CounselProgress {
 public:
     void showActivity(std::string_view text) override { shown.push_back("activity " + std::string(text)); }
-    void showPhase(std::string_view text) override { shown.push_back("phase " + std::string(text)); }
-    void showPercentage(std::string_view text) override { percentages.emplace_back(text); }
+    void showPhase(std::string_view text) override {
+        shown.push_back("phase " + std::string(text));
+        events.push_back(shown.back());
+    }
+    void showPercentage(std::string_view text) override {
+        percentages.emplace_back(text);
+        events.emplace_back(text);
+        yieldsAtPercentage.push_back(yields);
+    }
     void yield() override { ++yields; }
 
     std::vector<std::string> shown;
     std::vector<std::string> percentages;
+    std::vector<std::string> events;  // phases and percentages in the order shown
+    std::vector<int> yieldsAtPercentage;  // how far the run was when each percentage showed
     int yields = 0;
 };
 
@@ -94,6 +103,25 @@ TEST(CounselRun, ShowsThePhasesAndPercentagesInMultiplesOfFive) {
               (std::vector<std::string>{"", "5%", "10%", "15%", "20%", "25%", "30%", "35%", "40%", "45%", "50%", "55%",
                                         "60%", "65%", "70%", "75%", "100%"}));
     EXPECT_GE(progress.yields, 2 * 45);
+    // The percentages move while the rows are counted, not all at its end.
+    EXPECT_LT(progress.yieldsAtPercentage[1], 10);
+    EXPECT_GT(progress.yieldsAtPercentage[15], 40);
+
+    // One Declare, two globals and 21 rows: the step is 2, and each phase label comes
+    // before the percentages of its own items.
+    std::vector<quillbox::testing::FixtureRow> mixed = {
+        {"Module1.bas", "(declarations)", CrLf({"'", "Declare Sub A Lib \"k\" ()", "Global G1", "Global G2"})}};
+    mixed.resize(21, {"Module1.bas", "Sub Main", CrLf({"Sub Main()", "End Sub"})});
+    RecordingProgress phases;
+    analysis::RunAnalysis(ProjectOf(mixed), host::LocalFileSystem(), kStamp, phases);
+    std::vector<std::string> expected = {"", "phase Reading declarations", "phase Reading constants",
+                                         "phase Reading procedures", "phase Analyzing declarations",
+                                         "phase Analyzing constants", "5%", "phase Analyzing procedures"};
+    for (int percent = 10; percent <= 60; percent += 5) expected.push_back(std::to_string(percent) + "%");
+    for (const char* last : {"phase Checking local vars", "phase Checking orphan *.FRX files", "100%",
+                             "phase Preparing report"})
+        expected.emplace_back(last);
+    EXPECT_EQ(phases.events, expected);
 }
 
 }  // namespace
