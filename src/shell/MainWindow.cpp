@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "analysis/CounselCommand.h"
+#include "analysis/CounselTexts.h"
 #include "host/qt/OverridePointer.h"
 #include "host/qt/WindowOwner.h"
 #include "project/Project.h"
@@ -21,6 +22,7 @@
 #include "shell/TextPaneEdits.h"
 #include "shell/WindowPlaces.h"
 #include "xref/CrossReferenceCommand.h"
+#include "xref/LinkerTexts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -167,8 +169,8 @@ void MainWindow::setButtonGroup(ButtonGroup group, bool enabled) {
     }
 }
 
-bool MainWindow::confirm(const char* question, const char* title) {
-    return services_.dialogs.ask({question, title, host::MessageButtons::YesNo, host::MessageIcon::Question}) ==
+bool MainWindow::confirm(std::string_view question, std::string_view title) {
+    return services_.dialogs.ask({std::string(question), std::string(title), host::MessageButtons::YesNo, host::MessageIcon::Question}) ==
            host::Answer::Yes;
 }
 
@@ -179,11 +181,11 @@ void MainWindow::runCodeSheet() {
 }
 
 void MainWindow::runCodeCounsel() {
-    if (confirm("Optimize source code?", "CodeCounsel")) emit codeCounselConfirmed();
+    if (confirm(analysis::counsel::kQuestion, analysis::counsel::kQuestionTitle)) emit codeCounselConfirmed();
 }
 
 void MainWindow::runCodeLinker() {
-    if (confirm("Create cross reference?", "CodeLinker")) emit codeLinkerConfirmed();
+    if (confirm(xref::linker::kQuestion, xref::linker::kQuestionTitle)) emit codeLinkerConfirmed();
 }
 
 void MainWindow::toolbarButtonPressed(ToolbarStrip::Button button) {

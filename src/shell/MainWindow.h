@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <string>
+#include <string_view>
 
 class QComboBox;
 class QMdiArea;
@@ -123,7 +124,7 @@ private:
     void sourceWindowActivated(SourceWindow* window);
     void projectFileSelected(const std::string& fileName);
     void reportScreensSelected(const QString& captionPart);
-    bool confirm(const char* question, const char* title);
+    bool confirm(std::string_view question, std::string_view title);
     void runCodeSheet();
     void runCodeCounsel();
     void runCodeLinker();
