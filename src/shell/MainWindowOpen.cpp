@@ -164,9 +164,12 @@ void MainWindow::clearLists() {
 }
 
 void MainWindow::fillLists(const SectionLists& lists) {
+    // A list shows no entry until one is chosen, so it never names a section that the
+    // window does not show.
     auto fill = [](QComboBox& list, const std::vector<Section>& sections) {
         for (const Section& section : sections)
             list.addItem(host::FromWindows1252(section.name), QVariant::fromValue<qlonglong>(section.row));
+        list.setCurrentIndex(-1);
     };
     fill(toolbar_->procList(), lists.procs);
     fill(toolbar_->objectList(), lists.objects);

@@ -33,6 +33,9 @@ TEST_F(OpenFile, AProjectOfThreeFilesGetsNumberedWindowsAndListsOfItsFirstFile) 
     EXPECT_EQ(sharedText(), code(procs->itemData(0).toInt()));
     EXPECT_EQ(activeText(), sharedText());
     EXPECT_TRUE(sharedText().startsWith("Attribute VB_Name"));
+    // Only the list whose entry is shown names it.
+    EXPECT_EQ(procs->currentIndex(), 0);
+    EXPECT_EQ(find<QComboBox>("Combo2")->currentIndex(), -1);
 
     const reports::ProjectWindow& projectWindow = window->projectWindow();
     EXPECT_TRUE(projectWindow.isVisible());
