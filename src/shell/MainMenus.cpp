@@ -15,6 +15,13 @@ QMenu* Menu(QWidget* owner, const char* name, const QString& caption) {
     return menu;
 }
 
+// A menu of the menu bar.
+QMenu* TopMenu(QMenuBar* bar, const char* name, const QString& caption) {
+    QMenu* menu = Menu(bar, name, caption);
+    bar->addMenu(menu);
+    return menu;
+}
+
 QMenu* SubMenu(QMenu* parent, const char* name, const QString& caption) {
     QMenu* menu = Menu(parent, name, caption);
     parent->addMenu(menu);
@@ -43,8 +50,7 @@ QAction* Separator(QMenu* menu, const char* name) {
 
 
 void BuildFileMenu(MainMenus& m, QMenuBar* bar) {
-    m.file = Menu(bar, "MenuBestand", "&File");
-    bar->addMenu(m.file);
+    m.file = TopMenu(bar, "MenuBestand", "&File");
     m.open = Item(m.file, "MenuOpenen", "&Open...", QKeySequence("Ctrl+O"));
     m.openLibrary = Item(m.file, "mnuOpenLib", "Open &Libraryfile");
     m.saveLibrary = Item(m.file, "mnuSaveLib", "Sav&e libraryfile", QKeySequence("Ctrl+S"), Start::Hidden);
@@ -70,8 +76,7 @@ void BuildFileMenu(MainMenus& m, QMenuBar* bar) {
 }
 
 void BuildEditMenu(MainMenus& m, QMenuBar* bar) {
-    m.edit = Menu(bar, "MenuBewerk", "&Edit");
-    bar->addMenu(m.edit);
+    m.edit = TopMenu(bar, "MenuBewerk", "&Edit");
     m.edit->setEnabled(false);
     m.undo = Item(m.edit, "mnuEditUndo", "&Undo", QKeySequence("Ctrl+Z"));
     m.cut = Item(m.edit, "MenuKnip", "Cu&t", QKeySequence("Ctrl+X"));
@@ -84,8 +89,7 @@ void BuildEditMenu(MainMenus& m, QMenuBar* bar) {
 }
 
 void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {
-    m.options = Menu(bar, "MenuOpties", "&Options");
-    bar->addMenu(m.options);
+    m.options = TopMenu(bar, "MenuOpties", "&Options");
     m.codeCounsel = Item(m.options, "MenuMinimaliseer", "CodeC&ounsel", {}, Start::Disabled, 3);
     m.codeLinker = Item(m.options, "mnuCodeXRef", "CodeL&inker", {}, Start::Disabled);
     Separator(m.options, "streepje8");
@@ -100,8 +104,7 @@ void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {
 }
 
 void BuildWindowAndHelpMenus(MainMenus& m, QMenuBar* bar) {
-    m.window = Menu(bar, "MenuVenster", "&Window");
-    bar->addMenu(m.window);
+    m.window = TopMenu(bar, "MenuVenster", "&Window");
     m.window->setEnabled(false);
     m.cascade = Item(m.window, "MenuTrap", "&Cascade", QKeySequence("Shift+F5"));
     m.tile = Item(m.window, "MenuNaast", "&Tile", QKeySequence("Shift+F4"));
@@ -110,8 +113,7 @@ void BuildWindowAndHelpMenus(MainMenus& m, QMenuBar* bar) {
     m.project = Item(m.window, "mnuProject", "&Project", {}, Start::Hidden);
     m.chooseWindow = Item(m.window, "MenuKiesVenster", "Choose &window...", {}, Start::Hidden);
 
-    m.help = Menu(bar, "mnuHelp", "&Help");
-    bar->addMenu(m.help);
+    m.help = TopMenu(bar, "mnuHelp", "&Help");
     m.contents = Item(m.help, "mnuHelpFile", "&Contents");
     m.about = Item(m.help, "MenuOver", "&About Quillbox...", {}, Start::Enabled, 18);
 }
