@@ -7,8 +7,8 @@
 namespace quillbox::host {
 
 // Files as the core sees them: read and written whole, as bytes, never re-encoded.
-// Paths may be written the Windows way ("\" separators, any letter case); an
-// implementation resolves them on its own platform.
+// Paths read may be written the Windows way ("\" separators, any letter case); an
+// implementation resolves them on its own platform. Paths written are taken as given.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;

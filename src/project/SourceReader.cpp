@@ -32,9 +32,10 @@ public:
         table_.advance();
         table_.advance();
         if (reader_.atEnd()) {
+            // The placeholder is no source: it adds nothing to the size.
             ProcedureRow& row = table_.row(table_.rowCount());
-            setRow(row, MakeKey(table_.rowCount(), fileName_, kDeclarations), std::string(kDeclarations),
-                   "This file contains no source code");
+            labelRow(row, MakeKey(table_.rowCount(), fileName_, kDeclarations), std::string(kDeclarations));
+            row.code = "This file contains no source code";
             table_.advance();
             return 0;
         }
@@ -159,11 +160,15 @@ private:
 
     void setRow(ProcedureRow& row, std::string key, std::string name, std::string code) {
         project_.statistics.sourceSize += static_cast<std::int64_t>(code.size());
+        labelRow(row, std::move(key), std::move(name));
+        row.code = std::move(code);
+    }
+
+    void labelRow(ProcedureRow& row, std::string key, std::string name) {
         row.key = std::move(key);
         row.fileName = fileName_;
         row.name = std::move(name);
         row.mark = "r";
-        row.code = std::move(code);
     }
 
     void append(std::string_view line) {

@@ -4,7 +4,41 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <sstream>
+
 using quillbox::host::LocalFileSystem;
+
+namespace {
+
+std::string ReadExactly(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Runs call on a thread. When it is still running after a while, it waits for the FIFO's
+// other end: that end is opened (with otherEnd) for a moment so that the call returns,
+// and the answer is true.
+bool BlocksOnTheFifo(const std::string& fifo, int otherEnd, const std::function<void()>& call) {
+    std::future<void> done = std::async(std::launch::async, call);
+    if (done.wait_for(std::chrono::seconds(3)) == std::future_status::ready) return false;
+    const int descriptor = ::open(fifo.c_str(), otherEnd | O_NONBLOCK);
+    done.wait_for(std::chrono::seconds(1));
+    if (descriptor >= 0) ::close(descriptor);
+    done.wait();
+    return true;
+}
+
+}  // namespace
 
 TEST(LocalFileSystem, WindowsPathsResolveWithEitherSeparatorInAnyLetterCase) {
     quillbox::testing::TempFolder folder;
@@ -22,11 +56,37 @@ TEST(LocalFileSystem, WindowsPathsResolveWithEitherSeparatorInAnyLetterCase) {
     EXPECT_TRUE(files.exists(root + "\\proj"));
 }
 
-TEST(LocalFileSystem, WriteReplacesTheFileUnderItsOwnLetterCaseAndReportsFailures) {
+TEST(LocalFileSystem, WritesThePathAsGivenAndReportsFailures) {
     quillbox::testing::TempFolder folder;
-    const std::string existing = folder.write("Report.OPT", "old");
+    const std::string existing = folder.write("notes.txt", "old");
+    const std::string root = folder.path().string();
     LocalFileSystem files;
-    EXPECT_EQ(files.writeFile(folder.path().string() + "/report.opt", "new"), "");
-    EXPECT_EQ(files.readFile(existing), "new");
-    EXPECT_NE(files.writeFile(folder.path().string() + "/no/such/folder/x.opt", "x"), "");
+    EXPECT_EQ(files.writeFile(root + "/NOTES.TXT", "new"), "");
+    EXPECT_EQ(files.writeFile(root + "/a\\b.txt", "slash"), "");  // "\\" is part of the name here
+    EXPECT_EQ(files.readFile(existing), "old");
+    EXPECT_EQ(ReadExactly(root + "/NOTES.TXT"), "new");
+    EXPECT_EQ(ReadExactly(root + "/a\\b.txt"), "slash");
+    EXPECT_EQ(files.writeFile(existing, "shorter"), "");
+    EXPECT_EQ(files.writeFile(existing, "s"), "");
+    EXPECT_EQ(ReadExactly(existing), "s");
+    EXPECT_NE(files.writeFile(root + "/no/such/folder/x.opt", "x"), "");
+}
+
+TEST(LocalFileSystem, OnlyRegularFilesAreReadAndWrittenSoAFifoNeverBlocks) {
+    quillbox::testing::TempFolder folder;
+    const std::string fifo = (folder.path() / "pipe.bas").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    LocalFileSystem files;
+    bool read = true;
+    EXPECT_FALSE(BlocksOnTheFifo(fifo, O_WRONLY, [&] { read = files.readFile(fifo).has_value(); }));
+    EXPECT_FALSE(read);
+    std::string written;
+    EXPECT_FALSE(BlocksOnTheFifo(fifo, O_RDONLY, [&] { written = files.writeFile(fifo, "x"); }));
+    EXPECT_EQ(written, "not a regular file");
+
+    EXPECT_FALSE(files.readFile("/dev/zero"));
+    EXPECT_EQ(files.writeFile("/dev/null", "x"), "not a regular file");
+    const std::string target = folder.write("real.bas", "code");
+    std::filesystem::create_symlink(target, folder.path() / "link.bas");
+    EXPECT_EQ(files.readFile((folder.path() / "LINK.BAS").string()), "code");
 }

@@ -91,17 +91,24 @@ TEST_F(SourceReaderTest, ProcedureEndsAtEndLineWithOrWithoutRemark) {
 }
 
 TEST_F(SourceReaderTest, FilesWithoutCodeCountAsEmpty) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"About.frm", CrLf({"VERSION 5.00", "Begin VB.Form About", "End", "Attribute VB_Name = \"About\""})},
-        {"Empty.cls", CrLf({"VERSION 1.0 CLASS", "BEGIN", "END", "Attribute VB_Name = \"Empty\""})},
-        {"Empty.bas", ""},
-        {"OneLine.bas", CrLf({"Attribute VB_Name = \"OneLine\"", "Option Explicit"})},
+    const std::string attribute = "Attribute VB_Name = \"X\"";
+    struct Case {
+        std::string name, bytes;
+        std::size_t size;  // what the file adds to the source size: its stored lines, not the placeholder
     };
-    for (const auto& [name, bytes] : cases) {
-        EXPECT_EQ(read(name, bytes), 0) << name;
+    const std::vector<Case> cases = {
+        {"About.frm", CrLf({"VERSION 5.00", "Begin VB.Form About", "End", attribute}), attribute.size() + 2},
+        {"Empty.cls", CrLf({"VERSION 1.0 CLASS", "BEGIN", "END", attribute}), 31 + attribute.size() + 2},
+        {"Empty.bas", "", 0},
+        {"OneLine.bas", CrLf({attribute, "Option Explicit"}), attribute.size() + 2},
+    };
+    for (const Case& c : cases) {
+        project.statistics.sourceSize = 0;
+        EXPECT_EQ(read(c.name, c.bytes), 0) << c.name;
         const ProcedureRow& empty = row(rowCount() - 1);
-        EXPECT_EQ(empty.name, "(declarations)") << name;
-        EXPECT_EQ(empty.code, "This file contains no source code") << name;
+        EXPECT_EQ(empty.name, "(declarations)") << c.name;
+        EXPECT_EQ(empty.code, "This file contains no source code") << c.name;
+        EXPECT_EQ(project.statistics.sourceSize, static_cast<std::int64_t>(c.size)) << c.name;
     }
     EXPECT_EQ(row(2).name, "(attributes)");  // OneLine.bas keeps its attribute row
 }

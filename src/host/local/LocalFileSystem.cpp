@@ -4,9 +4,13 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
+#include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillbox::host {
 
@@ -40,6 +44,41 @@ std::optional<fs::path> FindIgnoringCase(const fs::path& folder, std::string_vie
     return best;
 }
 
+constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr const char* kNotRegular = "not a regular file";
+
+// An open file descriptor, closed with the object.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {
+        struct stat status {};
+        if (descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode)) {
+            regular_ = true;
+            size_ = static_cast<std::size_t>(status.st_size);
+        }
+    }
+    ~OpenFile() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int descriptor() const { return descriptor_; }
+    bool isOpen() const { return descriptor_ >= 0; }
+    // Only regular files are read and written: a FIFO, a device or a folder is none.
+    bool isRegular() const { return regular_; }
+    std::size_t size() const { return size_; }
+    // Closes now: empty on success, else the reason.
+    std::string close() {
+        return ::close(std::exchange(descriptor_, -1)) == 0 ? std::string() : std::strerror(errno);
+    }
+
+private:
+    int descriptor_;
+    bool regular_ = false;
+    std::size_t size_ = 0;
+};
+
 }  // namespace
 
 std::optional<fs::path> LocalFileSystem::resolve(std::string_view path) {
@@ -62,20 +101,22 @@ std::optional<fs::path> LocalFileSystem::resolve(std::string_view path) {
 }
 
 std::optional<std::string> LocalFileSystem::readFile(std::string_view path) const {
-    std::optional<fs::path> resolved = resolve(path);
-    std::error_code error;
-    if (!resolved || fs::is_directory(*resolved, error)) return std::nullopt;
-    std::ifstream in(*resolved, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size > 0) {
-        bytes.resize(static_cast<std::size_t>(size));
-        in.seekg(0);
-        in.read(bytes.data(), size);
-        if (!in) return std::nullopt;
+    const std::optional<fs::path> resolved = resolve(path);
+    if (!resolved) return std::nullopt;
+    // Without O_NONBLOCK, opening a FIFO waits for a writer for ever.
+    const OpenFile file(::open(resolved->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file.isRegular()) return std::nullopt;
+    std::string bytes(file.size(), '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) bytes.resize(bytes.size() + kReadChunk);  // the file grew meanwhile
+        const ssize_t got = ::read(file.descriptor(), bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
     }
+    bytes.resize(filled);
     return bytes;
 }
 
@@ -84,14 +125,23 @@ bool LocalFileSystem::exists(std::string_view path) const {
 }
 
 std::string LocalFileSystem::writeFile(std::string_view path, std::string_view bytes) {
-    // A file that exists under another letter case is replaced, not doubled.
-    fs::path target = resolve(path).value_or(fs::path(std::string(path)));
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (!out) return std::strerror(errno);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) return std::strerror(errno);
-    return {};
+    // The path is the user's, written as given; only paths read from project files are
+    // resolved. Truncating waits until the file is known to be a regular one.
+    const std::string target(path);
+    // A FIFO without a reader refuses to open at all; one with a reader is seen once open.
+    struct stat status {};
+    if (::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return kNotRegular;
+    OpenFile file(::open(target.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (!file.isOpen()) return std::strerror(errno);
+    if (!file.isRegular()) return kNotRegular;
+    if (::ftruncate(file.descriptor(), 0) != 0) return std::strerror(errno);
+    for (std::string_view rest = bytes; !rest.empty();) {
+        const ssize_t put = ::write(file.descriptor(), rest.data(), rest.size());
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0) return std::strerror(errno);
+        rest.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return file.close();
 }
 
 std::string LocalFileSystem::createFolder(std::string_view path) {

@@ -8,7 +8,8 @@ namespace quillbox::host {
 
 // The files of this machine. Project files written on Windows name their sources with
 // "\" and in any letter case: "\" and "/" both separate components, and a component
-// that does not exist as written is looked up ignoring ASCII letter case.
+// that does not exist as written is looked up ignoring ASCII letter case. Writing takes
+// the path as written. Only regular files (symbolic links followed) are read or written.
 class LocalFileSystem final : public FileSystem {
 public:
     std::optional<std::string> readFile(std::string_view path) const override;
