@@ -2,29 +2,66 @@
 
 #include "project/SourceReader.h"
 
+#include <filesystem>
 #include <ostream>
 
 namespace quillbox::cli {
 
-void BatchSession::open(const std::string& path) {
+namespace {
+
+// As the desktop program gets it from its open dialog: absolute and without "." or
+// ".." steps, so that a project's "..\" entries have folders to climb.
+std::string AbsolutePath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
+}  // namespace
+
+void BatchSession::open(const std::string& typedPath) {
     using project::OpenStart;
+    const std::string path = AbsolutePath(typedPath);
     const OpenStart start = sourceWindows_ > 0 ? OpenStart::KeepLoaded : OpenStart::NothingOpen;
     project::OpenOutcome outcome = project::OpenFile(project_, files_, path, start, /*keepSingleFiles=*/true);
     if (!outcome.opened) return;
     caption_ = "QuillBox - " + outcome.name;
     if (outcome.projectFile) projectMessage_ = outcome.message;
-    if (outcome.message) failures_.push_back(*outcome.message);
+    if (outcome.message) {
+        problems_.push_back({*outcome.message, true});
+        pathUnreadable_ = true;
+    }
     for (project::SourceLoad& load : outcome.loads) {
         if (load.path) ++sourceWindows_;
-        if (!outcome.projectFile && load.result == project::kFileNotFound)
-            failures_.push_back("File " + path + " not found");
+        noteLoad(load, outcome.projectFile, path);
         loads_.push_back(std::move(load));
+    }
+    if (outcome.ended)
+        problems_.push_back({path + ": the open stopped at " + loads_.back().entry +
+                                 ", whose \"..\\\" climbs above the top folder",
+                             true});
+}
+
+void BatchSession::noteLoad(const project::SourceLoad& load, bool projectFile, const std::string& path) {
+    if (load.result == project::kFileNotFound) {
+        if (projectFile) {
+            problems_.push_back({*load.path + ": File not found", false});
+        } else {
+            problems_.push_back({"File " + path + " not found", true});
+            pathUnreadable_ = true;
+        }
+    } else if (load.result == project::kErrorReadingFile) {
+        problems_.push_back({*load.path + ": Error reading file", true});
     }
 }
 
 int BatchSession::reportFailures(std::ostream& err) const {
-    for (const std::string& message : failures_) err << message << '\n';
-    return failures_.empty() ? 0 : 1;
+    bool failed = false;
+    for (const Problem& problem : problems_) {
+        err << problem.message << '\n';
+        failed = failed || problem.failsTheRun;
+    }
+    return failed ? 1 : 0;
 }
 
 }  // namespace quillbox::cli

@@ -10,9 +10,13 @@
 
 namespace quillbox::cli {
 
-// Each command returns the process exit code: 0 done, 1 an input could not be read.
+// Each command returns the process exit code: 0 done, 1 an input could not be read or
+// the output not written.
 int RunDump(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err);
 int RunStats(const std::string& path, std::ostream& out, std::ostream& err);
+
+// Flushes out; exitCode, or 1 with a line on err when out could not be written.
+int FinishOutput(std::ostream& out, std::ostream& err, int exitCode);
 
 // The operands of counsel and linker: PATH [--date MM-DD-YYYY] [--time HH:MM] [-o FILE].
 struct ReportOptions {

@@ -109,7 +109,7 @@ int RunDump(const std::vector<std::string>& paths, std::ostream& out, std::ostre
     WriteLoads(json, session.loads());
     json.endObject();
     out << json.text() << '\n';
-    return session.reportFailures(err);
+    return FinishOutput(out, err, session.reportFailures(err));
 }
 
 }  // namespace quillbox::cli

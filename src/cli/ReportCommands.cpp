@@ -3,6 +3,7 @@
 #include "analysis/ReportFile.h"
 #include "cli/BatchSession.h"
 #include "cli/Commands.h"
+#include "project/Text.h"
 #include "xref/CrossReference.h"
 
 #include <ostream>
@@ -16,19 +17,19 @@ template <typename MakeReport>
 int WriteReportOf(const ReportOptions& options, std::ostream& out, std::ostream& err, MakeReport makeReport) {
     BatchSession session;
     session.open(options.path);
-    if (!session.failures().empty()) return session.reportFailures(err);
+    if (session.pathUnreadable()) return session.reportFailures(err);
     host::LocalFileSystem files;
     const std::string bytes = makeReport(session.project(), files);
+    const int loaded = session.reportFailures(err);
     if (!options.output) {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        return out ? 0 : 1;
+        return FinishOutput(out, err, loaded);
     }
     if (const std::optional<std::string> message = analysis::WriteReport(files, *options.output, bytes)) {
         err << *message << '\n';
         return 1;
     }
-    return 0;
+    return loaded;
 }
 
 }  // namespace
@@ -60,6 +61,7 @@ std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<st
         }
     }
     if (!path) return "a PATH is needed";
+    if (text::TrimBlanks(*path).empty()) return "a PATH is empty";
     options.path = *path;
     return options;
 }

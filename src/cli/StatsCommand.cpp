@@ -11,7 +11,7 @@ int RunStats(const std::string& path, std::ostream& out, std::ostream& err) {
     session.open(path);
     for (const project::InformationItem& item : project::ProjectInformationItems(session.project()))
         out << item.caption << ": " << item.value << '\n';
-    return session.reportFailures(err);
+    return FinishOutput(out, err, session.reportFailures(err));
 }
 
 }  // namespace quillbox::cli

@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
+#include "project/Text.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -23,8 +25,11 @@ constexpr const char* kUsage =
     "                 (date and time default to now)\n"
     "  --help         show this text\n"
     "\n"
-    "Exit status: 0 done, 1 an input could not be read or the output not written,\n"
-    "2 wrong usage.\n";
+    "Every load that failed is named on standard error. Exit status: 0 done (also\n"
+    "when files a project names are missing), 1 a PATH or a source could not be\n"
+    "read or the output not written, 2 wrong usage.\n";
+
+bool IsBlank(const std::string& path) { return quillbox::text::TrimBlanks(path).empty(); }
 
 int UsageError(const std::string& why) {
     std::cerr << "quillbox-cli: " << why << "\n\n" << kUsage;
@@ -45,10 +50,12 @@ int main(int argc, char** argv) {
     }
     if (command == "dump") {
         if (operands.empty()) return UsageError("dump needs at least one PATH");
+        if (std::any_of(operands.begin(), operands.end(), IsBlank)) return UsageError("a PATH is empty");
         return quillbox::cli::RunDump(operands, std::cout, std::cerr);
     }
     if (command == "stats") {
         if (operands.size() != 1) return UsageError("stats needs exactly one PATH");
+        if (IsBlank(operands.front())) return UsageError("a PATH is empty");
         return quillbox::cli::RunStats(operands.front(), std::cout, std::cerr);
     }
     if (command == "counsel" || command == "linker") {

@@ -3,6 +3,7 @@
 #include "support/ProjectFixture.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 using namespace quillbox::cli;
@@ -87,6 +88,53 @@ TEST(BatchCommands, UnreadableInputsAreReportedWithExitCodeOne) {
     EXPECT_EQ(run.err, "File " + missingSource + " not found\n");
 }
 
+TEST(BatchCommands, EveryFailedLoadIsNamedAndOnlyMissingEntriesKeepExitCodeZero) {
+    quillbox::testing::TempFolder folder;
+    const std::string broken = CrLf({"Sub Broken", "End Sub"});  // no "(": the reader fails
+    folder.write("Good.bas", CrLf({"Sub Good()", "End Sub"}));
+    folder.write("Bad.bas", broken);
+    const std::string root = folder.path().string() + "/";
+    struct Case {
+        std::vector<std::string> paths;
+        int exitCode;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{folder.write("Missing.vbp", "Module=Good; Good.bas\r\nModule=Gone; Gone.bas\r\n")},
+         0,
+         root + "Gone.bas: File not found\n"},
+        {{folder.write("Broken.vbp", "Module=Bad; Bad.bas\r\nModule=Good; Good.bas\r\n")},
+         1,
+         root + "Bad.bas: Error reading file\n"},
+        {{root + "Good.bas", root + "Bad.bas"}, 1, root + "Bad.bas: Error reading file\n"},
+        {{root + "Good.bas", root + "..\\Good.bas"},
+         1,
+         root + "..\\Good.bas: the open stopped at " + root + "..\\Good.bas, whose \"..\\\" climbs above the top folder\n"},
+    };
+    for (const Case& c : cases) {
+        const CommandRun run = Dump(c.paths);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.paths.front();
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_TRUE(Has(run.out, "\"name\":\"Good\"")) << c.paths.front();  // the JSON is still written
+    }
+}
+
+TEST(BatchCommands, RelativePathsOpenFromTheCurrentFolder) {
+    quillbox::testing::TempFolder folder;
+    folder.write("Common/Shared.bas", CrLf({"Sub Shared()", "End Sub"}));
+    folder.write("prog/Own.bas", CrLf({"Sub Own()", "End Sub"}));
+    folder.write("prog/P.VBP", CrLf({"Module=Shared; ..\\Common\\Shared.bas", "Module=Own; Own.bas"}));
+    const std::filesystem::path before = std::filesystem::current_path();
+    for (const std::filesystem::path& at : {folder.path() / "prog", folder.path()}) {
+        std::filesystem::current_path(at);
+        const CommandRun run = Dump({at == folder.path() ? "prog/P.VBP" : "P.VBP"});
+        std::filesystem::current_path(before);
+        EXPECT_EQ(run.exitCode, 0) << at;
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(Has(run.out, "\"name\":\"Shared\"") && Has(run.out, "\"name\":\"Own\"")) << at;
+    }
+}
+
 TEST(BatchCommands, ProgramAnswersHelpAndUsageErrors) {
     const std::string cli = QUILLBOX_CLI;
     auto exitCode = [&](const std::string& arguments) {
@@ -98,5 +146,8 @@ TEST(BatchCommands, ProgramAnswersHelpAndUsageErrors) {
     EXPECT_EQ(exitCode("dump"), 2);
     EXPECT_EQ(exitCode("stats a b"), 2);
     EXPECT_EQ(exitCode("frobnicate x"), 2);
+    for (const std::string& blank :
+         {std::string("dump ''"), "dump " + kSample + " ''", std::string("stats ' '"), std::string("linker ' '")})
+        EXPECT_EQ(exitCode(blank), 2) << blank;
     EXPECT_EQ(exitCode("stats " + kSample), 0);
 }

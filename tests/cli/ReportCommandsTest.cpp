@@ -95,4 +95,19 @@ TEST(ReportCommands, RefuseWrongUsageAndUnreadableInputWithoutWriting) {
     EXPECT_NE(blocked.err.find("x.XRF could not be written"), std::string::npos);
 }
 
+TEST(ReportCommands, OutputFilesAreWrittenAsNamedAndWriteErrorsFail) {
+    const TempFolder folder;
+    const std::filesystem::path notes = folder.path() / "notes.txt";
+    std::ofstream(notes) << "keep me";
+    const Outcome written = RunCli(folder, "linker " + kSample + " -o '" + folder.path().string() + "/NOTES.TXT'");
+    EXPECT_EQ(written.exitCode, 0);
+    EXPECT_EQ(Slurp(notes), "keep me");
+    EXPECT_TRUE(Slurp(folder.path() / "NOTES.TXT").starts_with("Quillbox CodeLinker"));
+
+    for (const std::string& command : {"dump " + kSample, "stats " + kSample, "counsel " + kSample}) {
+        const int status = std::system((std::string(QUILLBOX_CLI) + " " + command + " > /dev/full 2>/dev/null").c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 1) << command;
+    }
+}
+
 }  // namespace
