@@ -2,6 +2,7 @@
 
 #include "analysis/CounselOracle.h"
 #include "analysis/CounselRun.h"
+#include "analysis/VariableCollector.h"
 #include "host/local/LocalFileSystem.h"
 #include "project/OpenSequence.h"
 #include "xref/CrossReference.h"
@@ -45,6 +46,22 @@ void BM_CodeLinker(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(xref::BuildCrossReference(project, kStamp.date, silent));
 }
 BENCHMARK(BM_CodeLinker)->Arg(25)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// One Sub declaring that many locals, each used once: the counts take one pass over its text.
+void BM_LocalVariablesOfOneLongSub(benchmark::State& state) {
+    std::string code = "Sub Long()\r\n";
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        code += "    Dim value" + std::to_string(i) + " As Long\r\n    value" + std::to_string(i) + " = 1\r\n";
+    code += "End Sub\r\n";
+    project::ProcedureTable table;
+    table.makeEmpty();
+    project::ProcedureRow& row = table.row(1);
+    row.key = project::MakeKey(1, "Module1.bas", "Long");
+    row.code = code;
+    for (auto _ : state) benchmark::DoNotOptimize(analysis::CollectVariables(table));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * code.size()));
+}
+BENCHMARK(BM_LocalVariablesOfOneLongSub)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 // The brute-force references, for comparison: their time grows with the square of
 // the project, so they run on the smaller shapes.

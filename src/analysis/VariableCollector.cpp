@@ -11,6 +11,15 @@ namespace {
 using project::RowNumber;
 using text::TrimBlanks;
 constexpr auto npos = std::string_view::npos;
+constexpr std::size_t kSearchesBeforeMatcher = 8;
+
+// Overlapping ones too; an empty name occurs nowhere.
+std::int64_t OccurrencesOf(std::string_view text, std::string_view name) {
+    if (name.empty()) return 0;
+    std::int64_t count = 0;
+    for (std::size_t at = text.find(name); at != npos; at = text.find(name, at + 1)) ++count;
+    return count;
+}
 
 void AddDimNames(std::string_view line, DimRule rule, std::vector<std::string>& names) {
     if (text::Contains(line, "ReDim")) return;
@@ -46,12 +55,19 @@ std::vector<std::string> DimNames(std::string_view code, DimRule rule) {
     return names;
 }
 
-std::int64_t CountLocalUses(std::string_view code, std::string& name) {
-    name = std::string(StripTypeSuffix(name));
-    if (name.empty()) return 0;
-    std::int64_t count = 0;
-    for (std::size_t at = code.find(name, 1); at != npos; at = code.find(name, at + 1)) ++count;
-    return count;
+std::vector<std::int64_t> CountLocalUses(std::string_view code, std::vector<std::string>& names) {
+    for (std::string& name : names) name = std::string(StripTypeSuffix(name));
+    const std::string_view searched = code.substr(std::min<std::size_t>(1, code.size()));
+    std::vector<std::int64_t> uses;
+    uses.reserve(names.size());
+    // Building the matcher costs more than a few searches: most procedures declare few locals.
+    if (names.size() <= kSearchesBeforeMatcher) {
+        for (const std::string& name : names) uses.push_back(OccurrencesOf(searched, name));
+        return uses;
+    }
+    const NameMatcher::Findings found = NameMatcher(names, NameMatcher::LetterCase::Sensitive).find({searched});
+    for (std::size_t i = 0; i < names.size(); ++i) uses.push_back(found.hits(i));
+    return uses;
 }
 
 std::vector<std::int64_t> CountFormLevelUses(const project::ProcedureTable& table, RowNumber declarationsRow,
@@ -77,9 +93,10 @@ std::vector<Candidate> CollectVariables(const project::ProcedureTable& table,
         const project::ProcedureRow& row = table.row(r);
         if (TrimBlanks(row.key).empty()) continue;
         if (!text::Contains(project::NameOfKey(row.key), "declarations)")) {
-            for (std::string& name : DimNames(row.code, DimRule::Local)) {
-                const std::int64_t uses = CountLocalUses(row.code, name);
-                variables.push_back({std::move(name), r, uses});
+            std::vector<std::string> names = DimNames(row.code, DimRule::Local);
+            if (!names.empty()) {
+                const std::vector<std::int64_t> uses = CountLocalUses(row.code, names);
+                for (std::size_t i = 0; i < names.size(); ++i) variables.push_back({std::move(names[i]), r, uses[i]});
             }
         } else if (text::Contains(text::UpperAscii(project::FileOfKey(row.key)), ".FRM")) {
             std::vector<std::string> names = DimNames(row.code, DimRule::Form);

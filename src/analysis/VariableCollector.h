@@ -20,10 +20,10 @@ enum class DimRule { Local, Form };
 // remark counts. One blank is taken to follow each comma.
 std::vector<std::string> DimNames(std::string_view code, DimRule rule);
 
-// Strips the name's type suffix in place and counts its occurrences (overlapping ones
-// too) in the procedure's code as written, from its second character on. An empty
-// name counts 0.
-std::int64_t CountLocalUses(std::string_view code, std::string& name);
+// Strips each name's type suffix in place and counts its occurrences (overlapping ones
+// too) in the procedure's code as written, from its second character on, all names in
+// one pass. An empty name counts 0.
+std::vector<std::int64_t> CountLocalUses(std::string_view code, std::vector<std::string>& names);
 
 // For each name, the rows from the form's declarations row on, as long as their file
 // contains the form's file, whose code text as written contains it. An empty name counts 0.

@@ -50,10 +50,27 @@ TEST(CountLocalUses, CountsOverlappingHitsFromTheSecondCharacter) {
         {"Dim A\r\na = 1\r\n", "A", "A", 1},  // as written: case counts
     };
     for (const Case& c : cases) {
-        std::string name = c.name;
-        EXPECT_EQ(analysis::CountLocalUses(c.code, name), c.uses) << c.code;
-        EXPECT_EQ(name, c.stripped);
+        std::vector<std::string> names{c.name};
+        EXPECT_EQ(analysis::CountLocalUses(c.code, names), std::vector<std::int64_t>{c.uses}) << c.code;
+        EXPECT_EQ(names.front(), c.stripped);
     }
+}
+
+TEST(CountLocalUses, ManyNamesCountAsEachSearchedAlone) {
+    std::vector<std::string> lines = {"Sub Many()"};
+    for (const char* name : {"a", "aa", "a$", "aaa(", "A", "ab", "b%", "ba", "i", "x", "Dim", "total", "to", "", "t&"})
+        lines.push_back(std::string("    Dim ") + name + " As Long: aaa(1) = ab + ba + total + Dim");
+    lines.push_back("End Sub");
+    std::vector<std::string_view> views(lines.begin(), lines.end());
+    const std::string code = CrLf(views);
+    std::vector<std::string> names = analysis::DimNames(code, analysis::DimRule::Local);
+    ASSERT_GT(names.size(), 8u);  // more than a few: counted by the matcher
+    std::vector<std::int64_t> alone;
+    for (const std::string& name : names) {
+        std::vector<std::string> one{name};
+        alone.push_back(analysis::CountLocalUses(code, one).front());
+    }
+    EXPECT_EQ(analysis::CountLocalUses(code, names), alone);
 }
 
 TEST(CollectVariables, CountsLocalsInTheirProcedureAndFormVariablesAlongTheForm) {
