@@ -71,7 +71,12 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     new xref::CrossReferenceCommand(*this, project_, services_);
 }
 
-MainWindow::~MainWindow() { delete projectWindow_; }
+MainWindow::~MainWindow() {
+    // The children go after this body: their signals must not reach a half-destroyed window.
+    disconnect(mdiArea_, nullptr, this, nullptr);
+    disconnect(sourceWindows_, nullptr, this, nullptr);
+    delete projectWindow_;
+}
 
 void MainWindow::startUp() {
     settings_ = LoadSettings(services_.settings, PlaceOf(*this), PlaceOf(*projectWindow_));

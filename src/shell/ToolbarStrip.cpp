@@ -107,22 +107,23 @@ int ToolbarStrip::buttonAt(const QObject* object) const {
 
 bool ToolbarStrip::eventFilter(QObject* watched, QEvent* event) {
     if (watched == label1_ || watched == label2_) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton)
-            emit menuRequested(mouse->globalPosition().toPoint());
+        if (event->type() != QEvent::MouseButtonPress) return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) emit menuRequested(mouse->globalPosition().toPoint());
         return false;
     }
     const int index = buttonAt(watched);
     if (index < 0) return false;
     const auto button = static_cast<Button>(index);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (mouse->button() != Qt::LeftButton && mouse->button() != Qt::RightButton) return true;
+    case QEvent::MouseButtonPress: {
+        const Qt::MouseButton pressed = static_cast<const QMouseEvent*>(event)->button();
+        if (pressed != Qt::LeftButton && pressed != Qt::RightButton) return true;
         if (!isButtonEnabled(button)) return true;
         drawButton(index, Pressed);
         emit buttonPressed(button);
         return true;
+    }
     case QEvent::MouseButtonRelease:
         if (!isButtonEnabled(button)) return true;
         drawButton(index, Normal);
