@@ -1,8 +1,8 @@
 #include "analysis/VariableCollector.h"
 
-#include "analysis/NameMatcher.h"
 #include "analysis/TypeSuffix.h"
-#include "project/Text.h"
+#include "base/NameMatcher.h"
+#include "base/Text.h"
 
 namespace quillbox::analysis {
 
@@ -10,6 +10,7 @@ namespace {
 
 using project::RowNumber;
 using text::TrimBlanks;
+using base::NameMatcher;
 constexpr auto npos = std::string_view::npos;
 constexpr std::size_t kSearchesBeforeMatcher = 8;
 

@@ -1,5 +1,5 @@
+#include "base/Text.h"
 #include "cli/Commands.h"
-#include "project/Text.h"
 
 #include <algorithm>
 #include <iostream>
