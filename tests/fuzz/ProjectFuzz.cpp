@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     project::Project project;
     project::OpenFile(project, files, path, project::OpenStart::NothingOpen, false);
-    const analysis::ReportStamp stamp{"12-22-2026", "09:05"};
+    const reports::ReportStamp stamp{"12-22-2026", "09:05"};
     analysis::CounselProgress counselSilent;
-    analysis::RunAnalysis(project, files, stamp, counselSilent);
+    analysis::RunCounsel(project, files, stamp, counselSilent);
     xref::LinkerProgress linkerSilent;
     xref::BuildCrossReference(project, stamp.date, linkerSilent);
     return 0;
