@@ -17,9 +17,9 @@ CounselCommand::CounselCommand(shell::ToolHost& host, const project::Project& pr
 void CounselCommand::run() {
     CounselWindow progress(&host_.parentWindow());
     std::string report;
-    const std::optional<std::string> path = runAndSave(progress, counsel::kReportExtension, [&] {
+    const std::optional<std::string> path = runAndSave(progress, counsel::kReportExtension, [&](ByteSink& file) {
         report = RunCounsel(project_, files_, reports::CurrentStamp(), progress).report;
-        return CounselFileBytes(report);
+        file.write(CounselFileBytes(report));
     });
     if (!path) return;
     host_.addReportScreen(*path, report);

@@ -6,26 +6,40 @@
 #include "reports/ReportFile.h"
 #include "xref/CrossReference.h"
 
+#include <functional>
 #include <ostream>
 
 namespace quillbox::cli {
 
 namespace {
 
+// Writes each piece to a stream.
+class StreamSink final : public ByteSink {
+public:
+    explicit StreamSink(std::ostream& out) : out_(out) {}
+    void write(std::string_view bytes) override { out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); }
+
+private:
+    std::ostream& out_;
+};
+
+// What a command writes: the report of the project, into the sink, as it is built.
+using ReportMaker = std::function<void(const project::Project&, const host::FileSystem&, ByteSink&)>;
+
 // Opens the path as dump does and sends the report's bytes to the output file or out.
-template <typename MakeReport>
-int WriteReportOf(const ReportOptions& options, std::ostream& out, std::ostream& err, MakeReport makeReport) {
+int WriteReportOf(const ReportOptions& options, std::ostream& out, std::ostream& err, const ReportMaker& makeReport) {
     BatchSession session;
     session.open(options.path);
     if (session.pathUnreadable()) return session.reportFailures(err);
-    host::LocalFileSystem files;
-    const std::string bytes = makeReport(session.project(), files);
     const int loaded = session.reportFailures(err);
+    host::LocalFileSystem files;
+    const auto writeReport = [&](ByteSink& sink) { makeReport(session.project(), files, sink); };
     if (!options.output) {
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        StreamSink sink(out);
+        writeReport(sink);
         return FinishOutput(out, err, loaded);
     }
-    if (const std::optional<std::string> message = reports::WriteReport(files, *options.output, bytes)) {
+    if (const std::optional<std::string> message = reports::WriteReport(files, *options.output, writeReport)) {
         err << *message << '\n';
         return 1;
     }
@@ -67,16 +81,18 @@ std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<st
 }
 
 int RunCounsel(const ReportOptions& options, std::ostream& out, std::ostream& err) {
-    return WriteReportOf(options, out, err, [&](const project::Project& project, const host::FileSystem& files) {
-        analysis::CounselProgress silent;
-        return analysis::CounselFileBytes(analysis::RunCounsel(project, files, options.stamp, silent).report);
-    });
+    return WriteReportOf(options, out, err,
+                         [&](const project::Project& project, const host::FileSystem& files, ByteSink& sink) {
+                             analysis::CounselProgress silent;
+                             sink.write(analysis::CounselFileBytes(
+                                 analysis::RunCounsel(project, files, options.stamp, silent).report));
+                         });
 }
 
 int RunLinker(const ReportOptions& options, std::ostream& out, std::ostream& err) {
-    return WriteReportOf(options, out, err, [&](const project::Project& project, const host::FileSystem&) {
+    return WriteReportOf(options, out, err, [&](const project::Project& project, const host::FileSystem&, ByteSink& sink) {
         xref::LinkerProgress silent;
-        return xref::BuildCrossReference(project, options.stamp.date, silent);
+        xref::WriteCrossReference(project, options.stamp.date, silent, sink);
     });
 }
 

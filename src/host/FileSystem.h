@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/ByteSink.h"
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +21,16 @@ public:
 
     virtual bool exists(std::string_view path) const = 0;
 
-    // Creates or replaces the file. Returns an empty text on success, otherwise the reason.
-    virtual std::string writeFile(std::string_view path, std::string_view bytes) = 0;
+    // Creates or replaces the file with what produce writes into the sink, piece by piece,
+    // so that a file of any size takes no more memory than its largest piece. produce
+    // does not run when the file cannot be created. Returns an empty text on success,
+    // otherwise the reason.
+    virtual std::string writeFileFrom(std::string_view path, const std::function<void(ByteSink&)>& produce) = 0;
+
+    // Creates or replaces the file with bytes, as writeFileFrom does.
+    std::string writeFile(std::string_view path, std::string_view bytes) {
+        return writeFileFrom(path, [bytes](ByteSink& file) { file.write(bytes); });
+    }
 
     // Creates the folder and the missing folders above it. Returns an empty text when the
     // folder exists afterwards, otherwise the reason.

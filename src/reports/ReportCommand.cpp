@@ -28,12 +28,12 @@ void ReportCommand::runOnYes(std::string_view item, std::string_view question, s
 }
 
 std::optional<std::string> ReportCommand::runAndSave(ProgressWindow& progress, std::string_view extension,
-                                                     const std::function<std::string()>& makeReport) {
+                                                     const ReportWriter& writeReport) {
     progress.showOverMainWindow();
     SavedReport saved;
     {
         const host::OverridePointer busy(Qt::WaitCursor);
-        saved = SaveReport(files_, ReportFolder(), host_.projectCaption(), project_.openedPath, extension, makeReport());
+        saved = SaveReport(files_, ReportFolder(), host_.projectCaption(), project_.openedPath, extension, writeReport);
     }
     progress.hide();
     if (!saved.failure) return saved.path;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/ReportFile.h"
 #include "shell/Services.h"
 
 #include <QObject>
@@ -32,11 +33,11 @@ protected:
     // The item (by objectName) runs the command once the question is answered Yes.
     void runOnYes(std::string_view item, std::string_view question, std::string_view title,
                   std::function<void()> run);
-    // Shows progress over the main window while makeReport returns the file's bytes,
-    // saves them and hides progress again. The path saved to, or nothing when the file
-    // could not be written (the user has been told why).
+    // Shows progress over the main window while writeReport writes the file's bytes into
+    // the report file, then hides progress again. The path saved to, or nothing when the
+    // file could not be written (the user has been told why).
     std::optional<std::string> runAndSave(ProgressWindow& progress, std::string_view extension,
-                                          const std::function<std::string()>& makeReport);
+                                          const ReportWriter& writeReport);
     // One more item for the report in the project window, and its print entry enabled.
     void listReportScreen(std::string_view projectWindowItem, std::string_view printItem);
 

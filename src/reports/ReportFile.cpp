@@ -32,15 +32,16 @@ std::optional<std::string> WriteFailure(const std::string& path, const std::stri
 
 }  // namespace
 
-std::optional<std::string> WriteReport(host::FileSystem& files, const std::string& path, std::string_view bytes) {
-    return WriteFailure(path, files.writeFile(path, bytes));
+std::optional<std::string> WriteReport(host::FileSystem& files, const std::string& path,
+                                       const ReportWriter& writeReport) {
+    return WriteFailure(path, files.writeFileFrom(path, writeReport));
 }
 
 SavedReport SaveReport(host::FileSystem& files, std::string_view folder, std::string_view caption,
-                       std::string_view loadedPath, std::string_view extension, std::string_view bytes) {
+                       std::string_view loadedPath, std::string_view extension, const ReportWriter& writeReport) {
     SavedReport saved{ReportPath(folder, ReportName(caption, loadedPath), extension), std::nullopt};
     saved.failure = WriteFailure(saved.path, files.createFolder(folder));
-    if (!saved.failure) saved.failure = WriteReport(files, saved.path, bytes);
+    if (!saved.failure) saved.failure = WriteReport(files, saved.path, writeReport);
     return saved;
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/FileSystem.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,13 @@ std::string ReportName(std::string_view caption, std::string_view loadedPath);
 // folder, a separator, the name and the extension (".OPT", ".XRF").
 std::string ReportPath(std::string_view folder, std::string_view name, std::string_view extension);
 
-// Creates or replaces the report file. Nothing on success, else the message to show.
-std::optional<std::string> WriteReport(host::FileSystem& files, const std::string& path, std::string_view bytes);
+// What writes a report's bytes, piece by piece, as it builds them.
+using ReportWriter = std::function<void(ByteSink&)>;
+
+// Creates or replaces the report file with what writeReport writes. Nothing on success,
+// else the message to show.
+std::optional<std::string> WriteReport(host::FileSystem& files, const std::string& path,
+                                       const ReportWriter& writeReport);
 
 struct SavedReport {
     std::string path;                    // the report window's caption
@@ -28,6 +34,6 @@ struct SavedReport {
 // Writes a report as folder/ReportName(caption, loadedPath) + extension, creating the
 // folder when it is missing.
 SavedReport SaveReport(host::FileSystem& files, std::string_view folder, std::string_view caption,
-                       std::string_view loadedPath, std::string_view extension, std::string_view bytes);
+                       std::string_view loadedPath, std::string_view extension, const ReportWriter& writeReport);
 
 }  // namespace quillbox::reports

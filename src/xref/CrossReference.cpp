@@ -29,21 +29,38 @@ KeyParts PartsOf(std::string_view key) {
 
 bool IsSection(const KeyParts& parts) { return text::Contains(parts.name, "DECLARATIONS)"); }
 
+// Lines gathered into pieces for the sink.
 class XrfWriter {
 public:
+    explicit XrfWriter(ByteSink& out) : out_(out) { piece_.reserve(kXrfPiece + 256); }
+
     void line(std::string_view s = {}) {
-        text_ += s;
-        text_ += kCrLf;
+        piece_ += s;
+        piece_ += kCrLf;
+        if (piece_.size() >= kXrfPiece) flush();
     }
-    std::string& text() { return text_; }
+    // Sends what is gathered; the size written in all.
+    std::uint64_t finish() {
+        flush();
+        return written_;
+    }
 
 private:
-    std::string text_;
+    void flush() {
+        out_.write(piece_);
+        written_ += piece_.size();
+        piece_.clear();
+    }
+
+    ByteSink& out_;
+    std::string piece_;
+    std::uint64_t written_ = 0;
 };
 
 }  // namespace
 
-std::string BuildCrossReference(const project::Project& project, std::string_view date, LinkerProgress& progress) {
+std::uint64_t WriteCrossReference(const project::Project& project, std::string_view date, LinkerProgress& progress,
+                                  ByteSink& out) {
     const project::ProcedureTable& table = project.procedures;
     const auto rows = static_cast<std::size_t>(std::max<RowNumber>(table.rowCount(), 0));
 
@@ -66,7 +83,7 @@ std::string BuildCrossReference(const project::Project& project, std::string_vie
     const NameMatcher::Findings found =
         NameMatcher(names, NameMatcher::LetterCase::IgnoreAscii).find(code, [&progress] { progress.yield(); });
 
-    XrfWriter xrf;
+    XrfWriter xrf(out);
     xrf.line("Quillbox CodeLinker");
     xrf.line();
     xrf.line("Project " + project.info.title);
@@ -111,7 +128,13 @@ std::string BuildCrossReference(const project::Project& project, std::string_vie
     xrf.line();
     xrf.line("End of CodeLinker report");
     xrf.line(kRule);
-    return std::move(xrf.text());
+    return xrf.finish();
+}
+
+std::string BuildCrossReference(const project::Project& project, std::string_view date, LinkerProgress& progress) {
+    StringSink text;
+    WriteCrossReference(project, date, progress, text);
+    return std::move(text.text());
 }
 
 }  // namespace quillbox::xref

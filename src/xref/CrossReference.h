@@ -1,5 +1,9 @@
 #pragma once
 
+#include "base/ByteSink.h"
+
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,9 +24,17 @@ public:
     virtual void yield() {}
 };
 
-// The ".XRF" text: for every procedure, each other row whose upper-cased code contains
-// its upper-cased name (a form's procedure only from rows of the same form), grouped
-// under a heading per file, every line ended by CR LF. date is mm-dd-yyyy.
+// Writes the ".XRF" text: for every procedure, each other row whose upper-cased code
+// contains its upper-cased name (a form's procedure only from rows of the same form),
+// grouped under a heading per file, every line ended by CR LF. date is mm-dd-yyyy.
+// The text grows with the square of same-named procedures: it goes to out in pieces of
+// about kXrfPiece bytes as it is built. Returns its size in bytes.
+std::uint64_t WriteCrossReference(const project::Project& project, std::string_view date, LinkerProgress& progress,
+                                  ByteSink& out);
+
+inline constexpr std::size_t kXrfPiece = 64 * 1024;
+
+// The whole ".XRF" text in memory, for reports known to be small.
 std::string BuildCrossReference(const project::Project& project, std::string_view date, LinkerProgress& progress);
 
 }  // namespace quillbox::xref

@@ -15,14 +15,16 @@ CrossReferenceCommand::CrossReferenceCommand(shell::ToolHost& host, const projec
 
 void CrossReferenceCommand::run() {
     CrossReferenceWindow progress(&host_.parentWindow());
-    std::string report;
-    const std::optional<std::string> path = runAndSave(progress, linker::kReportExtension, [&] {
-        report = BuildCrossReference(project_, reports::CurrentStamp().date, progress);
-        return report;
+    std::uint64_t written = 0;
+    const std::optional<std::string> path = runAndSave(progress, linker::kReportExtension, [&](ByteSink& file) {
+        written = WriteCrossReference(project_, reports::CurrentStamp().date, progress, file);
     });
     if (!path) return;
-    if (linker::ShownInWindow(report.size())) {
-        host_.addReportScreen(*path, report);
+    // The report went straight to its file; a small one is read back for its window.
+    const std::optional<std::string> shown =
+        linker::ShownInWindow(written) ? files_.readFile(*path) : std::nullopt;
+    if (shown) {
+        host_.addReportScreen(*path, *shown);
     } else {
         dialogs_.ask({std::string(linker::kSavedMessage) + *path, std::string(linker::kQuestionTitle),
                       host::MessageButtons::Ok, host::MessageIcon::Information});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 // What the CodeLinker command and its window show, in one place.
@@ -25,6 +26,6 @@ inline constexpr std::string_view kSavedMessage = "Cross Reference textfile save
 inline constexpr std::string_view kProjectWindowItem = "CodeLinker screen";
 inline constexpr std::string_view kPrintMenu = "mnuPrintCodeLinker";
 
-inline bool ShownInWindow(std::size_t reportBytes) { return reportBytes < kShownLimit; }
+inline bool ShownInWindow(std::uint64_t reportBytes) { return reportBytes < kShownLimit; }
 
 }  // namespace quillbox::xref::linker

@@ -20,7 +20,7 @@ public:
         return std::string(path == projectPath_ ? project_ : source_);
     }
     bool exists(std::string_view) const override { return true; }
-    std::string writeFile(std::string_view, std::string_view) override { return {}; }
+    std::string writeFileFrom(std::string_view, const std::function<void(ByteSink&)>&) override { return {}; }
     std::string createFolder(std::string_view) override { return {}; }
 
 private:

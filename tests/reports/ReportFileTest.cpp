@@ -12,6 +12,10 @@ namespace {
 
 using namespace quillbox;
 
+reports::ReportWriter Bytes(std::string bytes) {
+    return [bytes = std::move(bytes)](ByteSink& file) { file.write(bytes); };
+}
+
 TEST(ReportName, ComesFromTheCaptionOrElseTheLoadedFile) {
     struct Case {
         std::string caption, loaded, name;
@@ -33,17 +37,19 @@ TEST(WriteReport, WritesTheBytesOrNamesThePathAndTheReason) {
     const quillbox::testing::TempFolder folder;
     host::LocalFileSystem files;
     const std::string path = (folder.path() / "P.OPT").string();
-    EXPECT_EQ(reports::WriteReport(files, path, "a\r\nb\r\n"), std::nullopt);
+    EXPECT_EQ(reports::WriteReport(files, path, Bytes("a\r\nb\r\n")), std::nullopt);
     EXPECT_EQ(files.readFile(path), "a\r\nb\r\n");
 
     const reports::SavedReport saved =
-        reports::SaveReport(files, folder.path().string(), "QuillBox - APP.MAK", "/p/APP.MAK", ".XRF", "x\r\n");
+        reports::SaveReport(files, folder.path().string(), "QuillBox - APP.MAK", "/p/APP.MAK", ".XRF", Bytes("x\r\n"));
     EXPECT_EQ(saved.path, folder.path().string() + "/APP.XRF");
     EXPECT_FALSE(saved.failure);
     EXPECT_EQ(files.readFile(saved.path), "x\r\n");
 
     const std::string blocked = folder.write("file", "x") + "/P.OPT";
-    const std::optional<std::string> message = reports::WriteReport(files, blocked, "a");
+    bool built = false;
+    const std::optional<std::string> message = reports::WriteReport(files, blocked, [&](ByteSink&) { built = true; });
+    EXPECT_FALSE(built);  // a report that has nowhere to go is not built
     ASSERT_TRUE(message);
     EXPECT_EQ(*message, "File " + blocked + " could not be written: Not a directory");
     EXPECT_EQ(files.readFile(folder.path().string() + "/file"), "x");
@@ -53,14 +59,14 @@ TEST(SaveReport, CreatesAMissingFolderAndNamesAFolderThatCannotBe) {
     const quillbox::testing::TempFolder folder;
     host::LocalFileSystem files;
     const std::string missing = folder.path().string() + "/data/QuillBox";
-    const reports::SavedReport saved = reports::SaveReport(files, missing, "QuillBox - APP.MAK", "", ".OPT", "r");
+    const reports::SavedReport saved = reports::SaveReport(files, missing, "QuillBox - APP.MAK", "", ".OPT", Bytes("r"));
     EXPECT_FALSE(saved.failure);
     EXPECT_EQ(files.readFile(missing + "/APP.OPT"), "r");
 
     const std::string inTheWay = folder.write("QuillBox", "x");
     for (const std::string& unusable : {inTheWay, inTheWay + "/below"}) {
         const reports::SavedReport refused =
-            reports::SaveReport(files, unusable, "QuillBox - APP.MAK", "", ".XRF", "r");
+            reports::SaveReport(files, unusable, "QuillBox - APP.MAK", "", ".XRF", Bytes("r"));
         EXPECT_EQ(refused.failure, "File " + unusable + "/APP.XRF could not be written: Not a directory");
     }
     EXPECT_EQ(files.readFile(inTheWay), "x");

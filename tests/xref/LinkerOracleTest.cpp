@@ -1,4 +1,5 @@
 #include "analysis/NameSoup.h"
+#include "analysis/TableFixture.h"
 #include "host/local/LocalFileSystem.h"
 #include "project/OpenSequence.h"
 #include "support/TempFolder.h"
@@ -34,6 +35,32 @@ TEST(LinkerAgainstOracle, SameTextOnLoadedProjects) {
                           false);
         ExpectSameAsOracle(project);
     }
+}
+
+// Remembers the size of every piece it is given, and all of them in order.
+class PieceSink : public ByteSink {
+public:
+    void write(std::string_view bytes) override {
+        pieces.push_back(bytes.size());
+        text += bytes;
+    }
+    std::vector<std::size_t> pieces;
+    std::string text;
+};
+
+TEST(LinkerAgainstOracle, AReportOfSameNamedProceduresGoesOutInPiecesOfBoundedSize) {
+    // 300 procedures named Add, each calling Add: every one is listed from all the others.
+    std::vector<quillbox::testing::FixtureRow> rows;
+    for (int i = 0; i < 300; ++i)
+        rows.push_back({"Module" + std::to_string(i) + ".bas", "Add", quillbox::testing::CrLf({"Sub Add()", "    Add", "End Sub"})});
+    const project::Project project = quillbox::testing::ProjectOf(rows);
+    xref::LinkerProgress silent;
+    PieceSink sink;
+    const std::uint64_t written = xref::WriteCrossReference(project, "12-22-2026", silent, sink);
+    EXPECT_EQ(sink.text, quillbox::testing::BuildCrossReferenceOracle(project, "12-22-2026"));
+    EXPECT_EQ(written, sink.text.size());
+    EXPECT_GT(sink.pieces.size(), 20u);
+    for (std::size_t piece : sink.pieces) EXPECT_LT(piece, xref::kXrfPiece + 100);
 }
 
 }  // namespace

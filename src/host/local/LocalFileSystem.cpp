@@ -79,6 +79,26 @@ private:
     std::size_t size_ = 0;
 };
 
+// Writes each piece through; after the first error it only keeps the reason.
+class FileSink final : public ByteSink {
+public:
+    explicit FileSink(int descriptor) : descriptor_(descriptor) {}
+
+    void write(std::string_view bytes) override {
+        while (!bytes.empty() && failure_.empty()) {
+            const ssize_t put = ::write(descriptor_, bytes.data(), bytes.size());
+            if (put < 0 && errno == EINTR) continue;
+            if (put < 0) failure_ = std::strerror(errno);
+            else bytes.remove_prefix(static_cast<std::size_t>(put));
+        }
+    }
+    const std::string& failure() const { return failure_; }
+
+private:
+    int descriptor_;
+    std::string failure_;
+};
+
 }  // namespace
 
 std::optional<fs::path> LocalFileSystem::resolve(std::string_view path) {
@@ -124,7 +144,7 @@ bool LocalFileSystem::exists(std::string_view path) const {
     return resolve(path).has_value();
 }
 
-std::string LocalFileSystem::writeFile(std::string_view path, std::string_view bytes) {
+std::string LocalFileSystem::writeFileFrom(std::string_view path, const std::function<void(ByteSink&)>& produce) {
     // The path is the user's, written as given; only paths read from project files are
     // resolved. Truncating waits until the file is known to be a regular one.
     const std::string target(path);
@@ -135,12 +155,9 @@ std::string LocalFileSystem::writeFile(std::string_view path, std::string_view b
     if (!file.isOpen()) return std::strerror(errno);
     if (!file.isRegular()) return kNotRegular;
     if (::ftruncate(file.descriptor(), 0) != 0) return std::strerror(errno);
-    for (std::string_view rest = bytes; !rest.empty();) {
-        const ssize_t put = ::write(file.descriptor(), rest.data(), rest.size());
-        if (put < 0 && errno == EINTR) continue;
-        if (put < 0) return std::strerror(errno);
-        rest.remove_prefix(static_cast<std::size_t>(put));
-    }
+    FileSink sink(file.descriptor());
+    produce(sink);
+    if (!sink.failure().empty()) return sink.failure();
     return file.close();
 }
 

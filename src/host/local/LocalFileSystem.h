@@ -14,7 +14,7 @@ class LocalFileSystem final : public FileSystem {
 public:
     std::optional<std::string> readFile(std::string_view path) const override;
     bool exists(std::string_view path) const override;
-    std::string writeFile(std::string_view path, std::string_view bytes) override;
+    std::string writeFileFrom(std::string_view path, const std::function<void(ByteSink&)>& produce) override;
     std::string createFolder(std::string_view path) override;
 
     // The existing file or folder that path names, or nothing when there is none.
