@@ -1,5 +1,6 @@
 #include "GeneratedProject.h"
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <tuple>
@@ -23,6 +24,11 @@ std::string FileName(std::size_t file) {
     case 1: return "Class" + std::to_string(file) + ".cls";
     default: return "Module" + std::to_string(file) + ".bas";
     }
+}
+
+std::string UpperCase(std::string name) {
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
 }
 
 void WriteSource(const std::filesystem::path& path, std::size_t file, const GeneratedProjectShape& shape,
@@ -71,10 +77,11 @@ std::string WriteGeneratedProject(const std::filesystem::path& folder, const Gen
     project << "Type=Exe\r\n";
     for (std::size_t file = 0; file < shape.files; ++file) {
         const std::string fileName = FileName(file);
-        const std::string stem = std::filesystem::path(fileName).stem().string();
-        if (file % 5 == 0) project << "Form=" << fileName << "\r\n";
-        else if (file % 5 == 1) project << "Class=" << stem << "; " << fileName << "\r\n";
-        else project << "Module=" << stem << "; " << fileName << "\r\n";
+        const std::string named = shape.namesInUpperCase ? UpperCase(fileName) : fileName;
+        const std::string stem = std::filesystem::path(named).stem().string();
+        if (file % 5 == 0) project << "Form=" << named << "\r\n";
+        else if (file % 5 == 1) project << "Class=" << stem << "; " << named << "\r\n";
+        else project << "Module=" << stem << "; " << named << "\r\n";
         WriteSource(folder / fileName, file, shape, random);
     }
     project << "Title=\"Generated\"\r\nExeName32=\"Generated.exe\"\r\nMajorVer=1\r\nMinorVer=0\r\nRevisionVer=0\r\n";
@@ -82,12 +89,13 @@ std::string WriteGeneratedProject(const std::filesystem::path& folder, const Gen
 }
 
 const std::string& GeneratedProjectOnce(const GeneratedProjectShape& shape) {
-    static std::map<std::tuple<std::size_t, std::size_t, std::size_t>, std::string> written;
-    const auto key = std::tuple(shape.files, shape.linesPerFile, shape.proceduresPerFile);
+    static std::map<std::tuple<std::size_t, std::size_t, std::size_t, bool>, std::string> written;
+    const auto key = std::tuple(shape.files, shape.linesPerFile, shape.proceduresPerFile, shape.namesInUpperCase);
     auto it = written.find(key);
     if (it == written.end()) {
         const std::string name = "quillbox-bench-project-" + std::to_string(shape.files) + "-" +
-                                 std::to_string(shape.linesPerFile) + "-" + std::to_string(shape.proceduresPerFile);
+                                 std::to_string(shape.linesPerFile) + "-" + std::to_string(shape.proceduresPerFile) +
+                                 (shape.namesInUpperCase ? "-upper" : "");
         it = written.emplace(key, WriteGeneratedProject(std::filesystem::temp_directory_path() / name, shape)).first;
     }
     return it->second;

@@ -10,6 +10,7 @@ struct GeneratedProjectShape {
     std::size_t files = 500;
     std::size_t linesPerFile = 600;      // 300,000 lines in all
     std::size_t proceduresPerFile = 40;  // 20,000 procedures in all
+    bool namesInUpperCase = false;       // the project names its files in another letter case
 };
 
 // Writes a .VBP with forms, modules and classes whose code calls each other's

@@ -10,10 +10,12 @@
 
 namespace quillbox::cli {
 
-// Each command returns the process exit code: 0 done, 1 an input could not be read or
-// the output not written.
-int RunDump(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err);
-int RunStats(const std::string& path, std::ostream& out, std::ostream& err);
+class BatchSession;
+
+// Each command opens its paths in session, a fresh one, and returns the process exit
+// code: 0 done, 1 an input could not be read or the output not written.
+int RunDump(BatchSession& session, const std::vector<std::string>& paths, std::ostream& out, std::ostream& err);
+int RunStats(BatchSession& session, const std::string& path, std::ostream& out, std::ostream& err);
 
 // Flushes out; exitCode, or 1 with a line on err when out could not be written.
 int FinishOutput(std::ostream& out, std::ostream& err, int exitCode);
@@ -30,7 +32,7 @@ std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<st
 
 // Write exactly what the ".OPT" / ".XRF" file would receive; 1 also when the output
 // file cannot be written. Nothing is written when PATH cannot be read.
-int RunCounsel(const ReportOptions& options, std::ostream& out, std::ostream& err);
-int RunLinker(const ReportOptions& options, std::ostream& out, std::ostream& err);
+int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err);
+int RunLinker(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace quillbox::cli

@@ -95,8 +95,7 @@ void WriteLoads(JsonWriter& json, const std::vector<project::SourceLoad>& loads)
 
 }  // namespace
 
-int RunDump(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err) {
-    BatchSession session;
+int RunDump(BatchSession& session, const std::vector<std::string>& paths, std::ostream& out, std::ostream& err) {
     for (const std::string& path : paths) session.open(path);
     const project::Project& p = session.project();
 

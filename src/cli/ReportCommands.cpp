@@ -27,8 +27,8 @@ private:
 using ReportMaker = std::function<void(const project::Project&, const host::FileSystem&, ByteSink&)>;
 
 // Opens the path as dump does and sends the report's bytes to the output file or out.
-int WriteReportOf(const ReportOptions& options, std::ostream& out, std::ostream& err, const ReportMaker& makeReport) {
-    BatchSession session;
+int WriteReportOf(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err,
+                  const ReportMaker& makeReport) {
     session.open(options.path);
     if (session.pathUnreadable()) return session.reportFailures(err);
     const int loaded = session.reportFailures(err);
@@ -80,8 +80,8 @@ std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<st
     return options;
 }
 
-int RunCounsel(const ReportOptions& options, std::ostream& out, std::ostream& err) {
-    return WriteReportOf(options, out, err,
+int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err) {
+    return WriteReportOf(session, options, out, err,
                          [&](const project::Project& project, const host::FileSystem& files, ByteSink& sink) {
                              analysis::CounselProgress silent;
                              sink.write(analysis::CounselFileBytes(
@@ -89,8 +89,8 @@ int RunCounsel(const ReportOptions& options, std::ostream& out, std::ostream& er
                          });
 }
 
-int RunLinker(const ReportOptions& options, std::ostream& out, std::ostream& err) {
-    return WriteReportOf(options, out, err, [&](const project::Project& project, const host::FileSystem&, ByteSink& sink) {
+int RunLinker(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err) {
+    return WriteReportOf(session, options, out, err, [&](const project::Project& project, const host::FileSystem&, ByteSink& sink) {
         xref::LinkerProgress silent;
         xref::WriteCrossReference(project, options.stamp.date, silent, sink);
     });

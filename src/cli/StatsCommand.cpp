@@ -6,8 +6,7 @@
 
 namespace quillbox::cli {
 
-int RunStats(const std::string& path, std::ostream& out, std::ostream& err) {
-    BatchSession session;
+int RunStats(BatchSession& session, const std::string& path, std::ostream& out, std::ostream& err) {
     session.open(path);
     for (const project::InformationItem& item : project::ProjectInformationItems(session.project()))
         out << item.caption << ": " << item.value << '\n';

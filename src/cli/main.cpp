@@ -1,4 +1,5 @@
 #include "base/Text.h"
+#include "cli/BatchSession.h"
 #include "cli/Commands.h"
 
 #include <algorithm>
@@ -29,6 +30,13 @@ constexpr const char* kUsage =
     "when files a project names are missing), 1 a PATH or a source could not be\n"
     "read or the output not written, 2 wrong usage.\n";
 
+// The one session of the process. It is never freed: freeing a large project row by row
+// takes longer than loading it, and the system takes the memory back at exit at once.
+quillbox::cli::BatchSession& Session() {
+    static auto* const session = new quillbox::cli::BatchSession;
+    return *session;
+}
+
 bool IsBlank(const std::string& path) { return quillbox::text::TrimBlanks(path).empty(); }
 
 int UsageError(const std::string& why) {
@@ -51,20 +59,20 @@ int main(int argc, char** argv) {
     if (command == "dump") {
         if (operands.empty()) return UsageError("dump needs at least one PATH");
         if (std::any_of(operands.begin(), operands.end(), IsBlank)) return UsageError("a PATH is empty");
-        return quillbox::cli::RunDump(operands, std::cout, std::cerr);
+        return quillbox::cli::RunDump(Session(), operands, std::cout, std::cerr);
     }
     if (command == "stats") {
         if (operands.size() != 1) return UsageError("stats needs exactly one PATH");
         if (IsBlank(operands.front())) return UsageError("a PATH is empty");
-        return quillbox::cli::RunStats(operands.front(), std::cout, std::cerr);
+        return quillbox::cli::RunStats(Session(), operands.front(), std::cout, std::cerr);
     }
     if (command == "counsel" || command == "linker") {
         const bool counsel = command == "counsel";
         auto parsed = quillbox::cli::ParseReportOptions(operands, /*withTime=*/counsel);
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError(command + ": " + *why);
         const auto& options = std::get<quillbox::cli::ReportOptions>(parsed);
-        return counsel ? quillbox::cli::RunCounsel(options, std::cout, std::cerr)
-                       : quillbox::cli::RunLinker(options, std::cout, std::cerr);
+        return counsel ? quillbox::cli::RunCounsel(Session(), options, std::cout, std::cerr)
+                       : quillbox::cli::RunLinker(Session(), options, std::cout, std::cerr);
     }
     return UsageError("unknown command '" + command + "'");
 }

@@ -16,7 +16,8 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
-    // The file's bytes, or nothing when it cannot be opened or read.
+    // The file's bytes, or nothing when it cannot be opened or read. Called from several
+    // threads at once while an open reads its sources.
     virtual std::optional<std::string> readFile(std::string_view path) const = 0;
 
     virtual bool exists(std::string_view path) const = 0;
@@ -32,9 +33,27 @@ public:
         return writeFileFrom(path, [bytes](ByteSink& file) { file.write(bytes); });
     }
 
+    // An open reads many paths in the same few folders: from keep to forget (see
+    // KeptFolderListings), an implementation may list each folder once for all the
+    // names it looks up there ignoring letter case.
+    virtual void keepFolderListings() const {}
+    virtual void forgetFolderListings() const {}
+
     // Creates the folder and the missing folders above it. Returns an empty text when the
     // folder exists afterwards, otherwise the reason.
     virtual std::string createFolder(std::string_view path) = 0;
+};
+
+// Keeps the folder listings of files for as long as it lives.
+class KeptFolderListings {
+public:
+    explicit KeptFolderListings(const FileSystem& files) : files_(files) { files_.keepFolderListings(); }
+    ~KeptFolderListings() { files_.forgetFolderListings(); }
+    KeptFolderListings(const KeptFolderListings&) = delete;
+    KeptFolderListings& operator=(const KeptFolderListings&) = delete;
+
+private:
+    const FileSystem& files_;
 };
 
 }  // namespace quillbox::host

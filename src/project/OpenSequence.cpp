@@ -1,5 +1,6 @@
 #include "project/OpenSequence.h"
 
+#include "base/Parallel.h"
 #include "base/Text.h"
 #include "project/Project.h"
 #include "project/ProjectFileReader.h"
@@ -19,14 +20,30 @@ SourceLoad LoadSourceEntry(Project& project, const host::FileSystem& files, std:
 
 namespace {
 
-// Loads entries until one gives no path; returns false then.
+// Loads entries until one gives no path; returns false then. The files are read and
+// split at the same time, each apart, and appended in entry order as they are ready.
 bool LoadEntries(Project& project, const host::FileSystem& files, OpenOutcome& outcome,
                  const std::vector<std::size_t>& indices) {
+    const std::size_t first = outcome.loads.size();
+    bool stopped = false;
     for (std::size_t index : indices) {
-        outcome.loads.push_back(LoadSourceEntry(project, files, project.sourceEntries[index], outcome.folder));
-        if (!outcome.loads.back().path) return false;
+        SourceLoad& load = outcome.loads.emplace_back();
+        std::string& entry = project.sourceEntries[index];
+        load.path = ResolveSourceEntry(entry, outcome.folder);
+        load.entry = entry;
+        stopped = !load.path;
+        if (stopped) break;
     }
-    return true;
+    const std::size_t read = outcome.loads.size() - first - (stopped ? 1 : 0);
+    std::vector<SplitSource> split(read);
+    RunInParallel(
+        read,
+        [&](std::size_t i) {
+            const SourceLoad& load = outcome.loads[first + i];
+            split[i] = SplitSourceFile(files, *load.path, load.entry);
+        },
+        [&](std::size_t i) { outcome.loads[first + i].result = AppendSource(project, std::move(split[i])); });
+    return !stopped;
 }
 
 }  // namespace
@@ -36,6 +53,7 @@ OpenOutcome OpenFile(Project& project, const host::FileSystem& files, std::strin
     OpenOutcome outcome;
     if (text::TrimBlanks(path).empty()) return outcome;
     outcome.opened = true;
+    const host::KeptFolderListings listings(files);
 
     if (start == OpenStart::DiscardLoaded) project.procedures.makeEmpty();
     if (start != OpenStart::KeepLoaded) ResetStatistics(project.statistics);

@@ -2,23 +2,37 @@
 
 #include "base/Text.h"
 
+#include <bit>
+
 namespace quillbox::project {
 
 void ProcedureTable::makeEmpty() {
-    rows_.clear();
+    blocks_.clear();
     rowCount_ = 1;
+}
+
+std::size_t ProcedureTable::blockOf(std::size_t row) { return std::bit_width(row / kFirstBlockRows); }
+
+std::size_t ProcedureTable::firstRowOf(std::size_t block) {
+    return block == 0 ? 0 : kFirstBlockRows << (block - 1);
 }
 
 ProcedureRow& ProcedureTable::row(RowNumber number) {
     const auto index = static_cast<std::size_t>(number);
-    if (index >= rows_.size()) rows_.resize(index + 1 + index / 2);
-    return rows_[index];
+    const std::size_t block = blockOf(index);
+    while (blocks_.size() <= block) {
+        const std::size_t next = blocks_.size();
+        blocks_.push_back(std::make_unique<ProcedureRow[]>(firstRowOf(next + 1) - firstRowOf(next)));
+    }
+    return blocks_[block][index - firstRowOf(block)];
 }
 
 const ProcedureRow& ProcedureTable::row(RowNumber number) const {
     static const ProcedureRow kEmpty;
+    if (number <= 0) return kEmpty;
     const auto index = static_cast<std::size_t>(number);
-    return (number > 0 && index < rows_.size()) ? rows_[index] : kEmpty;
+    const std::size_t block = blockOf(index);
+    return block < blocks_.size() ? blocks_[block][index - firstRowOf(block)] : kEmpty;
 }
 
 std::string MakeKey(RowNumber row, std::string_view fileName, std::string_view name) {

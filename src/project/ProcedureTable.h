@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,13 @@ public:
     const ProcedureRow& row(RowNumber number) const;
 
 private:
-    std::vector<ProcedureRow> rows_;  // index = row number; index 0 unused
+    // Rows in blocks that double in size, so that growing never moves a row: row n is
+    // at offset n - first(b) of block b = bit_width(n / kFirstBlockRows).
+    static constexpr std::size_t kFirstBlockRows = 16;
+    static std::size_t blockOf(std::size_t row);
+    static std::size_t firstRowOf(std::size_t block);
+
+    std::vector<std::unique_ptr<ProcedureRow[]>> blocks_;
     RowNumber rowCount_ = 0;
 };
 

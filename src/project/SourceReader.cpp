@@ -176,8 +176,10 @@ private:
         collected_ += kCrLf;
     }
 
+    // An exact copy: the row keeps no spare capacity, and collected_ keeps its buffer
+    // for the next section instead of growing a new one line by line.
     std::string takeCollected() {
-        std::string taken = std::move(collected_);
+        std::string taken(collected_);
         collected_.clear();
         return taken;
     }
@@ -203,6 +205,29 @@ RowNumber ReadSourceFile(Project& project, const host::FileSystem& files, std::s
     const std::optional<std::string> bytes = files.readFile(path);
     if (!bytes) return kFileNotFound;
     return SourceSplitter(project, *bytes, path, fileName).run();
+}
+
+SplitSource SplitSourceFile(const host::FileSystem& files, std::string_view path, std::string_view fileName) {
+    Project apart;
+    apart.procedures.setRowCount(0);
+    const RowNumber result = ReadSourceFile(apart, files, path, fileName);
+    return {std::move(apart.procedures), apart.statistics, std::move(apart.graphicsRefs), result};
+}
+
+RowNumber AppendSource(Project& project, SplitSource&& source) {
+    ProcedureTable& table = project.procedures;
+    const RowNumber last = table.rowCount();
+    for (RowNumber r = 1; r <= source.rows.rowCount(); ++r) {
+        ProcedureRow& row = source.rows.row(r);
+        // A key starts with its row number.
+        if (const std::size_t tab = row.key.find(text::kTab); tab != std::string::npos)
+            row.key.replace(0, tab, std::to_string(last + r));
+        table.row(last + r) = std::move(row);
+    }
+    table.setRowCount(last + source.rows.rowCount());
+    AddCounts(project.statistics, source.counts);
+    for (std::string& reference : source.graphicsRefs) project.graphicsRefs.push_back(std::move(reference));
+    return source.result > 0 ? last + source.result : source.result;
 }
 
 bool IsProcedureHeader(std::string_view trimmed) {

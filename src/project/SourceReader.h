@@ -2,10 +2,12 @@
 
 #include "host/FileSystem.h"
 #include "project/ProcedureTable.h"
+#include "project/Statistics.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillbox::project {
 
@@ -21,6 +23,21 @@ inline constexpr RowNumber kErrorReadingFile = -2;
 // kErrorReadingFile. Rows stored before an error stay.
 RowNumber ReadSourceFile(Project& project, const host::FileSystem& files, std::string_view path,
                          std::string_view fileName);
+
+// One source file read as ReadSourceFile reads it into a table whose last row is row 0,
+// apart from any project, so that many files can be read at once.
+struct SplitSource {
+    ProcedureTable rows;
+    Statistics counts;
+    std::vector<std::string> graphicsRefs;
+    RowNumber result = 0;
+};
+SplitSource SplitSourceFile(const host::FileSystem& files, std::string_view path, std::string_view fileName);
+
+// Appends a split file after the table's last row, renumbering its rows and keys, and
+// adds its counts and graphics references: the project then holds what ReadSourceFile
+// would have left. Returns ReadSourceFile's result.
+RowNumber AppendSource(Project& project, SplitSource&& source);
 
 // True when the trimmed line T starts a procedure:
 // ^(Public |Private |Friend )?(Static )?(Sub |Function |Property )

@@ -3,37 +3,93 @@
 #include "base/Text.h"
 #include "project/Project.h"
 
+#include <array>
+#include <bit>
+
 namespace quillbox::project {
 
-using text::Contains;
+namespace {
+
+// The fragments the counters look for, each a bit of a line's fragments.
+enum Fragment : unsigned {
+    kNonBlank = 1u << 0, kQuote = 1u << 1, kParen = 1u << 2, kDeclare = 1u << 3, kSub = 1u << 4,
+    kFunction = 1u << 5, kGlobal = 1u << 6, kConst = 1u << 7, kDim = 1u << 8, kPrivate = 1u << 9,
+    kPublic = 1u << 10, kAs = 1u << 11,
+};
+
+struct FragmentText {
+    std::string_view text;
+    Fragment fragment;
+};
+
+constexpr std::array<FragmentText, 11> kFragmentTexts = {{
+    {"'", kQuote}, {"(", kParen}, {"Declare ", kDeclare}, {"Sub ", kSub}, {"Function ", kFunction},
+    {"Global ", kGlobal}, {"Const", kConst}, {"Dim ", kDim}, {"Private ", kPrivate}, {"Public ", kPublic},
+    {"As", kAs},
+}};
+
+// For each character, the fragment texts (bits of their indices) that start with it.
+constexpr auto kStartingWith = [] {
+    std::array<unsigned, 256> starting{};
+    for (std::size_t i = 0; i < kFragmentTexts.size(); ++i)
+        starting[static_cast<unsigned char>(kFragmentTexts[i].text.front())] |= 1u << i;
+    return starting;
+}();
+
+// Which fragments occur anywhere in the line, found in one pass over it (a line is
+// searched for a dozen fragments, and a project has hundreds of thousands of lines).
+unsigned FragmentsOf(std::string_view line) {
+    unsigned found = line.find_first_not_of(' ') == std::string_view::npos ? 0u : unsigned{kNonBlank};
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        for (unsigned candidates = kStartingWith[static_cast<unsigned char>(line[i])]; candidates != 0;
+             candidates &= candidates - 1) {
+            const FragmentText& candidate = kFragmentTexts[std::countr_zero(candidates)];
+            if (line.substr(i, candidate.text.size()) == candidate.text) found |= candidate.fragment;
+        }
+    }
+    return found;
+}
+
+}  // namespace
 
 void CountLine(Statistics& s, std::string_view line, bool classFile) {
-    if (!text::TrimBlanks(line).empty()) {
+    const unsigned found = FragmentsOf(line);
+    const auto has = [found](unsigned fragments) { return (found & fragments) == fragments; };
+    if (has(kNonBlank)) {
         ++s.linesOfCode;
-        if (Contains(line, "'")) ++s.remarks;
+        if (has(kQuote)) ++s.remarks;
     }
-    const bool hasParen = Contains(line, "(");
-    if (Contains(line, "Declare ")) {
+    if (has(kDeclare)) {
         ++s.apiDeclarations;
-    } else if (Contains(line, "Sub ")) {
+    } else if (has(kSub)) {
         ++s.subs;
-    } else if (Contains(line, "Function ")) {
+    } else if (has(kFunction)) {
         ++s.functions;
-    } else if (Contains(line, "Global ")) {
-        if (Contains(line, "Const")) ++s.globalConstants;
-        else if (hasParen) ++s.globalArrays;
+    } else if (has(kGlobal)) {
+        if (has(kConst)) ++s.globalConstants;
+        else if (has(kParen)) ++s.globalArrays;
         else ++s.globalVariables;
-    } else if (Contains(line, "Dim ")) {
-        if (hasParen) ++s.localArrays;
+    } else if (has(kDim)) {
+        if (has(kParen)) ++s.localArrays;
         else ++s.localVariables;
-    } else if (classFile && Contains(line, "Private ") && Contains(line, "As")) {
+    } else if (classFile && has(kPrivate | kAs)) {
         ++s.privateDeclarations;
-    } else if (classFile && Contains(line, "Public ") && Contains(line, "As")) {
+    } else if (classFile && has(kPublic | kAs)) {
         ++s.publicDeclarations;
     }
 }
 
 void ResetStatistics(Statistics& statistics) { statistics = Statistics{}; }
+
+void AddCounts(Statistics& total, const Statistics& more) {
+    static_assert(sizeof(Statistics) == 13 * sizeof(std::int64_t), "every counter is added below");
+    for (auto counter : {&Statistics::subs, &Statistics::functions, &Statistics::globalVariables,
+                         &Statistics::globalConstants, &Statistics::globalArrays, &Statistics::apiDeclarations,
+                         &Statistics::localVariables, &Statistics::localArrays, &Statistics::privateDeclarations,
+                         &Statistics::publicDeclarations, &Statistics::linesOfCode, &Statistics::remarks,
+                         &Statistics::sourceSize})
+        total.*counter += more.*counter;
+}
 
 std::vector<InformationItem> ProjectInformationItems(const Project& project) {
     const ProjectInformation& info = project.info;

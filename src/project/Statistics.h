@@ -31,6 +31,9 @@ void CountLine(Statistics& statistics, std::string_view line, bool classFile);
 
 void ResetStatistics(Statistics& statistics);
 
+// Adds every counter of more to total.
+void AddCounts(Statistics& total, const Statistics& more);
+
 // One value of the "Project information" window.
 struct InformationItem {
     std::string labelName;  // objectName of the value label

@@ -1,3 +1,4 @@
+#include "cli/BatchSession.h"
 #include "cli/Commands.h"
 
 #include "support/ProjectFixture.h"
@@ -18,13 +19,15 @@ struct CommandRun {
 
 CommandRun Dump(const std::vector<std::string>& paths) {
     std::ostringstream out, err;
-    const int code = RunDump(paths, out, err);
+    BatchSession session;
+    const int code = RunDump(session, paths, out, err);
     return {code, out.str(), err.str()};
 }
 
 CommandRun Stats(const std::string& path) {
     std::ostringstream out, err;
-    const int code = RunStats(path, out, err);
+    BatchSession session;
+    const int code = RunStats(session, path, out, err);
     return {code, out.str(), err.str()};
 }
 

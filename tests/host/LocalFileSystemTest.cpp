@@ -56,6 +56,20 @@ TEST(LocalFileSystem, WindowsPathsResolveWithEitherSeparatorInAnyLetterCase) {
     EXPECT_TRUE(files.exists(root + "\\proj"));
 }
 
+TEST(LocalFileSystem, FolderListingsAreKeptForOneOpenOnly) {
+    quillbox::testing::TempFolder folder;
+    folder.write("Proj/MAIN.FRM", "one");
+    const std::string wanted = folder.path().string() + "/Proj/main.frm";
+    LocalFileSystem files;
+    {
+        const quillbox::host::KeptFolderListings open(files);
+        EXPECT_EQ(files.readFile(wanted), "one");
+        std::filesystem::rename(folder.path() / "Proj/MAIN.FRM", folder.path() / "Proj/Main.Frm");
+        EXPECT_FALSE(files.readFile(wanted));  // the folder is not listed again during the open
+    }
+    EXPECT_EQ(files.readFile(wanted), "one");
+}
+
 TEST(LocalFileSystem, WritesThePathAsGivenAndReportsFailures) {
     quillbox::testing::TempFolder folder;
     const std::string existing = folder.write("notes.txt", "old");

@@ -1,7 +1,12 @@
 #include "project/OpenSequence.h"
 
+#include "analysis/NameSoup.h"
+#include "project/ProjectFileReader.h"
+#include "project/SourcePaths.h"
 #include "project/SourceReader.h"
 #include "support/ProjectFixture.h"
+
+#include <fstream>
 
 using namespace quillbox::project;
 using quillbox::testing::CrLf;
@@ -92,4 +97,54 @@ TEST_F(OpenSequenceTest, BlankPathDoesNothing) {
     project.procedures.setRowCount(7);
     EXPECT_FALSE(open("   ").opened);
     EXPECT_EQ(project.procedures.rowCount(), 7);
+}
+
+namespace {
+
+// The model as a text: every row, the counters, the graphics references, the entries.
+std::string Described(const Project& p, const std::vector<SourceLoad>& loads) {
+    std::string out;
+    for (RowNumber r = 1; r <= p.procedures.rowCount(); ++r) {
+        const ProcedureRow& row = p.procedures.row(r);
+        out += std::to_string(r) + "|" + row.fileName + "|" + row.name + "|" + row.mark + "|" + row.key + "|" +
+               row.code + "\n";
+    }
+    const Statistics& s = p.statistics;
+    for (std::int64_t n : {s.subs, s.functions, s.globalVariables, s.globalConstants, s.globalArrays,
+                           s.apiDeclarations, s.localVariables, s.localArrays, s.privateDeclarations,
+                           s.publicDeclarations, s.linesOfCode, s.remarks, s.sourceSize})
+        out += std::to_string(n) + " ";
+    for (const std::string& reference : p.graphicsRefs) out += "\nfrx " + reference;
+    for (const std::string& entry : p.sourceEntries) out += "\nentry " + entry;
+    for (const SourceLoad& load : loads)
+        out += "\nload " + load.entry + " " + load.path.value_or("-") + " " +
+               (load.result ? std::to_string(*load.result) : "-");
+    return out;
+}
+
+}  // namespace
+
+TEST_F(OpenSequenceTest, ReadingTheFilesAtOnceLoadsWhatReadingThemOneByOneDoes) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const quillbox::testing::TempFolder soup;
+        const std::string path = quillbox::testing::WriteSoupProject(soup, seed, 5 + seed * 3);
+        // Also a missing file, one that cannot be split, one named twice and one in another case.
+        soup.write("Broken.bas", CrLf({"Sub Broken", "End Sub"}));
+        const bool mak = path.ends_with(".MAK");
+        std::ofstream(path, std::ios::app | std::ios::binary)
+            << (mak ? "GONE.BAS\r\nbroken.BAS\r\nMODULE1.BAS\r\nmodule1.bas\r\n"
+                    : "Module=Gone; GONE.BAS\r\nModule=B; broken.BAS\r\nModule=M; MODULE1.BAS\r\nModule=M; module1.bas\r\n");
+
+        Project atOnce;
+        const OpenOutcome outcome = OpenFile(atOnce, files, path, OpenStart::NothingOpen, false);
+
+        Project oneByOne;
+        ASSERT_FALSE(ReadProjectFile(oneByOne, files, path));
+        std::vector<SourceLoad> loads;
+        for (std::size_t index : SourceEntriesToLoad(oneByOne, mak ? "MAK" : "VBP"))
+            loads.push_back(LoadSourceEntry(oneByOne, files, oneByOne.sourceEntries[index], FolderOf(path)));
+
+        EXPECT_EQ(Described(atOnce, outcome.loads), Described(oneByOne, loads));
+    }
 }

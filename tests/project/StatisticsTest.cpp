@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace quillbox::project;
 
 namespace {
@@ -31,7 +33,39 @@ std::string Counted(std::string_view line, bool classFile = false) {
     return out;
 }
 
+// The counting rules by the letter: each fragment searched in the whole line.
+std::string CountedByTheLetter(std::string_view line, bool classFile) {
+    const auto has = [line](std::string_view fragment) { return line.find(fragment) != std::string_view::npos; };
+    std::string out;
+    const auto add = [&out](const char* name) { out += std::string(out.empty() ? "" : " ") + name + "=1"; };
+    if (line.find_first_not_of(' ') != std::string_view::npos) {
+        add("loc");
+        if (has("'")) add("rem");
+    }
+    if (has("Declare ")) add("api");
+    else if (has("Sub ")) add("sub");
+    else if (has("Function ")) add("fn");
+    else if (has("Global ")) add(has("Const") ? "gconst" : has("(") ? "garr" : "gvar");
+    else if (has("Dim ")) add(has("(") ? "larr" : "lvar");
+    else if (classFile && has("Private ") && has("As")) add("priv");
+    else if (classFile && has("Public ") && has("As")) add("pub");
+    return out;
+}
+
 }  // namespace
+
+TEST(Statistics, CountsAsSearchingEachFragmentInTheWholeLine) {
+    const std::vector<std::string_view> pieces = {"Declare ", "Dim ", "Di", "Sub ", "Su", "Function ", "Func",
+                                                  "Global ", "Const", "Con", "Private ", "Public ", "Pub", "As",
+                                                  "A", "(", "'", " ", "  ", "x", "D", "\t", "S", "G"};
+    std::mt19937 random(7);
+    for (int n = 0; n < 20000; ++n) {
+        std::string line;
+        for (std::size_t parts = random() % 7; parts > 0; --parts) line += pieces[random() % pieces.size()];
+        for (bool classFile : {false, true})
+            ASSERT_EQ(Counted(line, classFile), CountedByTheLetter(line, classFile)) << '"' << line << '"';
+    }
+}
 
 TEST(Statistics, EachLineCountsByTheFirstMatchingRule) {
     const std::vector<std::pair<std::string, std::string>> cases = {

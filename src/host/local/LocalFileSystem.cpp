@@ -2,9 +2,11 @@
 
 #include "base/Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,18 +32,18 @@ std::vector<std::string_view> SplitComponents(std::string_view path) {
     return parts;
 }
 
-// The entry of folder whose name equals component ignoring ASCII case (the first in
-// name order, so the choice does not depend on the directory's order).
-std::optional<fs::path> FindIgnoringCase(const fs::path& folder, std::string_view component) {
+// For each name of the folder in upper case, the first name in name order that has it,
+// so that the choice does not depend on the directory's order.
+std::unordered_map<std::string, std::string> ListFolder(const fs::path& folder) {
+    std::unordered_map<std::string, std::string> names;
     std::error_code error;
-    std::optional<fs::path> best;
     for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end;
          !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (text::EqualsIgnoringCase(name, component) && (!best || name < best->filename().string()))
-            best = folder / name;
+        std::string name = it->path().filename().string();
+        auto [found, added] = names.try_emplace(text::UpperAscii(name), name);
+        if (!added && name < found->second) found->second = std::move(name);
     }
-    return best;
+    return names;
 }
 
 constexpr std::size_t kReadChunk = 64 * 1024;
@@ -101,10 +103,15 @@ private:
 
 }  // namespace
 
-std::optional<fs::path> LocalFileSystem::resolve(std::string_view path) {
+std::optional<fs::path> LocalFileSystem::resolve(std::string_view path) const {
     if (path.empty()) return std::nullopt;
-    fs::path current = (path.front() == '/' || path.front() == '\\') ? fs::path("/") : fs::path();
     std::error_code error;
+    // Most paths exist as written: one look decides.
+    std::string asWritten(path);
+    std::replace(asWritten.begin(), asWritten.end(), '\\', '/');
+    if (fs::exists(asWritten, error)) return fs::path(std::move(asWritten));
+
+    fs::path current = (path.front() == '/' || path.front() == '\\') ? fs::path("/") : fs::path();
     for (std::string_view component : SplitComponents(path)) {
         if (component == ".") continue;
         fs::path exact = current / std::string(component);
@@ -112,12 +119,36 @@ std::optional<fs::path> LocalFileSystem::resolve(std::string_view path) {
             current = std::move(exact);
             continue;
         }
-        std::optional<fs::path> found = FindIgnoringCase(current, component);
+        std::optional<std::string> found = findIgnoringCase(current, component);
         if (!found) return std::nullopt;
-        current = std::move(*found);
+        current /= *found;
     }
     if (current.empty() || !fs::exists(current, error)) return std::nullopt;
     return current;
+}
+
+std::optional<std::string> LocalFileSystem::findIgnoringCase(const fs::path& folder, std::string_view component) const {
+    const std::string key = text::UpperAscii(component);
+    const auto lookUp = [&key](const std::unordered_map<std::string, std::string>& names) -> std::optional<std::string> {
+        const auto it = names.find(key);
+        if (it == names.end()) return std::nullopt;
+        return it->second;
+    };
+    const std::lock_guard lock(listings_.mutex);
+    if (listings_.keeping == 0) return lookUp(ListFolder(folder));
+    auto it = listings_.folders.find(folder.string());
+    if (it == listings_.folders.end()) it = listings_.folders.emplace(folder.string(), ListFolder(folder)).first;
+    return lookUp(it->second);
+}
+
+void LocalFileSystem::keepFolderListings() const {
+    const std::lock_guard lock(listings_.mutex);
+    ++listings_.keeping;
+}
+
+void LocalFileSystem::forgetFolderListings() const {
+    const std::lock_guard lock(listings_.mutex);
+    if (--listings_.keeping == 0) listings_.folders.clear();
 }
 
 std::optional<std::string> LocalFileSystem::readFile(std::string_view path) const {

@@ -3,6 +3,9 @@
 #include "host/FileSystem.h"
 
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <unordered_map>
 
 namespace quillbox::host {
 
@@ -17,8 +20,23 @@ public:
     std::string writeFileFrom(std::string_view path, const std::function<void(ByteSink&)>& produce) override;
     std::string createFolder(std::string_view path) override;
 
+    void keepFolderListings() const override;
+    void forgetFolderListings() const override;
+
     // The existing file or folder that path names, or nothing when there is none.
-    static std::optional<std::filesystem::path> resolve(std::string_view path);
+    std::optional<std::filesystem::path> resolve(std::string_view path) const;
+
+private:
+    // The name in folder that equals component ignoring ASCII case, if any.
+    std::optional<std::string> findIgnoringCase(const std::filesystem::path& folder, std::string_view component) const;
+
+    // Folder listings by folder, kept while keeping > 0; looked up from several threads.
+    struct Listings {
+        std::mutex mutex;
+        int keeping = 0;
+        std::map<std::string, std::unordered_map<std::string, std::string>> folders;
+    };
+    mutable Listings listings_;
 };
 
 }  // namespace quillbox::host
