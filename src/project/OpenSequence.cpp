@@ -4,6 +4,7 @@
 #include "project/ProjectFileReader.h"
 #include "project/SourcePaths.h"
 #include "project/SourceReader.h"
+#include "project/StartupObject.h"
 #include "project/Text.h"
 
 namespace quillbox::project {
@@ -13,7 +14,11 @@ SourceLoad LoadSourceEntry(Project& project, const host::FileSystem& files, std:
     SourceLoad load;
     load.path = ResolveSourceEntry(entry, folder);
     load.entry = entry;
-    if (load.path) load.result = ReadSourceFile(project, files, *load.path, entry);
+    if (load.path) {
+        const SourceRead read = ReadSource(project, files, *load.path, entry);
+        load.result = read.result;
+        load.binary = read.binary;
+    }
     return load;
 }
 
@@ -53,6 +58,7 @@ OpenOutcome OpenFile(Project& project, const host::FileSystem& files, std::strin
         outcome.message = ReadProjectFile(project, files, path);
         if (!project.sourceEntries.empty())
             outcome.ended = !LoadEntries(project, files, outcome, SourceEntriesToLoad(project, kind));
+        ResolveStartupObject(project);
         return outcome;
     }
 

@@ -115,6 +115,8 @@ void MainWindow::showLoad(const project::SourceLoad& load) {
     SourceWindow& window = sourceWindows_->addFileWindow(load.entry);
     if (load.result == project::kFileNotFound) {
         window.setCaption(window.caption() + " File not found");
+    } else if (load.binary) {
+        window.setCaption(window.caption() + " " + project::BinaryFileMessage(load.entry));
     } else if (load.result == project::kErrorReadingFile) {
         window.setCaption(window.caption() + " Error reading file");
     } else {

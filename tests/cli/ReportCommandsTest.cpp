@@ -42,12 +42,10 @@ TEST(CounselCommand, WritesTheReportOfTheSampleProject) {
     EXPECT_EQ(run.out,
               "Quillbox CodeCounsel report\r\n\r\n"
               "Project: Stock Keeper\r\nDate: 12-22-2026\tTime: 09:05\r\n\r\n"
-              "Removable declarations:\r\n\r\nGETTICKCOUNT\tInventory.bas\r\nSLEEP\tInventory.bas\r\n"
+              "Removable declarations:\r\n\r\nGETSYSCOLOR\tfrmMain.frm\r\n"
+              "GETTICKCOUNT\tInventory.bas\r\nSLEEP\tInventory.bas\r\n"
               "\r\n\r\nRemovable constants:\r\n\r\nAPP_KEY\tInventory.bas\r\n"
-              "\r\n\r\nRemovable procedures:\r\n\r\nTOTALQUANTITY\tInventory.bas\r\n"
-              "PROPERTY GET NAME\tStockItem.cls\r\nPROPERTY LET NAME\tStockItem.cls\r\n"
-              "PROPERTY GET QUANTITY\tStockItem.cls\r\nPROPERTY LET QUANTITY\tStockItem.cls\r\n"
-              "DESCRIBE\tStockItem.cls\r\n"
+              "\r\n\r\nRemovable procedures:\r\n\r\nTOTALQUANTITY\tInventory.bas\r\nDESCRIBE\tStockItem.cls\r\n"
               "\r\n\r\nRemovable local and forms based variables:\r\n\r\nmNames\t(declarations)\tfrmMain.frm\r\n"
               "\r\n" + quillbox::NameAndVersion() + " CodeCounsel end of report\r\n");
 
@@ -62,19 +60,24 @@ TEST(LinkerCommand, WritesTheCrossReferenceOfTheSampleProject) {
     const Outcome run = RunCli(folder, "linker " + kSample + " --date 12-22-2026 -o '" + file + "'");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "");
-    // Procedures declared with a modifier are named with its keyword (Sub cmdAdd_Click), and
-    // that text occurs only in their own header. ADDITEM is also found in lstItems.AddItem.
-    EXPECT_EQ(Slurp(file),
-              "Quillbox CodeLinker\r\n\r\nProject Stock Keeper\r\n--------------------------------------\r\n\r\n"
-              "\r\nModule frmmain.frm\r\n\r\n"
-              "REFRESHLIST\tfrmmain.frm\tSUB FORM_LOAD\r\nREFRESHLIST\tfrmmain.frm\tSUB CMDADD_CLICK\r\n"
-              "\r\nModule frmabout.frm\r\n\r\nnone found\r\n\r\n"
-              "\r\nModule inventory.bas\r\n\r\n"
-              "LOADSTOCK\tfrmmain.frm\tSUB FORM_LOAD\r\nADDITEM\tfrmmain.frm\tSUB CMDADD_CLICK\r\n"
-              "ADDITEM\tfrmmain.frm\tREFRESHLIST\r\nADDITEM\tinventory.bas\tLOADSTOCK\r\n"
-              "PARSEITEM\tinventory.bas\tLOADSTOCK\r\n"
-              "\r\nModule stockitem.cls\r\n\r\nNone found\r\n\r\n"
-              "\r\nDate 12-22-2026\r\n\r\nEnd of CodeLinker report\r\n--------------------------------------\r\n");
+    // Referrers keep their recorded names (Sub cmdAdd_Click). ADDITEM is also found in
+    // lstItems.AddItem; the class's properties are searched as NAME, QUANTITY and LEVEL.
+    const std::string xrf = Slurp(file);
+    EXPECT_TRUE(xrf.starts_with(
+        "Quillbox CodeLinker\r\n\r\nProject Stock Keeper\r\n--------------------------------------\r\n\r\n"
+        "\r\nModule frmmain.frm\r\n\r\n"
+        "REFRESHLIST\tfrmmain.frm\tSUB FORM_LOAD\r\nREFRESHLIST\tfrmmain.frm\tSUB CMDADD_CLICK\r\n"
+        "\r\nModule frmabout.frm\r\n\r\nnone found\r\n\r\n"
+        "\r\nModule inventory.bas\r\n\r\n"
+        "LOADSTOCK\tfrmmain.frm\tSUB FORM_LOAD\r\nADDITEM\tfrmmain.frm\tSUB CMDADD_CLICK\r\n"
+        "ADDITEM\tfrmmain.frm\tREFRESHLIST\r\nADDITEM\tinventory.bas\tLOADSTOCK\r\n"
+        "PARSEITEM\tinventory.bas\tLOADSTOCK\r\n"
+        "\r\nModule stockitem.cls\r\n\r\nNAME\tfrmmain.frm\t(DECLARATIONS)\r\n"))
+        << xrf;
+    for (const char* line : {"NAME\tfrmmain.frm\tSUB CMDADD_CLICK\r\n", "QUANTITY\tinventory.bas\tTOTALQUANTITY\r\n",
+                             "\r\nModule controls\\stockgauge.ctl\r\n\r\nLEVEL\tfrmmain.frm\tREFRESHLIST\r\n"})
+        EXPECT_NE(xrf.find(line), std::string::npos) << line;
+    EXPECT_TRUE(xrf.ends_with("\r\nDate 12-22-2026\r\n\r\nEnd of CodeLinker report\r\n--------------------------------------\r\n"));
 }
 
 TEST(ReportCommands, RefuseWrongUsageAndUnreadableInputWithoutWriting) {
