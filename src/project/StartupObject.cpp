@@ -1,8 +1,8 @@
 #include "project/StartupObject.h"
 
+#include "base/Text.h"
 #include "project/Project.h"
 #include "project/SourceReader.h"
-#include "project/Text.h"
 
 #include <algorithm>
 #include <optional>

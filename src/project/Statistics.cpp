@@ -1,8 +1,8 @@
 #include "project/Statistics.h"
 
+#include "base/Text.h"
 #include "project/Project.h"
 #include "project/StartupObject.h"
-#include "project/Text.h"
 
 namespace quillbox::project {
 
