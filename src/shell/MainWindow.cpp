@@ -10,6 +10,7 @@
 #include "shell/ProjectFileWindow.h"
 #include "shell/ProjectInformationWindow.h"
 #include "shell/ProjectWindow.h"
+#include "shell/EncodingMenu.h"
 #include "shell/RecentFilesMenu.h"
 #include "shell/ShellResources.h"
 #include "shell/SourceWindow.h"
@@ -57,6 +58,9 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     connectToolbar();
     startUp();
     new RecentFilesMenu(*this, services_.settings);
+    new EncodingMenu(*menus_.options, services_.settings, settings_.options.encoding, [this] {
+        for (SourceWindow* window : sourceWindows_->windows()) window->showCodeAgain();
+    });
 }
 
 MainWindow::~MainWindow() { delete projectWindow_; }

@@ -95,6 +95,7 @@ ShellSettings LoadSettings(const host::SettingsStore& store, const WindowPlace& 
     settings.options.oneWindow = ReadOption(store, "No MDI");
     settings.options.keepSingleFiles = ReadOption(store, "Keep single files");
     settings.options.showToolTips = ReadOption(store, "Show ToolTips");
+    settings.options.encoding = store.read(kOptions, "Encoding", settings.options.encoding);
     settings.projectWindow = ReadPlace(store, kProjectWindow, projectWindow);
     return settings;
 }
@@ -104,6 +105,8 @@ void SaveScreenPosition(host::SettingsStore& store, const WindowPlace& mainWindo
     WritePlace(store, kMainScreen, mainWindow);
     WritePlace(store, kProjectWindow, projectWindow);
 }
+
+void SaveEncoding(host::SettingsStore& store, std::string_view encoding) { store.write(kOptions, "Encoding", encoding); }
 
 void SaveFont(host::SettingsStore& store, const FontSettings& font) {
     auto truth = [](bool on) { return on ? "True" : "False"; };
