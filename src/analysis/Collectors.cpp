@@ -20,15 +20,39 @@ std::string_view CutAt(std::string_view s, std::string_view marker) {
     return TrimBlanks(s.substr(0, s.find(marker)));
 }
 
-// The lines that declare globals: "GLOBAL " lines anywhere, and in a declarations
-// section the "PUBLIC CONST " and "PRIVATE CONST " lines.
-constexpr std::string_view kGlobalLine = "\r\nGLOBAL ";
-const std::vector<std::string_view> kSectionGlobalLines = {kGlobalLine, "\r\nPUBLIC CONST ", "\r\nPRIVATE CONST "};
+// The lines the collectors read: "GLOBAL " lines anywhere, and in a declarations section
+// the "PUBLIC CONST " and "PRIVATE CONST " lines; Declares, bare or after a modifier.
+constexpr std::string_view kGlobal = "GLOBAL ", kConst = "CONST ", kDeclare = "DECLARE ";
+constexpr std::array<std::string_view, 1> kNoModifier = {""};
+constexpr std::array<std::string_view, 2> kConstModifiers = {"PUBLIC ", "PRIVATE "};
+constexpr std::array<std::string_view, 3> kDeclareModifiers = {"", "PRIVATE ", "PUBLIC "};
+
+// A line that begins with one of the modifiers and then a keyword.
+struct KeywordLine {
+    std::size_t line = npos;  // where the line starts
+    std::size_t keyword = npos;
+};
+
+// The first line starting at or after from that begins with a modifier and the keyword.
+// A line starts after a CR LF, and at the start of the code when firstLine. The keyword
+// is searched first: it is rarer than a line break.
+template <std::size_t N>
+KeywordLine NextKeywordLine(std::string_view code, std::size_t from, std::string_view keyword,
+                            const std::array<std::string_view, N>& modifiers, bool firstLine) {
+    for (std::size_t at = code.find(keyword, from); at != npos; at = code.find(keyword, at + 1)) {
+        for (std::string_view modifier : modifiers) {
+            if (at < modifier.size() || code.substr(at - modifier.size(), modifier.size()) != modifier) continue;
+            const std::size_t line = at - modifier.size();
+            const bool lineStart = line == 0 ? firstLine : code.substr(0, line).ends_with(text::kCrLf);
+            if (lineStart && line >= from) return {line, at};
+        }
+    }
+    return {};
+}
 
 // The declared names of one such line, without its line break.
-void CollectGlobalLine(std::string_view line, RowNumber row, std::vector<Candidate>& globals) {
+void CollectGlobalLine(std::string_view line, bool globalLine, RowNumber row, std::vector<Candidate>& globals) {
     const auto add = [&](std::string_view name) { globals.push_back({std::string(name), row, 0}); };
-    const bool globalLine = line.starts_with(kGlobalLine.substr(2));
     line = CutAt(CutAt(CutAt(TrimBlanks(line), "'"), " AS "), " = ");
     std::string_view names;
     if (globalLine) {
@@ -52,58 +76,29 @@ void CollectGlobalLine(std::string_view line, RowNumber row, std::vector<Candida
     add(name);
 }
 
-// The earliest occurrence of any of a few markers at or after a position that only
-// moves forward; each marker is searched again only once the position has passed it.
-class EarliestMarker {
-public:
-    struct Found {
-        std::size_t at = npos;
-        std::string_view marker;
-    };
-
-    EarliestMarker(std::string_view text, std::vector<std::string_view> markers)
-        : text_(text), markers_(std::move(markers)), at_(markers_.size(), 0), searched_(markers_.size(), false) {}
-
-    Found next(std::size_t from) {
-        Found found;
-        for (std::size_t i = 0; i < markers_.size(); ++i) {
-            if (!searched_[i] || (at_[i] != npos && at_[i] < from)) {
-                at_[i] = text_.find(markers_[i], from);
-                searched_[i] = true;
-            }
-            if (at_[i] < found.at) found = {at_[i], markers_[i]};
-        }
-        return found;
-    }
-
-private:
-    std::string_view text_;
-    std::vector<std::string_view> markers_;
-    std::vector<std::size_t> at_;
-    std::vector<bool> searched_;
-};
-
-// The Declare markers: each is followed by the keyword and one space, then the name.
-const std::vector<std::string_view> kDeclareMarkers = {
-    "\r\nDECLARE FUNCTION",         "\r\nDECLARE SUB",         "\r\nPRIVATE DECLARE FUNCTION",
-    "\r\nPRIVATE DECLARE SUB", "\r\nPUBLIC DECLARE FUNCTION", "\r\nPUBLIC DECLARE SUB"};
-
 }  // namespace
 
 std::vector<Candidate> CollectDeclares(const std::vector<std::string>& upperCode) {
     std::vector<Candidate> declares;
     for (std::size_t r = 1; r < upperCode.size(); ++r) {
         const std::string_view code = upperCode[r];
-        EarliestMarker markers(code, kDeclareMarkers);
-        for (std::size_t from = 0;;) {
-            const EarliestMarker::Found found = markers.next(from);
-            if (found.at == npos) break;
-            const std::size_t start = found.at + found.marker.size() + 1;
+        // A Declare counts only after a line break at or after from, which the previous
+        // name's end moves on.
+        for (std::size_t from = 0, next = 2;;) {
+            const KeywordLine found = NextKeywordLine(code, next, kDeclare, kDeclareModifiers, false);
+            if (found.line == npos) break;
+            next = found.line + 1;
+            const std::string_view rest = code.substr(found.keyword + kDeclare.size());
+            // One space is taken to follow FUNCTION or SUB: the name starts one place after it.
+            const std::size_t keyword = rest.starts_with("FUNCTION") ? 9 : rest.starts_with("SUB") ? 4 : 0;
+            if (keyword == 0) continue;
+            const std::size_t start = found.keyword + kDeclare.size() + keyword;
             const std::size_t end = code.find(' ', start + 1);
             if (end == npos) break;  // nothing ends the name
             declares.push_back({std::string(StripTypeSuffix(code.substr(start, end - start))),
                                 static_cast<RowNumber>(r), 0});
             from = end;
+            next = std::max(next, from + 2);
         }
     }
     return declares;
@@ -111,17 +106,22 @@ std::vector<Candidate> CollectDeclares(const std::vector<std::string>& upperCode
 
 std::vector<Candidate> CollectGlobals(const project::ProcedureTable& table, const std::vector<std::string>& upperCode) {
     std::vector<Candidate> globals;
-    std::string code;
     for (std::size_t r = 1; r < upperCode.size(); ++r) {
+        const std::string_view code = upperCode[r];
         const auto row = static_cast<RowNumber>(r);
         const bool section = table.row(row).name.ends_with("declarations)");
-        code.assign(text::kCrLf);
-        code += upperCode[r];
-        EarliestMarker lines(code, section ? kSectionGlobalLines : std::vector<std::string_view>{kGlobalLine});
-        for (EarliestMarker::Found found = lines.next(0); found.at != npos; found = lines.next(found.at + 2)) {
-            const std::size_t start = found.at + 2;
+        const auto nextGlobal = [&](std::size_t from) { return NextKeywordLine(code, from, kGlobal, kNoModifier, true); };
+        const auto nextConst = [&](std::size_t from) {
+            return section ? NextKeywordLine(code, from, kConst, kConstModifiers, true) : KeywordLine{};
+        };
+        KeywordLine global = nextGlobal(0), constant = nextConst(0);
+        while (global.line != npos || constant.line != npos) {
+            const bool globalFirst = global.line < constant.line;
+            const std::size_t start = globalFirst ? global.line : constant.line;
             const std::size_t end = code.find(text::kCrLf, start);  // npos: the line runs to the end
-            CollectGlobalLine(std::string_view(code).substr(start, end - start), row, globals);
+            CollectGlobalLine(code.substr(start, end - start), globalFirst, row, globals);
+            if (globalFirst) global = nextGlobal(start + 1);
+            else constant = nextConst(start + 1);
         }
     }
     return globals;

@@ -39,9 +39,10 @@ std::string CheckOrphanGraphics(const project::Project& project, const host::Fil
         const std::optional<std::string_view> form = FormFileOf(line, vbp);
         if (!form) continue;
         const std::string graphics = std::string(form->substr(0, form->size() - 3)) + "FRX";
+        // A referred file needs no look on disk.
+        if (IsReferred(project, graphics, vbp)) continue;
         const std::optional<std::string> tested = project::ResolveInFolder(graphics, folder);
         if (!tested || !files.exists(*tested)) continue;
-        if (IsReferred(project, graphics, vbp)) continue;
         messages += "File " + *tested + " not referred to by FRM file";
         messages += text::kCrLf;
     }
