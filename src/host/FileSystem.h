@@ -21,6 +21,10 @@ public:
     // Creates or replaces the file. Returns an empty text on success, otherwise the reason.
     virtual std::string writeFile(std::string_view path, std::string_view bytes) = 0;
 
+    // Like writeFile, but through a new file beside path that is then renamed over it,
+    // so a write that fails leaves the old file whole.
+    virtual std::string replaceFile(std::string_view path, std::string_view bytes) = 0;
+
     // Creates the folder and the missing folders above it. Returns an empty text when the
     // folder exists afterwards, otherwise the reason.
     virtual std::string createFolder(std::string_view path) = 0;
