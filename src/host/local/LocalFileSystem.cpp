@@ -1,6 +1,6 @@
 #include "host/local/LocalFileSystem.h"
 
-#include "project/Text.h"
+#include "base/Text.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
