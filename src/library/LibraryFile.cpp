@@ -1,7 +1,7 @@
 #include "library/LibraryFile.h"
 
-#include "project/NameAndVersion.h"
-#include "project/Text.h"
+#include "base/NameAndVersion.h"
+#include "base/Text.h"
 
 namespace quillbox::library {
 

@@ -1,6 +1,6 @@
 #include "library/LibraryList.h"
 
-#include "project/Text.h"
+#include "base/Text.h"
 
 #include <algorithm>
 

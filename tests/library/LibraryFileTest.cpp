@@ -1,6 +1,6 @@
 #include "library/LibraryFile.h"
 
-#include "project/NameAndVersion.h"
+#include "base/NameAndVersion.h"
 #include "project/SourceReader.h"
 #include "support/ProjectFixture.h"
 

@@ -1,6 +1,6 @@
 #include "host/local/UserAccount.h"
 
-#include "project/Text.h"
+#include "base/Text.h"
 
 #include <pwd.h>
 #include <unistd.h>
