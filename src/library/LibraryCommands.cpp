@@ -40,7 +40,7 @@ LibraryCommands::LibraryCommands(shell::ToolHost& host, const project::Project& 
 
 host::FileDialogRequest LibraryCommands::request(std::string title) const {
     std::string proposed(kLibraryFileName);
-    if (!folder_.empty()) proposed = (std::filesystem::path(folder_) / proposed).string();
+    if (!folder_.empty() && files_.exists(folder_)) proposed = (std::filesystem::path(folder_) / proposed).string();
     return {std::move(title), std::move(proposed), "*.LIB", kFilter};
 }
 

@@ -33,7 +33,7 @@ private:
     void openLibrary();
     void saveLibrary();
     void addToLibrary();
-    // The proposed library file for a dialog, in the folder last used.
+    // The proposed library file for a dialog, in the folder last used when it exists.
     host::FileDialogRequest request(std::string title) const;
     // The chosen path, unless the dialog was cancelled or the path is blank or holds "*";
     // the next dialog starts in its folder.
