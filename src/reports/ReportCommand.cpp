@@ -37,7 +37,7 @@ std::optional<std::string> ReportCommand::runAndSave(ProgressWindow& progress, s
     }
     progress.hide();
     if (!saved.failure) return saved.path;
-    dialogs_.ask({*saved.failure, kProgramTitle});
+    dialogs_.ask({saved.failure->message, kProgramTitle});
     return std::nullopt;
 }
 
