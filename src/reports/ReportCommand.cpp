@@ -41,9 +41,10 @@ std::optional<std::string> ReportCommand::runAndSave(ProgressWindow& progress, s
     return std::nullopt;
 }
 
-void ReportCommand::listReportScreen(std::string_view projectWindowItem, std::string_view printItem) {
+void ReportCommand::listReportScreen(std::string_view projectWindowItem, std::string_view extension,
+                                     std::string_view printItem) {
     host_.action(printItem).setEnabled(true);
-    host_.addProjectWindowItem(std::string(projectWindowItem));
+    host_.addProjectWindowItem(std::string(projectWindowItem), extension);
 }
 
 }  // namespace quillbox::reports

@@ -168,7 +168,9 @@ void MainWindow::addReportScreen(const std::string& path, std::string_view text)
     mdiArea_->setActiveSubWindow(&screen);
 }
 
-void MainWindow::addProjectWindowItem(const std::string& item) { projectWindow_->addItem(item); }
+void MainWindow::addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) {
+    projectWindow_->addReportScreen(name, reportCaptionPart);
+}
 
 std::string MainWindow::projectCaption() const { return windowTitle().toStdString(); }
 

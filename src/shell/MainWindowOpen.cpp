@@ -106,7 +106,7 @@ void MainWindow::showProjectWindow(const std::string& caption) {
 
 void MainWindow::showLoad(const project::SourceLoad& load) {
     if (!load.path) return;  // the entry gave no path: nothing of it was loaded
-    projectWindow_->addItem(load.entry + text::kTab);
+    projectWindow_->addFile(load.entry);
     if (settings_.options.oneWindow) return;
     SourceWindow& window = sourceWindows_->addFileWindow(load.entry);
     const std::string_view failed = project::LoadResultCaption(*load.result);
@@ -130,10 +130,7 @@ void MainWindow::enableAfterOpen() {
         mdiArea_->cascadeSubWindows();
         projectWindow_->selectFirstItem();
         clearLists();
-        if (projectWindow_->itemCount() > 0) {
-            const std::string first = projectWindow_->itemText(0);
-            listSectionsOf(first.substr(0, first.find(text::kTab)));
-        }
+        if (const std::optional<std::string> first = projectWindow_->firstFileName()) listSectionsOf(*first);
         showFirstSection();
     }
     if (project_.procedures.rowCount() > 2) setButtonGroup(ButtonGroup::Analysis, true);
@@ -141,12 +138,7 @@ void MainWindow::enableAfterOpen() {
 
 void MainWindow::closeWindows() {
     if (settings_.options.oneWindow) {
-        for (project::RowNumber r = 1; r <= project_.procedures.rowCount(); ++r) {
-            project::ProcedureRow& row = project_.procedures.row(r);
-            row.fileName.clear();
-            row.name.clear();
-            row.mark.clear();
-        }
+        project::UnlistRows(project_.procedures);
         projectWindow_->clearList();
         projectWindow_->hide();
         clearLists();
