@@ -8,16 +8,16 @@
 #include "shell/ToolHost.h"
 
 #include <QAction>
-#include <QStandardPaths>
 
 namespace quillbox::reports {
 
-std::string ReportFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
-}
-
 ReportCommand::ReportCommand(shell::ToolHost& host, const project::Project& project, const shell::Services& services)
-    : QObject(&host.parentWindow()), host_(host), project_(project), files_(services.files), dialogs_(services.dialogs) {}
+    : QObject(&host.parentWindow()),
+      host_(host),
+      project_(project),
+      files_(services.files),
+      dialogs_(services.dialogs),
+      folders_(services.folders) {}
 
 void ReportCommand::runOnYes(std::string_view item, std::string_view question, std::string_view title,
                              std::function<void()> run) {
@@ -33,7 +33,7 @@ std::optional<std::string> ReportCommand::runAndSave(ProgressWindow& progress, s
     SavedReport saved;
     {
         const host::OverridePointer busy(Qt::WaitCursor);
-        saved = SaveReport(files_, ReportFolder(), host_.projectCaption(), project_.openedPath, extension, makeReport());
+        saved = SaveReport(files_, folders_.reportFolder(), host_.projectCaption(), project_.openedPath, extension, makeReport());
     }
     progress.hide();
     if (!saved.failure) return saved.path;

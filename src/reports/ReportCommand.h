@@ -44,9 +44,7 @@ protected:
     const project::Project& project_;
     host::FileSystem& files_;
     host::Dialogs& dialogs_;
+    const host::ProgramFolders& folders_;
 };
-
-// Where the reports are saved: the per-user data folder.
-std::string ReportFolder();
 
 }  // namespace quillbox::reports
