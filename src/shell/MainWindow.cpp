@@ -114,8 +114,8 @@ void MainWindow::connectToolbar() {
     connect(mdiArea_, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* window) { sourceWindowActivated(qobject_cast<SourceWindow*>(window)); });
     connect(sourceWindows_, &SourceWindows::lastFileWindowClosed, this, &MainWindow::resetMainWindow);
-    connect(projectWindow_, &shell::ProjectWindow::fileSelected, this, &MainWindow::projectFileSelected);
-    connect(projectWindow_, &shell::ProjectWindow::reportScreensSelected, this,
+    connect(projectWindow_, &ProjectWindow::fileSelected, this, &MainWindow::projectFileSelected);
+    connect(projectWindow_, &ProjectWindow::reportScreensSelected, this,
             &MainWindow::reportScreensSelected);
 }
 

@@ -148,7 +148,7 @@ private:
     ToolbarStrip* toolbar_;
     QMdiArea* mdiArea_;
     SourceWindows* sourceWindows_;
-    shell::ProjectWindow* projectWindow_;
+    ProjectWindow* projectWindow_;
     QPointer<ProjectInformationWindow> informationWindow_;
     QPointer<ProjectFileWindow> projectFileWindow_;
     QPointer<AboutBox> aboutBox_;

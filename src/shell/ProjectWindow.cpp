@@ -108,7 +108,7 @@ void ProjectWindow::resizeEvent(QResizeEvent* event) {
     const int stripHeight = buttonStrip_->height();
     buttonStrip_->setGeometry(0, height() - stripHeight, width(), stripHeight);
     // The list reaches 50 twips into the button strip, keeping its top edge.
-    list_->setGeometry(0, list_->y(), width(), height() - stripHeight + shell::PixelsFromTwips(50));
+    list_->setGeometry(0, list_->y(), width(), height() - stripHeight + PixelsFromTwips(50));
     list_->raise();
 }
 
