@@ -26,13 +26,13 @@ constexpr const char* kOverwriteTitle = "Make-Lib)";
 }  // namespace
 
 LibraryCommands::LibraryCommands(shell::ToolHost& host, const project::Project& project,
-                                 const shell::Services& services, std::string folder)
+                                 const shell::Services& services)
     : QObject(&host.parentWindow()),
       host_(host),
       project_(project),
       files_(services.files),
       dialogs_(services.dialogs),
-      folder_(std::move(folder)) {
+      folder_(services.folders.libraryFolder()) {
     connect(&host.action("mnuOpenLib"), &QAction::triggered, this, &LibraryCommands::openLibrary);
     connect(&host.action("mnuSaveLib"), &QAction::triggered, this, &LibraryCommands::saveLibrary);
     connect(&host.action("mnuToLib"), &QAction::triggered, this, &LibraryCommands::addToLibrary);
@@ -60,8 +60,8 @@ void LibraryCommands::openLibrary() {
 void LibraryCommands::saveLibrary() {
     const std::optional<std::string> path = acceptedPath(dialogs_.saveFile(request("Save Library file")));
     if (!path) return;
-    if (const std::optional<std::string> failure = SaveLibraryFile(files_, *path, list_, host::AccountUserName()))
-        dialogs_.ask({*failure, kProgramTitle});
+    if (const std::optional<Failure> failure = SaveLibraryFile(files_, *path, list_, host::AccountUserName()))
+        dialogs_.ask({failure->message, kProgramTitle});
 }
 
 std::optional<int> LibraryCommands::chosenSection() {

@@ -23,9 +23,7 @@ namespace quillbox::library {
 class LibraryCommands : public QObject {
     Q_OBJECT
 public:
-    // folder: where the library dialogs start until the user picks a file elsewhere.
-    LibraryCommands(shell::ToolHost& host, const project::Project& project, const shell::Services& services,
-                    std::string folder);
+    LibraryCommands(shell::ToolHost& host, const project::Project& project, const shell::Services& services);
 
     const LibraryList& list() const { return list_; }
 
@@ -46,7 +44,7 @@ private:
     const project::Project& project_;
     host::FileSystem& files_;
     host::Dialogs& dialogs_;
-    std::string folder_;
+    std::string folder_;  // where the dialogs start: the library folder, then the last one chosen
     LibraryList list_;
 };
 

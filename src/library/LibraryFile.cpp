@@ -20,11 +20,11 @@ std::string LibraryFileBytes(const LibraryList& list, std::string_view userName)
     return bytes;
 }
 
-std::optional<std::string> SaveLibraryFile(host::FileSystem& files, const std::string& path,
-                                           const LibraryList& list, std::string_view userName) {
-    const std::string reason = files.replaceFile(path, LibraryFileBytes(list, userName));
-    if (reason.empty()) return std::nullopt;
-    return "File " + path + " could not be written: " + reason;
+std::optional<Failure> SaveLibraryFile(host::FileSystem& files, const std::string& path, const LibraryList& list,
+                                       std::string_view userName) {
+    const std::optional<Failure> reason = files.replaceFile(path, LibraryFileBytes(list, userName));
+    if (!reason) return std::nullopt;
+    return Failure{"File " + path + " could not be written: " + reason->message};
 }
 
 }  // namespace quillbox::library

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Failure.h"
 #include "host/FileSystem.h"
 #include "library/LibraryList.h"
 
@@ -16,8 +17,8 @@ inline constexpr std::string_view kLibraryFileName = "QB_VB.LIB";
 std::string LibraryFileBytes(const LibraryList& list, std::string_view userName);
 
 // Writes the library file through a temporary file beside path, so a failed save leaves
-// the old file whole. Nothing on success, else the message to show.
-std::optional<std::string> SaveLibraryFile(host::FileSystem& files, const std::string& path,
+// the old file whole. The failure names the path and the reason.
+std::optional<Failure> SaveLibraryFile(host::FileSystem& files, const std::string& path,
                                            const LibraryList& list, std::string_view userName);
 
 }  // namespace quillbox::library

@@ -28,9 +28,9 @@ TEST(LocalFileSystem, WriteReplacesTheFileUnderItsOwnLetterCaseAndReportsFailure
     quillbox::testing::TempFolder folder;
     const std::string existing = folder.write("Report.OPT", "old");
     LocalFileSystem files;
-    EXPECT_EQ(files.writeFile(folder.path().string() + "/report.opt", "new"), "");
+    EXPECT_EQ(files.writeFile(folder.path().string() + "/report.opt", "new"), std::nullopt);
     EXPECT_EQ(files.readFile(existing), "new");
-    EXPECT_NE(files.writeFile(folder.path().string() + "/no/such/folder/x.opt", "x"), "");
+    EXPECT_NE(files.writeFile(folder.path().string() + "/no/such/folder/x.opt", "x"), std::nullopt);
 }
 
 TEST(LocalFileSystem, ReplaceKeepsTheFilesNameLinkAndPermissions) {
@@ -41,15 +41,15 @@ TEST(LocalFileSystem, ReplaceKeepsTheFilesNameLinkAndPermissions) {
     fs::create_symlink(existing, folder.path() / "link.lib");
     LocalFileSystem files;
 
-    EXPECT_EQ(files.replaceFile(folder.path().string() + "/lib/qb_vb.lib", "new"), "");
+    EXPECT_EQ(files.replaceFile(folder.path().string() + "/lib/qb_vb.lib", "new"), std::nullopt);
     EXPECT_EQ(files.readFile(existing), "new");
     EXPECT_EQ(fs::status(existing).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(files.replaceFile((folder.path() / "link.lib").string(), "linked"), "");
+    EXPECT_EQ(files.replaceFile((folder.path() / "link.lib").string(), "linked"), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(folder.path() / "link.lib"));
     EXPECT_EQ(files.readFile(existing), "linked");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "Lib"), {}), 1);
 
-    EXPECT_EQ(files.replaceFile(folder.path().string() + "/New.LIB", ""), "");
+    EXPECT_EQ(files.replaceFile(folder.path().string() + "/New.LIB", ""), std::nullopt);
     EXPECT_EQ(files.readFile(folder.path().string() + "/New.LIB"), "");
 }

@@ -98,16 +98,16 @@ TEST_F(LibraryFileTest, AFailedSaveNamesPathAndReasonAndLeavesTheOldFileWhole) {
     {
         const FileSizeLimit limit(old.size());
         EXPECT_EQ(SaveLibraryFile(files, path(), list, "Ann Smith"),
-                  "File " + path() + " could not be written: File too large");
+                  Failure{"File " + path() + " could not be written: File too large"});
     }
     EXPECT_EQ(files.readFile(path()), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);  // no temporary left
 
     const std::string missing = (folder.path() / "gone" / "QB_VB.LIB").string();
     EXPECT_EQ(SaveLibraryFile(files, missing, list, "Ann Smith"),
-              "File " + missing + " could not be written: No such file or directory");
+              Failure{"File " + missing + " could not be written: No such file or directory"});
     EXPECT_EQ(SaveLibraryFile(files, folder.path().string(), list, "Ann Smith"),
-              "File " + folder.path().string() + " could not be written: Is a directory");
+              Failure{"File " + folder.path().string() + " could not be written: Is a directory"});
 }
 
 }  // namespace

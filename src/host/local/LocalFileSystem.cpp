@@ -127,36 +127,37 @@ bool LocalFileSystem::exists(std::string_view path) const {
     return resolve(path).has_value();
 }
 
-std::string LocalFileSystem::writeFile(std::string_view path, std::string_view bytes) {
+std::optional<Failure> LocalFileSystem::writeFile(std::string_view path, std::string_view bytes) {
     std::ofstream out(WriteTarget(path), std::ios::binary | std::ios::trunc);
-    if (!out) return std::strerror(errno);
+    if (!out) return Failure{std::strerror(errno)};
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out) return std::strerror(errno);
-    return {};
+    if (!out) return Failure{std::strerror(errno)};
+    return std::nullopt;
 }
 
-std::string LocalFileSystem::replaceFile(std::string_view path, std::string_view bytes) {
+std::optional<Failure> LocalFileSystem::replaceFile(std::string_view path, std::string_view bytes) {
     const fs::path target = WriteTarget(path);
     std::error_code error;
-    if (fs::is_directory(target, error)) return std::strerror(EISDIR);
+    if (fs::is_directory(target, error)) return Failure{std::strerror(EISDIR)};
     fs::path temporary;
     const int descriptor = CreateTemporaryBeside(target, temporary);
-    if (descriptor < 0) return std::strerror(errno);
-    std::string reason;
-    if (!WriteAll(descriptor, bytes) || ::fsync(descriptor) != 0) reason = std::strerror(errno);
-    if (::close(descriptor) != 0 && reason.empty()) reason = std::strerror(errno);
-    if (reason.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) reason = std::strerror(errno);
-    if (!reason.empty()) ::unlink(temporary.c_str());
-    return reason;
+    if (descriptor < 0) return Failure{std::strerror(errno)};
+    std::optional<Failure> failure;
+    if (!WriteAll(descriptor, bytes) || ::fsync(descriptor) != 0) failure = Failure{std::strerror(errno)};
+    if (::close(descriptor) != 0 && !failure) failure = Failure{std::strerror(errno)};
+    if (!failure && ::rename(temporary.c_str(), target.c_str()) != 0) failure = Failure{std::strerror(errno)};
+    if (failure) ::unlink(temporary.c_str());
+    return failure;
 }
 
-std::string LocalFileSystem::createFolder(std::string_view path) {
+std::optional<Failure> LocalFileSystem::createFolder(std::string_view path) {
     std::error_code error;
     const fs::path folder{std::string(path)};
     fs::create_directories(folder, error);
     if (!error && !fs::is_directory(folder, error)) error = std::make_error_code(std::errc::not_a_directory);
-    return error ? error.message() : std::string();
+    if (error) return Failure{error.message()};
+    return std::nullopt;
 }
 
 }  // namespace quillbox::host
