@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <optional>
 #include <string>
 
 namespace quillbox::project {
