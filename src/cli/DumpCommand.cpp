@@ -1,7 +1,7 @@
 #include "cli/BatchSession.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
-#include "project/SourceReader.h"
+#include "project/LoadTexts.h"
 
 #include <ostream>
 
@@ -36,7 +36,7 @@ void WriteProject(JsonWriter& json, const BatchSession& session, const project::
     WriteStrings(json, "sources", p.sourceEntries);
     WriteStrings(json, "custom_controls", p.customControls);
     json.key("error");
-    if (session.projectMessage()) json.value(*session.projectMessage());
+    if (session.projectFailure()) json.value(session.projectFailure()->message);
     else json.null();
     json.endObject();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Failure.h"
 #include "host/FileSystem.h"
 
 #include <optional>
@@ -14,10 +15,9 @@ enum class ProjectKind;
 
 // Reads a .MAK or .VBP file into the project file lines, the project information,
 // the source file list and the custom control list, and empties the procedure table.
-// Returns the message to show when the file cannot be read ("File ", path,
-// " not found"); the source file list is then empty.
-std::optional<std::string> ReadProjectFile(Project& project, const host::FileSystem& files,
-                                           std::string_view path);
+// A failure when the file cannot be read ("File ", path, " not found"); the source file
+// list is then empty.
+std::optional<Failure> ReadProjectFile(Project& project, const host::FileSystem& files, std::string_view path);
 
 // Mak for a ".MAK" path, Vbp for a ".VBP" path (any case), None otherwise.
 ProjectKind KindOfProjectFile(std::string_view path);

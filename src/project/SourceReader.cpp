@@ -232,9 +232,6 @@ bool IsBinarySource(std::string_view bytes) {
     return text::Contains(bytes.substr(0, kBinaryTestLength), std::string_view("\0", 1));
 }
 
-std::string BinaryFileMessage(std::string_view fileName) {
-    return std::string(fileName) + " is saved in binary format; open it in VB and save it as text";
-}
 
 bool IsProcedureHeader(std::string_view trimmed) {
     std::string_view rest = trimmed;

@@ -39,9 +39,6 @@ bool IsFormRuleFile(std::string_view path);
 // True when a NUL byte stands among the first 64 bytes: the older binary file format.
 bool IsBinarySource(std::string_view bytes);
 
-// The caption text of a source that is saved in binary format.
-std::string BinaryFileMessage(std::string_view fileName);
-
 // True when the trimmed line T starts a procedure:
 // ^(Public |Private |Friend )?(Static )?(Sub |Function |Property )
 bool IsProcedureHeader(std::string_view trimmed);

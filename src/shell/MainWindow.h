@@ -66,10 +66,11 @@ public:
     int fileWindowCount() const override;
     void onSourceWindowActivated(QObject& receiver, std::function<void(SourceWindow&)> react) override;
     void addReportScreen(const std::string& path, std::string_view text) override;
-    void addProjectWindowItem(const std::string& item) override;
+    void addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) override;
     std::string projectCaption() const override;
     FontSettings& fontSettings() override { return settings_.font; }
     void openFile(const std::string& path) override { openChosenPath(path); }
+    void openSourceFile(const std::string& path) override;
     bool confirm(std::string_view question, std::string_view title) override;
     QComboBox& procList() override;
     QComboBox& objectList() override;
@@ -148,7 +149,7 @@ private:
     ToolbarStrip* toolbar_;
     QMdiArea* mdiArea_;
     SourceWindows* sourceWindows_;
-    shell::ProjectWindow* projectWindow_;
+    ProjectWindow* projectWindow_;
     QPointer<ProjectInformationWindow> informationWindow_;
     QPointer<ProjectFileWindow> projectFileWindow_;
     QPointer<AboutBox> aboutBox_;

@@ -1,5 +1,7 @@
 #include "project/SourceReader.h"
 
+#include "project/LoadTexts.h"
+
 #include "support/ProjectFixture.h"
 
 using namespace quillbox::project;
