@@ -60,6 +60,7 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     new RecentFilesMenu(*this, services_.settings);
     new EncodingMenu(*menus_.options, services_.settings, settings_.options.encoding, [this] {
         for (SourceWindow* window : sourceWindows_->windows()) window->showCodeAgain();
+        sourceWindowActivated(sourceWindows_->active());  // the section names, decoded anew
     });
 }
 

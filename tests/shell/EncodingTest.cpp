@@ -3,11 +3,13 @@
 
 #include "host/qtkit/CodeEncoding.h"
 #include "shell/SourceWindow.h"
+#include "shell/SourceWindows.h"
 #include "shell/TypedSearch.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,7 +26,7 @@ class Encoding : public ShellFixture {
 protected:
     void SetUp() override {
         folder.write("J.bas", "Attribute VB_Name = \"J\"\r\n' " + kNihongo + "\r\nSub Save()\r\n    MsgBox \"" +
-                                  kHozon + "\"\r\nEnd Sub\r\n");
+                                  kHozon + "\"\r\nEnd Sub\r\nSub " + kHozon + "()\r\nEnd Sub\r\n");
         folder.write("U.bas", "Attribute VB_Name = \"U\"\r\n' Gr\xc3\xbc\xc3\x9f" "e\r\nSub Greet()\r\nEnd Sub\r\n");
         folder.write("W.bas", "Attribute VB_Name = \"W\"\r\n' Gr\xf6\xdf" "e\r\nSub Size()\r\nEnd Sub\r\n");
         folder.write("A.bas", "Sub A()\r\nEnd Sub\r\n");  // the first file shows its first section
@@ -63,15 +65,18 @@ TEST_F(Encoding, AShiftJisProjectReadsAsJapaneseOnceThatEncodingIsChosen) {
     ASSERT_NE(windows1252, nullptr);
     EXPECT_TRUE(windows1252->isChecked());
 
+    for (shell::SourceWindow* source : window->sourceWindows().windows())
+        if (source->windowTitle() == "2: J.bas") window->findChild<QMdiArea*>("mdiArea")->setActiveSubWindow(source);
     QAction* shiftJis = action("mnuEncoding_Shift_JIS");
     ASSERT_NE(shiftJis, nullptr);
     shiftJis->trigger();
     EXPECT_TRUE(shiftJis->isChecked());
     EXPECT_FALSE(windows1252->isChecked());
     EXPECT_EQ(settings.read("Options", "Encoding", ""), "Shift_JIS");
-    // The open windows show their code again; UTF-8 stays UTF-8.
+    // The open windows show their code again, the lists their names; UTF-8 stays UTF-8.
     EXPECT_TRUE(shownCode("2: J.bas").contains(QString::fromUtf8("' 日本語")));
     EXPECT_TRUE(shownCode("3: U.bas").contains(QString::fromUtf8("Grüße")));
+    EXPECT_TRUE(items("Combo1").contains(QString::fromUtf8("保存")));
 
     // The next start takes the stored choice.
     window.reset();
@@ -84,7 +89,7 @@ TEST_F(Encoding, AShiftJisProjectReadsAsJapaneseOnceThatEncodingIsChosen) {
 TEST_F(Encoding, TheFindWindowSearchesForTheTextEncodedAsEachCodeIsShown) {
     action("mnuEncoding_Shift_JIS")->trigger();
     search(QString::fromUtf8("保存"));
-    EXPECT_EQ(hits(), QStringList{"J.bas\tSave"});
+    EXPECT_EQ(hits(), (QStringList{"J.bas\tSave", QString::fromUtf8("J.bas\t保存")}));  // names decoded too
     search(QString::fromUtf8("grüße"));
     EXPECT_EQ(hits(), QStringList{"U.bas\t(declarations)"});
     search(QString::fromUtf8("GRÖSSE"));  // only ASCII letters ignore case
