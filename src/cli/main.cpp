@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "project/NameAndVersion.h"
 
 #include <iostream>
 #include <string>
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
+    if (command == "--version") {
+        std::cout << quillbox::NameAndVersion() << '\n';
+        return 0;
+    }
     if (command == "dump") {
         if (operands.empty()) return UsageError("dump needs at least one PATH");
         return quillbox::cli::RunDump(operands, std::cout, std::cerr);
@@ -58,6 +63,12 @@ int main(int argc, char** argv) {
         const auto& options = std::get<quillbox::cli::ReportOptions>(parsed);
         return counsel ? quillbox::cli::RunCounsel(options, std::cout, std::cerr)
                        : quillbox::cli::RunLinker(options, std::cout, std::cerr);
+    }
+    if (command == "report") {
+        auto parsed = quillbox::cli::ParseReportPrintOptions(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("report: " + *why);
+        return quillbox::cli::RunReportPrint(std::get<quillbox::cli::ReportPrintOptions>(parsed),
+                                             quillbox::cli::PdfOutput(), std::cout, std::cerr);
     }
     return UsageError("unknown command '" + command + "'");
 }
