@@ -2,6 +2,7 @@
 #include "analysis/CounselTexts.h"
 #include "cli/BatchSession.h"
 #include "cli/Commands.h"
+#include "host/IdlePump.h"
 #include "host/RecordingSurface.h"
 #include "reports/ReportPrinter.h"
 #include "xref/CrossReference.h"
@@ -38,7 +39,7 @@ int RunReportPrint(const ReportPrintOptions& options, const PdfOpener& openPdf, 
     if (options.counsel) {
         host::LocalFileSystem files;
         analysis::CounselProgress silent;
-        report = analysis::RunAnalysis(project, files, options.report.stamp, silent).report;
+        report = analysis::RunCounsel(project, files, options.report.stamp, silent).report;
     } else {
         xref::LinkerProgress silent;
         report = xref::BuildCrossReference(project, options.report.stamp.date, silent);
@@ -46,10 +47,10 @@ int RunReportPrint(const ReportPrintOptions& options, const PdfOpener& openPdf, 
     const reports::ReportPrintKind& kind = options.counsel ? analysis::counsel::kPrintKind : xref::linker::kPrintKind;
     const std::vector<std::string_view> texts{report};
     reports::PrintState state;
-    const auto noYield = [] {};
+    host::IdlePump idle;
     if (!options.report.output) {
         host::RecordingSurface layout(out);
-        reports::PrintReports(kind, project.info.title, texts, state, [&] { return &layout; }, noYield);
+        reports::PrintReports(kind, project.info.title, texts, state, [&] { return &layout; }, idle);
         out.flush();
         return out ? 0 : 1;
     }
@@ -59,7 +60,7 @@ int RunReportPrint(const ReportPrintOptions& options, const PdfOpener& openPdf, 
         return 1;
     }
     PdfDocument& pdf = *std::get<std::unique_ptr<PdfDocument>>(opened);
-    reports::PrintReports(kind, project.info.title, texts, state, [&] { return &pdf.surface(); }, noYield);
+    reports::PrintReports(kind, project.info.title, texts, state, [&] { return &pdf.surface(); }, idle);
     if (const std::string failure = pdf.failure(); !failure.empty()) {
         err << failure << '\n';
         return 1;

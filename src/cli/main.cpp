@@ -1,5 +1,5 @@
 #include "cli/Commands.h"
-#include "project/NameAndVersion.h"
+#include "base/NameAndVersion.h"
 
 #include <iostream>
 #include <string>

@@ -1,6 +1,6 @@
 #include "printing/OptionsWindow.h"
 
-#include "host/qt/Windows1252.h"
+#include "host/qtkit/Windows1252.h"
 #include "shell/WindowPlaces.h"
 
 #include <QCheckBox>

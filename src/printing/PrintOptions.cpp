@@ -1,6 +1,6 @@
 #include "printing/PrintOptions.h"
 
-#include "project/Text.h"
+#include "base/Text.h"
 #include "shell/Settings.h"
 
 #include <cmath>

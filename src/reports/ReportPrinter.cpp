@@ -46,7 +46,7 @@ bool EndsWithCrLf(std::string_view text) { return text.size() >= 2 && text.subst
 }  // namespace
 
 void PrintReportText(host::PrintSurface& surface, PrintState& state, std::string_view text, double y, double x,
-                     std::string_view headerText, std::string_view footerText, const std::function<void()>& yield) {
+                     std::string_view headerText, std::string_view footerText, host::EventPump& pump) {
     state.pageNumber = 1;
     std::string owned;
     if (!EndsWithCrLf(text)) {
@@ -75,7 +75,7 @@ void PrintReportText(host::PrintSurface& surface, PrintState& state, std::string
             page.printLine(buffer);
             buffer.clear();
         }
-        yield();
+        pump.yield();
     }
     PrintPageFooter(surface, state.pageNumber, footerText);
 }
@@ -92,7 +92,7 @@ std::vector<std::string_view> ReportTextsToPrint(const ReportPrintKind& kind, co
 
 std::size_t PrintReports(const ReportPrintKind& kind, std::string_view projectTitle,
                          const std::vector<std::string_view>& texts, PrintState& state, const NextDocument& next,
-                         const std::function<void()>& yield) {
+                         host::EventPump& pump) {
     const std::string headerText = std::string(kind.headerLead) + std::string(projectTitle);
     double bodyY = 0;
     host::PrintFont font;
@@ -111,7 +111,7 @@ std::size_t PrintReports(const ReportPrintKind& kind, std::string_view projectTi
         } else {
             surface->setFont(font);
         }
-        PrintReportText(*surface, state, text, bodyY, kBodyX, headerText, "", yield);
+        PrintReportText(*surface, state, text, bodyY, kBodyX, headerText, "", pump);
         font = surface->font();
         surface->endDocument();
         ++printed;

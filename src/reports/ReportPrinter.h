@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/EventPump.h"
 #include "host/PrintSurface.h"
 #include "reports/PageFrame.h"
 
@@ -14,9 +15,9 @@ namespace quillbox::reports {
 // broken after its last space (or after the character that made it too wide), a line
 // with one tab prints its second field at print column 45, with two tabs its fields at
 // columns 40 and 75. Pages break before 10.0 in; numbering starts at 1, and the last
-// page ends with its footer. yield runs after every character.
+// page ends with its footer. The pump yields after every character.
 void PrintReportText(host::PrintSurface& surface, PrintState& state, std::string_view text, double y, double x,
-                     std::string_view headerText, std::string_view footerText, const std::function<void()>& yield);
+                     std::string_view headerText, std::string_view footerText, host::EventPump& pump);
 
 // How one of the two reports is printed.
 struct ReportPrintKind {
@@ -44,6 +45,6 @@ using NextDocument = std::function<host::PrintSurface*()>;
 // Stops when a document cannot start. The number of documents printed.
 std::size_t PrintReports(const ReportPrintKind& kind, std::string_view projectTitle,
                          const std::vector<std::string_view>& texts, PrintState& state, const NextDocument& next,
-                         const std::function<void()>& yield);
+                         host::EventPump& pump);
 
 }  // namespace quillbox::reports

@@ -1,5 +1,6 @@
 #include "reports/ReportPrinter.h"
 
+#include "host/IdlePump.h"
 #include "host/RecordingSurface.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 
 namespace quillbox::reports {
 namespace {
+
+host::IdlePump idle;
 
 constexpr ReportPrintKind kCounsel{"CodeCounsel report project ", ".OPT", true, true};
 constexpr ReportPrintKind kLinker{"CodeLinker report project ", ".XRF", false, false};
@@ -21,7 +24,7 @@ std::string BodyTrace(std::string_view text) {
     std::ostringstream trace;
     host::RecordingSurface surface(trace);
     PrintState state;
-    PrintReportText(surface, state, text, 0.6, 1.0, "H", "", [] {});
+    PrintReportText(surface, state, text, 0.6, 1.0, "H", "", idle);
     return trace.str();
 }
 
@@ -75,7 +78,7 @@ TEST(ReportPrinterTest, LongReportRunsOverPagesWithHeaderFooterAndPageNumbers) {
     host::RecordingSurface surface(trace);
     PrintState state{.pageNumber = 7, .sectionLabel = ""};  // left by an earlier listing
     const std::vector<std::string_view> texts{report};
-    PrintReports(kCounsel, "Demo", texts, state, [&] { return &surface; }, [] {});
+    PrintReports(kCounsel, "Demo", texts, state, [&] { return &surface; }, idle);
     const std::string out = trace.str();
 
     EXPECT_EQ(out.rfind("text\t0.5000\t0.3000\tArial\t12\t1\t0\t0\tCodeCounsel report project Demo\n"
@@ -102,7 +105,7 @@ std::string PrintOf(const ReportPrintKind& kind, const std::vector<OpenWindow>& 
     std::ostringstream trace;
     host::RecordingSurface surface(trace);
     PrintState state;
-    *documents = PrintReports(kind, "P", ReportTextsToPrint(kind, windows), state, [&] { return &surface; }, [] {});
+    *documents = PrintReports(kind, "P", ReportTextsToPrint(kind, windows), state, [&] { return &surface; }, idle);
     return trace.str();
 }
 
@@ -140,7 +143,7 @@ TEST(ReportPrinterTest, StopsWhenTheNextDocumentCannotStart) {
     const std::vector<std::string_view> texts{"a", "b"};
     const std::size_t printed = PrintReports(kCounsel, "P", texts, state, [&]() -> host::PrintSurface* {
         return ++asked == 1 ? &surface : nullptr;
-    }, [] {});
+    }, idle);
     EXPECT_EQ(printed, 1u);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(Count(trace.str(), "enddoc\n"), 1u);

@@ -1,6 +1,6 @@
 #include "host/qt/QtPrintSurface.h"
 
-#include "host/qt/Windows1252.h"
+#include "host/qtkit/Windows1252.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
