@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedLayout>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace quillbox::printing {
@@ -66,9 +66,11 @@ OptionsWindow::OptionsWindow(shell::Options& options, host::SettingsStore& setti
     setWindowTitle("Quillbox configuration");
     generalFrame_ = makeGeneralFrame();
     printFrame_ = makePrintFrame();
-    auto* frames = new QStackedLayout(this);  // both frames at one place, one shown at a time
-    frames->addWidget(generalFrame_);
-    frames->addWidget(printFrame_);
+    frames_ = new QStackedWidget(this);  // both frames at one place, one shown at a time
+    frames_->addWidget(generalFrame_);
+    frames_->addWidget(printFrame_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frames_);
     showPrintOptions(PrintOptions{});
 }
 
@@ -133,15 +135,14 @@ QGroupBox* OptionsWindow::makePrintFrame() {
 
 void OptionsWindow::showOptionsWindow(int mode) {
     if (mainWindow_ != nullptr) shell::CentreOverMainWindow(*this, *mainWindow_);
-    auto& frames = static_cast<QStackedLayout&>(*layout());
     if (mode == kPrintOptionsMode) {
-        frames.setCurrentWidget(printFrame_);
+        frames_->setCurrentWidget(printFrame_);
         loadPrintOptions();
     } else if (mode == kGeneralOptionsMode) {
         oneWindow_->setChecked(options_.oneWindow);
         keepSingleFiles_->setChecked(options_.keepSingleFiles);
         showToolTips_->setChecked(options_.showToolTips);
-        frames.setCurrentWidget(generalFrame_);
+        frames_->setCurrentWidget(generalFrame_);
     } else {
         hide();
         return;

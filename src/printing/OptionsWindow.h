@@ -8,6 +8,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
+class QStackedWidget;
 
 namespace quillbox::host {
 class SettingsStore;
@@ -46,6 +47,7 @@ private:
     shell::Options& options_;
     host::SettingsStore& settings_;
     QWidget* mainWindow_;
+    QStackedWidget* frames_;
     QGroupBox* generalFrame_;
     QGroupBox* printFrame_;
     QCheckBox* showToolTips_;

@@ -1,29 +1,19 @@
 #include "host/qt/QtPrintSurface.h"
 
+#include "support/PdfText.h"
 #include "support/TempFolder.h"
 
 #include <QPrinter>
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 
 namespace quillbox::host {
 namespace {
 
+using quillbox::testing::PdfText;
 using quillbox::testing::TempFolder;
-
-std::string PdfText(const std::string& pdf) {
-    std::string text;
-    if (FILE* pipe = popen(("pdftotext -enc UTF-8 '" + pdf + "' -").c_str(), "r")) {
-        std::array<char, 4096> chunk;
-        while (const std::size_t n = fread(chunk.data(), 1, chunk.size(), pipe)) text.append(chunk.data(), n);
-        pclose(pipe);
-    }
-    return text;
-}
 
 struct PdfPrinter {
     explicit PdfPrinter(const std::string& path) : printer(QPrinter::HighResolution) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BuildTools.h"
 #include "host/local/LocalFileSystem.h"
 #include "host/testing/MemoryClipboard.h"
 #include "host/testing/MemorySettingsStore.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QPrinter>
 #include <QStringList>
 
 class QPlainTextEdit;
@@ -61,6 +63,8 @@ protected:
     host::testing::ScriptedDialogs dialogs;
     host::testing::RecordingHelp help;
     host::testing::MemoryClipboard clipboard;
+    QPrinter printer;
+    std::unique_ptr<app::Printing> printing;
     std::unique_ptr<shell::MainWindow> window;
 };
 

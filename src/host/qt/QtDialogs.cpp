@@ -73,9 +73,22 @@ Answer QtDialogs::ask(const Message& message) {
 }
 
 std::optional<std::string> QtDialogs::openFile(const FileDialogRequest& request) {
+    return runFileDialog(request, /*save=*/false);
+}
+
+std::optional<std::string> QtDialogs::saveFile(const FileDialogRequest& request) {
+    return runFileDialog(request, /*save=*/true);
+}
+
+std::optional<std::string> QtDialogs::runFileDialog(const FileDialogRequest& request, bool save) {
     const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
     QFileDialog dialog(parent_, QString::fromStdString(request.title), lastFolder_);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
     dialog.setNameFilters(QtNameFilters(request.filter));
     const QString preset = QString::fromStdString(request.fileName);
     if (!preset.isEmpty() && !preset.contains('*')) dialog.selectFile(preset);

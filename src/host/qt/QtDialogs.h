@@ -24,11 +24,14 @@ public:
 
     Answer ask(const Message& message) override;
     std::optional<std::string> openFile(const FileDialogRequest& request) override;
+    std::optional<std::string> saveFile(const FileDialogRequest& request) override;
     bool printerSetup(const std::string& title) override;
     std::optional<FontChoice> chooseFont(const std::string& title, const FontChoice& current) override;
     std::optional<std::int64_t> chooseColor(const std::string& title, std::int64_t current) override;
 
 private:
+    std::optional<std::string> runFileDialog(const FileDialogRequest& request, bool save);
+
     QPointer<QWidget> parent_;
     std::unique_ptr<QPrinter> printer_;
     QString lastFolder_;

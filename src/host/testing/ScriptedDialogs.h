@@ -29,12 +29,15 @@ public:
 
     Answer ask(const Message& message) override;
     std::optional<std::string> openFile(const FileDialogRequest& request) override;
+    // Answered from the same script as openFile.
+    std::optional<std::string> saveFile(const FileDialogRequest& request) override;
     bool printerSetup(const std::string& title) override;
     std::optional<FontChoice> chooseFont(const std::string& title, const FontChoice& current) override;
     std::optional<std::int64_t> chooseColor(const std::string& title, std::int64_t current) override;
 
     const std::vector<Message>& messages() const { return messages_; }
     const std::vector<FileDialogRequest>& fileRequests() const { return fileRequests_; }
+    const std::vector<FileDialogRequest>& saveRequests() const { return saveRequests_; }
     const std::vector<std::string>& printerSetupTitles() const { return printerSetupTitles_; }
     const std::vector<Request<FontChoice>>& fontRequests() const { return fontRequests_; }
     const std::vector<Request<std::int64_t>>& colorRequests() const { return colorRequests_; }
@@ -49,6 +52,7 @@ private:
     bool acceptPrinterSetup_ = false;
     std::vector<Message> messages_;
     std::vector<FileDialogRequest> fileRequests_;
+    std::vector<FileDialogRequest> saveRequests_;
     std::vector<std::string> printerSetupTitles_;
     std::vector<Request<FontChoice>> fontRequests_;
     std::vector<Request<std::int64_t>> colorRequests_;
