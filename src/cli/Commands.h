@@ -2,6 +2,7 @@
 
 #include "reports/ReportStamp.h"
 
+#include "base/Failure.h"
 #include "host/PrintSurface.h"
 
 #include <functional>
@@ -46,11 +47,11 @@ class PdfDocument {
 public:
     virtual ~PdfDocument() = default;
     virtual host::PrintSurface& surface() = 0;
-    // After the document ended: why the file did not come out whole, empty when it did.
-    virtual std::string failure() const = 0;
+    // After the document ended: why the file did not come out whole, if it did not.
+    virtual std::optional<Failure> failure() const = 0;
 };
 // The document for a path, or why it cannot start.
-using PdfOpener = std::function<std::variant<std::unique_ptr<PdfDocument>, std::string>(const std::string& path)>;
+using PdfOpener = std::function<std::variant<std::unique_ptr<PdfDocument>, Failure>(const std::string& path)>;
 // The PDF output of this build.
 PdfOpener PdfOutput();
 

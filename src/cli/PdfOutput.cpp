@@ -33,7 +33,7 @@ class QtPdfDocument final : public PdfDocument {
 public:
     QtPdfDocument() : printer_(QPrinter::HighResolution) {}
 
-    std::string begin(const std::string& path) {
+    std::optional<Failure> begin(const std::string& path) {
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setOutputFileName(QString::fromStdString(path));
         printer_.setPageSize(QPageSize(QPageSize::Letter));
@@ -43,7 +43,7 @@ public:
         return started.failure;
     }
     host::PrintSurface& surface() override { return *surface_; }
-    std::string failure() const override { return surface_->failure(); }
+    std::optional<Failure> failure() const override { return surface_->failure(); }
 
 private:
     QPrinter printer_;
@@ -53,10 +53,10 @@ private:
 }  // namespace
 
 PdfOpener PdfOutput() {
-    return [](const std::string& path) -> std::variant<std::unique_ptr<PdfDocument>, std::string> {
+    return [](const std::string& path) -> std::variant<std::unique_ptr<PdfDocument>, Failure> {
         EnsureApplication();
         auto document = std::make_unique<QtPdfDocument>();
-        if (std::string failure = document->begin(path); !failure.empty()) return failure;
+        if (std::optional<Failure> failure = document->begin(path)) return *failure;
         return document;
     };
 }

@@ -55,14 +55,14 @@ int RunReportPrint(const ReportPrintOptions& options, const PdfOpener& openPdf, 
         return out ? 0 : 1;
     }
     auto opened = openPdf(*options.report.output);
-    if (const std::string* why = std::get_if<std::string>(&opened)) {
-        err << *why << '\n';
+    if (const Failure* why = std::get_if<Failure>(&opened)) {
+        err << why->message << '\n';
         return 1;
     }
     PdfDocument& pdf = *std::get<std::unique_ptr<PdfDocument>>(opened);
     reports::PrintReports(kind, project.info.title, texts, state, [&] { return &pdf.surface(); }, idle);
-    if (const std::string failure = pdf.failure(); !failure.empty()) {
-        err << failure << '\n';
+    if (const std::optional<Failure> failure = pdf.failure()) {
+        err << failure->message << '\n';
         return 1;
     }
     return 0;

@@ -140,6 +140,9 @@ TEST(ReportPrintCommand, LayoutTracesTheReportPrintedAsTheMenuWould) {
 }
 
 TEST(ReportPrintCommand, PrintsAPdfWithTheTitleAndAPageNumberOnEveryPage) {
+#ifndef QUILLBOX_CLI_PRINTS_PDF
+    GTEST_SKIP() << "quillbox-cli is built without Qt";
+#endif
     const TempFolder folder;
     const std::string project = WriteUnusedSubsProject(folder, 150);
     const std::string pdf = (folder.path() / "Big report.pdf").string();
@@ -159,19 +162,19 @@ TEST(ReportPrintCommand, PrintsAPdfWithTheTitleAndAPageNumberOnEveryPage) {
         EXPECT_NE(text.out.find("Page " + std::to_string(page)), std::string::npos) << text.out;
     }
     EXPECT_NE(RunShell(folder, "pdftotext '" + pdf + "' -").out.find("UNUSED150"), std::string::npos);
-}
-
-TEST(ReportPrintCommand, RefusesWrongUsageAndReportsAFileThatCannotBeWritten) {
-    const TempFolder folder;
-    for (const std::string& wrong :
-         {"report " + kSample, "report counsel " + kSample, "report counsel " + kSample + " --layout -o x.pdf",
-          "report linker " + kSample + " --time 09:05 --layout", "report lister " + kSample + " --layout"})
-        EXPECT_EQ(RunCli(folder, wrong).exitCode, 2) << wrong;
 
     const Outcome blocked =
         RunCli(folder, "report linker " + kSample + " -o '" + folder.path().string() + "/stdout/x.pdf'");
     EXPECT_EQ(blocked.exitCode, 1);
     EXPECT_NE(blocked.err.find("x.pdf cannot be written"), std::string::npos) << blocked.err;
+}
+
+TEST(ReportPrintCommand, RefusesWrongUsage) {
+    const TempFolder folder;
+    for (const std::string& wrong :
+         {"report " + kSample, "report counsel " + kSample, "report counsel " + kSample + " --layout -o x.pdf",
+          "report linker " + kSample + " --time 09:05 --layout", "report lister " + kSample + " --layout"})
+        EXPECT_EQ(RunCli(folder, wrong).exitCode, 2) << wrong;
 
     const Outcome version = RunCli(folder, "--version");
     EXPECT_EQ(version.exitCode, 0);

@@ -28,7 +28,7 @@ TEST(QtPrintSurface, MeasuresArialAtItsDesignWidthsAndDrawsTheSymbolArrow) {
     const std::string pdf = (folder.path() / "out.pdf").string();
     PdfPrinter target(pdf);
     QtPrintSurface::Started started = QtPrintSurface::Begin(target.printer);
-    ASSERT_NE(started.surface, nullptr) << started.failure;
+    ASSERT_NE(started.surface, nullptr) << started.failure->message;
     QtPrintSurface& surface = *started.surface;
 
     // Liberation Sans, Arial's metric twin: a digit is 1139/2048 em.
@@ -46,7 +46,7 @@ TEST(QtPrintSurface, MeasuresArialAtItsDesignWidthsAndDrawsTheSymbolArrow) {
     surface.print("\xDE", true);
     EXPECT_FALSE(std::filesystem::exists(pdf));  // the file takes its name when the document is complete
     surface.endDocument();
-    EXPECT_EQ(surface.failure(), "");
+    EXPECT_EQ(surface.failure(), std::nullopt);
     EXPECT_EQ(surface.pdfPath(), pdf);
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("Caf\u00E9 \u20AC\u21D2"), std::string::npos) << text;
@@ -58,7 +58,8 @@ TEST(QtPrintSurface, SaysWhyAFileCannotBeWrittenAndKeepsAnUnfinishedOneAway) {
     PdfPrinter blocked((folder.path() / "missing" / "out.pdf").string());
     const QtPrintSurface::Started refused = QtPrintSurface::Begin(blocked.printer);
     EXPECT_EQ(refused.surface, nullptr);
-    EXPECT_NE(refused.failure.find("out.pdf cannot be written"), std::string::npos) << refused.failure;
+    ASSERT_TRUE(refused.failure);
+    EXPECT_NE(refused.failure->message.find("out.pdf cannot be written"), std::string::npos) << refused.failure->message;
 
     const std::string pdf = folder.write("old.pdf", "older bytes");
     {

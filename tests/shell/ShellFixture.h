@@ -2,6 +2,7 @@
 
 #include "app/BuildTools.h"
 #include "host/local/LocalFileSystem.h"
+#include "host/qt/QtProgramFolders.h"
 #include "host/testing/MemoryClipboard.h"
 #include "host/testing/MemorySettingsStore.h"
 #include "host/testing/RecordingHelp.h"
@@ -63,6 +64,7 @@ protected:
     host::testing::ScriptedDialogs dialogs;
     host::testing::RecordingHelp help;
     host::testing::MemoryClipboard clipboard;
+    host::QtProgramFolders folders;
     QPrinter printer;
     std::unique_ptr<app::Printing> printing;
     std::unique_ptr<shell::MainWindow> window;

@@ -31,13 +31,13 @@ std::unique_ptr<QtPrintSurface> PrintDestination::begin(std::string_view documen
         printer_.setOutputFileName(QString::fromStdString(*chosen));
     }
     QtPrintSurface::Started started = QtPrintSurface::Begin(printer_);
-    if (!started.surface) tell(std::string(kNothingPrinted) + started.failure);
+    if (!started.surface) tell(std::string(kNothingPrinted) + started.failure->message);
     return std::move(started.surface);
 }
 
 void PrintDestination::tellOutcome(const QtPrintSurface& document) {
-    if (!document.failure().empty()) {
-        tell("The printout was lost: " + document.failure());
+    if (document.failure()) {
+        tell("The printout was lost: " + document.failure()->message);
     } else if (!document.pdfPath().empty()) {
         tell("Printed to " + document.pdfPath());
     }

@@ -50,7 +50,7 @@ QtPrintSurface::Started QtPrintSurface::Begin(QPrinter& printer) {
         pdfPath = target.absoluteFilePath().toStdString();
         pdf = std::make_unique<QTemporaryFile>(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
         if (!pdf->open())
-            return {nullptr, target.filePath().toStdString() + " cannot be written: " + pdf->errorString().toStdString()};
+            return {nullptr, Failure{target.filePath().toStdString() + " cannot be written: " + pdf->errorString().toStdString()}};
         pdf->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                             QFileDevice::ReadOther);
         pdf->close();
@@ -60,10 +60,10 @@ QtPrintSurface::Started QtPrintSurface::Begin(QPrinter& printer) {
     if (!surface->painter_.begin(&printer)) {
         if (surface->pdf_) printer.setOutputFileName(QString::fromStdString(pdfPath));
         const QString what = surface->pdf_ ? QString::fromStdString(pdfPath) : PrinterName(printer);
-        return {nullptr, "Printing to " + what.toStdString() + " could not start."};
+        return {nullptr, Failure{"Printing to " + what.toStdString() + " could not start."}};
     }
     surface->dpi_ = printer.logicalDpiX();
-    return {std::move(surface), {}};
+    return {std::move(surface), std::nullopt};
 }
 
 QtPrintSurface::QtPrintSurface(QPrinter& printer, std::unique_ptr<QTemporaryFile> pdf, std::string pdfPath)
@@ -122,20 +122,20 @@ void QtPrintSurface::drawLine(double x1, double y1, double x2, double y2) {
 }
 
 void QtPrintSurface::startPage() {
-    if (!printer_.newPage() && failure_.empty()) failure_ = "The printer refused a new page.";
+    if (!printer_.newPage() && !failure_) failure_ = Failure{"The printer refused a new page."};
 }
 
 void QtPrintSurface::finish() {
     if (finished_) return;
     finished_ = true;
-    if (!painter_.end() && failure_.empty()) failure_ = "The printer could not finish the document.";
+    if (!painter_.end() && !failure_) failure_ = Failure{"The printer could not finish the document."};
     if (!pdf_) return;
     printer_.setOutputFileName(QString::fromStdString(pdfPath_));
-    if (!failure_.empty()) return;  // the temporary file goes; an older file of that name stays
+    if (failure_) return;  // the temporary file goes; an older file of that name stays
     std::error_code error;
     std::filesystem::rename(pdf_->fileName().toStdString(), pdfPath_, error);
     if (error) {
-        failure_ = pdfPath_ + " cannot be written: " + error.message();
+        failure_ = Failure{pdfPath_ + " cannot be written: " + error.message()};
         return;
     }
     pdf_->setAutoRemove(false);

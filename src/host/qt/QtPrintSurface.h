@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Failure.h"
 #include "host/PrintSurface.h"
 
 #include <QFont>
@@ -9,6 +10,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -31,8 +33,8 @@ public:
     double rightEdge() const override;
     // After endDocument: the PDF file written, empty for a printer.
     const std::string& pdfPath() const { return pdfPath_; }
-    // Why the document did not come out whole, empty when it did.
-    const std::string& failure() const { return failure_; }
+    // Why the document did not come out whole, if it did not.
+    const std::optional<Failure>& failure() const { return failure_; }
 
 protected:
     void drawText(double x, double y, const PrintFont& font, std::string_view text) override;
@@ -62,14 +64,14 @@ private:
     double dpi_ = 1440;
     std::unique_ptr<QTemporaryFile> pdf_;
     std::string pdfPath_;
-    std::string failure_;
+    std::optional<Failure> failure_;
     bool finished_ = false;
     mutable std::map<std::tuple<std::string, double, bool, bool, bool>, Face> faces_;
 };
 
 struct QtPrintSurface::Started {
     std::unique_ptr<QtPrintSurface> surface;
-    std::string failure;  // why it could not start, when surface is null
+    std::optional<Failure> failure;  // why it could not start, when surface is null
 };
 
 }  // namespace quillbox::host
