@@ -35,7 +35,7 @@ int RunCounsel(const ReportOptions& options, std::ostream& out, std::ostream& er
 int RunLinker(const ReportOptions& options, std::ostream& out, std::ostream& err);
 
 // The operands of report: counsel|linker PATH [--date MM-DD-YYYY] [--time HH:MM]
-// (-o FILE.pdf | --layout); --time only for counsel.
+// (-o FILE.pdf | --layout); the cross reference has no time, so linker ignores --time.
 struct ReportPrintOptions {
     bool counsel = true;
     ReportOptions report;  // report.output is the PDF file, absent with --layout

@@ -22,7 +22,7 @@ std::variant<ReportPrintOptions, std::string> ParseReportPrintOptions(const std:
     const auto layout = std::remove(rest.begin(), rest.end(), "--layout");
     const bool withLayout = layout != rest.end();
     rest.erase(layout, rest.end());
-    auto parsed = ParseReportOptions(rest, /*withTime=*/options.counsel);
+    auto parsed = ParseReportOptions(rest, /*withTime=*/true);  // the cross reference has no time to set
     if (const std::string* why = std::get_if<std::string>(&parsed)) return *why;
     options.report = std::get<ReportOptions>(parsed);
     if (withLayout == options.report.output.has_value()) return std::string("give either -o FILE.pdf or --layout");

@@ -173,7 +173,7 @@ TEST(ReportPrintCommand, RefusesWrongUsage) {
     const TempFolder folder;
     for (const std::string& wrong :
          {"report " + kSample, "report counsel " + kSample, "report counsel " + kSample + " --layout -o x.pdf",
-          "report linker " + kSample + " --time 09:05 --layout", "report lister " + kSample + " --layout"})
+          "report linker " + kSample + " --time 9:05 --layout", "report lister " + kSample + " --layout"})
         EXPECT_EQ(RunCli(folder, wrong).exitCode, 2) << wrong;
 
     const Outcome version = RunCli(folder, "--version");
