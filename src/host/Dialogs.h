@@ -43,7 +43,7 @@ public:
 
     virtual Answer ask(const Message& message) = 0;
     virtual std::optional<std::string> openFile(const FileDialogRequest& request) = 0;
-    // The save-as dialog; a file that exists is replaced only when the user agrees.
+    // The save-as dialog: the chosen path, which need not exist yet.
     virtual std::optional<std::string> saveFile(const FileDialogRequest& request) = 0;
     // The printer setup dialog (printer, paper, orientation); false when cancelled.
     virtual bool printerSetup(const std::string& title) = 0;

@@ -70,6 +70,7 @@ public:
     Options& options() override { return settings_.options; }
     FontSettings& fontSettings() override { return settings_.font; }
     void openFile(const std::string& path) override { openChosenPath(path); }
+    void openSourceFile(const std::string& path) override;
     bool confirm(std::string_view question, std::string_view title) override;
     QComboBox& procList() override;
     QComboBox& objectList() override;

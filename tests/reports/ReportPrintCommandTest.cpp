@@ -45,10 +45,13 @@ TEST_F(ReportPrinting, PrintsTheReportScreenAsItStandsIntoTheNamedPdf) {
     screen->text().appendPlainText("A LINE TYPED IN THE WINDOW");
     const std::string pdf = (folder.path() / "counsel.pdf").string();
     dialogs.chooseNextFile(pdf);
+    const std::size_t fileDialogs = dialogs.fileRequests().size();
     action("mnuPrintCodeCounsel")->trigger();
 
-    ASSERT_EQ(dialogs.saveRequests().size(), 1u);
-    EXPECT_TRUE(dialogs.saveRequests()[0].fileName.ends_with("/Three.OPT.pdf")) << dialogs.saveRequests()[0].fileName;
+    ASSERT_EQ(dialogs.fileRequests().size(), fileDialogs + 1);
+    const host::FileDialogRequest& saveAs = dialogs.fileRequests().back();
+    EXPECT_EQ(saveAs.title, "Print to PDF file");
+    EXPECT_TRUE(saveAs.fileName.ends_with("/Three.OPT.pdf")) << saveAs.fileName;
     EXPECT_EQ(dialogs.messageTexts().back(), "Printed to " + pdf);
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("CodeCounsel report project Three"), std::string::npos) << text;
@@ -67,10 +70,10 @@ TEST_F(ReportPrinting, SaysWhyNothingWasPrinted) {
     EXPECT_NE(dialogs.messageTexts().back().find("x.pdf cannot be written"), std::string::npos);
 
     reportScreen(".XRF")->close();
-    const std::size_t saveDialogs = dialogs.saveRequests().size();
+    const std::size_t fileDialogs = dialogs.fileRequests().size();
     action("mnuPrintCodeLinker")->trigger();
     EXPECT_EQ(dialogs.messageTexts().back(), "No report window is open, so there is nothing to print.");
-    EXPECT_EQ(dialogs.saveRequests().size(), saveDialogs);
+    EXPECT_EQ(dialogs.fileRequests().size(), fileDialogs);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 4) << "only the project's files";
 }
 

@@ -73,23 +73,27 @@ Answer QtDialogs::ask(const Message& message) {
 }
 
 std::optional<std::string> QtDialogs::openFile(const FileDialogRequest& request) {
-    return runFileDialog(request, /*save=*/false);
+    const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
+    QFileDialog dialog(parent_, QString::fromStdString(request.title), lastFolder_);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(QtNameFilters(request.filter));
+    const QString preset = QString::fromStdString(request.fileName);
+    if (!preset.isEmpty() && !preset.contains('*')) dialog.selectFile(preset);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolder_ = QFileInfo(chosen).absolutePath();
+    return chosen.toStdString();
 }
 
 std::optional<std::string> QtDialogs::saveFile(const FileDialogRequest& request) {
-    return runFileDialog(request, /*save=*/true);
-}
-
-std::optional<std::string> QtDialogs::runFileDialog(const FileDialogRequest& request, bool save) {
     const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
     QFileDialog dialog(parent_, QString::fromStdString(request.title), lastFolder_);
-    if (save) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
-    } else {
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(QtNameFilters(request.filter));
+    // "*.ICO" as the default extension: the name gets ".ICO" when it is typed without one.
+    QString suffix = QString::fromStdString(request.defaultExtension).section(';', 0, 0).trimmed();
+    dialog.setDefaultSuffix(suffix.startsWith("*.") ? suffix.mid(2) : suffix);
     const QString preset = QString::fromStdString(request.fileName);
     if (!preset.isEmpty() && !preset.contains('*')) dialog.selectFile(preset);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

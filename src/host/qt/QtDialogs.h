@@ -30,8 +30,6 @@ public:
     std::optional<std::int64_t> chooseColor(const std::string& title, std::int64_t current) override;
 
 private:
-    std::optional<std::string> runFileDialog(const FileDialogRequest& request, bool save);
-
     QPointer<QWidget> parent_;
     std::unique_ptr<QPrinter> printer_;
     QString lastFolder_;

@@ -29,7 +29,7 @@ std::optional<std::string> ScriptedDialogs::openFile(const FileDialogRequest& re
 }
 
 std::optional<std::string> ScriptedDialogs::saveFile(const FileDialogRequest& request) {
-    saveRequests_.push_back(request);
+    fileRequests_.push_back(request);
     return Next(files_);
 }
 

@@ -29,7 +29,7 @@ public:
 
     Answer ask(const Message& message) override;
     std::optional<std::string> openFile(const FileDialogRequest& request) override;
-    // Answered from the same script as openFile.
+    // Answered from the same script of chosen files as openFile, and recorded with them.
     std::optional<std::string> saveFile(const FileDialogRequest& request) override;
     bool printerSetup(const std::string& title) override;
     std::optional<FontChoice> chooseFont(const std::string& title, const FontChoice& current) override;
@@ -37,7 +37,6 @@ public:
 
     const std::vector<Message>& messages() const { return messages_; }
     const std::vector<FileDialogRequest>& fileRequests() const { return fileRequests_; }
-    const std::vector<FileDialogRequest>& saveRequests() const { return saveRequests_; }
     const std::vector<std::string>& printerSetupTitles() const { return printerSetupTitles_; }
     const std::vector<Request<FontChoice>>& fontRequests() const { return fontRequests_; }
     const std::vector<Request<std::int64_t>>& colorRequests() const { return colorRequests_; }
@@ -52,7 +51,6 @@ private:
     bool acceptPrinterSetup_ = false;
     std::vector<Message> messages_;
     std::vector<FileDialogRequest> fileRequests_;
-    std::vector<FileDialogRequest> saveRequests_;
     std::vector<std::string> printerSetupTitles_;
     std::vector<Request<FontChoice>> fontRequests_;
     std::vector<Request<std::int64_t>> colorRequests_;
