@@ -62,6 +62,9 @@ void SaveScreenPosition(host::SettingsStore& store, const WindowPlace& mainWindo
 void SaveFont(host::SettingsStore& store, const FontSettings& font);
 void SaveColor(host::SettingsStore& store, std::int64_t color);
 
+// The three general options: "No MDI", "Keep single files" and "Show ToolTips", "1" or "0".
+void SaveGeneralOptions(host::SettingsStore& store, const Options& options);
+
 // The encoding of the shown code: "Encoding" in "Options", the encoding's name.
 void SaveEncoding(host::SettingsStore& store, std::string_view encoding);
 
