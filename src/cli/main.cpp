@@ -59,5 +59,10 @@ int main(int argc, char** argv) {
         return counsel ? quillbox::cli::RunCounsel(options, std::cout, std::cerr)
                        : quillbox::cli::RunLinker(options, std::cout, std::cerr);
     }
+    if (command == "frx") {
+        auto parsed = quillbox::cli::ParseFrxRequest(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError(*why);
+        return quillbox::cli::RunFrx(std::get<quillbox::cli::FrxRequest>(parsed), std::cout, std::cerr);
+    }
     return UsageError("unknown command '" + command + "'");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,11 @@ public:
 
     // Creates or replaces the file. Returns an empty text on success, otherwise the reason.
     virtual std::string writeFile(std::string_view path, std::string_view bytes) = 0;
+
+    // Overwrites bytes of an existing file in place, from the 0-based offset on, in one
+    // write that is flushed before it returns; the rest of the file stays as it was.
+    // Returns an empty text on success, otherwise the reason.
+    virtual std::string writeAt(std::string_view path, std::uint64_t offset, std::string_view bytes) = 0;
 
     // Creates the folder and the missing folders above it. Returns an empty text when the
     // folder exists afterwards, otherwise the reason.

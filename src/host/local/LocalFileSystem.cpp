@@ -94,6 +94,22 @@ std::string LocalFileSystem::writeFile(std::string_view path, std::string_view b
     return {};
 }
 
+std::string LocalFileSystem::writeAt(std::string_view path, std::uint64_t offset, std::string_view bytes) {
+    std::optional<fs::path> target = resolve(path);
+    std::error_code error;
+    if (!target || !fs::is_regular_file(*target, error)) return "the file does not exist";
+    if (offset + bytes.size() > fs::file_size(*target, error) || error) return "the bytes would run past the end of the file";
+    std::fstream out(*target, std::ios::binary | std::ios::in | std::ios::out);
+    if (!out) return std::strerror(errno);
+    out.seekp(static_cast<std::streamoff>(offset));
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) return std::strerror(errno);
+    out.close();
+    if (!out) return std::strerror(errno);
+    return {};
+}
+
 std::string LocalFileSystem::createFolder(std::string_view path) {
     std::error_code error;
     const fs::path folder{std::string(path)};
