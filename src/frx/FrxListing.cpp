@@ -1,11 +1,16 @@
 #include "frx/FrxListing.h"
 
-#include "frx/LittleEndian.h"
+#include "host/LittleEndian.h"
 #include "frx/PictureKind.h"
 
 #include <algorithm>
 
 namespace quillbox::frx {
+
+using host::HasAt;
+using host::U16At;
+using host::U32At;
+using host::UnsignedAt;
 
 namespace {
 

@@ -1,12 +1,17 @@
 #include "frx/PictureKind.h"
 
-#include "frx/LittleEndian.h"
-#include "frx/Metafile.h"
+#include "host/LittleEndian.h"
+#include "host/Metafile.h"
 
 #include <algorithm>
 #include <array>
 
 namespace quillbox::frx {
+
+using host::HasAt;
+using host::U16At;
+using host::U32At;
+using host::UnsignedAt;
 
 namespace {
 
@@ -62,7 +67,7 @@ PictureKind KindOfPicture(std::string_view bytes) {
     if (IsGif(bytes)) return PictureKind::Gif;
     if (IsJpeg(bytes)) return PictureKind::Jpeg;
     if (IsEnhancedMetafile(bytes)) return PictureKind::Emf;
-    if (ReadMetafile(bytes)) return PictureKind::Wmf;
+    if (host::ReadMetafile(bytes)) return PictureKind::Wmf;
     return PictureKind::Invalid;
 }
 

@@ -1,5 +1,5 @@
 #include "frx/FrxFixtures.h"
-#include "frx/Metafile.h"
+#include "host/Metafile.h"
 #include "frx/PictureKind.h"
 #include "frx/Sha1.h"
 
@@ -40,7 +40,7 @@ TEST(PictureKind, TellsPicturesByContentAndCutOffOnesAsInvalid) {
 }
 
 TEST(Metafile, RecordsAndPlaceableBoundsAreRead) {
-    const std::optional<Metafile> metafile = ReadMetafile(RectangleMetafile());
+    const std::optional<quillbox::host::Metafile> metafile = quillbox::host::ReadMetafile(RectangleMetafile());
     ASSERT_TRUE(metafile);
     ASSERT_TRUE(metafile->placeable);
     EXPECT_EQ(metafile->placeable->right, 100);

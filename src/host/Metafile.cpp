@@ -1,8 +1,8 @@
-#include "frx/Metafile.h"
+#include "host/Metafile.h"
 
-#include "frx/LittleEndian.h"
+#include "host/LittleEndian.h"
 
-namespace quillbox::frx {
+namespace quillbox::host {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::optional<Metafile> ReadMetafile(std::string_view bytes) {
     return std::nullopt;  // cut off before its end record
 }
 
-}  // namespace quillbox::frx
+}  // namespace quillbox::host

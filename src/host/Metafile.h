@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quillbox::frx {
+namespace quillbox::host {
 
 // A Windows metafile (WMF) taken apart into its records, with or without the placeable
 // header that gives its bounds in logical units and how many of them make an inch.
@@ -29,4 +29,4 @@ struct Metafile {
 // the end record.
 std::optional<Metafile> ReadMetafile(std::string_view bytes);
 
-}  // namespace quillbox::frx
+}  // namespace quillbox::host

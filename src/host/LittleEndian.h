@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace quillbox::frx {
+namespace quillbox::host {
 
 // Unsigned little-endian numbers inside a byte string; nothing when they run past its end.
 inline std::optional<std::uint32_t> UnsignedAt(std::string_view bytes, std::size_t offset, std::size_t width) {
@@ -27,4 +27,4 @@ inline bool HasAt(std::string_view bytes, std::size_t offset, std::string_view t
     return offset <= bytes.size() && bytes.substr(offset).starts_with(tag);
 }
 
-}  // namespace quillbox::frx
+}  // namespace quillbox::host
