@@ -1,7 +1,7 @@
 #include "frx/CompanionSource.h"
 
 #include "project/SourcePaths.h"
-#include "project/Text.h"
+#include "base/Text.h"
 
 #include <array>
 #include <cctype>

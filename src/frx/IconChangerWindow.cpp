@@ -1,7 +1,7 @@
 #include "frx/IconChangerWindow.h"
 
 #include "host/FileSystem.h"
-#include "host/qt/PictureImage.h"
+#include "host/qtkit/PictureImage.h"
 
 #include <QComboBox>
 #include <QDir>

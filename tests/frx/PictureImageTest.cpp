@@ -2,7 +2,7 @@
 #include "frx/FrxFixtures.h"
 #include "frx/PictureKind.h"
 #include "host/local/LocalFileSystem.h"
-#include "host/qt/PictureImage.h"
+#include "host/qtkit/PictureImage.h"
 
 #include <gtest/gtest.h>
 
