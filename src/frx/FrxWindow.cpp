@@ -33,7 +33,6 @@ QAction* AddItem(QMenu& menu, const char* name, const char* caption, const QKeyS
 
 FrxWindow::FrxWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form7");
-    setAttribute(Qt::WA_DeleteOnClose, false);
     QMenuBar& bar = *menuBar();
     bar.setNativeMenuBar(false);
     QMenu* file = AddMenu(bar, "mnuFile", "&File");
