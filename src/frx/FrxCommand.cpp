@@ -25,6 +25,8 @@ using ListMode = shell::ToolHost::ListMode;
 
 constexpr const char* kToolTitle = "EYE:FRX";
 constexpr std::size_t kChunkSize = 32000;  // a picture larger than this takes a while: the hourglass shows
+constexpr QSize kStartSize(420, 320);
+constexpr int kRoomy = 2000;
 
 const host::FileDialogRequest kFrxOpenDialog{"Eye:FRX", "*.FRX", "*.FRX", "Grapics forms files (*.FRX)|*.FRX"};
 const host::FileDialogRequest kGeneralOpenDialog{
@@ -85,6 +87,7 @@ void FrxCommand::openFrxFile(const std::string& path) {
     for (const char* item : {"MenuSluitMDI", "MenuProjectInfo", "MenuToonMak"}) host_.action(item).setEnabled(true);
     host_.setCopyButtonEnabled(true);
     host_.action("MenuTrap").trigger();
+    child_->resize(child_->size().expandedTo(kStartSize));
 }
 
 void FrxCommand::loadWindow() {
@@ -137,9 +140,17 @@ void FrxCommand::choose(QComboBox& list, int index, const char* caption) {
         message("Invalid picture format", MessageIcon::Information, kToolTitle);
         return;
     }
-    shown_ = ShownPicture{std::string(*bytes), *image};
-    window_->showPicture(*image);
+    show(ShownPicture{std::string(*bytes), *image}, caption);
+}
+
+void FrxCommand::show(ShownPicture picture, const char* caption) {
+    window_->showPicture(picture.image);
     window_->copy().setText(caption);
+    // The window grows to show the whole picture, as far as the client area allows.
+    const QSize room = child_->parentWidget() ? child_->parentWidget()->size() : QSize(kRoomy, kRoomy);
+    const QSize wanted = picture.image.size() + (child_->size() - window_->centralWidget()->size()) + QSize(8, 8);
+    child_->resize(child_->size().expandedTo(wanted).boundedTo(room));
+    shown_ = std::move(picture);
 }
 
 void FrxCommand::unloadWindow() {
@@ -211,11 +222,7 @@ bool FrxCommand::replaceWith(const FrxItem& target, const std::string& iconPath)
     if (std::optional<std::string> bytes = services_.files.readFile(file_->path)) file_->bytes = std::move(*bytes);
     const std::optional<std::string_view> replaced = PictureBytes(file_->bytes, target);
     const std::string icon(replaced.value_or(std::string_view()));
-    if (std::optional<QImage> image = host::PictureImage(icon)) {
-        shown_ = ShownPicture{icon, *image};
-        window_->showPicture(*image);
-        window_->copy().setText(kIconShown);
-    }
+    if (std::optional<QImage> image = host::PictureImage(icon)) show(ShownPicture{icon, *image}, kIconShown);
     return true;
 }
 

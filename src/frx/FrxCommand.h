@@ -45,6 +45,7 @@ private:
     void loadWindow();
     void fillLists();
     void choose(QComboBox& list, int index, const char* caption);
+    void show(ShownPicture picture, const char* caption);
     void unloadWindow();
     void copyOrSave();
     void copyGraphic();

@@ -36,7 +36,8 @@ FrxWindow::FrxWindow(QWidget* parent) : QMainWindow(parent) {
     QMenuBar& bar = *menuBar();
     bar.setNativeMenuBar(false);
     QMenu* file = AddMenu(bar, "mnuFile", "&File");
-    openFrx_ = AddItem(*file, "mnuOpenFRX", "&Open FRX file", QKeySequence("Ctrl+O"));
+    // The main window's own Ctrl+O runs the same Open command: the item only names the key.
+    openFrx_ = AddItem(*file, "mnuOpenFRX", "&Open FRX file\tCtrl+O");
     save_ = AddItem(*file, "MSave", "&Save graphic");
     back_ = AddItem(*file, "MClose", "&Back to QuillBox");
     exit_ = AddItem(*file, "mnuExit", "E&xit", QKeySequence("Ctrl+X"));

@@ -11,7 +11,6 @@ namespace quillbox::frx {
 using host::HasAt;
 using host::U16At;
 using host::U32At;
-using host::UnsignedAt;
 
 namespace {
 

@@ -173,6 +173,21 @@ TEST_F(EyeFrx, CopyingPutsTheGraphicOnTheClipboard) {
     EXPECT_EQ(dialogs.messages().size(), 2u);
 }
 
+TEST_F(EyeFrx, TheWindowsShortcutsWorkBesideTheMainWindowsOwn) {
+    openFrx();
+    choose("Combo2", 0);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    eye()->setFocus();
+    QTest::keyClick(eye(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.messageTexts(), (std::vector<std::string>{"The picture is copied to Clipboard"}));
+    const std::size_t asked = dialogs.fileRequests().size();
+    QTest::keyClick(eye(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.fileRequests().size(), asked + 1) << "one open dialog";
+    QTest::keyClick(eye(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.messages().back().text, "Exit QuillBox?");
+}
+
 TEST_F(EyeFrx, ReplacingAnIconWritesItAndShowsIt) {
     openFrx();
     eyeAction("mnuReplaceIcon")->trigger();

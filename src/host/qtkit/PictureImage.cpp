@@ -4,6 +4,11 @@
 #include "host/Metafile.h"
 #include "host/qtkit/MetafilePlayer.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
+#include <algorithm>
+
 namespace quillbox::host {
 
 namespace {
@@ -36,10 +41,23 @@ bool StartsLikeIconFile(const QByteArray& data) {
 std::optional<QImage> PictureImage(std::string_view bytes) {
     if (std::optional<Metafile> metafile = ReadMetafile(bytes)) return PlayMetafile(*metafile);
     QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    if (StartsLikeIconFile(data)) NormaliseIconDirectory(data);
-    QImage image;
-    if (!image.loadFromData(data) || image.isNull()) return std::nullopt;
-    return image;
+    if (!StartsLikeIconFile(data)) {
+        QImage image;
+        if (!image.loadFromData(data) || image.isNull()) return std::nullopt;
+        return image;
+    }
+    NormaliseIconDirectory(data);
+    // An icon file may hold several sizes: the largest shows best.
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "ico");
+    QImage largest;
+    for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {
+        if (!reader.jumpToImage(i) && i > 0) break;
+        const QImage image = reader.read();
+        if (!image.isNull() && image.width() * image.height() > largest.width() * largest.height()) largest = image;
+    }
+    if (largest.isNull()) return std::nullopt;
+    return largest;
 }
 
 }  // namespace quillbox::host
