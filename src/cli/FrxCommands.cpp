@@ -74,8 +74,8 @@ int Extract(const FrxRequest& request, const frx::FrxFile& file, const frx::FrxI
         return out ? 0 : 1;
     }
     host::LocalFileSystem files;
-    if (std::string why = files.writeFile(*request.output, *bytes); !why.empty())
-        return Fail(err, "Cannot write " + *request.output + " (" + why + ").");
+    if (std::optional<Failure> failure = files.writeFile(*request.output, *bytes))
+        return Fail(err, "Cannot write " + *request.output + " (" + failure->message + ").");
     return 0;
 }
 

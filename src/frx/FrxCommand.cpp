@@ -191,8 +191,8 @@ void FrxCommand::saveShownPicture() {
 void FrxCommand::savePicture(const host::FileDialogRequest& dialog, const std::string& bytes) {
     const std::optional<std::string> chosen = services_.dialogs.saveFile(dialog);
     if (!chosen || text::TrimBlanks(*chosen).empty()) return;
-    if (const std::string why = services_.files.writeFile(*chosen, bytes); !why.empty())
-        message("Cannot write " + *chosen + " (" + why + ").", MessageIcon::Information, kToolTitle);
+    if (const std::optional<Failure> failure = services_.files.writeFile(*chosen, bytes))
+        message("Cannot write " + *chosen + " (" + failure->message + ").", MessageIcon::Information, kToolTitle);
 }
 
 void FrxCommand::replaceIcon() {

@@ -28,9 +28,10 @@ ReplacementResult ReplaceIcon(host::FileSystem& files, std::string_view frxPath,
     if (auto refusal = CheckReplacementIcon(*icon); refusal != ReplacementOutcome::Replaced) return {refusal, {}};
     const std::string backup = BackupPathOf(frxPath);
     if (!files.exists(backup))
-        if (std::string why = files.writeFile(backup, *frx); !why.empty()) return {ReplacementOutcome::BackupFailed, why};
-    if (std::string why = files.writeAt(frxPath, target.dataOffset, *icon); !why.empty())
-        return {ReplacementOutcome::WriteFailed, why};
+        if (std::optional<Failure> failure = files.writeFile(backup, *frx))
+            return {ReplacementOutcome::BackupFailed, failure->message};
+    if (std::optional<Failure> failure = files.writeAt(frxPath, target.dataOffset, *icon))
+        return {ReplacementOutcome::WriteFailed, failure->message};
     return {};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Failure.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,17 +21,17 @@ public:
 
     virtual bool exists(std::string_view path) const = 0;
 
-    // Creates or replaces the file. Returns an empty text on success, otherwise the reason.
-    virtual std::string writeFile(std::string_view path, std::string_view bytes) = 0;
+    // Creates or replaces the file; a failure names the reason.
+    virtual std::optional<Failure> writeFile(std::string_view path, std::string_view bytes) = 0;
 
     // Overwrites bytes of an existing file in place, from the 0-based offset on, in one
     // write that is flushed before it returns; the rest of the file stays as it was.
-    // Returns an empty text on success, otherwise the reason.
-    virtual std::string writeAt(std::string_view path, std::uint64_t offset, std::string_view bytes) = 0;
+    // A failure names the reason.
+    virtual std::optional<Failure> writeAt(std::string_view path, std::uint64_t offset, std::string_view bytes) = 0;
 
-    // Creates the folder and the missing folders above it. Returns an empty text when the
-    // folder exists afterwards, otherwise the reason.
-    virtual std::string createFolder(std::string_view path) = 0;
+    // Creates the folder and the missing folders above it; a failure (naming the reason)
+    // when the folder does not exist afterwards.
+    virtual std::optional<Failure> createFolder(std::string_view path) = 0;
 };
 
 }  // namespace quillbox::host

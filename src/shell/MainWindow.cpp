@@ -114,8 +114,8 @@ void MainWindow::connectToolbar() {
     connect(mdiArea_, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* window) { sourceWindowActivated(qobject_cast<SourceWindow*>(window)); });
     connect(sourceWindows_, &SourceWindows::lastFileWindowClosed, this, &MainWindow::resetMainWindow);
-    connect(projectWindow_, &shell::ProjectWindow::fileSelected, this, &MainWindow::projectFileSelected);
-    connect(projectWindow_, &shell::ProjectWindow::reportScreensSelected, this,
+    connect(projectWindow_, &ProjectWindow::fileSelected, this, &MainWindow::projectFileSelected);
+    connect(projectWindow_, &ProjectWindow::reportScreensSelected, this,
             &MainWindow::reportScreensSelected);
 }
 
@@ -168,7 +168,9 @@ void MainWindow::addReportScreen(const std::string& path, std::string_view text)
     mdiArea_->setActiveSubWindow(&screen);
 }
 
-void MainWindow::addProjectWindowItem(const std::string& item) { projectWindow_->addItem(item); }
+void MainWindow::addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) {
+    projectWindow_->addReportScreen(name, reportCaptionPart);
+}
 
 std::string MainWindow::projectCaption() const { return windowTitle().toStdString(); }
 

@@ -94,9 +94,13 @@ public:
     explicit FailingInPlaceWrites(quillbox::host::FileSystem& files) : files_(files) {}
     std::optional<std::string> readFile(std::string_view path) const override { return files_.readFile(path); }
     bool exists(std::string_view path) const override { return files_.exists(path); }
-    std::string writeFile(std::string_view path, std::string_view bytes) override { return files_.writeFile(path, bytes); }
-    std::string writeAt(std::string_view, std::uint64_t, std::string_view) override { return "No space left on device"; }
-    std::string createFolder(std::string_view path) override { return files_.createFolder(path); }
+    std::optional<quillbox::Failure> writeFile(std::string_view path, std::string_view bytes) override {
+        return files_.writeFile(path, bytes);
+    }
+    std::optional<quillbox::Failure> writeAt(std::string_view, std::uint64_t, std::string_view) override {
+        return quillbox::Failure{"No space left on device"};
+    }
+    std::optional<quillbox::Failure> createFolder(std::string_view path) override { return files_.createFolder(path); }
 
 private:
     quillbox::host::FileSystem& files_;
