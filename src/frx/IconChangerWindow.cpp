@@ -68,10 +68,11 @@ IconChangerWindow::IconChangerWindow(const host::FileSystem& files, Replace repl
     layout->addLayout(side, 0, 1);
 
     connect(drives_, &QComboBox::activated, this, [this](int index) { setFolder(drives_->itemText(index)); });
-    connect(folders_, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { setFolder(item->data(kFolderRole).toString()); });
-    connect(folders_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { setFolder(item->data(kFolderRole).toString()); });
+    // A folder opens on a double click or Enter, once the list is done with the item.
+    connect(folders_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        QMetaObject::invokeMethod(this, [this, path = item->data(kFolderRole).toString()] { setFolder(path); },
+                                  Qt::QueuedConnection);
+    });
     connect(iconFiles_, &QListWidget::currentRowChanged, this, [this] { fileChosen(); });
     connect(replaceButton, &QPushButton::clicked, this, [this] { replaceChosen(); });
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);  // Esc presses it as well

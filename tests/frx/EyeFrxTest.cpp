@@ -6,6 +6,7 @@
 #include "shell/SourceWindows.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -199,9 +200,16 @@ TEST_F(EyeFrx, ReplacingAnIconWritesItAndShowsIt) {
     folder.write("icons/big.ICO", SixteenColourIcon(10) + "x");
     folder.write("icons/readme.txt", "not listed");
     choose("Combo1", 1);
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(folder.path().string()));  // where the window starts
     whenIconChangerShows([&](frx::IconChangerWindow& changer) {
         EXPECT_EQ(changer.windowTitle(), "IconChanger");
-        changer.setFolder(QString::fromStdString(icons));
+        auto* folders = changer.findChild<QListWidget*>("Dir1");
+        const QList<QListWidgetItem*> sub = folders->findItems("icons", Qt::MatchEndsWith);
+        ASSERT_EQ(sub.size(), 1);
+        emit folders->itemActivated(sub[0]);  // opening the folder in the folder list
+        QCoreApplication::processEvents();
+        EXPECT_EQ(changer.folder().toStdString(), icons);
         auto* list = changer.findChild<QListWidget*>("File1");
         ASSERT_EQ(list->count(), 2);
         EXPECT_EQ(list->item(0)->text(), "big.ICO");
@@ -214,6 +222,7 @@ TEST_F(EyeFrx, ReplacingAnIconWritesItAndShowsIt) {
         EXPECT_FALSE(changer.isVisible());
     });
     eyeAction("mnuReplaceIcon")->trigger();
+    QDir::setCurrent(current);
     ASSERT_EQ(dialogs.messages().size(), 2u);
     EXPECT_NE(dialogs.messages()[1].text.find("is not 766 bytes long"), std::string::npos);
     std::string expected = original;
