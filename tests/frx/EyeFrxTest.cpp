@@ -187,6 +187,8 @@ TEST_F(EyeFrx, TheWindowsShortcutsWorkBesideTheMainWindowsOwn) {
     EXPECT_EQ(dialogs.fileRequests().size(), asked + 1) << "one open dialog";
     QTest::keyClick(eye(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(dialogs.messages().back().text, "Exit QuillBox?");
+    QTest::keyClick(eye(), Qt::Key_F1);
+    EXPECT_EQ(help.shown, std::vector<int>{0});
 }
 
 TEST_F(EyeFrx, ReplacingAnIconWritesItAndShowsIt) {
