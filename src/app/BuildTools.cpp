@@ -2,6 +2,7 @@
 
 #include "analysis/CounselCommand.h"
 #include "frx/FrxCommand.h"
+#include "library/LibraryCommands.h"
 #include "shell/EditCommands.h"
 #include "shell/FindCommand.h"
 #include "shell/FontAndColorCommands.h"
@@ -16,6 +17,7 @@ void BuildTools(shell::ToolHost& host, project::Project& project, const shell::S
     new analysis::CounselCommand(host, project, services);
     new xref::CrossReferenceCommand(host, project, services);
     new frx::FrxCommand(host, services);
+    new library::LibraryCommands(host, project, services);
 }
 
 }  // namespace quillbox::app

@@ -24,6 +24,10 @@ public:
     // Creates or replaces the file; a failure names the reason.
     virtual std::optional<Failure> writeFile(std::string_view path, std::string_view bytes) = 0;
 
+    // Like writeFile, but through a new file beside path that is then renamed over it,
+    // so a write that fails leaves the old file whole.
+    virtual std::optional<Failure> replaceFile(std::string_view path, std::string_view bytes) = 0;
+
     // Overwrites bytes of an existing file in place, from the 0-based offset on, in one
     // write that is flushed before it returns; the rest of the file stays as it was.
     // A failure names the reason.

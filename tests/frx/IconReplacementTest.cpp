@@ -97,6 +97,9 @@ public:
     std::optional<quillbox::Failure> writeFile(std::string_view path, std::string_view bytes) override {
         return files_.writeFile(path, bytes);
     }
+    std::optional<quillbox::Failure> replaceFile(std::string_view path, std::string_view bytes) override {
+        return files_.replaceFile(path, bytes);
+    }
     std::optional<quillbox::Failure> writeAt(std::string_view, std::uint64_t, std::string_view) override {
         return quillbox::Failure{"No space left on device"};
     }
