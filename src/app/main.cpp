@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     shell::HelpWindow help;
     const shell::Services services{files, settings, dialogs, help, clipboard, folders};
     shell::MainWindow window(project, services);
-    app::BuildTools(window, project, services);
+    app::Printing printing{{dialogs.printer(), dialogs}, {}};
+    app::BuildTools(window, project, services, printing);
     dialogs.setParentWindow(&window);
     help.setOwnerWindow(&window);
     window.show();

@@ -49,7 +49,6 @@ public:
     SourceWindows& sourceWindows() const { return *sourceWindows_; }
     ProjectWindow& projectWindow() const { return *projectWindow_; }
     const ShellSettings& settings() const { return settings_; }
-    Options& options() { return settings_.options; }
     // Whether source code (not an ".FRX" file) was opened last: the toolbar's Copy
     // button copies from the text pane then, else it is the FRX tool's.
     bool sourceOpenedLast() const { return sourceOpenedLast_; }
@@ -66,6 +65,7 @@ public:
     void addReportScreen(const std::string& path, std::string_view text) override;
     void addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) override;
     std::string projectCaption() const override;
+    Options& options() override { return settings_.options; }
     FontSettings& fontSettings() override { return settings_.font; }
     void openFile(const std::string& path) override { openChosenPath(path); }
     void openSourceFile(const std::string& path) override;

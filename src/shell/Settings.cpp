@@ -115,4 +115,10 @@ void SaveFont(host::SettingsStore& store, const FontSettings& font) {
 
 void SaveColor(host::SettingsStore& store, std::int64_t color) { store.write(kMainScreen, "Color", Number(color)); }
 
+void SaveGeneralOptions(host::SettingsStore& store, const Options& options) {
+    store.write(kOptions, "No MDI", options.oneWindow ? "1" : "0");
+    store.write(kOptions, "Keep single files", options.keepSingleFiles ? "1" : "0");
+    store.write(kOptions, "Show ToolTips", options.showToolTips ? "1" : "0");
+}
+
 }  // namespace quillbox::shell

@@ -61,4 +61,7 @@ void SaveScreenPosition(host::SettingsStore& store, const WindowPlace& mainWindo
 void SaveFont(host::SettingsStore& store, const FontSettings& font);
 void SaveColor(host::SettingsStore& store, std::int64_t color);
 
+// The three general options: "No MDI", "Keep single files" and "Show ToolTips", "1" or "0".
+void SaveGeneralOptions(host::SettingsStore& store, const Options& options);
+
 }  // namespace quillbox::shell

@@ -51,6 +51,8 @@ public:
     virtual void addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) = 0;
     // The main window's caption, which names the loaded project ("QuillBox - APP.VBP").
     virtual std::string projectCaption() const = 0;
+    // The general options in memory ("Just one sourcecode window" ...), as read at start.
+    virtual Options& options() = 0;
     // The look of source text, as chosen and stored.
     virtual FontSettings& fontSettings() = 0;
     // Opens a path as if it had been chosen with "&Open...".
