@@ -2,6 +2,7 @@
 
 #include "analysis/CounselCommand.h"
 #include "analysis/CounselTexts.h"
+#include "frx/FrxCommand.h"
 #include "library/LibraryCommands.h"
 #include "printing/OptionsCommands.h"
 #include "reports/ReportPrintCommand.h"
@@ -20,6 +21,7 @@ void BuildTools(shell::ToolHost& host, project::Project& project, const shell::S
     new shell::FindCommand(host, project, services);
     new analysis::CounselCommand(host, project, services);
     new xref::CrossReferenceCommand(host, project, services);
+    new frx::FrxCommand(host, services);
     new library::LibraryCommands(host, project, services);
     new reports::ReportPrintCommand(host, project, services.dialogs, printing.destination, printing.state,
                                     analysis::counsel::kPrintKind, analysis::counsel::kPrintMenu);

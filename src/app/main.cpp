@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription("Browse the code of Visual Basic projects.");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("path", "A project (.MAK, .VBP) or source file to open at start.", "[path]");
+    parser.addPositionalArgument("path", "A project (.MAK, .VBP), source or .FRX file to open at start.", "[path]");
     parser.process(app);
 
     project::Project project;

@@ -27,6 +27,14 @@ constexpr const char* kUsage =
     "                 open PATH, make that report and print it as the Print menu\n"
     "                 would: into the PDF file, or with --layout one line per\n"
     "                 drawing call of a surface with fixed metrics to standard output\n"
+    "  frx list FILE  list the icons and graphics of an .FRX file and its pictures'\n"
+    "                 kinds, sizes and SHA-1 digests as one JSON document\n"
+    "  frx extract FILE POSITION [-o OUT]\n"
+    "                 write the bytes of the picture at POSITION unchanged to OUT or\n"
+    "                 standard output\n"
+    "  frx replace-icon FILE POSITION ICON\n"
+    "                 replace the 766-byte icon at POSITION with the 766-byte icon file\n"
+    "                 ICON (a backup FILE.bak is kept before the first change)\n"
     "  --version      show the program's name and version\n"
     "  --help         show this text\n"
     "\n"
@@ -75,6 +83,11 @@ int main(int argc, char** argv) {
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("report: " + *why);
         return quillbox::cli::RunReportPrint(std::get<quillbox::cli::ReportPrintOptions>(parsed),
                                              quillbox::cli::PdfOutput(), std::cout, std::cerr);
+    }
+    if (command == "frx") {
+        auto parsed = quillbox::cli::ParseFrxRequest(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError(*why);
+        return quillbox::cli::RunFrx(std::get<quillbox::cli::FrxRequest>(parsed), std::cout, std::cerr);
     }
     return UsageError("unknown command '" + command + "'");
 }

@@ -190,6 +190,19 @@ void MainWindow::setListMode(ListMode mode) {
     toolbar_->objectLabel().setText(sections ? "Object:" : "Graphx:");
 }
 
+void MainWindow::onFrxFileChosen(QObject& receiver, std::function<void(const std::string&)> open) {
+    connect(this, &MainWindow::frxToolRequested, &receiver,
+            [open = std::move(open)](const QString& path) { open(path.toStdString()); });
+}
+
+void MainWindow::onFrxCopyPressed(QObject& receiver, std::function<void()> copy) {
+    connect(this, &MainWindow::frxCopyRequested, &receiver, std::move(copy));
+}
+
+QMdiSubWindow& MainWindow::addChildWindow(QWidget& window) { return *mdiArea_->addSubWindow(&window); }
+
+void MainWindow::setCopyButtonEnabled(bool enabled) { toolbar_->setButtonsEnabled({ToolbarStrip::Copy}, enabled); }
+
 void MainWindow::runCodeSheet() {
     if (!confirm("Print source code?", "CodeListing")) return;
     const host::OverridePointer busy(Qt::WaitCursor);

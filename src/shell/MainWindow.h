@@ -49,8 +49,6 @@ public:
     SourceWindows& sourceWindows() const { return *sourceWindows_; }
     ProjectWindow& projectWindow() const { return *projectWindow_; }
     const ShellSettings& settings() const { return settings_; }
-    // The state of the open dialog that every file dialog of the program shares.
-    host::FileDialogRequest& openDialog() { return openDialog_; }
     // Whether source code (not an ".FRX" file) was opened last: the toolbar's Copy
     // button copies from the text pane then, else it is the FRX tool's.
     bool sourceOpenedLast() const { return sourceOpenedLast_; }
@@ -76,6 +74,12 @@ public:
     QComboBox& objectList() override;
     ListMode listMode() const override { return listMode_; }
     void setListMode(ListMode mode) override;
+    void onFrxFileChosen(QObject& receiver, std::function<void(const std::string&)> open) override;
+    void onFrxCopyPressed(QObject& receiver, std::function<void()> copy) override;
+    void closeProject() override { closeAllSourceWindows(); }
+    QMdiSubWindow& addChildWindow(QWidget& window) override;
+    void setCopyButtonEnabled(bool enabled) override;
+    host::FileDialogRequest& openDialog() override { return openDialog_; }
 
     // "&Open...": asks for a file, then openChosenPath.
     void openCommand();

@@ -14,7 +14,6 @@
 
 #include <QMdiArea>
 #include <QMenu>
-#include <QMetaMethod>
 
 namespace quillbox::shell {
 
@@ -61,11 +60,10 @@ void MainWindow::openSourceFile(const std::string& path) {
 }
 
 void MainWindow::openFrxTool(const QString& path) {
-    if (isSignalConnected(QMetaMethod::fromSignal(&MainWindow::frxToolRequested))) {
-        emit frxToolRequested(path);
-        return;
-    }
-    services_.dialogs.ask({"Eye:FRX is not available yet", kProgramTitle});
+    emit frxToolRequested(path);
+    emit saveRecentList();
+    // The tool took over the lists unless it could not read the file.
+    if (listMode_ == ListMode::Pictures) sourceOpenedLast_ = false;
 }
 
 void MainWindow::loadFile(const std::string& path) {

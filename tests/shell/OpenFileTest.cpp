@@ -165,12 +165,12 @@ TEST_F(OpenFile, TheOpenDialogAsksForSourceCodeAndCancelOrAPatternDoesNothing) {
     EXPECT_FALSE(window->sourceOpenedLast());
 }
 
-TEST_F(OpenFile, AnFrxFileGoesToTheFrxToolWhichIsNotThereYet) {
+TEST_F(OpenFile, AnFrxFileGoesToTheFrxTool) {
     start();
     QStringList recent;
     QObject::connect(window.get(), &shell::MainWindow::addToRecentList, [&](const QString& p) { recent << p; });
     openThroughDialog("/pictures/FORM1.FRX");
-    EXPECT_EQ(dialogs.messageTexts(), (std::vector<std::string>{"Eye:FRX is not available yet"}));
+    EXPECT_EQ(dialogs.messageTexts(), (std::vector<std::string>{"Cannot read /pictures/FORM1.FRX."}));
     EXPECT_EQ(recent, QStringList{"/pictures/FORM1.FRX"});
     EXPECT_EQ(window->windowTitle(), "QuillBox");
 }
