@@ -3,6 +3,7 @@
 #include "host/local/LocalFileSystem.h"
 #include "host/qt/QtClipboard.h"
 #include "host/qt/QtDialogs.h"
+#include "host/qt/QtProgramFolders.h"
 #include "host/qt/QtSettingsStore.h"
 #include "project/Project.h"
 #include "shell/HelpWindow.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription("Browse the code of Visual Basic projects.");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("path", "A project (.MAK, .VBP) or source file to open at start.", "[path]");
+    parser.addPositionalArgument("path", "A project (.MAK, .VBP), source or .FRX file to open at start.", "[path]");
     parser.process(app);
 
     project::Project project;
@@ -31,10 +32,12 @@ int main(int argc, char** argv) {
     host::QtSettingsStore settings(host::QtSettingsStore::defaultPath());
     host::QtDialogs dialogs;
     host::QtClipboard clipboard;
+    host::QtProgramFolders folders;
     shell::HelpWindow help;
-    const shell::Services services{files, settings, dialogs, help, clipboard};
+    const shell::Services services{files, settings, dialogs, help, clipboard, folders};
     shell::MainWindow window(project, services);
-    app::BuildTools(window, project, services);
+    app::Printing printing{{dialogs.printer(), dialogs}, {}};
+    app::BuildTools(window, project, services, printing);
     dialogs.setParentWindow(&window);
     help.setOwnerWindow(&window);
     window.show();

@@ -1,5 +1,7 @@
 #include "cli/BatchSession.h"
 
+#include "project/LoadTexts.h"
+#include "project/PathKind.h"
 #include "project/SourceReader.h"
 
 #include <filesystem>
@@ -22,15 +24,15 @@ std::string AbsolutePath(const std::string& path) {
 void BatchSession::open(const std::string& typedPath) {
     using project::OpenStart;
     const std::string path = AbsolutePath(typedPath);
+    if (project::KindOfFile(path) == project::FileKind::FrxFile) {
+        notePathUnreadable("File " + path + " holds pictures (.FRX), not source code: it is not opened");
+        return;
+    }
     const OpenStart start = sourceWindows_ > 0 ? OpenStart::KeepLoaded : OpenStart::NothingOpen;
     project::OpenOutcome outcome = project::OpenFile(project_, files_, path, start, /*keepSingleFiles=*/true);
     if (!outcome.opened) return;
-    caption_ = "QuillBox - " + outcome.name;
-    if (outcome.projectFile) projectMessage_ = outcome.message;
-    if (outcome.message) {
-        problems_.push_back({*outcome.message, true});
-        pathUnreadable_ = true;
-    }
+    if (outcome.projectFile) projectFailure_ = outcome.failure;
+    if (outcome.failure) notePathUnreadable(outcome.failure->message);
     for (project::SourceLoad& load : outcome.loads) {
         if (load.path) ++sourceWindows_;
         noteLoad(load, outcome.projectFile, path);
@@ -43,19 +45,27 @@ void BatchSession::open(const std::string& typedPath) {
 }
 
 void BatchSession::noteLoad(const project::SourceLoad& load, bool projectFile, const std::string& path) {
-    if (load.result == project::kFileNotFound) {
-        if (projectFile) {
-            problems_.push_back({*load.path + ": File not found", false});
-        } else {
-            problems_.push_back({"File " + path + " not found", true});
-            pathUnreadable_ = true;
-        }
+    if (load.binary) {
+        notices_.push_back(project::BinaryFileMessage(load.entry));
+    } else if (load.result == project::kFileNotFound) {
+        if (projectFile) problems_.push_back({*load.path + ":" + std::string(project::LoadResultCaption(*load.result)), false});
+        else notePathUnreadable(project::FileNotFoundMessage(path));
     } else if (load.result == project::kErrorReadingFile) {
-        problems_.push_back({*load.path + ": Error reading file", true});
+        problems_.push_back({*load.path + ":" + std::string(project::LoadResultCaption(*load.result)), true});
     }
 }
 
+void BatchSession::notePathUnreadable(std::string message) {
+    problems_.push_back({std::move(message), true});
+    pathUnreadable_ = true;
+}
+
+void BatchSession::reportNotices(std::ostream& err) const {
+    for (const std::string& message : notices_) err << message << '\n';
+}
+
 int BatchSession::reportFailures(std::ostream& err) const {
+    reportNotices(err);
     bool failed = false;
     for (const Problem& problem : problems_) {
         err << problem.message << '\n';

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Failure.h"
 #include "host/local/LocalFileSystem.h"
 #include "project/OpenSequence.h"
 #include "project/Project.h"
@@ -13,22 +14,24 @@ namespace quillbox::cli {
 
 // Opens paths one after another as the desktop program would with nothing loaded at
 // start, one window per file and single files kept, answering No to closing the
-// files already open. A relative path is taken from the current folder.
+// files already open. A relative path is taken from the current folder. An ".FRX" file
+// holds pictures, not code: it is refused.
 class BatchSession {
 public:
     void open(const std::string& path);
 
     project::Project& project() { return project_; }
     const std::vector<project::SourceLoad>& loads() const { return loads_; }
-    const std::optional<std::string>& projectMessage() const { return projectMessage_; }
-    // True when a path given to open could not be read at all.
+    const std::optional<Failure>& projectFailure() const { return projectFailure_; }
+    // True when a path given to open could not be read at all: nothing is written then.
     bool pathUnreadable() const { return pathUnreadable_; }
-    // Writes a line for every load that failed to err; the exit code: 1 when a path or
-    // a source could not be read or an open stopped early, 0 when only entries of a
-    // project are missing on disk (projects often name files never shipped) or all is well.
+    // Writes the notices and a line for every load that failed to err; the exit code: 1
+    // when a path or a source could not be read or an open stopped early, 0 when only
+    // entries of a project are missing on disk (projects often name files never
+    // shipped) or saved in binary format, or all is well.
     int reportFailures(std::ostream& err) const;
-    // The main window caption after the last open.
-    std::string caption() const { return caption_; }
+    // Writes the notices to err: the sources that were not read for being binary files.
+    void reportNotices(std::ostream& err) const;
 
 private:
     struct Problem {
@@ -37,14 +40,15 @@ private:
     };
 
     void noteLoad(const project::SourceLoad& load, bool projectFile, const std::string& path);
+    void notePathUnreadable(std::string message);
 
     host::LocalFileSystem files_;
     project::Project project_;
     std::vector<project::SourceLoad> loads_;
-    std::optional<std::string> projectMessage_;
+    std::optional<Failure> projectFailure_;
     std::vector<Problem> problems_;
+    std::vector<std::string> notices_;
     bool pathUnreadable_ = false;
-    std::string caption_ = "QuillBox";
     std::size_t sourceWindows_ = 0;
 };
 

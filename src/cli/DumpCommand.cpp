@@ -1,6 +1,7 @@
 #include "cli/BatchSession.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
+#include "project/LoadTexts.h"
 
 #include <ostream>
 
@@ -35,7 +36,7 @@ void WriteProject(JsonWriter& json, const BatchSession& session, const project::
     WriteStrings(json, "sources", p.sourceEntries);
     WriteStrings(json, "custom_controls", p.customControls);
     json.key("error");
-    if (session.projectMessage()) json.value(*session.projectMessage());
+    if (session.projectFailure()) json.value(session.projectFailure()->message);
     else json.null();
     json.endObject();
 }
@@ -88,6 +89,10 @@ void WriteLoads(JsonWriter& json, const std::vector<project::SourceLoad>& loads)
         json.key("result");
         if (load.result) json.value(*load.result);
         else json.null();
+        if (load.binary) {
+            json.key("message");
+            json.value(project::BinaryFileMessage(load.entry));
+        }
         json.endObject();
     }
     json.endArray();
@@ -97,6 +102,7 @@ void WriteLoads(JsonWriter& json, const std::vector<project::SourceLoad>& loads)
 
 int RunDump(BatchSession& session, const std::vector<std::string>& paths, std::ostream& out, std::ostream& err) {
     for (const std::string& path : paths) session.open(path);
+    if (session.pathUnreadable()) return session.reportFailures(err);
     const project::Project& p = session.project();
 
     JsonWriter json;

@@ -39,8 +39,8 @@ int WriteReportOf(BatchSession& session, const ReportOptions& options, std::ostr
         writeReport(sink);
         return FinishOutput(out, err, loaded);
     }
-    if (const std::optional<std::string> message = reports::WriteReport(files, *options.output, writeReport)) {
-        err << *message << '\n';
+    if (const std::optional<Failure> failure = reports::WriteReport(files, *options.output, writeReport)) {
+        err << failure->message << '\n';
         return 1;
     }
     return loaded;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/ByteSink.h"
+#include "base/Failure.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,24 +26,33 @@ public:
 
     // Creates or replaces the file with what produce writes into the sink, piece by piece,
     // so that a file of any size takes no more memory than its largest piece. produce
-    // does not run when the file cannot be created. Returns an empty text on success,
-    // otherwise the reason.
-    virtual std::string writeFileFrom(std::string_view path, const std::function<void(ByteSink&)>& produce) = 0;
+    // does not run when the file cannot be created. A failure names the reason.
+    virtual std::optional<Failure> writeFileFrom(std::string_view path,
+                                                 const std::function<void(ByteSink&)>& produce) = 0;
 
     // Creates or replaces the file with bytes, as writeFileFrom does.
-    std::string writeFile(std::string_view path, std::string_view bytes) {
+    std::optional<Failure> writeFile(std::string_view path, std::string_view bytes) {
         return writeFileFrom(path, [bytes](ByteSink& file) { file.write(bytes); });
     }
+
+    // Like writeFile, but through a new file beside path that is then renamed over it,
+    // so a write that fails leaves the old file whole.
+    virtual std::optional<Failure> replaceFile(std::string_view path, std::string_view bytes) = 0;
+
+    // Overwrites bytes of an existing file in place, from the 0-based offset on, in one
+    // write that is flushed before it returns; the rest of the file stays as it was.
+    // A failure names the reason.
+    virtual std::optional<Failure> writeAt(std::string_view path, std::uint64_t offset, std::string_view bytes) = 0;
+
+    // Creates the folder and the missing folders above it; a failure (naming the reason)
+    // when the folder does not exist afterwards.
+    virtual std::optional<Failure> createFolder(std::string_view path) = 0;
 
     // An open reads many paths in the same few folders: from keep to forget (see
     // KeptFolderListings), an implementation may list each folder once for all the
     // names it looks up there ignoring letter case.
     virtual void keepFolderListings() const {}
     virtual void forgetFolderListings() const {}
-
-    // Creates the folder and the missing folders above it. Returns an empty text when the
-    // folder exists afterwards, otherwise the reason.
-    virtual std::string createFolder(std::string_view path) = 0;
 };
 
 // Keeps the folder listings of files for as long as it lives.

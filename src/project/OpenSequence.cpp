@@ -2,10 +2,12 @@
 
 #include "base/Parallel.h"
 #include "base/Text.h"
+#include "project/PathKind.h"
 #include "project/Project.h"
 #include "project/ProjectFileReader.h"
 #include "project/SourcePaths.h"
 #include "project/SourceReader.h"
+#include "project/StartupObject.h"
 
 namespace quillbox::project {
 
@@ -14,7 +16,11 @@ SourceLoad LoadSourceEntry(Project& project, const host::FileSystem& files, std:
     SourceLoad load;
     load.path = ResolveSourceEntry(entry, folder);
     load.entry = entry;
-    if (load.path) load.result = ReadSourceFile(project, files, *load.path, entry);
+    if (load.path) {
+        const SourceRead read = ReadSource(project, files, *load.path, entry);
+        load.result = read.result;
+        load.binary = read.binary;
+    }
     return load;
 }
 
@@ -42,7 +48,11 @@ bool LoadEntries(Project& project, const host::FileSystem& files, OpenOutcome& o
             const SourceLoad& load = outcome.loads[first + i];
             split[i] = SplitSourceFile(files, *load.path, load.entry);
         },
-        [&](std::size_t i) { outcome.loads[first + i].result = AppendSource(project, std::move(split[i])); });
+        [&](std::size_t i) {
+            const SourceRead read = AppendSource(project, std::move(split[i]));
+            outcome.loads[first + i].result = read.result;
+            outcome.loads[first + i].binary = read.binary;
+        });
     return !stopped;
 }
 
@@ -63,14 +73,14 @@ OpenOutcome OpenFile(Project& project, const host::FileSystem& files, std::strin
     outcome.name = FileNameOf(path);
     outcome.folder = FolderOf(path);
 
-    const std::string kind = text::UpperAscii(text::LastChars(path, 3));
-    outcome.projectFile = kind == "MAK" || kind == "VBP";
+    outcome.projectFile = KindOfFile(path) == FileKind::ProjectFile;
     if (outcome.projectFile) {
         project.procedures.makeEmpty();
         outcome.projectListCleared = true;
-        outcome.message = ReadProjectFile(project, files, path);
+        outcome.failure = ReadProjectFile(project, files, path);
         if (!project.sourceEntries.empty())
-            outcome.ended = !LoadEntries(project, files, outcome, SourceEntriesToLoad(project, kind));
+            outcome.ended = !LoadEntries(project, files, outcome, SourceEntriesToLoad(project, text::LastChars(path, 3)));
+        ResolveStartupObject(project);
         return outcome;
     }
 

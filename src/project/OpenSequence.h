@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Failure.h"
 #include "host/FileSystem.h"
 #include "project/ProcedureTable.h"
 
@@ -21,6 +22,7 @@ struct SourceLoad {
     std::string entry;                 // the file name its rows carry
     std::optional<std::string> path;   // as built from the entry; none when it could not be
     std::optional<RowNumber> result;   // ReadSourceFile's result; none when not read
+    bool binary = false;               // saved in binary format, so not read (result -2)
 };
 
 struct OpenOutcome {
@@ -29,7 +31,7 @@ struct OpenOutcome {
     std::string name;                       // FileNameOf(path), for the main window caption
     std::string folder;                     // FolderOf(path)
     bool projectListCleared = false;        // the project window's list starts empty
-    std::optional<std::string> message;     // the project file could not be read
+    std::optional<Failure> failure;         // the project file could not be read
     std::vector<SourceLoad> loads;
     bool ended = false;                     // an entry gave no path: the rest of the open is skipped
 };

@@ -35,6 +35,15 @@ const ProcedureRow& ProcedureTable::row(RowNumber number) const {
     return block < blocks_.size() ? blocks_[block][index - firstRowOf(block)] : kEmpty;
 }
 
+void UnlistRows(ProcedureTable& table) {
+    for (RowNumber r = 1; r <= table.rowCount(); ++r) {
+        ProcedureRow& row = table.row(r);
+        row.fileName.clear();
+        row.name.clear();
+        row.mark.clear();
+    }
+}
+
 std::string MakeKey(RowNumber row, std::string_view fileName, std::string_view name) {
     std::string key = std::to_string(row);
     key += text::kTab;

@@ -21,14 +21,13 @@ std::string ReportPath(std::string_view folder, std::string_view name, std::stri
 // What writes a report's bytes, piece by piece, as it builds them.
 using ReportWriter = std::function<void(ByteSink&)>;
 
-// Creates or replaces the report file with what writeReport writes. Nothing on success,
-// else the message to show.
-std::optional<std::string> WriteReport(host::FileSystem& files, const std::string& path,
-                                       const ReportWriter& writeReport);
+// Creates or replaces the report file with what writeReport writes; a failure names
+// the path and the reason.
+std::optional<Failure> WriteReport(host::FileSystem& files, const std::string& path, const ReportWriter& writeReport);
 
 struct SavedReport {
-    std::string path;                    // the report window's caption
-    std::optional<std::string> failure;  // the message to show instead of the window
+    std::string path;                // the report window's caption
+    std::optional<Failure> failure;  // shown instead of the window
 };
 
 // Writes a report as folder/ReportName(caption, loadedPath) + extension, creating the

@@ -10,6 +10,7 @@
 #include "shell/ProjectFileWindow.h"
 #include "shell/ProjectInformationWindow.h"
 #include "shell/ProjectWindow.h"
+#include "shell/EncodingMenu.h"
 #include "shell/RecentFilesMenu.h"
 #include "shell/ShellResources.h"
 #include "shell/SourceWindow.h"
@@ -57,6 +58,10 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     connectToolbar();
     startUp();
     new RecentFilesMenu(*this, services_.settings);
+    new EncodingMenu(*menus_.options, services_.settings, settings_.options.encoding, [this] {
+        for (SourceWindow* window : sourceWindows_->windows()) window->showCodeAgain();
+        sourceWindowActivated(sourceWindows_->active());  // the section names, decoded anew
+    });
 }
 
 MainWindow::~MainWindow() {
@@ -119,8 +124,8 @@ void MainWindow::connectToolbar() {
     connect(mdiArea_, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* window) { sourceWindowActivated(qobject_cast<SourceWindow*>(window)); });
     connect(sourceWindows_, &SourceWindows::lastFileWindowClosed, this, &MainWindow::resetMainWindow);
-    connect(projectWindow_, &shell::ProjectWindow::fileSelected, this, &MainWindow::projectFileSelected);
-    connect(projectWindow_, &shell::ProjectWindow::reportScreensSelected, this,
+    connect(projectWindow_, &ProjectWindow::fileSelected, this, &MainWindow::projectFileSelected);
+    connect(projectWindow_, &ProjectWindow::reportScreensSelected, this,
             &MainWindow::reportScreensSelected);
 }
 
@@ -173,7 +178,9 @@ void MainWindow::addReportScreen(const std::string& path, std::string_view text)
     mdiArea_->setActiveSubWindow(&screen);
 }
 
-void MainWindow::addProjectWindowItem(const std::string& item) { projectWindow_->addItem(item); }
+void MainWindow::addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) {
+    projectWindow_->addReportScreen(name, reportCaptionPart);
+}
 
 std::string MainWindow::projectCaption() const { return windowTitle().toStdString(); }
 
@@ -187,6 +194,19 @@ void MainWindow::setListMode(ListMode mode) {
     toolbar_->procLabel().setText(sections ? "Proc:" : "Icon:");
     toolbar_->objectLabel().setText(sections ? "Object:" : "Graphx:");
 }
+
+void MainWindow::onFrxFileChosen(QObject& receiver, std::function<void(const std::string&)> open) {
+    connect(this, &MainWindow::frxToolRequested, &receiver,
+            [open = std::move(open)](const QString& path) { open(path.toStdString()); });
+}
+
+void MainWindow::onFrxCopyPressed(QObject& receiver, std::function<void()> copy) {
+    connect(this, &MainWindow::frxCopyRequested, &receiver, std::move(copy));
+}
+
+QMdiSubWindow& MainWindow::addChildWindow(QWidget& window) { return *mdiArea_->addSubWindow(&window); }
+
+void MainWindow::setCopyButtonEnabled(bool enabled) { toolbar_->setButtonsEnabled({ToolbarStrip::Copy}, enabled); }
 
 void MainWindow::runCodeSheet() {
     if (!confirm("Print source code?", "CodeListing")) return;

@@ -20,8 +20,12 @@ public:
         return std::string(path == projectPath_ ? project_ : source_);
     }
     bool exists(std::string_view) const override { return true; }
-    std::string writeFileFrom(std::string_view, const std::function<void(ByteSink&)>&) override { return {}; }
-    std::string createFolder(std::string_view) override { return {}; }
+    std::optional<Failure> writeFileFrom(std::string_view, const std::function<void(ByteSink&)>&) override {
+        return std::nullopt;
+    }
+    std::optional<Failure> replaceFile(std::string_view, std::string_view) override { return std::nullopt; }
+    std::optional<Failure> writeAt(std::string_view, std::uint64_t, std::string_view) override { return std::nullopt; }
+    std::optional<Failure> createFolder(std::string_view) override { return std::nullopt; }
 
 private:
     std::string projectPath_;

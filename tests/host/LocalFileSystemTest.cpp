@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -75,15 +76,15 @@ TEST(LocalFileSystem, WritesThePathAsGivenAndReportsFailures) {
     const std::string existing = folder.write("notes.txt", "old");
     const std::string root = folder.path().string();
     LocalFileSystem files;
-    EXPECT_EQ(files.writeFile(root + "/NOTES.TXT", "new"), "");
-    EXPECT_EQ(files.writeFile(root + "/a\\b.txt", "slash"), "");  // "\\" is part of the name here
+    EXPECT_EQ(files.writeFile(root + "/NOTES.TXT", "new"), std::nullopt);
+    EXPECT_EQ(files.writeFile(root + "/a\\b.txt", "slash"), std::nullopt);  // "\\" is part of the name here
     EXPECT_EQ(files.readFile(existing), "old");
     EXPECT_EQ(ReadExactly(root + "/NOTES.TXT"), "new");
     EXPECT_EQ(ReadExactly(root + "/a\\b.txt"), "slash");
-    EXPECT_EQ(files.writeFile(existing, "shorter"), "");
-    EXPECT_EQ(files.writeFile(existing, "s"), "");
+    EXPECT_EQ(files.writeFile(existing, "shorter"), std::nullopt);
+    EXPECT_EQ(files.writeFile(existing, "s"), std::nullopt);
     EXPECT_EQ(ReadExactly(existing), "s");
-    EXPECT_NE(files.writeFile(root + "/no/such/folder/x.opt", "x"), "");
+    EXPECT_NE(files.writeFile(root + "/no/such/folder/x.opt", "x"), std::nullopt);
 }
 
 TEST(LocalFileSystem, OnlyRegularFilesAreReadAndWrittenSoAFifoNeverBlocks) {
@@ -94,13 +95,37 @@ TEST(LocalFileSystem, OnlyRegularFilesAreReadAndWrittenSoAFifoNeverBlocks) {
     bool read = true;
     EXPECT_FALSE(BlocksOnTheFifo(fifo, O_WRONLY, [&] { read = files.readFile(fifo).has_value(); }));
     EXPECT_FALSE(read);
-    std::string written;
+    const quillbox::Failure notRegular{"not a regular file"};
+    std::optional<quillbox::Failure> written;
     EXPECT_FALSE(BlocksOnTheFifo(fifo, O_RDONLY, [&] { written = files.writeFile(fifo, "x"); }));
-    EXPECT_EQ(written, "not a regular file");
+    EXPECT_EQ(written, notRegular);
+    EXPECT_EQ(files.replaceFile(fifo, "x"), notRegular);
 
     EXPECT_FALSE(files.readFile("/dev/zero"));
-    EXPECT_EQ(files.writeFile("/dev/null", "x"), "not a regular file");
+    EXPECT_EQ(files.writeFile("/dev/null", "x"), notRegular);
+    EXPECT_EQ(files.replaceFile("/dev/null", "x"), notRegular);
     const std::string target = folder.write("real.bas", "code");
     std::filesystem::create_symlink(target, folder.path() / "link.bas");
     EXPECT_EQ(files.readFile((folder.path() / "LINK.BAS").string()), "code");
+}
+
+TEST(LocalFileSystem, ReplaceKeepsTheFilesNameLinkAndPermissions) {
+    namespace fs = std::filesystem;
+    quillbox::testing::TempFolder folder;
+    const std::string existing = folder.write("Lib/QB_VB.LIB", "old");
+    fs::permissions(existing, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(existing, folder.path() / "link.lib");
+    LocalFileSystem files;
+
+    EXPECT_EQ(files.replaceFile(folder.path().string() + "/lib/qb_vb.lib", "new"), std::nullopt);
+    EXPECT_EQ(files.readFile(existing), "new");
+    EXPECT_EQ(fs::status(existing).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(files.replaceFile((folder.path() / "link.lib").string(), "linked"), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "link.lib"));
+    EXPECT_EQ(files.readFile(existing), "linked");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "Lib"), {}), 1);
+
+    EXPECT_EQ(files.replaceFile(folder.path().string() + "/New.LIB", ""), std::nullopt);
+    EXPECT_EQ(files.readFile(folder.path().string() + "/New.LIB"), "");
 }

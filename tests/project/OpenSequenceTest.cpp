@@ -1,6 +1,6 @@
 #include "project/OpenSequence.h"
 
-#include "analysis/NameSoup.h"
+#include "support/NameSoup.h"
 #include "project/ProjectFileReader.h"
 #include "project/SourcePaths.h"
 #include "project/SourceReader.h"
@@ -34,15 +34,17 @@ TEST_F(OpenSequenceTest, ProjectLoadsItsEntriesInOrderFromItsFolder) {
     const OpenOutcome outcome = open(vbp);
     EXPECT_TRUE(outcome.projectFile);
     EXPECT_EQ(outcome.name, "App.vbp");
-    EXPECT_FALSE(outcome.message);
+    EXPECT_FALSE(outcome.failure);
     const std::string folderText = (folder.path() / "app").string() + "/";
-    ASSERT_EQ(outcome.loads.size(), 4u);
+    ASSERT_EQ(outcome.loads.size(), 5u);
     EXPECT_EQ(outcome.loads[0].entry, "a.FRM");
     EXPECT_EQ(outcome.loads[0].path, folderText + "a.FRM");
     EXPECT_EQ(outcome.loads[1].entry, "SUB\\b.bas");
     EXPECT_EQ(outcome.loads[2].path, (folder.path()).string() + "\\shared\\C.cls");
     for (int i = 0; i < 3; ++i) EXPECT_GT(outcome.loads[i].result.value_or(-9), 0) << i;
     EXPECT_EQ(outcome.loads[3].result, kFileNotFound);
+    EXPECT_EQ(outcome.loads[4].entry, "X.dsr");  // designers load as forms do
+    EXPECT_EQ(outcome.loads[4].result, kFileNotFound);
     // The class gives its header row and its procedure.
     EXPECT_EQ(fileNamesOfRows(),
               (std::vector<std::string>{"a.FRM", "SUB\\b.bas", "..\\shared\\C.cls", "..\\shared\\C.cls"}));
@@ -79,7 +81,7 @@ TEST_F(OpenSequenceTest, StatisticsAddUpOnlyWhenTheLoadedFilesAreKept) {
 TEST_F(OpenSequenceTest, AnEntryThatClimbsOutOfTheFolderEndsTheOpen) {
     write("A.bas", CrLf({"Sub A()", "End Sub"}));
     const OpenOutcome outcome = open("P.vbp" /* no folder */, OpenStart::NothingOpen, false);
-    EXPECT_TRUE(outcome.message);
+    EXPECT_TRUE(outcome.failure);
     const std::string vbp = write("P.vbp", CrLf({"Module=X; ..\\X.bas", "Module=A; A.bas"}));
     // Relative to the current folder the project has no folder to climb from.
     const std::filesystem::path here = std::filesystem::current_path();

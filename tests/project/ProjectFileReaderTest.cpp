@@ -7,7 +7,7 @@ using quillbox::testing::CrLf;
 
 class ProjectFileReaderTest : public quillbox::testing::ProjectFixture {
 protected:
-    std::optional<std::string> read(std::string_view name, std::string_view bytes) {
+    std::optional<quillbox::Failure> read(std::string_view name, std::string_view bytes) {
         return ReadProjectFile(project, files, write(name, bytes));
     }
 };
@@ -82,7 +82,20 @@ TEST_F(ProjectFileReaderTest, LargeProjectsHaveNoFixedCapacity) {
 TEST_F(ProjectFileReaderTest, MissingFileIsReportedAndLeavesNoEntries) {
     read("P.vbp", CrLf({"Type=Exe", "Form=A.frm"}));
     const std::string missing = (folder.path() / "Gone.vbp").string();
-    EXPECT_EQ(ReadProjectFile(project, files, missing), "File " + missing + " not found");
+    EXPECT_EQ(ReadProjectFile(project, files, missing), quillbox::Failure{"File " + missing + " not found"});
     EXPECT_TRUE(project.sourceEntries.empty());
     EXPECT_TRUE(project.lines.empty());
+}
+
+TEST_F(ProjectFileReaderTest, DesignersAreLoadedLikeFormsAndCountedAsBefore) {
+    ASSERT_EQ(read("App.VBP", CrLf({"Type=Exe", "UserControl=Controls\\Gauge.ctl", "Form=Main.frm",
+                                    "usercontrol=Dial.CTL", "UserDocument=Doc.dob", "PropertyPage=Page.pag",
+                                    "Designer=Env.Dsr", "RelatedDoc=notes.txt", "ResFile32=\"app.res\""})),
+              std::nullopt);
+    EXPECT_EQ(project.kind, ProjectKind::Vbp);
+    EXPECT_EQ(SourceEntriesToLoad(project, "VBP"), (std::vector<std::size_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(project.info.forms, 1);
+    EXPECT_EQ(project.info.modules, 7);  // designer lines have dots: counted as modules
+    EXPECT_EQ(KindOfProjectFile("x.mak"), ProjectKind::Mak);
+    EXPECT_EQ(KindOfProjectFile("x.frm"), ProjectKind::None);
 }

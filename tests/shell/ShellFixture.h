@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/BuildTools.h"
 #include "host/local/LocalFileSystem.h"
+#include "host/qt/QtProgramFolders.h"
 #include "host/testing/MemoryClipboard.h"
 #include "host/testing/MemorySettingsStore.h"
 #include "host/testing/RecordingHelp.h"
@@ -11,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QPrinter>
 #include <QStringList>
 
 class QPlainTextEdit;
@@ -61,6 +64,9 @@ protected:
     host::testing::ScriptedDialogs dialogs;
     host::testing::RecordingHelp help;
     host::testing::MemoryClipboard clipboard;
+    host::QtProgramFolders folders;
+    QPrinter printer;
+    std::unique_ptr<app::Printing> printing;
     std::unique_ptr<shell::MainWindow> window;
 };
 

@@ -1,10 +1,10 @@
-#include "analysis/NameSoup.h"
-#include "analysis/TableFixture.h"
+#include "support/NameSoup.h"
+#include "support/TableFixture.h"
 #include "host/local/LocalFileSystem.h"
 #include "project/OpenSequence.h"
 #include "support/TempFolder.h"
 #include "xref/CrossReference.h"
-#include "xref/LinkerOracle.h"
+#include "support/LinkerOracle.h"
 
 #include <gtest/gtest.h>
 

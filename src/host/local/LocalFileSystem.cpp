@@ -70,9 +70,10 @@ public:
     // Only regular files are read and written: a FIFO, a device or a folder is none.
     bool isRegular() const { return regular_; }
     std::size_t size() const { return size_; }
-    // Closes now: empty on success, else the reason.
-    std::string close() {
-        return ::close(std::exchange(descriptor_, -1)) == 0 ? std::string() : std::strerror(errno);
+    // Closes now: nothing on success, else the reason.
+    std::optional<Failure> close() {
+        if (::close(std::exchange(descriptor_, -1)) == 0) return std::nullopt;
+        return Failure{std::strerror(errno)};
     }
 
 private:
@@ -81,25 +82,63 @@ private:
     std::size_t size_ = 0;
 };
 
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written == 0) errno = EIO;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
 // Writes each piece through; after the first error it only keeps the reason.
 class FileSink final : public ByteSink {
 public:
     explicit FileSink(int descriptor) : descriptor_(descriptor) {}
 
     void write(std::string_view bytes) override {
-        while (!bytes.empty() && failure_.empty()) {
-            const ssize_t put = ::write(descriptor_, bytes.data(), bytes.size());
-            if (put < 0 && errno == EINTR) continue;
-            if (put < 0) failure_ = std::strerror(errno);
-            else bytes.remove_prefix(static_cast<std::size_t>(put));
-        }
+        if (!failure_ && !WriteAll(descriptor_, bytes)) failure_ = Failure{std::strerror(errno)};
     }
-    const std::string& failure() const { return failure_; }
+    const std::optional<Failure>& failure() const { return failure_; }
 
 private:
     int descriptor_;
-    std::string failure_;
+    std::optional<Failure> failure_;
 };
+
+// The file a write to path goes to, with a link followed to the file it names; a failure
+// when that is something other than a regular file (a FIFO would block, a device or a
+// folder is no file to replace).
+std::optional<Failure> WritableTarget(fs::path path, fs::path& target) {
+    target = std::move(path);
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(target, error))) {
+        fs::path linked = fs::canonical(target, error);
+        if (!error) target = std::move(linked);
+    }
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return std::nullopt;
+    return Failure{S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : kNotRegular};
+}
+
+// A new, exclusively created file in the folder of target, with the permissions of the
+// file it replaces (or the usual ones for a new file). -1 when none can be made.
+int CreateTemporaryBeside(const fs::path& target, fs::path& temporary) {
+    struct stat existing {};
+    const bool replacing = ::stat(target.c_str(), &existing) == 0;
+    const mode_t mode = replacing ? (existing.st_mode & 07777) : 0666;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target;
+        temporary.replace_filename("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
+                                   std::to_string(attempt) + ".tmp");
+        const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor >= 0 && replacing) ::fchmod(descriptor, mode);  // the umask applies to new files only
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -175,29 +214,62 @@ bool LocalFileSystem::exists(std::string_view path) const {
     return resolve(path).has_value();
 }
 
-std::string LocalFileSystem::writeFileFrom(std::string_view path, const std::function<void(ByteSink&)>& produce) {
+std::optional<Failure> LocalFileSystem::writeFileFrom(std::string_view path,
+                                                     const std::function<void(ByteSink&)>& produce) {
     // The path is the user's, written as given; only paths read from project files are
-    // resolved. Truncating waits until the file is known to be a regular one.
-    const std::string target(path);
-    // A FIFO without a reader refuses to open at all; one with a reader is seen once open.
-    struct stat status {};
-    if (::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return kNotRegular;
+    // resolved. Truncating waits until the file is known to be a regular one: a FIFO
+    // without a reader refuses to open at all, one with a reader is seen once open.
+    fs::path target;
+    if (std::optional<Failure> failure = WritableTarget(std::string(path), target)) return failure;
     OpenFile file(::open(target.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
-    if (!file.isOpen()) return std::strerror(errno);
-    if (!file.isRegular()) return kNotRegular;
-    if (::ftruncate(file.descriptor(), 0) != 0) return std::strerror(errno);
+    if (!file.isOpen()) return Failure{std::strerror(errno)};
+    if (!file.isRegular()) return Failure{kNotRegular};
+    if (::ftruncate(file.descriptor(), 0) != 0) return Failure{std::strerror(errno)};
     FileSink sink(file.descriptor());
     produce(sink);
-    if (!sink.failure().empty()) return sink.failure();
+    if (sink.failure()) return sink.failure();
     return file.close();
 }
 
-std::string LocalFileSystem::createFolder(std::string_view path) {
+std::optional<Failure> LocalFileSystem::replaceFile(std::string_view path, std::string_view bytes) {
+    // A file that exists under another letter case is replaced, not doubled.
+    fs::path target;
+    if (std::optional<Failure> failure = WritableTarget(resolve(path).value_or(std::string(path)), target))
+        return failure;
+    fs::path temporary;
+    const int descriptor = CreateTemporaryBeside(target, temporary);
+    if (descriptor < 0) return Failure{std::strerror(errno)};
+    std::optional<Failure> failure;
+    if (!WriteAll(descriptor, bytes) || ::fsync(descriptor) != 0) failure = Failure{std::strerror(errno)};
+    if (::close(descriptor) != 0 && !failure) failure = Failure{std::strerror(errno)};
+    if (!failure && ::rename(temporary.c_str(), target.c_str()) != 0) failure = Failure{std::strerror(errno)};
+    if (failure) ::unlink(temporary.c_str());
+    return failure;
+}
+
+std::optional<Failure> LocalFileSystem::writeAt(std::string_view path, std::uint64_t offset, std::string_view bytes) {
+    const std::optional<fs::path> target = resolve(path);
+    std::error_code error;
+    if (!target || !fs::is_regular_file(*target, error)) return Failure{"the file does not exist"};
+    if (offset + bytes.size() > fs::file_size(*target, error) || error)
+        return Failure{"the bytes would run past the end of the file"};
+    const int descriptor = ::open(target->c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0) return Failure{std::strerror(errno)};
+    std::optional<Failure> failure;
+    if (::lseek(descriptor, static_cast<off_t>(offset), SEEK_SET) < 0 || !WriteAll(descriptor, bytes) ||
+        ::fsync(descriptor) != 0)
+        failure = Failure{std::strerror(errno)};
+    if (::close(descriptor) != 0 && !failure) failure = Failure{std::strerror(errno)};
+    return failure;
+}
+
+std::optional<Failure> LocalFileSystem::createFolder(std::string_view path) {
     std::error_code error;
     const fs::path folder{std::string(path)};
     fs::create_directories(folder, error);
     if (!error && !fs::is_directory(folder, error)) error = std::make_error_code(std::errc::not_a_directory);
-    return error ? error.message() : std::string();
+    if (error) return Failure{error.message()};
+    return std::nullopt;
 }
 
 }  // namespace quillbox::host

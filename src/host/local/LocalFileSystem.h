@@ -11,14 +11,18 @@ namespace quillbox::host {
 
 // The files of this machine. Project files written on Windows name their sources with
 // "\" and in any letter case: "\" and "/" both separate components, and a component
-// that does not exist as written is looked up ignoring ASCII letter case. Writing takes
-// the path as written. Only regular files (symbolic links followed) are read or written.
+// that does not exist as written is looked up ignoring ASCII letter case. writeFileFrom
+// takes the path as given; replaceFile and writeAt replace or change a file that exists
+// under another letter case. Only regular files (symbolic links followed) are read or
+// written.
 class LocalFileSystem final : public FileSystem {
 public:
     std::optional<std::string> readFile(std::string_view path) const override;
     bool exists(std::string_view path) const override;
-    std::string writeFileFrom(std::string_view path, const std::function<void(ByteSink&)>& produce) override;
-    std::string createFolder(std::string_view path) override;
+    std::optional<Failure> writeFileFrom(std::string_view path, const std::function<void(ByteSink&)>& produce) override;
+    std::optional<Failure> replaceFile(std::string_view path, std::string_view bytes) override;
+    std::optional<Failure> writeAt(std::string_view path, std::uint64_t offset, std::string_view bytes) override;
+    std::optional<Failure> createFolder(std::string_view path) override;
 
     void keepFolderListings() const override;
     void forgetFolderListings() const override;
