@@ -21,9 +21,11 @@ void RunInParallel(std::size_t count, const std::function<void(std::size_t)>& wo
         done[i].notify_one();
         return true;
     };
+    // Starting a thread costs about as much as a small piece of work: a few pieces each.
+    constexpr std::size_t kPiecesPerThread = 4;
     const std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::jthread> helpers;
-    for (std::size_t t = 1; t < std::min(processors, count); ++t)
+    for (std::size_t t = 1; t < std::min(processors, count / kPiecesPerThread); ++t)
         helpers.emplace_back([&] {
             while (takeOne()) {
             }
