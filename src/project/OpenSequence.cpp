@@ -27,7 +27,7 @@ SourceLoad LoadSourceEntry(Project& project, const host::FileSystem& files, std:
 namespace {
 
 // Loads entries until one gives no path; returns false then. The files are read and
-// split at the same time, each apart, and appended in entry order as they are ready.
+// split at the same time, each apart, and then appended in entry order.
 bool LoadEntries(Project& project, const host::FileSystem& files, OpenOutcome& outcome,
                  const std::vector<std::size_t>& indices) {
     const std::size_t first = outcome.loads.size();
@@ -42,17 +42,15 @@ bool LoadEntries(Project& project, const host::FileSystem& files, OpenOutcome& o
     }
     const std::size_t read = outcome.loads.size() - first - (stopped ? 1 : 0);
     std::vector<SplitSource> split(read);
-    RunInParallel(
-        read,
-        [&](std::size_t i) {
-            const SourceLoad& load = outcome.loads[first + i];
-            split[i] = SplitSourceFile(files, *load.path, load.entry);
-        },
-        [&](std::size_t i) {
-            const SourceRead read = AppendSource(project, std::move(split[i]));
-            outcome.loads[first + i].result = read.result;
-            outcome.loads[first + i].binary = read.binary;
-        });
+    RunInParallel(read, [&](std::size_t i) {
+        const SourceLoad& load = outcome.loads[first + i];
+        split[i] = SplitSourceFile(files, *load.path, load.entry);
+    });
+    const std::vector<SourceRead> reads = AppendSources(project, split);
+    for (std::size_t i = 0; i < read; ++i) {
+        outcome.loads[first + i].result = reads[i].result;
+        outcome.loads[first + i].binary = reads[i].binary;
+    }
     return !stopped;
 }
 

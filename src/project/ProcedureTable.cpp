@@ -1,5 +1,6 @@
 #include "project/ProcedureTable.h"
 
+#include "base/Parallel.h"
 #include "base/Text.h"
 
 #include <bit>
@@ -11,19 +12,41 @@ void ProcedureTable::makeEmpty() {
     rowCount_ = 1;
 }
 
-std::size_t ProcedureTable::blockOf(std::size_t row) { return std::bit_width(row / kFirstBlockRows); }
+namespace {
+
+// The blocks below the first one of the largest size, and where that one starts.
+constexpr std::size_t kGrowingBlocks = 7;
+
+}  // namespace
+
+std::size_t ProcedureTable::blockOf(std::size_t row) {
+    static_assert(kFirstBlockRows << (kGrowingBlocks - 1) == kLargestBlockRows);
+    if (row < kLargestBlockRows) return std::bit_width(row / kFirstBlockRows);
+    return kGrowingBlocks + (row - kLargestBlockRows) / kLargestBlockRows;
+}
 
 std::size_t ProcedureTable::firstRowOf(std::size_t block) {
-    return block == 0 ? 0 : kFirstBlockRows << (block - 1);
+    if (block == 0) return 0;
+    if (block <= kGrowingBlocks) return kFirstBlockRows << (block - 1);
+    return kLargestBlockRows * (block - kGrowingBlocks + 1);
 }
+
+void ProcedureTable::addBlocksUpTo(std::size_t block) {
+    const std::size_t first = blocks_.size();
+    if (block < first) return;
+    blocks_.resize(block + 1);
+    // Making a block writes every row of it: large tables are made on several threads.
+    RunInParallel(block + 1 - first, [this, first](std::size_t i) {
+        blocks_[first + i] = std::make_unique<ProcedureRow[]>(firstRowOf(first + i + 1) - firstRowOf(first + i));
+    });
+}
+
+void ProcedureTable::makeRoomFor(RowNumber lastRow) { addBlocksUpTo(blockOf(static_cast<std::size_t>(lastRow))); }
 
 ProcedureRow& ProcedureTable::row(RowNumber number) {
     const auto index = static_cast<std::size_t>(number);
     const std::size_t block = blockOf(index);
-    while (blocks_.size() <= block) {
-        const std::size_t next = blocks_.size();
-        blocks_.push_back(std::make_unique<ProcedureRow[]>(firstRowOf(next + 1) - firstRowOf(next)));
-    }
+    addBlocksUpTo(block);
     return blocks_[block][index - firstRowOf(block)];
 }
 

@@ -33,12 +33,18 @@ public:
     ProcedureRow& row(RowNumber number);
     const ProcedureRow& row(RowNumber number) const;
 
+    // Room up to row lastRow, made at once (on several threads) for a load that knows
+    // how many rows it brings.
+    void makeRoomFor(RowNumber lastRow);
+
 private:
-    // Rows in blocks that double in size, so that growing never moves a row: row n is
-    // at offset n - first(b) of block b = bit_width(n / kFirstBlockRows).
+    // Rows in blocks, so that growing never moves a row: blocks double in size from
+    // kFirstBlockRows up to kLargestBlockRows rows, then all have that size.
     static constexpr std::size_t kFirstBlockRows = 16;
+    static constexpr std::size_t kLargestBlockRows = 1024;
     static std::size_t blockOf(std::size_t row);
     static std::size_t firstRowOf(std::size_t block);
+    void addBlocksUpTo(std::size_t block);
 
     std::vector<std::unique_ptr<ProcedureRow[]>> blocks_;
     RowNumber rowCount_ = 0;

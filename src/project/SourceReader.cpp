@@ -1,6 +1,7 @@
 #include "project/SourceReader.h"
 
 #include "base/Text.h"
+#include "base/Parallel.h"
 #include "project/LineReader.h"
 #include "project/Project.h"
 
@@ -235,21 +236,35 @@ SplitSource SplitSourceFile(const host::FileSystem& files, std::string_view path
     return {std::move(apart.procedures), apart.statistics, std::move(apart.graphicsRefs), read};
 }
 
-SourceRead AppendSource(Project& project, SplitSource&& source) {
+std::vector<SourceRead> AppendSources(Project& project, std::vector<SplitSource>& sources) {
     ProcedureTable& table = project.procedures;
-    const RowNumber last = table.rowCount();
-    for (RowNumber r = 1; r <= source.rows.rowCount(); ++r) {
-        ProcedureRow& row = source.rows.row(r);
-        // A key starts with its row number.
-        if (const std::size_t tab = row.key.find(text::kTab); tab != std::string::npos)
-            row.key.replace(0, tab, std::to_string(last + r));
-        table.row(last + r) = std::move(row);
+    std::vector<RowNumber> lastBefore;  // the row each file follows
+    RowNumber last = table.rowCount();
+    for (const SplitSource& source : sources) {
+        lastBefore.push_back(last);
+        last += source.rows.rowCount();
     }
-    table.setRowCount(last + source.rows.rowCount());
-    AddCounts(project.statistics, source.counts);
-    for (std::string& reference : source.graphicsRefs) project.graphicsRefs.push_back(std::move(reference));
-    const RowNumber result = source.read.result;
-    return {result > 0 ? last + result : result, source.read.binary};
+    table.makeRoomFor(last);
+    RunInParallel(sources.size(), [&](std::size_t i) {
+        ProcedureTable& rows = sources[i].rows;
+        for (RowNumber r = 1; r <= rows.rowCount(); ++r) {
+            ProcedureRow& row = rows.row(r);
+            // A key starts with its row number.
+            if (const std::size_t tab = row.key.find(text::kTab); tab != std::string::npos)
+                row.key.replace(0, tab, std::to_string(lastBefore[i] + r));
+            table.row(lastBefore[i] + r) = std::move(row);
+        }
+    });
+    table.setRowCount(last);
+    std::vector<SourceRead> reads;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        SplitSource& source = sources[i];
+        AddCounts(project.statistics, source.counts);
+        for (std::string& reference : source.graphicsRefs) project.graphicsRefs.push_back(std::move(reference));
+        const RowNumber result = source.read.result;
+        reads.push_back({result > 0 ? lastBefore[i] + result : result, source.read.binary});
+    }
+    return reads;
 }
 
 bool IsFormRuleFile(std::string_view path) {

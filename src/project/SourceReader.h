@@ -51,10 +51,11 @@ struct SplitSource {
 };
 SplitSource SplitSourceFile(const host::FileSystem& files, std::string_view path, std::string_view fileName);
 
-// Appends a split file after the table's last row, renumbering its rows and keys, and
-// adds its counts and graphics references: the project then holds what ReadSource
-// would have left. Returns ReadSource's answer.
-SourceRead AppendSource(Project& project, SplitSource&& source);
+// Appends split files in their order after the table's last row, renumbering their rows
+// and keys (on several threads), and adds their counts and graphics references: the
+// project then holds what ReadSource would have left, file after file. Returns
+// ReadSource's answer for each.
+std::vector<SourceRead> AppendSources(Project& project, std::vector<SplitSource>& sources);
 
 // True when the trimmed line T starts a procedure:
 // ^(Public |Private |Friend )?(Static )?(Sub |Function |Property )
