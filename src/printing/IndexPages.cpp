@@ -1,6 +1,6 @@
 #include "printing/IndexPages.h"
 
-#include "project/Text.h"
+#include "base/Text.h"
 
 #include <algorithm>
 

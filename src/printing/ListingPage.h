@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/EventPump.h"
 #include "host/PrintSurface.h"
 #include "reports/PageFrame.h"
 
@@ -8,29 +9,28 @@
 
 namespace quillbox::printing {
 
-// What a listing run shows while it works (the labels of the "CodeListing" window) and
-// where it lets the host process its events. yield() comes once per printed line: a
-// window repaints there only when enough time has passed. printing() turns false once
-// the user has confirmed cancelling; the run stops at the next line.
+// What a listing run shows while it works: the labels of the "CodeListing" window.
 class ListingProgress {
 public:
     virtual ~ListingProgress() = default;
     virtual void showPage(std::string_view) {}
     virtual void showActivity(std::string_view) {}
     virtual void showItem(std::string_view) {}
-    virtual void yield() {}
-    virtual bool printing() const { return true; }
 };
 
-// The page a listing prints on, with the frame every page break draws.
+// The page a listing prints on, with the frame every page break draws. The run yields to
+// the pump once per printed line (a window repaints there only when enough time has
+// passed) and stops at the next line once the user has confirmed cancelling.
 struct ListingPage {
     host::PrintSurface& surface;
     reports::PrintState& state;
     ListingProgress& progress;
+    host::EventPump& pump;
     std::string headerText;
     std::string footerText;
     bool remarksItalic = false;
 
+    bool printing() const { return !pump.cancelRequested(); }
     // The page frame's break, and the page shown in the status window.
     void breakPage();
     // Breaks the page first when a line of the current font would reach below the text area.

@@ -1,7 +1,7 @@
 #include "printing/ProjectInformationPage.h"
 
 #include "project/Project.h"
-#include "project/Text.h"
+#include "base/Text.h"
 
 #include <string>
 #include <vector>

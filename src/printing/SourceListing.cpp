@@ -3,9 +3,9 @@
 #include "printing/IndexPages.h"
 #include "printing/ProjectInformationPage.h"
 #include "printing/TextBlock.h"
-#include "project/NameAndVersion.h"
+#include "base/NameAndVersion.h"
 #include "project/Project.h"
-#include "project/Text.h"
+#include "base/Text.h"
 
 #include <algorithm>
 
@@ -18,10 +18,10 @@ constexpr double kModuleLeft = 0.75;
 class SourceListing {
 public:
     SourceListing(host::PrintSurface& surface, reports::PrintState& state, const ListingJob& job,
-                  ListingProgress& progress)
+                  ListingProgress& progress, host::EventPump& pump)
         : job_(job),
           options_(job.options),
-          page_{surface, state, progress, options_.headerId + " " + job.project.info.title, options_.footerId,
+          page_{surface, state, progress, pump, options_.headerId + " " + job.project.info.title, options_.footerId,
                 options_.remarksItalic},
           printTextBlock_(job.printTextBlock ? job.printTextBlock : PrintTextBlock) {}
 
@@ -29,7 +29,7 @@ public:
 
 private:
     host::PrintSurface& surface() { return page_.surface; }
-    bool printing() const { return page_.progress.printing(); }
+    bool printing() const { return page_.printing(); }
     void printTextBlock(std::string_view text, double x) { printTextBlock_(page_, text, surface().y(), x); }
     void printEmptyLine() {
         surface().setX(kCodeLeft);
@@ -63,7 +63,7 @@ std::vector<std::string> SourceListing::run() {
             if (!options_.selectedFilesOnly || IsSelectedFile(job_.fileList, file)) {
                 if (file != lastFile && !file.empty()) printModuleHeading(file);
                 if (printing()) printEntry(project::NameOfKey(row.key), row.code);
-                page_.progress.yield();
+                page_.pump.yield();
                 lastFile = file;
             }
         }
@@ -174,8 +174,8 @@ bool IsSelectedFile(const std::vector<FileListEntry>& fileList, std::string_view
 }
 
 std::vector<std::string> PrintSourceListing(host::PrintSurface& surface, reports::PrintState& state,
-                                            const ListingJob& job, ListingProgress& progress) {
-    return SourceListing(surface, state, job, progress).run();
+                                            const ListingJob& job, ListingProgress& progress, host::EventPump& pump) {
+    return SourceListing(surface, state, job, progress, pump).run();
 }
 
 }  // namespace quillbox::printing

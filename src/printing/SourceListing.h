@@ -36,7 +36,7 @@ struct ListingJob {
 // number and section label of the state keep their last values. Returns the index entries
 // (name, tab, file, tab, page) in index order.
 std::vector<std::string> PrintSourceListing(host::PrintSurface& surface, reports::PrintState& state,
-                                            const ListingJob& job, ListingProgress& progress);
+                                            const ListingJob& job, ListingProgress& progress, host::EventPump& pump);
 
 // Whether a row of the given file is printed under "print selected files only": the first
 // item that starts with the file name decides.

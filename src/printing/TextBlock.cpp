@@ -72,14 +72,14 @@ void PrintBlockLine(ListingPage& page, std::string_view line, double x) {
 }
 
 void PrintTextBlock(ListingPage& page, std::string_view text, double y, double x) {
-    if (!page.progress.printing()) return;
+    if (!page.printing()) return;
     std::string storage;
     text = BlockText(text, storage);
     StartBlock(page.surface, y, x);
     std::string line;
     bool continued = false;
     for (std::size_t p = 0; p < text.size();) {
-        if (!page.progress.printing()) return;
+        if (!page.printing()) return;
         const std::size_t crLf = FindCrLf(text, p);
         line.assign(continued ? kContinuationPrefix : std::string_view{});
         const std::size_t prefixLength = line.size();
@@ -89,7 +89,7 @@ void PrintTextBlock(ListingPage& page, std::string_view text, double y, double x
         PrintBlockLine(page, std::string_view(line).substr(0, cut.length), x);
         continued = !cut.ended;
         p = cut.next;
-        page.progress.yield();
+        page.pump.yield();
     }
 }
 

@@ -15,7 +15,7 @@ namespace quillbox::testing {
 
 // Notes what a run shows, and turns printing off at the yield after a chosen number of
 // yields that follow the first time an item was shown.
-class ScriptedListingProgress : public printing::ListingProgress {
+class ScriptedListingProgress : public printing::ListingProgress, public host::EventPump {
 public:
     void showPage(std::string_view text) override { pages.emplace_back(text); }
     void showActivity(std::string_view text) override { activities.emplace_back(text); }
@@ -27,7 +27,7 @@ public:
         ++yields;
         if (itemSeen && yieldsAfterItem-- == 0) printingOn = false;
     }
-    bool printing() const override { return printingOn; }
+    bool cancelRequested() const override { return !printingOn; }
 
     void cancelAfter(std::string_view item, int yieldsLater) {
         cancelAfterItem = item;
@@ -50,7 +50,7 @@ struct RecordingPage {
     host::RecordingSurface surface{trace};
     reports::PrintState state{.pageNumber = 1, .sectionLabel = "A.BAS"};
     ScriptedListingProgress progress;
-    printing::ListingPage page{surface, state, progress, "Header P", "Footer", false};
+    printing::ListingPage page{surface, state, progress, progress, "Header P", "Footer", false};
 };
 
 // The lines a trace prints at the left edge x, one string per line: a continuation arrow

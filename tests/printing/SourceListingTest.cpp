@@ -33,7 +33,7 @@ protected:
         std::ostringstream trace;
         host::RecordingSurface surface(trace);
         const ListingJob job{project, options, fileList, printTextBlock};
-        listing.index = PrintSourceListing(surface, listing.state, job, progress);
+        listing.index = PrintSourceListing(surface, listing.state, job, progress, progress);
         listing.trace = trace.str();
         listing.progress = progress;
         return listing;

@@ -7,14 +7,14 @@
 namespace quillbox::testing {
 
 void PrintTextBlockByCharacters(printing::ListingPage& page, std::string_view text, double y, double x) {
-    if (!page.progress.printing()) return;
+    if (!page.printing()) return;
     std::string storage;
     text = printing::BlockText(text, storage);
     printing::StartBlock(page.surface, y, x);
     const auto length = static_cast<long long>(text.size());
     std::string buffer;
     for (long long p = 0; p < length; ++p) {
-        if (!page.progress.printing()) return;
+        if (!page.printing()) return;
         bool lineEnded = false;
         do {
             buffer += text[static_cast<std::size_t>(p)];
@@ -25,7 +25,7 @@ void PrintTextBlockByCharacters(printing::ListingPage& page, std::string_view te
                 break;
             }
             ++p;
-            page.progress.yield();
+            page.pump.yield();
         } while (!(page.surface.textWidth(buffer) > printing::kWidestLine) && p < length);
         if (!lineEnded) {
             if (buffer.back() == ' ') {
@@ -37,7 +37,7 @@ void PrintTextBlockByCharacters(printing::ListingPage& page, std::string_view te
                     --p;
                     if (buffer.back() == ' ') break;
                     buffer.pop_back();
-                    page.progress.yield();
+                    page.pump.yield();
                 }
                 if (buffer.size() < 4) {
                     buffer = remembered;
@@ -48,7 +48,7 @@ void PrintTextBlockByCharacters(printing::ListingPage& page, std::string_view te
         }
         printing::PrintBlockLine(page, buffer, x);
         buffer = lineEnded ? std::string() : std::string(printing::kContinuationPrefix);
-        page.progress.yield();
+        page.pump.yield();
     }
 }
 

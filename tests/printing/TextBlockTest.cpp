@@ -145,7 +145,7 @@ void ExpectSameAsCharacterWalk(std::uint32_t seed) {
             Surface surface(trace);
             reports::PrintState state{.pageNumber = 3, .sectionLabel = "F.FRM"};
             testing::ScriptedListingProgress progress;
-            ListingPage page{surface, state, progress, "H", "F", italic};
+            ListingPage page{surface, state, progress, progress, "H", "F", italic};
             surface.setFontSize(size);
             if (walk == 0) PrintTextBlock(page, text, y, x);
             else testing::PrintTextBlockByCharacters(page, text, y, x);
