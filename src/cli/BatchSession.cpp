@@ -14,8 +14,12 @@ void BatchSession::open(const std::string& path) {
     caption_ = "QuillBox - " + outcome.name;
     if (outcome.projectFile) projectMessage_ = outcome.message;
     if (outcome.message) failures_.push_back(*outcome.message);
+    if (outcome.projectListCleared) projectWindowItems_.clear();
     for (project::SourceLoad& load : outcome.loads) {
-        if (load.path) ++sourceWindows_;
+        if (load.path) {
+            ++sourceWindows_;
+            projectWindowItems_.push_back(load.entry + '\t');
+        }
         if (!outcome.projectFile && load.result == project::kFileNotFound)
             failures_.push_back("File " + path + " not found");
         loads_.push_back(std::move(load));

@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/ListingCommand.h"
 
 #include <iostream>
 #include <string>
@@ -21,6 +22,11 @@ constexpr const char* kUsage =
     "                 open PATH and write the CodeLinker cross reference (the\n"
     "                 bytes of its .XRF file) to FILE or standard output\n"
     "                 (date and time default to now)\n"
+    "  listing PATH... (-o FILE.pdf | --layout) [--header-id TEXT] [--footer-id TEXT]\n"
+    "          [--remarks-italic] [--index] [--project-info] [--selected-only NAME,NAME...]\n"
+    "          [--proc-bold] [--proc-large] [--proc-new-page]\n"
+    "                 open each PATH in turn and print the source listing to a PDF,\n"
+    "                 or write its page layout (one line per drawing call)\n"
     "  --help         show this text\n"
     "\n"
     "Exit status: 0 done, 1 an input could not be read or the output not written,\n"
@@ -58,6 +64,11 @@ int main(int argc, char** argv) {
         const auto& options = std::get<quillbox::cli::ReportOptions>(parsed);
         return counsel ? quillbox::cli::RunCounsel(options, std::cout, std::cerr)
                        : quillbox::cli::RunLinker(options, std::cout, std::cerr);
+    }
+    if (command == "listing") {
+        auto parsed = quillbox::cli::ParseListingOptions(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("listing: " + *why);
+        return quillbox::cli::RunListing(std::get<quillbox::cli::ListingCommandOptions>(parsed), std::cout, std::cerr);
     }
     return UsageError("unknown command '" + command + "'");
 }
