@@ -48,7 +48,7 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     layout->addWidget(mdiArea_);
     setCentralWidget(client);
     sourceWindows_ = new SourceWindows(*mdiArea_, settings_.options, settings_.font);
-    projectWindow_ = new ProjectWindow(services_.dialogs, *this);
+    projectWindow_ = new ProjectWindow(*this);
     move(40, 30);
     resize(1024, 720);
     projectWindow_->move(800, 160);
@@ -78,7 +78,6 @@ void MainWindow::connectMenus() {
     on(m.closeWindows, &MainWindow::closeWindows);
     on(m.projectInformation, &MainWindow::showProjectInformation);
     on(m.showProjectFile, &MainWindow::showProjectFile);
-    on(m.codeSheet, &MainWindow::runCodeSheet);
     on(m.printerSetup, &MainWindow::printerSetup);
     on(m.exit, &MainWindow::exitProgram);
     for (std::size_t i = 0; i < m.recent.size(); ++i)
@@ -93,7 +92,7 @@ void MainWindow::connectMenus() {
 
     // The toolbar menu's items are the menu bar's, where the tools find them.
     on(m.toolbarFileOpen, &MainWindow::openCommand);
-    on(m.toolbarCodeSheet, &MainWindow::runCodeSheet);
+    connect(m.toolbarCodeSheet, &QAction::triggered, m.codeSheet, &QAction::trigger);
     connect(m.toolbarCodeLinker, &QAction::triggered, m.codeLinker, &QAction::trigger);
     connect(m.toolbarCodeCounsel, &QAction::triggered, m.codeCounsel, &QAction::trigger);
 
@@ -170,6 +169,17 @@ void MainWindow::addReportScreen(const std::string& path, std::string_view text)
 
 void MainWindow::addProjectWindowItem(const std::string& item) { projectWindow_->addItem(item); }
 
+std::vector<ToolHost::ProjectWindowItem> MainWindow::projectWindowItems() const {
+    std::vector<ProjectWindowItem> items;
+    for (int row = 0; row < projectWindow_->itemCount(); ++row)
+        items.push_back({projectWindow_->itemText(row), projectWindow_->isItemSelected(row)});
+    return items;
+}
+
+void MainWindow::onPrintCode(QObject& receiver, std::function<void()> print) {
+    connect(projectWindow_, &ProjectWindow::printCodeRequested, &receiver, std::move(print));
+}
+
 std::string MainWindow::projectCaption() const { return windowTitle().toStdString(); }
 
 QComboBox& MainWindow::procList() { return toolbar_->procList(); }
@@ -181,12 +191,6 @@ void MainWindow::setListMode(ListMode mode) {
     const bool sections = mode == ListMode::Sections;
     toolbar_->procLabel().setText(sections ? "Proc:" : "Icon:");
     toolbar_->objectLabel().setText(sections ? "Object:" : "Graphx:");
-}
-
-void MainWindow::runCodeSheet() {
-    if (!confirm("Print source code?", "CodeListing")) return;
-    const host::OverridePointer busy(Qt::WaitCursor);
-    emit codeSheetConfirmed();
 }
 
 void MainWindow::toolbarButtonPressed(ToolbarStrip::Button button) {

@@ -26,8 +26,7 @@ QPushButton* StripButton(QWidget* strip, const char* name, const QString& captio
 
 }  // namespace
 
-ProjectWindow::ProjectWindow(host::Dialogs& dialogs, QWidget& mainWindow)
-    : QWidget(nullptr, Qt::Tool), dialogs_(dialogs), mainWindow_(mainWindow) {
+ProjectWindow::ProjectWindow(QWidget& mainWindow) : QWidget(nullptr, Qt::Tool), mainWindow_(mainWindow) {
     setObjectName("Form11");
     setWindowTitle("Project");
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -62,6 +61,11 @@ void ProjectWindow::addItem(const std::string& item) {
 std::string ProjectWindow::itemText(int row) const {
     const QListWidgetItem* entry = list_->item(row);
     return entry ? entry->data(kItemBytes).toByteArray().toStdString() : std::string();
+}
+
+bool ProjectWindow::isItemSelected(int row) const {
+    const QListWidgetItem* entry = list_->item(row);
+    return entry && entry->isSelected();
 }
 
 int ProjectWindow::itemCount() const { return list_->count(); }
@@ -119,8 +123,7 @@ void ProjectWindow::viewCode() {
 }
 
 void ProjectWindow::printCode() {
-    if (list_->currentRow() < 0 || list_->selectedItems().isEmpty()) return;
-    dialogs_.ask({"Not yet built", kProgramTitle, host::MessageButtons::Ok, host::MessageIcon::None});
+    if (!list_->selectedItems().isEmpty()) emit printCodeRequested();
 }
 
 }  // namespace quillbox::shell

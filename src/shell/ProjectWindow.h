@@ -1,6 +1,5 @@
 #pragma once
 
-#include "host/Dialogs.h"
 
 #include <QWidget>
 
@@ -17,19 +16,22 @@ namespace quillbox::shell {
 class ProjectWindow : public QWidget {
     Q_OBJECT
 public:
-    ProjectWindow(host::Dialogs& dialogs, QWidget& mainWindow);
+    explicit ProjectWindow(QWidget& mainWindow);
 
     QListWidget& list() const { return *list_; }
     // Adds an item: fields separated by tabs, the first one a file name (as the
     // tables hold it) or a report screen's name. It is shown without its tabs.
     void addItem(const std::string& item);
     std::string itemText(int row) const;
+    bool isItemSelected(int row) const;
     int itemCount() const;
     void clearList();
     // Selects the first item and runs the selection handling, also when it was selected.
     void selectFirstItem();
 
 signals:
+    // "Print Code" was pressed with an item selected.
+    void printCodeRequested();
     // A file item was selected: its text before the first tab.
     void fileSelected(const std::string& fileName);
     // A report-screen item was selected: the windows whose caption contains the
@@ -47,7 +49,6 @@ private:
     void viewCode();
     void printCode();
 
-    host::Dialogs& dialogs_;
     QWidget& mainWindow_;
     QListWidget* list_;
     QWidget* buttonStrip_;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -47,6 +48,15 @@ public:
     virtual void addReportScreen(const std::string& path, std::string_view text) = 0;
     // One more item in the project window (fields separated by tabs, as the project lists them).
     virtual void addProjectWindowItem(const std::string& item) = 0;
+    // The project window's items as they were added, and whether the user has selected each.
+    struct ProjectWindowItem {
+        std::string text;
+        bool selected = false;
+    };
+    virtual std::vector<ProjectWindowItem> projectWindowItems() const = 0;
+    // Calls print when the project window's "Print Code" is pressed with an item selected,
+    // while receiver lives.
+    virtual void onPrintCode(QObject& receiver, std::function<void()> print) = 0;
     // The main window's caption, which names the loaded project ("QuillBox - APP.VBP").
     virtual std::string projectCaption() const = 0;
     // The look of source text, as chosen and stored.
