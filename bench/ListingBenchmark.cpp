@@ -4,7 +4,7 @@
 #include "host/local/LocalFileSystem.h"
 #include "printing/SourceListing.h"
 #include "printing/TextBlock.h"
-#include "printing/TextBlockOracle.h"
+#include "support/TextBlockOracle.h"
 #include "project/OpenSequence.h"
 #include "project/Project.h"
 
@@ -34,12 +34,6 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-class NoEvents : public host::EventPump {
-public:
-    void yield() override {}
-    bool cancelRequested() const override { return false; }
-};
-
 // The whole listing with its index on the recording surface, the trace thrown away.
 void ListingLayout(benchmark::State& state, printing::TextBlockPrinter printTextBlock) {
     const project::Project& project = FullGeneratedProject();
@@ -53,7 +47,7 @@ void ListingLayout(benchmark::State& state, printing::TextBlockPrinter printText
         host::RecordingSurface surface(trace);
         reports::PrintState pageState;
         printing::ListingProgress silent;
-        NoEvents events;
+        host::EventPump events;  // no window to repaint, no one to cancel
         benchmark::DoNotOptimize(printing::PrintSourceListing(surface, pageState, job, silent, events));
         pages = pageState.pageNumber;
     }

@@ -11,12 +11,6 @@ namespace quillbox::cli {
 
 namespace {
 
-class NoEvents : public host::EventPump {
-public:
-    void yield() override {}
-    bool cancelRequested() const override { return false; }
-};
-
 std::vector<std::string> CommaSeparated(const std::string& list) {
     std::vector<std::string> names;
     if (list.empty()) return names;
@@ -85,7 +79,7 @@ int RunListing(const ListingCommandOptions& options, std::ostream& out, std::ost
     const printing::ListingJob job{session.project(), options.options, FileList(session, options.selectedFiles)};
     reports::PrintState state;
     printing::ListingProgress silent;
-    NoEvents events;
+    host::EventPump events;  // no window to repaint, no one to cancel
     host::RecordingSurface surface(out);
     printing::PrintSourceListing(surface, state, job, silent, events);
     out.flush();

@@ -113,8 +113,8 @@ void MainWindow::connectToolbar() {
     connect(mdiArea_, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* window) { sourceWindowActivated(qobject_cast<SourceWindow*>(window)); });
     connect(sourceWindows_, &SourceWindows::lastFileWindowClosed, this, &MainWindow::resetMainWindow);
-    connect(projectWindow_, &shell::ProjectWindow::fileSelected, this, &MainWindow::projectFileSelected);
-    connect(projectWindow_, &shell::ProjectWindow::reportScreensSelected, this,
+    connect(projectWindow_, &ProjectWindow::fileSelected, this, &MainWindow::projectFileSelected);
+    connect(projectWindow_, &ProjectWindow::reportScreensSelected, this,
             &MainWindow::reportScreensSelected);
 }
 
@@ -167,12 +167,15 @@ void MainWindow::addReportScreen(const std::string& path, std::string_view text)
     mdiArea_->setActiveSubWindow(&screen);
 }
 
-void MainWindow::addProjectWindowItem(const std::string& item) { projectWindow_->addItem(item); }
+void MainWindow::addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) {
+    projectWindow_->addReportScreen(name, reportCaptionPart);
+}
 
 std::vector<ToolHost::ProjectWindowItem> MainWindow::projectWindowItems() const {
     std::vector<ProjectWindowItem> items;
-    for (int row = 0; row < projectWindow_->itemCount(); ++row)
-        items.push_back({projectWindow_->itemText(row), projectWindow_->isItemSelected(row)});
+    int row = 0;
+    for (const ProjectEntry& entry : projectWindow_->entries())
+        items.push_back({entry.text, entry.isReportScreen(), projectWindow_->isItemSelected(row++)});
     return items;
 }
 

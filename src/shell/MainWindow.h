@@ -66,7 +66,7 @@ public:
     int fileWindowCount() const override;
     void onSourceWindowActivated(QObject& receiver, std::function<void(SourceWindow&)> react) override;
     void addReportScreen(const std::string& path, std::string_view text) override;
-    void addProjectWindowItem(const std::string& item) override;
+    void addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) override;
     std::vector<ProjectWindowItem> projectWindowItems() const override;
     void onPrintCode(QObject& receiver, std::function<void()> print) override;
     std::string projectCaption() const override;
@@ -148,7 +148,7 @@ private:
     ToolbarStrip* toolbar_;
     QMdiArea* mdiArea_;
     SourceWindows* sourceWindows_;
-    shell::ProjectWindow* projectWindow_;
+    ProjectWindow* projectWindow_;
     QPointer<ProjectInformationWindow> informationWindow_;
     QPointer<ProjectFileWindow> projectFileWindow_;
     QPointer<AboutBox> aboutBox_;

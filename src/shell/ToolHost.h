@@ -46,11 +46,14 @@ public:
 
     // A report screen: a source window captioned with the report's path, showing text, in front.
     virtual void addReportScreen(const std::string& path, std::string_view text) = 0;
-    // One more item in the project window (fields separated by tabs, as the project lists them).
-    virtual void addProjectWindowItem(const std::string& item) = 0;
-    // The project window's items as they were added, and whether the user has selected each.
+    // One more item in the project window for a report's screens: choosing it brings
+    // forward the windows whose caption contains reportCaptionPart (the report's extension).
+    virtual void addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) = 0;
+    // The project window's items, whether each is a report screen, and whether the user
+    // has selected it.
     struct ProjectWindowItem {
-        std::string text;
+        std::string text;  // as listed: a file's name and a tab, or a report screen's name
+        bool reportScreen = false;
         bool selected = false;
     };
     virtual std::vector<ProjectWindowItem> projectWindowItems() const = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/EventPump.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,12 +14,10 @@ namespace quillbox::xref {
 // What a CodeLinker build shows while it works (the labels of linker::kWindowName),
 // and where it lets the host process its events: yield() comes after every keyed
 // procedure-table row, so a window repaints there only when enough time has passed.
-class LinkerProgress {
+class LinkerProgress : public host::EventPump {
 public:
-    virtual ~LinkerProgress() = default;
     virtual void showFile(std::string_view) {}
     virtual void showProcedure(std::string_view) {}
-    virtual void yield() {}
 };
 
 // The ".XRF" text: for every procedure, each other row whose upper-cased code contains

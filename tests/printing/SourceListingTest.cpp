@@ -2,7 +2,7 @@
 
 #include "printing/IndexPages.h"
 #include "printing/ListingFixture.h"
-#include "printing/TextBlockOracle.h"
+#include "support/TextBlockOracle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "printing/TextBlock.h"
 
 #include "printing/ListingFixture.h"
-#include "printing/TextBlockOracle.h"
+#include "support/TextBlockOracle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "printing/TextBlockOracle.h"
+#include "support/TextBlockOracle.h"
 
 #include "printing/TextBlock.h"
 
