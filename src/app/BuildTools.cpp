@@ -1,6 +1,7 @@
 #include "app/BuildTools.h"
 
 #include "analysis/CounselCommand.h"
+#include "library/LibraryCommands.h"
 #include "shell/EditCommands.h"
 #include "shell/FindCommand.h"
 #include "shell/FontAndColorCommands.h"
@@ -14,6 +15,7 @@ void BuildTools(shell::ToolHost& host, project::Project& project, const shell::S
     new shell::FindCommand(host, project, services);
     new analysis::CounselCommand(host, project, services);
     new xref::CrossReferenceCommand(host, project, services);
+    new library::LibraryCommands(host, project, services);
 }
 
 }  // namespace quillbox::app

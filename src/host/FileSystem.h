@@ -23,6 +23,10 @@ public:
     // Creates or replaces the file; a failure names the reason.
     virtual std::optional<Failure> writeFile(std::string_view path, std::string_view bytes) = 0;
 
+    // Like writeFile, but through a new file beside path that is then renamed over it,
+    // so a write that fails leaves the old file whole.
+    virtual std::optional<Failure> replaceFile(std::string_view path, std::string_view bytes) = 0;
+
     // Creates the folder and the missing folders above it; a failure (naming the reason)
     // when the folder does not exist afterwards.
     virtual std::optional<Failure> createFolder(std::string_view path) = 0;

@@ -72,6 +72,7 @@ public:
     std::string projectCaption() const override;
     FontSettings& fontSettings() override { return settings_.font; }
     void openFile(const std::string& path) override { openChosenPath(path); }
+    void openSourceFile(const std::string& path) override;
     bool confirm(std::string_view question, std::string_view title) override;
     QComboBox& procList() override;
     QComboBox& objectList() override;

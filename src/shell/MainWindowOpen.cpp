@@ -55,6 +55,11 @@ void MainWindow::openChosenPath(const std::string& path) {
     sourceOpenedLast_ = true;
 }
 
+void MainWindow::openSourceFile(const std::string& path) {
+    loadFile(path);
+    sourceOpenedLast_ = true;
+}
+
 void MainWindow::openFrxTool(const QString& path) {
     if (isSignalConnected(QMetaMethod::fromSignal(&MainWindow::frxToolRequested))) {
         emit frxToolRequested(path);

@@ -14,6 +14,7 @@ public:
     std::optional<std::string> readFile(std::string_view path) const override;
     bool exists(std::string_view path) const override;
     std::optional<Failure> writeFile(std::string_view path, std::string_view bytes) override;
+    std::optional<Failure> replaceFile(std::string_view path, std::string_view bytes) override;
     std::optional<Failure> createFolder(std::string_view path) override;
 
     // The existing file or folder that path names, or nothing when there is none.
