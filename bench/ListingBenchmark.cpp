@@ -37,8 +37,8 @@ protected:
 // The whole listing with its index on the recording surface, the trace thrown away.
 void ListingLayout(benchmark::State& state, printing::TextBlockPrinter printTextBlock) {
     const project::Project& project = FullGeneratedProject();
-    printing::ListingOptions options;
-    options.printIndex = options.printProjectInformation = true;
+    printing::PrintOptions options;
+    options.summary = options.projectInfo = 1;
     const printing::ListingJob job{project, options, {}, printTextBlock};
     Discard discard;
     std::ostream trace(&discard);

@@ -1,6 +1,7 @@
 #include "cli/ListingCommand.h"
 
 #include "cli/BatchSession.h"
+#include "cli/Commands.h"
 #include "host/RecordingSurface.h"
 #include "printing/SourceListing.h"
 
@@ -34,18 +35,21 @@ std::vector<printing::FileListEntry> FileList(const BatchSession& session, const
 
 std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::vector<std::string>& operands) {
     ListingCommandOptions parsed;
-    printing::ListingOptions& options = parsed.options;
+    printing::PrintOptions& options = parsed.options;
     bool layout = false;
     for (std::size_t i = 0; i < operands.size(); ++i) {
         const std::string& word = operands[i];
-        const std::pair<const char*, bool*> flags[] = {
-            {"--remarks-italic", &options.remarksItalic}, {"--index", &options.printIndex},
-            {"--project-info", &options.printProjectInformation}, {"--proc-bold", &options.proceduresBold},
-            {"--proc-large", &options.proceduresLargeFont}, {"--proc-new-page", &options.procedureOnNewPage},
-            {"--layout", &layout}};
+        const std::pair<const char*, printing::CheckValue*> flags[] = {
+            {"--remarks-italic", &options.remarksItalic}, {"--index", &options.summary},
+            {"--project-info", &options.projectInfo}, {"--proc-bold", &options.procFontBold},
+            {"--proc-large", &options.procFontLarge}, {"--proc-new-page", &options.procNewPage}};
+        if (word == "--layout") {
+            layout = true;
+            continue;
+        }
         const auto flag = std::find_if(std::begin(flags), std::end(flags), [&](auto f) { return word == f.first; });
         if (flag != std::end(flags)) {
-            *flag->second = true;
+            *flag->second = 1;
             continue;
         }
         const bool takesValue = word == "-o" || word == "--header-id" || word == "--footer-id" || word == "--selected-only";
@@ -59,11 +63,11 @@ std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::
         if (word == "-o") {
             parsed.pdf = value;
         } else if (word == "--header-id") {
-            options.headerId = value;
+            options.header = value;
         } else if (word == "--footer-id") {
-            options.footerId = value;
+            options.footer = value;
         } else {
-            options.selectedFilesOnly = true;
+            options.selectedPrint = 1;
             parsed.selectedFiles = CommaSeparated(value);
         }
     }
@@ -72,18 +76,33 @@ std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::
     return parsed;
 }
 
-int RunListing(const ListingCommandOptions& options, std::ostream& out, std::ostream& err) {
+int RunListing(const ListingCommandOptions& options, const PdfOpener& openPdf, std::ostream& out, std::ostream& err) {
     BatchSession session;
     for (const std::string& path : options.paths) session.open(path);
     if (!session.failures().empty()) return session.reportFailures(err);
+    session.reportNotices(err);
     const printing::ListingJob job{session.project(), options.options, FileList(session, options.selectedFiles)};
     reports::PrintState state;
     printing::ListingProgress silent;
     host::EventPump events;  // no window to repaint, no one to cancel
-    host::RecordingSurface surface(out);
-    printing::PrintSourceListing(surface, state, job, silent, events);
-    out.flush();
-    return out ? 0 : 1;
+    if (!options.pdf) {
+        host::RecordingSurface layout(out);
+        printing::PrintSourceListing(layout, state, job, silent, events);
+        out.flush();
+        return out ? 0 : 1;
+    }
+    auto opened = openPdf(*options.pdf);
+    if (const Failure* failure = std::get_if<Failure>(&opened)) {
+        err << failure->message << '\n';
+        return 1;
+    }
+    PdfDocument& pdf = *std::get<std::unique_ptr<PdfDocument>>(opened);
+    printing::PrintSourceListing(pdf.surface(), state, job, silent, events);
+    if (const std::optional<Failure> failure = pdf.failure()) {
+        err << failure->message << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace quillbox::cli

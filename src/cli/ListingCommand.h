@@ -1,6 +1,7 @@
 #pragma once
 
-#include "printing/ListingOptions.h"
+#include "cli/Commands.h"
+#include "printing/PrintOptions.h"
 
 #include <iosfwd>
 #include <optional>
@@ -14,15 +15,15 @@ namespace quillbox::cli {
 struct ListingCommandOptions {
     std::vector<std::string> paths;
     std::optional<std::string> pdf;  // the layout trace on standard output when absent
-    printing::ListingOptions options;
-    std::vector<std::string> selectedFiles;  // with options.selectedFilesOnly
+    printing::PrintOptions options;
+    std::vector<std::string> selectedFiles;  // with options.selectedPrint
 };
 
 // The options, or the reason they are wrong.
 std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::vector<std::string>& operands);
 
-// Opens the paths as dump does and prints the listing to the PDF or, as the recording
+// Opens the paths as dump does and prints the listing into the PDF or, as the recording
 // surface traces it, to out. Nothing is printed when a path cannot be read (1).
-int RunListing(const ListingCommandOptions& options, std::ostream& out, std::ostream& err);
+int RunListing(const ListingCommandOptions& options, const PdfOpener& openPdf, std::ostream& out, std::ostream& err);
 
 }  // namespace quillbox::cli

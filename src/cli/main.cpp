@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/ListingCommand.h"
+#include "base/NameAndVersion.h"
 
 #include <iostream>
 #include <string>
@@ -22,11 +23,25 @@ constexpr const char* kUsage =
     "                 open PATH and write the CodeLinker cross reference (the\n"
     "                 bytes of its .XRF file) to FILE or standard output\n"
     "                 (date and time default to now)\n"
+    "  report counsel|linker PATH [--date MM-DD-YYYY] [--time HH:MM]\n"
+    "         (-o FILE.pdf | --layout)\n"
+    "                 open PATH, make that report and print it as the Print menu\n"
+    "                 would: into the PDF file, or with --layout one line per\n"
+    "                 drawing call of a surface with fixed metrics to standard output\n"
+    "  frx list FILE  list the icons and graphics of an .FRX file and its pictures'\n"
+    "                 kinds, sizes and SHA-1 digests as one JSON document\n"
+    "  frx extract FILE POSITION [-o OUT]\n"
+    "                 write the bytes of the picture at POSITION unchanged to OUT or\n"
+    "                 standard output\n"
+    "  frx replace-icon FILE POSITION ICON\n"
+    "                 replace the 766-byte icon at POSITION with the 766-byte icon file\n"
+    "                 ICON (a backup FILE.bak is kept before the first change)\n"
     "  listing PATH... (-o FILE.pdf | --layout) [--header-id TEXT] [--footer-id TEXT]\n"
     "          [--remarks-italic] [--index] [--project-info] [--selected-only NAME,NAME...]\n"
     "          [--proc-bold] [--proc-large] [--proc-new-page]\n"
     "                 open each PATH in turn and print the source listing to a PDF,\n"
     "                 or write its page layout (one line per drawing call)\n"
+    "  --version      show the program's name and version\n"
     "  --help         show this text\n"
     "\n"
     "Exit status: 0 done, 1 an input could not be read or the output not written,\n"
@@ -49,6 +64,10 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
+    if (command == "--version") {
+        std::cout << quillbox::NameAndVersion() << '\n';
+        return 0;
+    }
     if (command == "dump") {
         if (operands.empty()) return UsageError("dump needs at least one PATH");
         return quillbox::cli::RunDump(operands, std::cout, std::cerr);
@@ -68,7 +87,19 @@ int main(int argc, char** argv) {
     if (command == "listing") {
         auto parsed = quillbox::cli::ParseListingOptions(operands);
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("listing: " + *why);
-        return quillbox::cli::RunListing(std::get<quillbox::cli::ListingCommandOptions>(parsed), std::cout, std::cerr);
+        return quillbox::cli::RunListing(std::get<quillbox::cli::ListingCommandOptions>(parsed),
+                                         quillbox::cli::PdfOutput(), std::cout, std::cerr);
+    }
+    if (command == "report") {
+        auto parsed = quillbox::cli::ParseReportPrintOptions(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("report: " + *why);
+        return quillbox::cli::RunReportPrint(std::get<quillbox::cli::ReportPrintOptions>(parsed),
+                                             quillbox::cli::PdfOutput(), std::cout, std::cerr);
+    }
+    if (command == "frx") {
+        auto parsed = quillbox::cli::ParseFrxRequest(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError(*why);
+        return quillbox::cli::RunFrx(std::get<quillbox::cli::FrxRequest>(parsed), std::cout, std::cerr);
     }
     return UsageError("unknown command '" + command + "'");
 }

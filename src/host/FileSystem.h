@@ -2,6 +2,7 @@
 
 #include "base/Failure.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ public:
     // Like writeFile, but through a new file beside path that is then renamed over it,
     // so a write that fails leaves the old file whole.
     virtual std::optional<Failure> replaceFile(std::string_view path, std::string_view bytes) = 0;
+
+    // Overwrites bytes of an existing file in place, from the 0-based offset on, in one
+    // write that is flushed before it returns; the rest of the file stays as it was.
+    // A failure names the reason.
+    virtual std::optional<Failure> writeAt(std::string_view path, std::uint64_t offset, std::string_view bytes) = 0;
 
     // Creates the folder and the missing folders above it; a failure (naming the reason)
     // when the folder does not exist afterwards.

@@ -1,7 +1,7 @@
 #include "printing/ProjectInformationPage.h"
 
 #include "project/Project.h"
-#include "base/Text.h"
+#include "project/StartupObject.h"
 
 #include <string>
 #include <vector>
@@ -9,11 +9,6 @@
 namespace quillbox::printing {
 
 namespace {
-
-std::string StartUpLine(const std::string& startup) {
-    if (text::UpperAscii(text::LastChars(startup, 3)) == "FRM") return "Start up: Form_Load " + startup;
-    return "Start up: Sub Main() in " + startup;
-}
 
 std::vector<std::string> InformationLines(const project::Project& project) {
     const project::ProjectInformation& info = project.info;
@@ -23,7 +18,7 @@ std::vector<std::string> InformationLines(const project::Project& project) {
             "Project " + info.title,
             "Executable " + info.exeName,
             "Version " + info.majorVersion + "." + info.minorVersion + "." + info.revisionVersion,
-            StartUpLine(info.startup),
+            project::StartupLine(info.startup),
             "Helpfile " + info.helpFile,
             "",
             "Size source code " + info.title,

@@ -21,8 +21,8 @@ public:
                   ListingProgress& progress, host::EventPump& pump)
         : job_(job),
           options_(job.options),
-          page_{surface, state, progress, pump, options_.headerId + " " + job.project.info.title, options_.footerId,
-                options_.remarksItalic},
+          page_{surface, state, progress, pump, options_.header + " " + job.project.info.title, options_.footer,
+                IsOn(options_.remarksItalic)},
           printTextBlock_(job.printTextBlock ? job.printTextBlock : PrintTextBlock) {}
 
     std::vector<std::string> run();
@@ -44,7 +44,7 @@ private:
     void printClosingSections();
 
     const ListingJob& job_;
-    const ListingOptions& options_;
+    const PrintOptions& options_;
     ListingPage page_;
     TextBlockPrinter printTextBlock_;
     std::vector<std::string> indexEntries_;
@@ -60,7 +60,7 @@ std::vector<std::string> SourceListing::run() {
         const project::ProcedureRow& row = table.row(number);
         if (!text::TrimBlanks(row.key).empty() && printing()) {
             const std::string file = project::FileOfKey(row.key);
-            if (!options_.selectedFilesOnly || IsSelectedFile(job_.fileList, file)) {
+            if (!IsOn(options_.selectedPrint) || IsSelectedFile(job_.fileList, file)) {
                 if (file != lastFile && !file.empty()) printModuleHeading(file);
                 if (printing()) printEntry(project::NameOfKey(row.key), row.code);
                 page_.pump.yield();
@@ -125,12 +125,12 @@ void SourceListing::printDeclarations(const std::string& code) {
 }
 
 void SourceListing::printProcedure(const std::string& code) {
-    if (options_.procedureOnNewPage) page_.breakPage();
+    if (IsOn(options_.procNewPage)) page_.breakPage();
     const std::size_t lineEnd = code.find("\r\n", 2);
     const std::string_view firstLine = std::string_view(code).substr(0, lineEnd);
     if (lineEnd != std::string::npos && !text::TrimBlanks(firstLine).empty()) {
-        surface().setFontSize(options_.proceduresLargeFont ? 12 : 10);
-        surface().setBold(options_.proceduresBold);
+        surface().setFontSize(IsOn(options_.procFontLarge) ? 12 : 10);
+        surface().setBold(IsOn(options_.procFontBold));
         const std::string heading = "Procedure " + std::string(firstLine);
         page_.progress.showItem(heading);
         const std::size_t space = firstLine.find(' ');
@@ -158,10 +158,10 @@ void SourceListing::printClosingSections() {
     surface().print("End of source", true);
     page_.state.sectionLabel = "Project info";
     page_.breakPage();
-    if (options_.printProjectInformation) PrintProjectInformation(page_, job_.project);
+    if (IsOn(options_.projectInfo)) PrintProjectInformation(page_, job_.project);
     page_.state.sectionLabel = "Index";
     page_.breakPage();
-    if (options_.printIndex) PrintIndex(page_, indexEntries_, job_.project.info.title);
+    if (IsOn(options_.summary)) PrintIndex(page_, indexEntries_, job_.project.info.title);
     page_.state.sectionLabel.clear();
 }
 

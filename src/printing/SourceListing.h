@@ -1,7 +1,7 @@
 #pragma once
 
-#include "printing/ListingOptions.h"
 #include "printing/ListingPage.h"
+#include "printing/PrintOptions.h"
 
 #include <string>
 #include <string_view>
@@ -24,8 +24,8 @@ using TextBlockPrinter = void (*)(ListingPage& page, std::string_view text, doub
 
 struct ListingJob {
     const project::Project& project;
-    ListingOptions options;
-    std::vector<FileListEntry> fileList;  // asked only with selectedFilesOnly
+    PrintOptions options;
+    std::vector<FileListEntry> fileList;  // asked only with "print selected files only"
     // How text blocks are laid out; the tests replay listings with the character walk.
     TextBlockPrinter printTextBlock = nullptr;
 };

@@ -14,7 +14,6 @@
 
 #include <QMdiArea>
 #include <QMenu>
-#include <QMetaMethod>
 
 namespace quillbox::shell {
 
@@ -61,11 +60,10 @@ void MainWindow::openSourceFile(const std::string& path) {
 }
 
 void MainWindow::openFrxTool(const QString& path) {
-    if (isSignalConnected(QMetaMethod::fromSignal(&MainWindow::frxToolRequested))) {
-        emit frxToolRequested(path);
-        return;
-    }
-    services_.dialogs.ask({"Eye:FRX is not available yet", kProgramTitle});
+    emit frxToolRequested(path);
+    emit saveRecentList();
+    // The tool took over the lists unless it could not read the file.
+    if (listMode_ == ListMode::Pictures) sourceOpenedLast_ = false;
 }
 
 void MainWindow::loadFile(const std::string& path) {
@@ -114,11 +112,12 @@ void MainWindow::showLoad(const project::SourceLoad& load) {
     projectWindow_->addFile(load.entry);
     if (settings_.options.oneWindow) return;
     SourceWindow& window = sourceWindows_->addFileWindow(load.entry);
-    const std::string_view failed = project::LoadResultCaption(*load.result);
+    const std::string failed = load.binary ? " " + project::BinaryFileMessage(load.entry)
+                                           : std::string(project::LoadResultCaption(*load.result));
     if (failed.empty()) {
         window.setCode(project_.procedures.row(*load.result).code);
     } else {
-        window.setCaption(window.caption() + std::string(failed));
+        window.setCaption(window.caption() + failed);
     }
 }
 

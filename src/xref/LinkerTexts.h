@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/ReportPrinter.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -24,6 +26,8 @@ inline constexpr std::size_t kShownLimit = 32000;
 inline constexpr std::string_view kSavedMessage = "Cross Reference textfile saved as: ";
 inline constexpr std::string_view kProjectWindowItem = "CodeLinker screen";
 inline constexpr std::string_view kPrintMenu = "mnuPrintCodeLinker";
+// How "CodeLinker file" prints the report screen.
+inline constexpr reports::ReportPrintKind kPrintKind{"CodeLinker report project ", kReportExtension, false, false};
 
 inline bool ShownInWindow(std::size_t reportBytes) { return reportBytes < kShownLimit; }
 

@@ -62,6 +62,7 @@ TEST(ProjectInformationPageTest, StartUpOtherThanAFormIsSubMain) {
              {"Module1", "Start up: Sub Main() in Module1"},
              {"MAIN.Frm", "Start up: Form_Load MAIN.Frm"},
              {"FRM", "Start up: Form_Load FRM"},
+             {"(None)", "Start up: (None)"},
              {"", "Start up: Sub Main() in "}}) {
         testing::RecordingPage run;
         PrintProjectInformation(run.page, SampleProject(startup));

@@ -24,8 +24,8 @@ class SourceListingTest : public ::testing::Test {
 protected:
     SourceListingTest() {
         project.info.title = "Shop";
-        options.headerId = "Head";
-        options.footerId = "Foot";
+        options.header = "Head";
+        options.footer = "Foot";
     }
 
     Listing print(TextBlockPrinter printTextBlock = nullptr) {
@@ -40,7 +40,7 @@ protected:
     }
 
     project::Project project;
-    ListingOptions options;
+    PrintOptions options;
     std::vector<FileListEntry> fileList;
     ScriptedListingProgress progress;
 };
@@ -105,7 +105,7 @@ TEST_F(SourceListingTest, TitlePageModuleHeadingDeclarationsProcedureAndClosingP
 }
 
 TEST_F(SourceListingTest, EmptyTablePrintsTitleEndOfSourceAndAnIndexOfItsHeadingOnly) {
-    options.printIndex = true;
+    options.summary = 1;
     const Listing listing = print();
     const std::size_t firstPage = listing.trace.find("newpage");
     EXPECT_LT(listing.trace.find("\t4.0000\t9.7000\tArial\t10\t0\t0\t0\tEnd of source\n"), firstPage);
@@ -118,7 +118,7 @@ TEST_F(SourceListingTest, EmptyTablePrintsTitleEndOfSourceAndAnIndexOfItsHeading
 }
 
 TEST_F(SourceListingTest, FileWithDirectoriesIsNamedInFullOnlyInItsModuleHeading) {
-    options.printIndex = true;
+    options.summary = 1;
     AddRow(project, "C:\\VB\\FORM1.FRM", "Form_Load", "Sub Form_Load ()\r\nEnd Sub\r\n");
     const Listing listing = print();
     EXPECT_NE(listing.trace.find("\tModule: C:\\VB\\FORM1.FRM\n"), std::string::npos);
@@ -140,7 +140,7 @@ TEST_F(SourceListingTest, EveryRunOfRowsOfAFileStartsWithItsModuleHeadingOnANewP
 }
 
 TEST_F(SourceListingTest, ProcedureOnNewPageLeavesTheModuleHeadingAPageOfItsOwn) {
-    options.procedureOnNewPage = true;
+    options.procNewPage = 1;
     AddRow(project, "A.BAS", "(declarations)", "Dim a\r\n");
     AddRow(project, "A.BAS", "One", "Sub One()\r\nEnd Sub\r\n");
     AddRow(project, "A.BAS", "Two", "Sub Two()\r\nEnd Sub\r\n");
@@ -161,7 +161,7 @@ TEST(IsSelectedFileTest, TheFirstItemStartingWithTheFileDecides) {
 }
 
 TEST_F(SourceListingTest, SelectedFilesOnlyPrintsTheSelectedFilesOrNone) {
-    options.selectedFilesOnly = true;
+    options.selectedPrint = 1;
     AddRow(project, "A.BAS", "One", "Sub One()\r\nEnd Sub\r\n");
     AddRow(project, "B.BAS", "Two", "Sub Two()\r\nEnd Sub\r\n");
     fileList = {{"A.BAS\t", false}, {"B.BAS\t", false}};
@@ -169,17 +169,17 @@ TEST_F(SourceListingTest, SelectedFilesOnlyPrintsTheSelectedFilesOrNone) {
     EXPECT_EQ(none.trace.find("Module:"), std::string::npos);
     EXPECT_EQ(Count(none.trace, "newpage"), 2u);
     EXPECT_NE(none.trace.find("End of source"), std::string::npos);
-    fileList[1].selected = true;
+    fileList[1].selected = 1;
     const Listing some = print();
     EXPECT_EQ(some.trace.find("Module: A.BAS"), std::string::npos);
     EXPECT_NE(some.trace.find("Module: B.BAS"), std::string::npos);
     EXPECT_EQ(some.index, std::vector<std::string>{"Two\tB.BAS\t2"});
-    options.selectedFilesOnly = false;
+    options.selectedPrint = 0;
     EXPECT_NE(print().trace.find("Module: A.BAS"), std::string::npos) << "the list matters only with the option";
 }
 
 TEST_F(SourceListingTest, CancelInAProcedureStopsThereAndEndsWithPrintAbend) {
-    options.printIndex = options.printProjectInformation = true;
+    options.summary = options.projectInfo = 1;
     AddRow(project, "A.BAS", "One", "Sub One()\r\nEnd Sub\r\n");
     AddRow(project, "A.BAS", "Two", "Sub Two()\r\n  a = 1\r\n  b = 2\r\n  c = 3\r\nEnd Sub\r\n");
     AddRow(project, "B.BAS", "Three", "Sub Three()\r\nEnd Sub\r\n");
@@ -195,7 +195,7 @@ TEST_F(SourceListingTest, CancelInAProcedureStopsThereAndEndsWithPrintAbend) {
 }
 
 TEST_F(SourceListingTest, IndexEntriesInCaseBlindOrderWithTheirNamesAsTheHeadingsGiveThem) {
-    options.printIndex = true;
+    options.summary = 1;
     AddRow(project, "A.FRM", "beta", "Private Sub beta()\r\nEnd Sub\r\n");
     AddRow(project, "A.FRM", "Form_Load", "Sub Form_Load ()\r\nEnd Sub\r\n");
     AddRow(project, "A.FRM", "Alpha", "Function Alpha(x)\r\nEnd Function\r\n");
@@ -225,7 +225,7 @@ TEST(IndexEntryBeforeTest, CaseBlindThenAsItStands) {
 }
 
 TEST_F(SourceListingTest, IndexOverSeveralPagesRepeatsItsColumnHeadingUnderItsOwnHeader) {
-    options.printIndex = true;
+    options.summary = 1;
     for (int n = 0; n < 130; ++n) {
         const std::string name = "P" + std::to_string(1000 + n);
         AddRow(project, "A.BAS", name, "Sub " + name + "()\r\nEnd Sub\r\n");
@@ -242,8 +242,8 @@ TEST_F(SourceListingTest, IndexOverSeveralPagesRepeatsItsColumnHeadingUnderItsOw
 }
 
 TEST_F(SourceListingTest, AnIndexEntryNamesThePageThatHoldsItsHeading) {
-    options.printIndex = true;
-    options.proceduresLargeFont = options.proceduresBold = true;
+    options.summary = 1;
+    options.procFontLarge = options.procFontBold = 1;
     // The declarations leave the next heading too little room at the bottom of page 2.
     std::string declarations;
     for (int line = 0; line < 42; ++line) declarations += "Dim v" + std::to_string(line) + "\r\n";
@@ -259,7 +259,7 @@ TEST_F(SourceListingTest, AnIndexEntryNamesThePageThatHoldsItsHeading) {
 }
 
 TEST_F(SourceListingTest, HeadingsInTheProcedureFontOptions) {
-    options.proceduresLargeFont = options.proceduresBold = true;
+    options.procFontLarge = options.procFontBold = 1;
     AddRow(project, "A.BAS", "Go", "Sub Go()\r\nEnd Sub\r\n");
     const Listing listing = print();
     EXPECT_NE(listing.trace.find("\tArial\t12\t1\t0\t0\tProcedure Sub Go()\n"), std::string::npos);
@@ -268,7 +268,7 @@ TEST_F(SourceListingTest, HeadingsInTheProcedureFontOptions) {
 
 TEST_F(SourceListingTest, SameTraceAsTheCharacterWalkOnAGeneratedProject) {
     std::mt19937 random(5);
-    options.printIndex = options.printProjectInformation = options.remarksItalic = true;
+    options.summary = options.projectInfo = options.remarksItalic = 1;
     for (int file = 0; file < 12; ++file) {
         const std::string name = "F" + std::to_string(file % 5) + ".BAS";
         AddRow(project, name, "(declarations)", testing::GeneratedBlock(random));

@@ -23,13 +23,17 @@ struct Outcome {
     std::string out, err;
 };
 
-// Runs quillbox-cli with the arguments (shell words), its output caught in the folder.
-inline Outcome RunCli(const TempFolder& folder, const std::string& arguments) {
+// Runs a shell command line, its output caught in the folder.
+inline Outcome RunShell(const TempFolder& folder, const std::string& commandLine) {
     const std::filesystem::path out = folder.path() / "stdout", err = folder.path() / "stderr";
-    const std::string command =
-        std::string(QUILLBOX_CLI) + " " + arguments + " > '" + out.string() + "' 2> '" + err.string() + "'";
+    const std::string command = commandLine + " > '" + out.string() + "' 2> '" + err.string() + "'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+}
+
+// Runs quillbox-cli with the arguments (shell words).
+inline Outcome RunCli(const TempFolder& folder, const std::string& arguments) {
+    return RunShell(folder, std::string(QUILLBOX_CLI) + " " + arguments);
 }
 
 inline const std::string kSampleProject = std::string("'") + QUILLBOX_EXAMPLES_DIR + "/StockKeeper.vbp'";

@@ -44,6 +44,25 @@ TEST(CrossReference, CountsReferencesToAFormsProcedureOnlyFromThatForm) {
                                    "\r\nModule form2.frm\r\n\r\nNone found\r\n\r\n" + kTail);
 }
 
+TEST(CrossReference, SearchesProceduresWithModifiersUnderTheirBareNames) {
+    const project::Project project = ProjectOf({
+        {"Module1.bas", "Sub Start", CrLf({"Public Sub Start()", "    x = Total(1): Set o = New Item", "End Sub"})},
+        {"Module1.bas", "Function Total", CrLf({"Private Function Total(n)", "    Start", "End Function"})},
+        {"Item.cls", "Property Get Value", CrLf({"Public Property Get Value()", "End Property"})},
+        {"Item.cls", "Get Count", CrLf({"Property Get Count()", "    Count = Value", "End Property"})},
+        {"Item.cls", "Static Sub Tally", CrLf({"Private Static Sub Tally()", "    Debug.Print Count", "End Sub"})},
+        {"Form1.frm", "Sub cmdGo_Click", CrLf({"Private Sub cmdGo_Click()", "    Tally", "End Sub"})},
+    });
+    // The first column is the name searched; the referrer keeps its recorded name.
+    EXPECT_EQ(XrefOf(project), kHead +
+                                   "\r\nModule module1.bas\r\n\r\nSTART\tmodule1.bas\tFUNCTION TOTAL\r\n"
+                                   "TOTAL\tmodule1.bas\tSUB START\r\n"
+                                   "\r\nModule item.cls\r\n\r\nVALUE\titem.cls\tGET COUNT\r\n"
+                                   "COUNT\titem.cls\tSTATIC SUB TALLY\r\n"
+                                   "TALLY\tform1.frm\tSUB CMDGO_CLICK\r\n"
+                                   "\r\nModule form1.frm\r\n\r\nNone found\r\n\r\n" + kTail);
+}
+
 TEST(CrossReference, SaysNoneFoundForModulesWithoutReferences) {
     const project::Project project = ProjectOf({
         {"A.bas", "Alone", CrLf({"Sub Alone()", "End Sub"})},
@@ -52,8 +71,8 @@ TEST(CrossReference, SaysNoneFoundForModulesWithoutReferences) {
         {"C.bas", "Add", CrLf({"Sub Add()", "End Sub"})},
         {"C.bas", "Other", CrLf({"Sub Other()", "    AddItem 1: Address = 2", "End Sub"})},
     });
-    // The first module gets no "none found" before its heading. Sub Keyword is
-    // searched as SUB KEYWORD; Add is found inside AddItem and Address.
+    // The first module gets no "none found" before its heading. A row without a key
+    // is never a referrer; Add is found inside AddItem and Address.
     EXPECT_EQ(XrefOf(project), kHead +
                                    "\r\nModule a.bas\r\n\r\nnone found\r\n\r\n"
                                    "\r\nModule b.bas\r\n\r\nnone found\r\n\r\n"
@@ -71,7 +90,7 @@ TEST(CrossReference, ShowsEachFileAndProcedureAsItGoes) {
     });
     RecordingProgress progress;
     xref::BuildCrossReference(project, "12-22-2026", progress);
-    EXPECT_EQ(progress.shown, (std::vector<std::string>{"file form1.frm", "procedure SUB FORM_LOAD", "file module1.bas",
+    EXPECT_EQ(progress.shown, (std::vector<std::string>{"file form1.frm", "procedure FORM_LOAD", "file module1.bas",
                                                         "procedure WORK"}));
     EXPECT_TRUE(xref::linker::ShownInWindow(31999));
     EXPECT_FALSE(xref::linker::ShownInWindow(32000));

@@ -151,6 +151,22 @@ std::optional<Failure> LocalFileSystem::replaceFile(std::string_view path, std::
     return failure;
 }
 
+std::optional<Failure> LocalFileSystem::writeAt(std::string_view path, std::uint64_t offset, std::string_view bytes) {
+    const std::optional<fs::path> target = resolve(path);
+    std::error_code error;
+    if (!target || !fs::is_regular_file(*target, error)) return Failure{"the file does not exist"};
+    if (offset + bytes.size() > fs::file_size(*target, error) || error)
+        return Failure{"the bytes would run past the end of the file"};
+    const int descriptor = ::open(target->c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0) return Failure{std::strerror(errno)};
+    std::optional<Failure> failure;
+    if (::lseek(descriptor, static_cast<off_t>(offset), SEEK_SET) < 0 || !WriteAll(descriptor, bytes) ||
+        ::fsync(descriptor) != 0)
+        failure = Failure{std::strerror(errno)};
+    if (::close(descriptor) != 0 && !failure) failure = Failure{std::strerror(errno)};
+    return failure;
+}
+
 std::optional<Failure> LocalFileSystem::createFolder(std::string_view path) {
     std::error_code error;
     const fs::path folder{std::string(path)};
