@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
+
 namespace {
 
 using quillbox::testing::Outcome;
 using quillbox::testing::RunCli;
+using quillbox::testing::RunShell;
 using quillbox::testing::TempFolder;
 
 const std::string& kSample = quillbox::testing::kSampleProject;
@@ -59,6 +63,46 @@ TEST(ListingCommand, WrongUsageAndUnreadablePaths) {
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.out, "");
     EXPECT_NE(missing.err.find("none.vbp"), std::string::npos);
+}
+
+// The pages of a PDF as pdftotext lays them out.
+std::vector<std::string> PdfPages(const TempFolder& folder, const std::string& pdf) {
+    std::vector<std::string> pages;
+    std::istringstream text(RunShell(folder, "pdftotext -layout -enc UTF-8 '" + pdf + "' -").out);
+    for (std::string page; std::getline(text, page, '\f');) pages.push_back(page);
+    return pages;
+}
+
+TEST(ListingCommand, EveryIndexEntryOfTheSampleListingNamesThePageOfItsHeading) {
+#ifndef QUILLBOX_CLI_PRINTS_PDF
+    GTEST_SKIP() << "quillbox-cli is built without Qt";
+#endif
+    const TempFolder folder;
+    const std::string pdf = (folder.path() / "Stock listing.pdf").string();
+    const Outcome run = RunCli(folder, "listing " + kSample + " --index --project-info --proc-bold -o '" + pdf + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> pages = PdfPages(folder, pdf);
+    ASSERT_GT(pages.size(), 5u);
+    const std::string& index = pages.back();
+    ASSERT_NE(index.find("QuillBox-CodeListing index"), std::string::npos) << index;
+
+    const std::regex row(R"(^\s*(\S.*?)\s{2,}(\S+)\s{2,}(\d+)\s*$)");
+    std::istringstream lines(index);
+    std::size_t entries = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch fields;
+        if (!std::regex_match(line, fields, row)) continue;
+        ++entries;
+        const std::string name = fields[1], file = fields[2];
+        const std::size_t number = std::stoul(fields[3]);
+        ASSERT_LE(number, pages.size()) << line;
+        const std::string& page = pages[number - 1];
+        EXPECT_NE(page.find(file), std::string::npos) << line << " in the header of page " << number;
+        const std::regex heading("Procedure .*" + std::regex_replace(name, std::regex(R"([.^$|()\[\]{}*+?\\])"),
+                                                                       R"(\$&)") + R"( ?\()");
+        EXPECT_TRUE(std::regex_search(page, heading)) << line << "\n" << page;
+    }
+    EXPECT_EQ(entries, 19u) << index;  // every procedure of the sample
 }
 
 }  // namespace
