@@ -1,11 +1,11 @@
 #include "printing/SourceListing.h"
 
+#include "base/NameAndVersion.h"
+#include "base/Text.h"
 #include "printing/IndexPages.h"
 #include "printing/ProjectInformationPage.h"
 #include "printing/TextBlock.h"
-#include "base/NameAndVersion.h"
 #include "project/Project.h"
-#include "base/Text.h"
 
 #include <algorithm>
 

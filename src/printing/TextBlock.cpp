@@ -14,8 +14,8 @@ struct LineCut {
 // Adding characters never makes a line narrower and CR and LF have no width, so the first
 // too wide length of the line is found by halving instead of measuring after every
 // character, and a line whose whole text fits needs one measure.
-LineCut CutLine(const host::PrintSurface& surface, std::string_view text, std::size_t from, std::string_view line,
-                std::size_t prefixLength, std::size_t crLf) {
+LineCut CutLine(const host::PrintSurface& surface, std::size_t from, std::string_view line, std::size_t prefixLength,
+                std::size_t crLf) {
     if (!(surface.textWidth(line) > kWidestLine)) return {line.size(), crLf + 2, true};
     std::size_t low = prefixLength + 1;
     std::size_t high = line.size();
@@ -24,12 +24,12 @@ LineCut CutLine(const host::PrintSurface& surface, std::string_view text, std::s
         if (surface.textWidth(line.substr(0, middle)) > kWidestLine) high = middle;
         else low = middle + 1;
     }
-    const std::size_t tooWide = low;                            // characters, the last one made it too wide
-    const std::size_t lastText = from + (tooWide - prefixLength) - 1;  // text position of that character
-    if (text[lastText] == ' ') return {tooWide, lastText + 1, false};
+    const std::size_t tooWide = low;  // characters; the last one made the line too wide
+    const std::size_t afterIt = from + (tooWide - prefixLength);  // text position after that character
+    if (line[tooWide - 1] == ' ') return {tooWide, afterIt, false};
     const std::size_t blank = line.substr(0, tooWide).rfind(' ');
     if (blank != std::string_view::npos && blank + 1 >= 4) return {blank + 1, from + (blank - prefixLength) + 1, false};
-    return {tooWide, lastText + 1, false};
+    return {tooWide, afterIt, false};
 }
 
 std::size_t FindCrLf(std::string_view text, std::size_t from) {
@@ -84,7 +84,7 @@ void PrintTextBlock(ListingPage& page, std::string_view text, double y, double x
         line.assign(continued ? kContinuationPrefix : std::string_view{});
         const std::size_t prefixLength = line.size();
         line.append(text.substr(p, crLf - p));
-        const LineCut cut = CutLine(page.surface, text, p, line, prefixLength, crLf);
+        const LineCut cut = CutLine(page.surface, p, line, prefixLength, crLf);
         page.makeRoomForLine();
         PrintBlockLine(page, std::string_view(line).substr(0, cut.length), x);
         continued = !cut.ended;
