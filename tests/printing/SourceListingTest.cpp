@@ -264,6 +264,8 @@ TEST_F(SourceListingTest, HeadingsInTheProcedureFontOptions) {
     const Listing listing = print();
     EXPECT_NE(listing.trace.find("\tArial\t12\t1\t0\t0\tProcedure Sub Go()\n"), std::string::npos);
     EXPECT_NE(listing.trace.find("\tArial\t10\t0\t0\t0\tSub Go()\n"), std::string::npos);
+    options.procFontLarge = options.procFontBold = 2;  // greyed boxes are not checked
+    EXPECT_NE(print().trace.find("\tArial\t10\t0\t0\t0\tProcedure Sub Go()\n"), std::string::npos);
 }
 
 TEST_F(SourceListingTest, SameTraceAsTheCharacterWalkOnAGeneratedProject) {
