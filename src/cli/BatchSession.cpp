@@ -33,8 +33,12 @@ void BatchSession::open(const std::string& typedPath) {
     if (!outcome.opened) return;
     if (outcome.projectFile) projectFailure_ = outcome.failure;
     if (outcome.failure) notePathUnreadable(outcome.failure->message);
+    if (outcome.projectListCleared) projectWindowItems_.clear();
     for (project::SourceLoad& load : outcome.loads) {
-        if (load.path) ++sourceWindows_;
+        if (load.path) {
+            ++sourceWindows_;
+            projectWindowItems_.push_back(load.entry + '\t');
+        }
         noteLoad(load, outcome.projectFile, path);
         loads_.push_back(std::move(load));
     }

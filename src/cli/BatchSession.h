@@ -30,6 +30,8 @@ public:
     // entries of a project are missing on disk (projects often name files never
     // shipped) or saved in binary format, or all is well.
     int reportFailures(std::ostream& err) const;
+    // The project window's file items after the last open: each loaded file, a tab.
+    const std::vector<std::string>& projectWindowItems() const { return projectWindowItems_; }
     // Writes the notices to err: the sources that were not read for being binary files.
     void reportNotices(std::ostream& err) const;
 
@@ -47,6 +49,7 @@ private:
     std::vector<project::SourceLoad> loads_;
     std::optional<Failure> projectFailure_;
     std::vector<Problem> problems_;
+    std::vector<std::string> projectWindowItems_;
     std::vector<std::string> notices_;
     bool pathUnreadable_ = false;
     std::size_t sourceWindows_ = 0;

@@ -59,8 +59,10 @@ public:
 };
 // The document for a path, or why it cannot start.
 using PdfOpener = std::function<std::variant<std::unique_ptr<PdfDocument>, Failure>(const std::string& path)>;
-// The PDF output of this build.
+// The PDF output of this build (Qt's, loaded by the first PDF asked for).
 PdfOpener PdfOutput();
+// Qt's PDF output itself, for a program that links Qt anyway; the PDF module's entry.
+PdfOpener QtPdfOutput();
 
 // Makes the report as counsel or linker does and prints it as "CodeCounsel file" or
 // "CodeLinker file" would with that one report screen open: into the PDF file, or

@@ -52,14 +52,16 @@ private:
 
 }  // namespace
 
-}  // namespace quillbox::cli
-
-// The module's one entry, looked up by name when a PDF is asked for (see PdfModule.cpp).
-extern "C" void QuillboxPdfOutput(quillbox::cli::PdfOpener* opener) {
-    *opener = [](const std::string& path) -> std::variant<std::unique_ptr<quillbox::cli::PdfDocument>, quillbox::Failure> {
-        quillbox::cli::EnsureApplication();
-        auto document = std::make_unique<quillbox::cli::QtPdfDocument>();
-        if (std::optional<quillbox::Failure> failure = document->begin(path)) return *failure;
+PdfOpener QtPdfOutput() {
+    return [](const std::string& path) -> std::variant<std::unique_ptr<PdfDocument>, Failure> {
+        EnsureApplication();
+        auto document = std::make_unique<QtPdfDocument>();
+        if (std::optional<Failure> failure = document->begin(path)) return *failure;
         return document;
     };
 }
+
+}  // namespace quillbox::cli
+
+// The module's one entry, looked up by name when a PDF is asked for (see PdfModule.cpp).
+extern "C" void QuillboxPdfOutput(quillbox::cli::PdfOpener* opener) { *opener = quillbox::cli::QtPdfOutput(); }
