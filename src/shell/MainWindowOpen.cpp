@@ -189,6 +189,9 @@ void MainWindow::showFirstSection() {
 
 void MainWindow::chooseListEntry(QComboBox& list, int index) {
     if (!inSourceMode() || index < 0) return;
+    // Only the list chosen from names the section shown.
+    QComboBox& other = &list == &toolbar_->procList() ? toolbar_->objectList() : toolbar_->procList();
+    other.setCurrentIndex(-1);
     SourceWindow* active = sourceWindows_->active();
     if (active) active->setCode(project_.procedures.row(list.itemData(index).toLongLong()).code);
 }
