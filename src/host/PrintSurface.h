@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillbox::host {
+
+struct PrintFont {
+    std::string name = "Arial";
+    double size = 10;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// A page printer measured in inches from the top-left corner of the printable area.
+// It keeps the current position and font; an implementation draws and measures.
+// Texts are bytes (Latin-1 code points); the implementation decides how to show them.
+class PrintSurface {
+public:
+    virtual ~PrintSurface() = default;
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void setX(double x) { x_ = x; }
+    void setY(double y) { y_ = y; }
+    void moveTo(double x, double y) { x_ = x, y_ = y; }
+
+    const PrintFont& font() const { return font_; }
+    void setFont(const PrintFont& font) { font_ = font; }
+    void setFontName(std::string_view name) { font_.name = name; }
+    void setFontSize(double size) { font_.size = size; }
+    void setBold(bool on) { font_.bold = on; }
+    void setItalic(bool on) { font_.italic = on; }
+    void setUnderline(bool on) { font_.underline = on; }
+
+    // Draws the text with its top at (x, y). Ending the line puts x at 0 and moves y down
+    // by the text height; otherwise x moves right by the text width.
+    void print(std::string_view text, bool endLine);
+    // Moves x to (n - 1) average character widths, on the next line when x is past it.
+    void printColumn(int n);
+    // Draws a line and leaves the position at its end.
+    void line(double x1, double y1, double x2, double y2);
+    // Starts a new page with the position at (0, 0).
+    void newPage();
+    void endDocument();
+
+    // Width of a line of text in the current font; CR and LF have no width.
+    double textWidth(std::string_view text) const { return measure(text, font_); }
+    double textHeight() const { return lineHeight(font_); }
+    virtual double rightEdge() const = 0;
+
+protected:
+    virtual void drawText(double x, double y, const PrintFont& font, std::string_view text) = 0;
+    virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
+    virtual void startPage() = 0;
+    virtual void finish() = 0;
+    virtual double measure(std::string_view text, const PrintFont& font) const = 0;
+    virtual double lineHeight(const PrintFont& font) const = 0;
+    virtual double averageCharWidth(const PrintFont& font) const = 0;
+
+private:
+    double x_ = 0;
+    double y_ = 0;
+    PrintFont font_;
+};
+
+}  // namespace quillbox::host
