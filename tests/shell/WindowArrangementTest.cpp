@@ -4,6 +4,8 @@
 #include "shell/SourceWindows.h"
 
 #include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QTest>
 
 namespace quillbox::testing {
 namespace {
@@ -45,6 +47,25 @@ TEST_F(WindowArrangement, TilePutsThemOneAboveTheOtherAndCascadeStaggersThem) {
     action("MenuTrap")->trigger();
     const QList<QRect> cascade = places();
     EXPECT_LT(cascade[0].topLeft().manhattanLength(), cascade[2].topLeft().manhattanLength());
+}
+
+TEST_F(WindowArrangement, CtrlF4ClosesTheActiveWindowAndCtrlWEveryWindowWhileAPaneHasTheFocus) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    shell::SourceWindow* active = window->sourceWindows().active();
+    ASSERT_NE(active, nullptr);
+    const QString closing = active->windowTitle();
+    active->text().setFocus();
+    QTest::keyClick(&active->text(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(captions().size(), 2);
+    EXPECT_FALSE(captions().contains(closing));
+
+    shell::SourceWindow* next = window->sourceWindows().active();
+    ASSERT_NE(next, nullptr);
+    next->text().setFocus();
+    QTest::keyClick(&next->text(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(captions().isEmpty());
+    EXPECT_EQ(window->windowTitle(), "QuillBox");
 }
 
 }  // namespace
