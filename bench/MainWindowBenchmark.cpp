@@ -1,0 +1,91 @@
+// The desktop program's side of opening a large project: the main window with a source
+// window per file, offscreen, until the window is painted; and ending the program.
+#include "GeneratedProject.h"
+
+#include "host/local/LocalFileSystem.h"
+#include "host/testing/MemoryClipboard.h"
+#include "host/testing/MemorySettingsStore.h"
+#include "host/testing/RecordingHelp.h"
+#include "host/testing/ScriptedDialogs.h"
+#include "project/Project.h"
+#include "shell/MainWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using namespace quillbox;
+
+// A project the size of a large real one: 175 files, about 81,000 lines.
+const bench::GeneratedProjectShape kLargeProject{175, 463, 20};
+
+// A main window on test services, shown.
+struct Desktop {
+    Desktop() : window(std::make_unique<shell::MainWindow>(project, shell::Services{files, settings, dialogs, help, clipboard})) {
+        window->show();
+        QApplication::processEvents();
+    }
+    // Opens the project and lets the event loop run until the window is painted.
+    void open(const std::string& path) {
+        window->openFile(path);
+        QApplication::processEvents();
+    }
+
+    project::Project project;
+    host::LocalFileSystem files;
+    host::testing::MemorySettingsStore settings;
+    host::testing::ScriptedDialogs dialogs;
+    host::testing::RecordingHelp help;
+    host::testing::MemoryClipboard clipboard;
+    std::unique_ptr<shell::MainWindow> window;
+};
+
+void BM_OpenLargeProjectInTheMainWindow(benchmark::State& state) {
+    const std::string& vbp = bench::GeneratedProjectOnce(kLargeProject);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Desktop desktop;
+        state.ResumeTiming();
+        desktop.open(vbp);
+        state.PauseTiming();
+        desktop.window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenLargeProjectInTheMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Exit: the main window with the project open goes, with every window it holds.
+void BM_EndWithLargeProjectOpen(benchmark::State& state) {
+    const std::string& vbp = bench::GeneratedProjectOnce(kLargeProject);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Desktop desktop;
+        desktop.open(vbp);
+        state.ResumeTiming();
+        desktop.window.reset();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_EndWithLargeProjectOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
