@@ -9,9 +9,12 @@
 #include "host/testing/ScriptedDialogs.h"
 #include "project/Project.h"
 #include "shell/MainWindow.h"
+#include "shell/SourceWindow.h"
+#include "shell/SourceWindows.h"
 
+#include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -32,10 +35,16 @@ struct Desktop {
         window->show();
         QApplication::processEvents();
     }
-    // Opens the project and lets the event loop run until the window is painted.
+    // Opens the project and lets the event loop run once: the main window paints.
     void open(const std::string& path) {
         window->openFile(path);
         QApplication::processEvents();
+    }
+    // Runs the event loop until every file window is made.
+    void makeAllWindows() {
+        bool made = false;
+        QObject::connect(&window->sourceWindows(), &shell::SourceWindows::pendingWindowsMade, [&] { made = true; });
+        while (!made) QApplication::processEvents();
     }
 
     project::Project project;
@@ -47,34 +56,59 @@ struct Desktop {
     std::unique_ptr<shell::MainWindow> window;
 };
 
-void BM_OpenLargeProjectInTheMainWindow(benchmark::State& state) {
-    const std::string& vbp = bench::GeneratedProjectOnce(kLargeProject);
-    for (auto _ : state) {
-        state.PauseTiming();
-        Desktop desktop;
-        state.ResumeTiming();
-        desktop.open(vbp);
-        state.PauseTiming();
-        desktop.window.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+void EndOutsideTheTiming(benchmark::State& state, Desktop& desktop) {
+    state.PauseTiming();
+    desktop.window.reset();
+    QApplication::processEvents();
+    state.ResumeTiming();
 }
-BENCHMARK(BM_OpenLargeProjectInTheMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Exit: the main window with the project open goes, with every window it holds.
-void BM_EndWithLargeProjectOpen(benchmark::State& state) {
+// From "&Open..." to the main window painted, with the first file windows.
+void BM_OpenLargeProjectUntilPainted(benchmark::State& state) {
+    const std::string& vbp = bench::GeneratedProjectOnce(kLargeProject);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Desktop desktop;
+        state.ResumeTiming();
+        desktop.open(vbp);
+        state.PauseTiming();
+        desktop.makeAllWindows();
+        state.ResumeTiming();
+        EndOutsideTheTiming(state, desktop);
+    }
+}
+BENCHMARK(BM_OpenLargeProjectUntilPainted)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// From "&Open..." to every file window made and cascaded.
+void BM_OpenLargeProjectUntilEveryWindowIsMade(benchmark::State& state) {
+    const std::string& vbp = bench::GeneratedProjectOnce(kLargeProject);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Desktop desktop;
+        state.ResumeTiming();
+        desktop.open(vbp);
+        desktop.makeAllWindows();
+        EndOutsideTheTiming(state, desktop);
+    }
+}
+BENCHMARK(BM_OpenLargeProjectUntilEveryWindowIsMade)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// "E&xit" with the project open: the event loop ends and every window goes.
+void BM_ExitWithLargeProjectOpen(benchmark::State& state) {
     const std::string& vbp = bench::GeneratedProjectOnce(kLargeProject);
     for (auto _ : state) {
         state.PauseTiming();
         Desktop desktop;
         desktop.open(vbp);
+        desktop.makeAllWindows();
+        QAction* exit = desktop.window->findChild<QAction*>("MenuAfsluiten");
         state.ResumeTiming();
+        QTimer::singleShot(0, exit, &QAction::trigger);
+        QApplication::exec();
         desktop.window.reset();
-        QApplication::processEvents();
     }
 }
-BENCHMARK(BM_EndWithLargeProjectOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ExitWithLargeProjectOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

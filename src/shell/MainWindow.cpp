@@ -113,7 +113,7 @@ void MainWindow::connectMenus() {
     connect(m.changeOptions, &QAction::triggered, this, [this] { emit configurationRequested(10); });
     connect(m.changePrintOptions, &QAction::triggered, this, [this] { emit configurationRequested(1); });
     on(m.saveScreenPosition, &MainWindow::saveScreenPosition);
-    connect(m.cascade, &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);
+    connect(m.cascade, &QAction::triggered, this, &MainWindow::cascade);
     connect(m.tile, &QAction::triggered, this, [this] { tile(Tiling::OneAboveTheOther); });
     connect(m.arrangeIcons, &QAction::triggered, this, [this] { tile(Tiling::SideBySide); });
     on(m.project, &MainWindow::showProject);
@@ -146,7 +146,8 @@ void MainWindow::connectToolbar() {
             [this](int index) { chooseListEntry(toolbar_->objectList(), index); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* window) { sourceWindowActivated(qobject_cast<SourceWindow*>(window)); });
-    connect(sourceWindows_, &SourceWindows::lastFileWindowClosed, this, &MainWindow::resetMainWindow);
+    connect(sourceWindows_, &SourceWindows::lastCountedWindowClosed, this, &MainWindow::resetMainWindow);
+    connect(sourceWindows_, &SourceWindows::pendingWindowsMade, mdiArea_, &QMdiArea::cascadeSubWindows);
     connect(projectWindow_, &reports::ProjectWindow::fileSelected, this, &MainWindow::projectFileSelected);
     connect(projectWindow_, &reports::ProjectWindow::reportScreensSelected, this,
             &MainWindow::reportScreensSelected);
@@ -252,7 +253,13 @@ void MainWindow::showProject() {
 
 void MainWindow::printerSetup() { services_.dialogs.printerSetup("Quillbox Printer setup"); }
 
+void MainWindow::cascade() {
+    sourceWindows_->makePendingWindows();
+    mdiArea_->cascadeSubWindows();
+}
+
 void MainWindow::tile(Tiling tiling) {
+    sourceWindows_->makePendingWindows();
     QList<QMdiSubWindow*> windows;
     for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder))
         if (window->isVisible() && !window->isMinimized()) windows.append(window);

@@ -138,6 +138,7 @@ private:
     void showAbout();
     void showProject();
     void printerSetup();
+    void cascade();
     void tile(Tiling tiling);
     void exitProgram();
     bool showHelpTopic(QObject* menu);

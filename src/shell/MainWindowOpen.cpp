@@ -112,13 +112,12 @@ void MainWindow::showLoad(const project::SourceLoad& load) {
     if (!load.path) return;  // the entry gave no path: nothing of it was loaded
     projectWindow_->addItem(load.entry + text::kTab);
     if (settings_.options.oneWindow) return;
-    SourceWindow& window = sourceWindows_->addFileWindow(load.entry);
     if (load.result == project::kFileNotFound) {
-        window.setCaption(window.caption() + " File not found");
+        sourceWindows_->addFileWindow(load.entry, " File not found", {});
     } else if (load.result == project::kErrorReadingFile) {
-        window.setCaption(window.caption() + " Error reading file");
+        sourceWindows_->addFileWindow(load.entry, " Error reading file", {});
     } else {
-        window.setCode(project_.procedures.row(*load.result).code);
+        sourceWindows_->addFileWindow(load.entry, {}, project_.procedures.row(*load.result).code);
     }
 }
 
@@ -197,7 +196,7 @@ void MainWindow::chooseListEntry(QComboBox& list, int index) {
 }
 
 void MainWindow::sourceWindowActivated(SourceWindow* window) {
-    if (!window) return;
+    if (!window || sourceWindows_->makingPendingWindows()) return;
     const host::OverridePointer busy(Qt::WaitCursor);
     clearLists();
     fillLists(SectionsContaining(project_.procedures, CaptionFileName(window->caption())));
@@ -212,13 +211,13 @@ void MainWindow::projectFileSelected(const std::string& fileName) {
             sourceWindows_->shared().setCaption(OneWindowCaption(fileName));
             sourceWindows_->shared().setCode({});
         }
-        for (SourceWindow* window : sourceWindows_->windows()) {
-            const std::string& caption = window->caption();
-            if (!text::ContainsIgnoringCase(caption, fileName) || caption.starts_with("QuillBox -")) continue;
+        SourceWindow* window = sourceWindows_->firstWindow([&](const std::string& caption) {
+            return text::ContainsIgnoringCase(caption, fileName) && !caption.starts_with("QuillBox -");
+        });
+        if (window) {
             window->setCode({});
             if (window->isMinimized()) window->showNormal();
             mdiArea_->setActiveSubWindow(window);
-            break;
         }
     }
     showFirstSection();
@@ -258,7 +257,7 @@ void MainWindow::closeWindows() {
 void MainWindow::closeAllSourceWindows() {
     if (sourceWindows_->count() > 0) {
         clearLists();
-        sourceWindows_->closeFileWindows();
+        sourceWindows_->closeAll();
     }
     resetMainWindow();
     projectWindow_->hide();

@@ -165,6 +165,27 @@ std::string WriteManyReferences(const TempFolder& folder) {
     return folder.write("Many.vbp", "Module=Called; Called.bas\r\nModule=Callers; Callers.bas\r\nTitle=\"Many\"\r\n");
 }
 
+TEST_F(ReportCommands, ReportScreensAreCountedSourceWindowsThatClosingTheProjectCloses) {
+    openThroughDialog(kSample);
+    run("MenuMinimaliseer", Answer::Yes, "Form8");
+    action("MenuSluitMDI")->trigger();
+    EXPECT_TRUE(captions().isEmpty());  // the report screen and the shared window too
+
+    openThroughDialog(kSample);
+    run("mnuCodeXRef", Answer::Yes, "Form10");
+    dialogs.answerNext(Answer::Yes);  // "Close the current file(s)?"
+    openThroughDialog(WriteManyReferences(folder));
+    EXPECT_EQ(captions(), (QStringList{"SourceWindow", "1: Called.bas", "2: Callers.bas"}));
+
+    // Closing the file windows leaves the project open while a report screen is.
+    run("MenuMinimaliseer", Answer::Yes, "Form8");
+    window->sourceWindows().windows()[1]->close();
+    window->sourceWindows().windows()[1]->close();
+    EXPECT_TRUE(action("MenuSluitMDI")->isEnabled());
+    window->sourceWindows().windows().back()->close();
+    EXPECT_FALSE(action("MenuSluitMDI")->isEnabled());
+}
+
 TEST_F(ReportCommands, ALargeCrossReferenceIsSavedAndNamedInsteadOfShown) {
     openThroughDialog(WriteManyReferences(folder));
     const QStringList before = captions();
