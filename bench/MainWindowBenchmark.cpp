@@ -37,7 +37,7 @@ struct Desktop {
     }
     // Opens the project and lets the event loop run once: the main window paints.
     void open(const std::string& path) {
-        window->openFile(path);
+        window->loadFile(path);
         QApplication::processEvents();
     }
     // Runs the event loop until every file window is made.

@@ -15,7 +15,7 @@ namespace {
 
 using namespace quillbox;
 
-const analysis::ReportStamp kStamp{"12-22-2026", "09:05"};
+const reports::ReportStamp kStamp{"12-22-2026", "09:05"};
 
 // The generated project of that many files (600 lines and 40 procedures each), loaded once.
 const project::Project& Loaded(benchmark::State& state) {
@@ -35,7 +35,7 @@ void BM_CodeCounsel(benchmark::State& state) {
     const project::Project& project = Loaded(state);
     const host::LocalFileSystem files;
     analysis::CounselProgress silent;
-    for (auto _ : state) benchmark::DoNotOptimize(analysis::RunAnalysis(project, files, kStamp, silent));
+    for (auto _ : state) benchmark::DoNotOptimize(analysis::RunCounsel(project, files, kStamp, silent));
 }
 BENCHMARK(BM_CodeCounsel)->Arg(25)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,6 @@
 #include "analysis/CandidateTables.h"
 
-#include "project/Text.h"
+#include "base/Text.h"
 
 namespace quillbox::analysis {
 

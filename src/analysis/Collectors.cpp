@@ -1,8 +1,8 @@
 #include "analysis/Collectors.h"
 
 #include "analysis/TypeSuffix.h"
+#include "base/Text.h"
 #include "project/SourceReader.h"
-#include "project/Text.h"
 
 namespace quillbox::analysis {
 

@@ -3,26 +3,27 @@
 #include "analysis/CounselReport.h"
 #include "analysis/CounselTexts.h"
 #include "analysis/CounselWindow.h"
-#include "shell/MainWindow.h"
+#include "reports/ReportStamp.h"
+#include "shell/ToolHost.h"
 
 namespace quillbox::analysis {
 
-CounselCommand::CounselCommand(shell::MainWindow& window, const project::Project& project,
+CounselCommand::CounselCommand(shell::ToolHost& host, const project::Project& project,
                                const shell::Services& services)
-    : ReportCommand(window, project, services) {
-    connect(&window, &shell::MainWindow::codeCounselConfirmed, this, &CounselCommand::run);
+    : ReportCommand(host, project, services) {
+    runOnYes(counsel::kMenuItem, counsel::kQuestion, counsel::kQuestionTitle, [this] { run(); });
 }
 
 void CounselCommand::run() {
-    CounselWindow progress(&window_);
+    CounselWindow progress(&host_.parentWindow());
     std::string report;
     const std::optional<std::string> path = runAndSave(progress, counsel::kReportExtension, [&] {
-        report = RunAnalysis(project_, files_, CurrentStamp(), progress).report;
+        report = RunCounsel(project_, files_, reports::CurrentStamp(), progress).report;
         return CounselFileBytes(report);
     });
     if (!path) return;
-    showReportScreen(*path, report);
-    listReportScreen(counsel::kProjectWindowItem, *window_.menus().printCodeCounsel);
+    host_.addReportScreen(*path, report);
+    listReportScreen(counsel::kProjectWindowItem, counsel::kPrintMenu);
 }
 
 }  // namespace quillbox::analysis

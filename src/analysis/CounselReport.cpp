@@ -1,8 +1,8 @@
 #include "analysis/CounselReport.h"
 
-#include "project/NameAndVersion.h"
+#include "base/NameAndVersion.h"
+#include "base/Text.h"
 #include "project/Project.h"
-#include "project/Text.h"
 
 namespace quillbox::analysis {
 
@@ -66,7 +66,7 @@ private:
 }  // namespace
 
 std::string CounselReport(const project::Project& project, const CandidateTables& tables,
-                          std::string_view orphanText, const ReportStamp& stamp) {
+                          std::string_view orphanText, const reports::ReportStamp& stamp) {
     ReportWriter report(project.procedures);
     report.line("Quillbox CodeCounsel report");
     report.line();

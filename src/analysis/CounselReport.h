@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/CandidateTables.h"
-#include "analysis/ReportStamp.h"
+#include "reports/ReportStamp.h"
 
 #include <string>
 #include <string_view>
@@ -16,7 +16,7 @@ namespace quillbox::analysis {
 // (sharing one "None found"), the removable variables (with their own), the orphan
 // graphics messages and the closing line.
 std::string CounselReport(const project::Project& project, const CandidateTables& tables,
-                          std::string_view orphanText, const ReportStamp& stamp);
+                          std::string_view orphanText, const reports::ReportStamp& stamp);
 
 // What the ".OPT" file receives: the report followed by one CR LF.
 std::string CounselFileBytes(std::string_view report);

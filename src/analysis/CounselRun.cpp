@@ -66,7 +66,7 @@ private:
 
 }  // namespace
 
-CounselResult RunAnalysis(const project::Project& project, const host::FileSystem& files, const ReportStamp& stamp,
+CounselResult RunCounsel(const project::Project& project, const host::FileSystem& files, const reports::ReportStamp& stamp,
                           CounselProgress& progress) {
     const project::ProcedureTable& table = project.procedures;
     const auto rows = static_cast<std::size_t>(std::max<project::RowNumber>(table.rowCount(), 0));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/CandidateTables.h"
-#include "analysis/ReportStamp.h"
 #include "host/FileSystem.h"
+#include "reports/ReportStamp.h"
 
 #include <string>
 #include <string_view>
@@ -34,7 +34,7 @@ struct CounselResult {
 
 // One whole run over the loaded project: reading the candidates, testing their uses,
 // the orphan-graphics check and the report, in the phases the window shows.
-CounselResult RunAnalysis(const project::Project& project, const host::FileSystem& files, const ReportStamp& stamp,
+CounselResult RunCounsel(const project::Project& project, const host::FileSystem& files, const reports::ReportStamp& stamp,
                           CounselProgress& progress);
 
 }  // namespace quillbox::analysis

@@ -2,9 +2,10 @@
 
 #include <string_view>
 
-// What the CodeCounsel command and its window show, in one place for the window.
+// What the CodeCounsel command and its window show, in one place.
 namespace quillbox::analysis::counsel {
 
+inline constexpr std::string_view kMenuItem = "MenuMinimaliseer";  // also the toolbar's button and menu
 inline constexpr std::string_view kQuestion = "Optimize source code?";  // Yes/No, question icon
 inline constexpr std::string_view kQuestionTitle = "CodeCounsel";
 

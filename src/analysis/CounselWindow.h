@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/CounselRun.h"
-#include "analysis/ProgressWindow.h"
+#include "reports/ProgressWindow.h"
 
 class QLabel;
 
@@ -9,7 +9,7 @@ namespace quillbox::analysis {
 
 // Form8, "QuillBox CodeCounsel": while one run works, what it does (Label4), its phase
 // (Label1) and the percentage of the candidates tested (Label2).
-class CounselWindow : public ProgressWindow, public CounselProgress {
+class CounselWindow : public reports::ProgressWindow, public CounselProgress {
     Q_OBJECT
 public:
     explicit CounselWindow(QWidget* mainWindow);

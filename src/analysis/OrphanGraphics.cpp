@@ -1,8 +1,8 @@
 #include "analysis/OrphanGraphics.h"
 
+#include "base/Text.h"
 #include "project/Project.h"
 #include "project/SourcePaths.h"
-#include "project/Text.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "analysis/UsageCounts.h"
 
-#include "analysis/NameMatcher.h"
 #include "analysis/UpperCode.h"
-#include "project/Text.h"
+#include "base/NameMatcher.h"
+#include "base/Text.h"
 
 #include <algorithm>
 
@@ -19,8 +19,8 @@ void CountUses(const std::vector<std::string>& upperCode, CandidateTables& table
         for (const Candidate& candidate : *declared) names.push_back(SearchedName(candidate.name));
     for (const Candidate& candidate : tables.procedures) names.push_back(candidate.name);
 
-    const NameMatcher::Findings found =
-        NameMatcher(names, NameMatcher::LetterCase::Sensitive).find(ViewsOf(upperCode), afterEachRow);
+    const base::NameMatcher::Findings found =
+        base::NameMatcher(names, base::NameMatcher::LetterCase::Sensitive).find(ViewsOf(upperCode), afterEachRow);
     std::size_t name = 0;
     for (auto* declared : {&tables.declares, &tables.globals})
         for (Candidate& candidate : *declared) candidate.uses = found.hits(name++);

@@ -1,8 +1,8 @@
 #include "analysis/VariableCollector.h"
 
-#include "analysis/NameMatcher.h"
 #include "analysis/TypeSuffix.h"
-#include "project/Text.h"
+#include "base/NameMatcher.h"
+#include "base/Text.h"
 
 namespace quillbox::analysis {
 
@@ -64,7 +64,7 @@ std::vector<std::int64_t> CountFormLevelUses(const project::ProcedureTable& tabl
         if (!text::Contains(project::FileOfKey(row.key), form)) break;
         walk.push_back(row.code);
     }
-    const NameMatcher::Findings found = NameMatcher(names, NameMatcher::LetterCase::Sensitive).find(walk);
+    const base::NameMatcher::Findings found = base::NameMatcher(names, base::NameMatcher::LetterCase::Sensitive).find(walk);
     std::vector<std::int64_t> uses;
     for (std::size_t i = 0; i < names.size(); ++i) uses.push_back(static_cast<std::int64_t>(found.holders(i).size()));
     return uses;

@@ -1,3 +1,5 @@
+#include "app/BuildTools.h"
+#include "base/NameAndVersion.h"
 #include "host/local/LocalFileSystem.h"
 #include "host/qt/QtClipboard.h"
 #include "host/qt/QtDialogs.h"
@@ -5,7 +7,6 @@
 #include "project/Project.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainWindow.h"
-#include "shell/NameAndVersion.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,8 +16,8 @@ using namespace quillbox;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(shell::kProgramTitle);
-    QApplication::setApplicationVersion(QString::fromStdString(shell::NameAndVersion()).section(' ', 1));
+    QApplication::setApplicationName(kProgramTitle);
+    QApplication::setApplicationVersion(QString::fromStdString(NameAndVersion()).section(' ', 1));
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Browse the code of Visual Basic projects.");
@@ -31,7 +32,9 @@ int main(int argc, char** argv) {
     host::QtDialogs dialogs;
     host::QtClipboard clipboard;
     shell::HelpWindow help;
-    shell::MainWindow window(project, {files, settings, dialogs, help, clipboard});
+    const shell::Services services{files, settings, dialogs, help, clipboard};
+    shell::MainWindow window(project, services);
+    app::BuildTools(window, project, services);
     dialogs.setParentWindow(&window);
     help.setOwnerWindow(&window);
     window.show();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/ReportStamp.h"
+#include "reports/ReportStamp.h"
 
 #include <iosfwd>
 #include <optional>
@@ -17,7 +17,7 @@ int RunStats(const std::string& path, std::ostream& out, std::ostream& err);
 // The operands of counsel and linker: PATH [--date MM-DD-YYYY] [--time HH:MM] [-o FILE].
 struct ReportOptions {
     std::string path;
-    analysis::ReportStamp stamp;         // now, unless given
+    reports::ReportStamp stamp;         // now, unless given
     std::optional<std::string> output;  // standard output when absent
 };
 

@@ -1,8 +1,8 @@
 #include "analysis/CounselReport.h"
 #include "analysis/CounselRun.h"
-#include "analysis/ReportFile.h"
 #include "cli/BatchSession.h"
 #include "cli/Commands.h"
+#include "reports/ReportFile.h"
 #include "xref/CrossReference.h"
 
 #include <ostream>
@@ -24,7 +24,7 @@ int WriteReportOf(const ReportOptions& options, std::ostream& out, std::ostream&
         out.flush();
         return out ? 0 : 1;
     }
-    if (const std::optional<std::string> message = analysis::WriteReport(files, *options.output, bytes)) {
+    if (const std::optional<std::string> message = reports::WriteReport(files, *options.output, bytes)) {
         err << *message << '\n';
         return 1;
     }
@@ -35,7 +35,7 @@ int WriteReportOf(const ReportOptions& options, std::ostream& out, std::ostream&
 
 std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<std::string>& operands, bool withTime) {
     ReportOptions options;
-    const analysis::ReportStamp now = analysis::CurrentStamp();
+    const reports::ReportStamp now = reports::CurrentStamp();
     options.stamp = now;
     std::optional<std::string> path;
     for (std::size_t i = 0; i < operands.size(); ++i) {
@@ -50,10 +50,10 @@ std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<st
         if (i + 1 == operands.size()) return word + " needs a value";
         const std::string& value = operands[++i];
         if (word == "--date") {
-            if (!analysis::IsReportDate(value)) return "--date wants MM-DD-YYYY, not '" + value + "'";
+            if (!reports::IsReportDate(value)) return "--date wants MM-DD-YYYY, not '" + value + "'";
             options.stamp.date = value;
         } else if (word == "--time") {
-            if (!analysis::IsReportTime(value)) return "--time wants HH:MM, not '" + value + "'";
+            if (!reports::IsReportTime(value)) return "--time wants HH:MM, not '" + value + "'";
             options.stamp.time = value;
         } else {
             options.output = value;
@@ -67,7 +67,7 @@ std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<st
 int RunCounsel(const ReportOptions& options, std::ostream& out, std::ostream& err) {
     return WriteReportOf(options, out, err, [&](const project::Project& project, const host::FileSystem& files) {
         analysis::CounselProgress silent;
-        return analysis::CounselFileBytes(analysis::RunAnalysis(project, files, options.stamp, silent).report);
+        return analysis::CounselFileBytes(analysis::RunCounsel(project, files, options.stamp, silent).report);
     });
 }
 

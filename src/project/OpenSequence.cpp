@@ -1,10 +1,10 @@
 #include "project/OpenSequence.h"
 
+#include "base/Text.h"
 #include "project/Project.h"
 #include "project/ProjectFileReader.h"
 #include "project/SourcePaths.h"
 #include "project/SourceReader.h"
-#include "project/Text.h"
 
 namespace quillbox::project {
 

@@ -1,6 +1,6 @@
 #include "project/ProcedureTable.h"
 
-#include "project/Text.h"
+#include "base/Text.h"
 
 namespace quillbox::project {
 

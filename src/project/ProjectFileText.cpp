@@ -1,7 +1,7 @@
 #include "project/ProjectFileText.h"
 
+#include "base/Text.h"
 #include "project/Project.h"
-#include "project/Text.h"
 
 namespace quillbox::project {
 

@@ -1,8 +1,8 @@
 #include "project/SourceReader.h"
 
+#include "base/Text.h"
 #include "project/LineReader.h"
 #include "project/Project.h"
-#include "project/Text.h"
 
 #include <array>
 

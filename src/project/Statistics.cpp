@@ -1,7 +1,7 @@
 #include "project/Statistics.h"
 
+#include "base/Text.h"
 #include "project/Project.h"
-#include "project/Text.h"
 
 namespace quillbox::project {
 

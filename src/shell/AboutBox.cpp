@@ -1,7 +1,7 @@
 #include "shell/AboutBox.h"
 
-#include "shell/DialogParts.h"
 #include "shell/ShellResources.h"
+#include "shell/VersionAndCloseRow.h"
 
 #include <QGridLayout>
 #include <QLabel>

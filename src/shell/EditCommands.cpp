@@ -1,38 +1,33 @@
 #include "shell/EditCommands.h"
 
-#include "shell/MainWindow.h"
 #include "shell/SourceWindow.h"
-#include "shell/SourceWindows.h"
 #include "shell/TextPaneEdits.h"
+#include "shell/ToolHost.h"
 
-#include <QMdiArea>
+#include <QAction>
 #include <QPlainTextEdit>
 
 namespace quillbox::shell {
 
-EditCommands::EditCommands(MainWindow& window, const Services& services)
-    : QObject(&window), window_(window) {
+EditCommands::EditCommands(ToolHost& host, const Services& services) : QObject(&host.parentWindow()), host_(host) {
     host::Clipboard& clipboard = services.clipboard;
     host::Dialogs& dialogs = services.dialogs;
-    connect(&window, &MainWindow::undoRequested, this,
-            [this, &dialogs] { onTarget([&](QPlainTextEdit& pane) { UndoLastEdit(pane, dialogs); }); });
-    connect(&window, &MainWindow::cutRequested, this,
-            [this, &clipboard] { onTarget([&](QPlainTextEdit& pane) { CutToClipboard(pane, clipboard); }); });
-    connect(&window, &MainWindow::copyRequested, this,
-            [this, &clipboard] { onTarget([&](QPlainTextEdit& pane) { CopyToClipboard(pane, clipboard); }); });
-    connect(&window, &MainWindow::pasteRequested, this, [this, &clipboard, &dialogs] {
-        onTarget([&](QPlainTextEdit& pane) { PasteFromClipboard(pane, clipboard, dialogs); });
-    });
-    connect(&window, &MainWindow::selectAllRequested, this, [this] { onTarget(SelectAllText); });
+    onItems({"mnuEditUndo"}, [&dialogs](QPlainTextEdit& pane) { UndoLastEdit(pane, dialogs); });
+    onItems({"MenuKnip", "mnuTextCut"}, [&clipboard](QPlainTextEdit& pane) { CutToClipboard(pane, clipboard); });
+    onItems({"MenuKopie", "mnuTextCopy"}, [&clipboard](QPlainTextEdit& pane) { CopyToClipboard(pane, clipboard); });
+    onItems({"MenuPlak", "mnuTextPaste"},
+            [&clipboard, &dialogs](QPlainTextEdit& pane) { PasteFromClipboard(pane, clipboard, dialogs); });
+    onItems({"mnuSelectAll", "mnuTextSelectAll"}, SelectAllText);
     // A source pane gets the focus only in the active child window.
-    connect(&window.mdiArea(), &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* activated) {
-        if (auto* source = qobject_cast<SourceWindow*>(activated)) RouteEditKeysToMenus(source->text());
-    });
+    host.onSourceWindowActivated(*this, [](SourceWindow& source) { RouteEditKeysToMenus(source.text()); });
 }
 
 template <typename Edit>
-void EditCommands::onTarget(Edit edit) {
-    if (SourceWindow* active = window_.sourceWindows().active()) edit(active->text());
+void EditCommands::onItems(std::initializer_list<const char*> items, Edit edit) {
+    for (const char* item : items)
+        connect(&host_.action(item), &QAction::triggered, this, [this, edit] {
+            if (SourceWindow* active = host_.activeSourceWindow()) edit(active->text());
+        });
 }
 
 }  // namespace quillbox::shell

@@ -4,11 +4,11 @@
 
 #include <QObject>
 
-class QPlainTextEdit;
+#include <initializer_list>
 
 namespace quillbox::shell {
 
-class MainWindow;
+class ToolHost;
 
 // The main window's Edit menu and the matching "TextMenu" items, on the text pane of
 // the active source window. While the active child window has no text pane they do
@@ -16,14 +16,14 @@ class MainWindow;
 class EditCommands : public QObject {
     Q_OBJECT
 public:
-    EditCommands(MainWindow& window, const Services& services);
+    EditCommands(ToolHost& host, const Services& services);
 
 private:
-    // Runs an edit on the target pane, if there is one.
+    // Each of the named items runs the edit on the active source window's pane, if there is one.
     template <typename Edit>
-    void onTarget(Edit edit);
+    void onItems(std::initializer_list<const char*> items, Edit edit);
 
-    MainWindow& window_;
+    ToolHost& host_;
 };
 
 }  // namespace quillbox::shell

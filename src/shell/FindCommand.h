@@ -13,7 +13,7 @@ struct Project;
 
 namespace quillbox::shell {
 
-class MainWindow;
+class ToolHost;
 
 // "&Find...": the find window, loaded (hidden) at start and again after "Cancel" has
 // unloaded it, and the "Found text" window, loaded on the first hit shown. Both are tool
@@ -21,7 +21,7 @@ class MainWindow;
 class FindCommand : public QObject {
     Q_OBJECT
 public:
-    FindCommand(MainWindow& window, const project::Project& project, const Services& services);
+    FindCommand(ToolHost& host, const project::Project& project, const Services& services);
 
     FindWindow* findWindow() const { return findWindow_; }
     FoundTextWindow* foundTextWindow() const { return foundTextWindow_; }
@@ -32,7 +32,7 @@ private:
     void showHit(project::RowNumber row, const QString& fileName);
     void releaseOwnedWindows();
 
-    MainWindow& window_;
+    ToolHost& host_;
     const project::Project& project_;
     host::Clipboard& clipboard_;
     host::Dialogs& dialogs_;

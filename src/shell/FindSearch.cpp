@@ -1,6 +1,6 @@
 #include "shell/FindSearch.h"
 
-#include "project/Text.h"
+#include "base/Text.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
 #include "shell/FindWindow.h"
 
-#include "host/qt/OverridePointer.h"
-#include "host/qt/ShownText.h"
+#include "base/NameAndVersion.h"
+#include "host/qtkit/OverridePointer.h"
+#include "host/qtkit/ShownText.h"
 #include "shell/FileAndNameColumns.h"
 #include "shell/FindSearch.h"
-#include "shell/Geometry.h"
-#include "shell/NameAndVersion.h"
+#include "shell/PlaceArithmetic.h"
 #include "shell/WindowPlaces.h"
 
 #include <QCheckBox>

@@ -1,11 +1,10 @@
 #include "shell/FontAndColorCommands.h"
 
-#include "host/qt/OverridePointer.h"
-#include "project/Text.h"
-#include "shell/MainWindow.h"
+#include "base/Text.h"
+#include "host/qtkit/OverridePointer.h"
 #include "shell/SourceWindow.h"
-#include "shell/SourceWindows.h"
 #include "shell/TextLook.h"
+#include "shell/ToolHost.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,11 +15,11 @@ namespace quillbox::shell {
 namespace {
 
 // Every loaded window's pane named Text1, the main window's own child windows first.
-QList<QWidget*> TextPanesOfLoadedWindows(const MainWindow& window) {
+QList<QWidget*> TextPanesOfLoadedWindows(ToolHost& host) {
     QList<QWidget*> panes;
-    for (SourceWindow* source : window.sourceWindows().windows()) panes.append(&source->text());
+    for (SourceWindow* source : host.sourceWindowList()) panes.append(&source->text());
     for (QWidget* loaded : QApplication::topLevelWidgets()) {
-        if (loaded == &window) continue;
+        if (loaded == &host.parentWindow()) continue;
         if (auto* pane = loaded->findChild<QWidget*>("Text1")) panes.append(pane);
     }
     return panes;
@@ -28,21 +27,21 @@ QList<QWidget*> TextPanesOfLoadedWindows(const MainWindow& window) {
 
 }  // namespace
 
-FontAndColorCommands::FontAndColorCommands(MainWindow& window, const Services& services)
-    : QObject(&window), window_(window), settings_(services.settings), dialogs_(services.dialogs) {
-    connect(&window, &MainWindow::fontRequested, this, &FontAndColorCommands::chooseFont);
-    connect(&window, &MainWindow::colorRequested, this, &FontAndColorCommands::chooseColor);
+FontAndColorCommands::FontAndColorCommands(ToolHost& host, const Services& services)
+    : QObject(&host.parentWindow()), host_(host), settings_(services.settings), dialogs_(services.dialogs) {
+    connect(&host.action("MnuFontkeuze"), &QAction::triggered, this, &FontAndColorCommands::chooseFont);
+    connect(&host.action("MenuKleurKeuze"), &QAction::triggered, this, &FontAndColorCommands::chooseColor);
 }
 
 QList<QWidget*> FontAndColorCommands::panesToChange() const {
-    if (window_.menus().allWindows->isChecked())
-        return window_.sourceWindows().count() > 0 ? TextPanesOfLoadedWindows(window_) : QList<QWidget*>();
-    SourceWindow* active = window_.sourceWindows().active();
+    if (host_.action("mnuAllWindows").isChecked())
+        return host_.fileWindowCount() > 0 ? TextPanesOfLoadedWindows(host_) : QList<QWidget*>();
+    SourceWindow* active = host_.activeSourceWindow();
     return active ? QList<QWidget*>{&active->text()} : QList<QWidget*>();
 }
 
 void FontAndColorCommands::chooseFont() {
-    FontSettings& font = window_.fontSettings();
+    FontSettings& font = host_.fontSettings();
     const std::optional<host::FontChoice> chosen =
         dialogs_.chooseFont("Choose a font", {font.name, font.size, font.bold, font.italic});
     if (!chosen) return;
@@ -56,7 +55,7 @@ void FontAndColorCommands::chooseFont() {
 }
 
 void FontAndColorCommands::chooseColor() {
-    FontSettings& font = window_.fontSettings();
+    FontSettings& font = host_.fontSettings();
     const std::optional<std::int64_t> chosen = dialogs_.chooseColor("Choose font color", font.color);
     if (!chosen) return;
     font.color = *chosen;

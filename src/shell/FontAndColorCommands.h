@@ -9,7 +9,7 @@ class QWidget;
 
 namespace quillbox::shell {
 
-class MainWindow;
+class ToolHost;
 
 // "&Font..." and "&Color...": the chosen look goes to the text pane of the active source
 // window, or with "Apply to all &windows" checked to the text pane Text1 of every loaded
@@ -17,7 +17,7 @@ class MainWindow;
 class FontAndColorCommands : public QObject {
     Q_OBJECT
 public:
-    FontAndColorCommands(MainWindow& window, const Services& services);
+    FontAndColorCommands(ToolHost& host, const Services& services);
 
 private:
     void chooseFont();
@@ -25,7 +25,7 @@ private:
     // The panes a new look applies to.
     QList<QWidget*> panesToChange() const;
 
-    MainWindow& window_;
+    ToolHost& host_;
     host::SettingsStore& settings_;
     host::Dialogs& dialogs_;
 };

@@ -1,8 +1,8 @@
 #include "shell/FoundTextWindow.h"
 
-#include "host/qt/ShownText.h"
+#include "host/qtkit/ShownText.h"
 #include "shell/FindSearch.h"
-#include "shell/Geometry.h"
+#include "shell/PlaceArithmetic.h"
 #include "shell/TextPaneEdits.h"
 #include "shell/WindowPlaces.h"
 

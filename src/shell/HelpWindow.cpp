@@ -1,6 +1,6 @@
 #include "shell/HelpWindow.h"
 
-#include "host/qt/WindowOwner.h"
+#include "host/qtkit/WindowOwner.h"
 #include "shell/ShellResources.h"
 
 #include <QFile>

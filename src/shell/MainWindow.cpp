@@ -1,28 +1,21 @@
 #include "shell/MainWindow.h"
 
-#include "analysis/CounselCommand.h"
-#include "analysis/CounselTexts.h"
-#include "host/qt/OverridePointer.h"
-#include "host/qt/WindowOwner.h"
+#include "base/NameAndVersion.h"
+#include "host/qtkit/OverridePointer.h"
+#include "host/qtkit/WindowOwner.h"
 #include "project/Project.h"
 #include "project/ProjectFileText.h"
 #include "project/Statistics.h"
-#include "reports/ProjectWindow.h"
 #include "shell/AboutBox.h"
-#include "shell/EditCommands.h"
-#include "shell/FindCommand.h"
-#include "shell/FontAndColorCommands.h"
-#include "shell/NameAndVersion.h"
 #include "shell/ProjectFileWindow.h"
 #include "shell/ProjectInformationWindow.h"
+#include "shell/ProjectWindow.h"
 #include "shell/RecentFilesMenu.h"
 #include "shell/ShellResources.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 #include "shell/TextPaneEdits.h"
 #include "shell/WindowPlaces.h"
-#include "xref/CrossReferenceCommand.h"
-#include "xref/LinkerTexts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -55,7 +48,7 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     layout->addWidget(mdiArea_);
     setCentralWidget(client);
     sourceWindows_ = new SourceWindows(*mdiArea_, settings_.options, settings_.font);
-    projectWindow_ = new reports::ProjectWindow(services_.dialogs, *this);
+    projectWindow_ = new ProjectWindow(services_.dialogs, *this);
     move(40, 30);
     resize(1024, 720);
     projectWindow_->move(800, 160);
@@ -64,11 +57,6 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     connectToolbar();
     startUp();
     new RecentFilesMenu(*this, services_.settings);
-    new EditCommands(*this, services_);
-    new FontAndColorCommands(*this, services_);
-    new FindCommand(*this, project_, services_);
-    new analysis::CounselCommand(*this, project_, services_);
-    new xref::CrossReferenceCommand(*this, project_, services_);
 }
 
 MainWindow::~MainWindow() { delete projectWindow_; }
@@ -87,31 +75,14 @@ void MainWindow::connectMenus() {
     const MainMenus& m = menus_;
     auto on = [this](QAction* action, auto slot) { connect(action, &QAction::triggered, this, slot); };
     on(m.open, &MainWindow::openCommand);
-    on(m.openLibrary, &MainWindow::openLibraryRequested);
-    on(m.saveLibrary, &MainWindow::saveLibraryRequested);
     on(m.closeWindows, &MainWindow::closeWindows);
     on(m.projectInformation, &MainWindow::showProjectInformation);
     on(m.showProjectFile, &MainWindow::showProjectFile);
     on(m.codeSheet, &MainWindow::runCodeSheet);
-    on(m.printCodeCounsel, &MainWindow::printCodeCounselFileRequested);
-    on(m.printCodeLinker, &MainWindow::printCodeLinkerFileRequested);
     on(m.printerSetup, &MainWindow::printerSetup);
     on(m.exit, &MainWindow::exitProgram);
     for (std::size_t i = 0; i < m.recent.size(); ++i)
         connect(m.recent[i], &QAction::triggered, this, [this, i] { emit recentEntryChosen(static_cast<int>(i)); });
-    on(m.undo, &MainWindow::undoRequested);
-    on(m.cut, &MainWindow::cutRequested);
-    on(m.copy, &MainWindow::copyRequested);
-    on(m.paste, &MainWindow::pasteRequested);
-    on(m.selectAll, &MainWindow::selectAllRequested);
-    on(m.find, &MainWindow::findRequested);
-    on(m.codeCounsel, &MainWindow::runCodeCounsel);
-    on(m.codeLinker, &MainWindow::runCodeLinker);
-    on(m.font, &MainWindow::fontRequested);
-    on(m.color, &MainWindow::colorRequested);
-    connect(m.allWindows, &QAction::toggled, this, &MainWindow::applyToAllWindowsToggled);
-    connect(m.changeOptions, &QAction::triggered, this, [this] { emit configurationRequested(10); });
-    connect(m.changePrintOptions, &QAction::triggered, this, [this] { emit configurationRequested(1); });
     on(m.saveScreenPosition, &MainWindow::saveScreenPosition);
     connect(m.cascade, &QAction::triggered, this, &MainWindow::cascade);
     connect(m.tile, &QAction::triggered, this, [this] { tile(Tiling::OneAboveTheOther); });
@@ -120,15 +91,11 @@ void MainWindow::connectMenus() {
     connect(m.contents, &QAction::triggered, this, [this] { services_.help.showContents(); });
     on(m.about, &MainWindow::showAbout);
 
-    on(m.textCut, &MainWindow::cutRequested);
-    on(m.textCopy, &MainWindow::copyRequested);
-    on(m.textPaste, &MainWindow::pasteRequested);
-    on(m.textSelectAll, &MainWindow::selectAllRequested);
-    on(m.toLibrary, &MainWindow::toLibraryRequested);
+    // The toolbar menu's items are the menu bar's, where the tools find them.
     on(m.toolbarFileOpen, &MainWindow::openCommand);
     on(m.toolbarCodeSheet, &MainWindow::runCodeSheet);
-    on(m.toolbarCodeLinker, &MainWindow::runCodeLinker);
-    on(m.toolbarCodeCounsel, &MainWindow::runCodeCounsel);
+    connect(m.toolbarCodeLinker, &QAction::triggered, m.codeLinker, &QAction::trigger);
+    connect(m.toolbarCodeCounsel, &QAction::triggered, m.codeCounsel, &QAction::trigger);
 
     for (QMenu* menu : {m.file, m.print, m.edit, m.options, m.preferences, m.window, m.help})
         menu->installEventFilter(this);
@@ -148,8 +115,8 @@ void MainWindow::connectToolbar() {
             [this](QMdiSubWindow* window) { sourceWindowActivated(qobject_cast<SourceWindow*>(window)); });
     connect(sourceWindows_, &SourceWindows::lastCountedWindowClosed, this, &MainWindow::resetMainWindow);
     connect(sourceWindows_, &SourceWindows::pendingWindowsMade, mdiArea_, &QMdiArea::cascadeSubWindows);
-    connect(projectWindow_, &reports::ProjectWindow::fileSelected, this, &MainWindow::projectFileSelected);
-    connect(projectWindow_, &reports::ProjectWindow::reportScreensSelected, this,
+    connect(projectWindow_, &shell::ProjectWindow::fileSelected, this, &MainWindow::projectFileSelected);
+    connect(projectWindow_, &shell::ProjectWindow::reportScreensSelected, this,
             &MainWindow::reportScreensSelected);
 }
 
@@ -171,22 +138,56 @@ void MainWindow::setButtonGroup(ButtonGroup group, bool enabled) {
 }
 
 bool MainWindow::confirm(std::string_view question, std::string_view title) {
-    return services_.dialogs.ask({std::string(question), std::string(title), host::MessageButtons::YesNo, host::MessageIcon::Question}) ==
-           host::Answer::Yes;
+    return services_.dialogs.ask({std::string(question), std::string(title), host::MessageButtons::YesNo,
+                                  host::MessageIcon::Question}) == host::Answer::Yes;
+}
+
+QAction& MainWindow::action(std::string_view objectName) {
+    auto* found = findChild<QAction*>(QString::fromUtf8(objectName.data(), static_cast<qsizetype>(objectName.size())));
+    Q_ASSERT(found);
+    return *found;
+}
+
+QMdiSubWindow* MainWindow::activeChildWindow() const { return mdiArea_->currentSubWindow(); }
+
+SourceWindow* MainWindow::activeSourceWindow() const { return sourceWindows_->active(); }
+
+QList<SourceWindow*> MainWindow::sourceWindowList() const { return sourceWindows_->windows(); }
+
+int MainWindow::fileWindowCount() const { return sourceWindows_->count(); }
+
+void MainWindow::onSourceWindowActivated(QObject& receiver, std::function<void(SourceWindow&)> react) {
+    connect(mdiArea_, &QMdiArea::subWindowActivated, &receiver, [react = std::move(react)](QMdiSubWindow* activated) {
+        if (auto* source = qobject_cast<SourceWindow*>(activated)) react(*source);
+    });
+}
+
+void MainWindow::addReportScreen(const std::string& path, std::string_view text) {
+    SourceWindow& screen = sourceWindows_->addWindow(path);
+    screen.setCode(text);
+    screen.move(0, 0);  // in the corner its caption, the report's path, stays clear of the project window
+    mdiArea_->setActiveSubWindow(&screen);
+}
+
+void MainWindow::addProjectWindowItem(const std::string& item) { projectWindow_->addItem(item); }
+
+std::string MainWindow::projectCaption() const { return windowTitle().toStdString(); }
+
+QComboBox& MainWindow::procList() { return toolbar_->procList(); }
+
+QComboBox& MainWindow::objectList() { return toolbar_->objectList(); }
+
+void MainWindow::setListMode(ListMode mode) {
+    listMode_ = mode;
+    const bool sections = mode == ListMode::Sections;
+    toolbar_->procLabel().setText(sections ? "Proc:" : "Icon:");
+    toolbar_->objectLabel().setText(sections ? "Object:" : "Graphx:");
 }
 
 void MainWindow::runCodeSheet() {
     if (!confirm("Print source code?", "CodeListing")) return;
     const host::OverridePointer busy(Qt::WaitCursor);
     emit codeSheetConfirmed();
-}
-
-void MainWindow::runCodeCounsel() {
-    if (confirm(analysis::counsel::kQuestion, analysis::counsel::kQuestionTitle)) emit codeCounselConfirmed();
-}
-
-void MainWindow::runCodeLinker() {
-    if (confirm(xref::linker::kQuestion, xref::linker::kQuestionTitle)) emit codeLinkerConfirmed();
 }
 
 void MainWindow::toolbarButtonPressed(ToolbarStrip::Button button) {
@@ -198,11 +199,11 @@ void MainWindow::toolbarButtonPressed(ToolbarStrip::Button button) {
 
 void MainWindow::toolbarButtonReleased(ToolbarStrip::Button button) {
     switch (button) {
-    case ToolbarStrip::CodeCounsel: runCodeCounsel(); break;
+    case ToolbarStrip::CodeCounsel: menus_.codeCounsel->trigger(); break;
     case ToolbarStrip::Open: openCommand(); break;
-    case ToolbarStrip::CodeLinker: runCodeLinker(); break;
+    case ToolbarStrip::CodeLinker: menus_.codeLinker->trigger(); break;
     case ToolbarStrip::Copy:
-        if (!sourceMode_) {
+        if (!sourceOpenedLast_) {
             emit frxCopyRequested();
         } else if (SourceWindow* active = sourceWindows_->active()) {
             PutSelectionOnClipboard(active->text(), services_.clipboard);

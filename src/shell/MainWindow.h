@@ -2,11 +2,12 @@
 
 #include "host/Dialogs.h"
 #include "project/OpenSequence.h"
-#include "shell/Geometry.h"
 #include "shell/MainMenus.h"
+#include "shell/PlaceArithmetic.h"
 #include "shell/SectionLists.h"
 #include "shell/Services.h"
 #include "shell/Settings.h"
+#include "shell/ToolHost.h"
 #include "shell/ToolbarStrip.h"
 
 #include <QMainWindow>
@@ -22,22 +23,19 @@ namespace quillbox::project {
 struct Project;
 }
 
-namespace quillbox::reports {
-class ProjectWindow;
-}
-
 namespace quillbox::shell {
 
 class AboutBox;
 class ProjectFileWindow;
+class ProjectWindow;
 class ProjectInformationWindow;
 class SourceWindow;
 class SourceWindows;
 
 // Form1, the MDI main window: menus, toolbar strip with the two lists, and the client
 // area with the source windows. It owns the windows' state; the project model is the
-// application's. Commands of later tools are signals that those tools connect.
-class MainWindow : public QMainWindow {
+// application's. Tools reach it through ToolHost only.
+class MainWindow : public QMainWindow, public ToolHost {
     Q_OBJECT
 public:
     enum class ButtonGroup { CrossReference, Edit, Analysis };
@@ -49,20 +47,41 @@ public:
     QMdiArea& mdiArea() const { return *mdiArea_; }
     ToolbarStrip& toolbar() const { return *toolbar_; }
     SourceWindows& sourceWindows() const { return *sourceWindows_; }
-    reports::ProjectWindow& projectWindow() const { return *projectWindow_; }
+    ProjectWindow& projectWindow() const { return *projectWindow_; }
     const ShellSettings& settings() const { return settings_; }
     Options& options() { return settings_.options; }
-    FontSettings& fontSettings() { return settings_.font; }
     // The state of the open dialog that every file dialog of the program shares.
     host::FileDialogRequest& openDialog() { return openDialog_; }
-    bool sourceMode() const { return sourceMode_; }
-    void setSourceMode(bool on) { sourceMode_ = on; }
+    // Whether source code (not an ".FRX" file) was opened last: the toolbar's Copy
+    // button copies from the text pane then, else it is the FRX tool's.
+    bool sourceOpenedLast() const { return sourceOpenedLast_; }
+    void setSourceOpenedLast(bool on) { sourceOpenedLast_ = on; }
+
+    // ToolHost
+    QWidget& parentWindow() override { return *this; }
+    QAction& action(std::string_view objectName) override;
+    QMdiSubWindow* activeChildWindow() const override;
+    SourceWindow* activeSourceWindow() const override;
+    QList<SourceWindow*> sourceWindowList() const override;
+    int fileWindowCount() const override;
+    void onSourceWindowActivated(QObject& receiver, std::function<void(SourceWindow&)> react) override;
+    void addReportScreen(const std::string& path, std::string_view text) override;
+    void addProjectWindowItem(const std::string& item) override;
+    std::string projectCaption() const override;
+    FontSettings& fontSettings() override { return settings_.font; }
+    void openFile(const std::string& path) override { openChosenPath(path); }
+    bool confirm(std::string_view question, std::string_view title) override;
+    QComboBox& procList() override;
+    QComboBox& objectList() override;
+    ListMode listMode() const override { return listMode_; }
+    void setListMode(ListMode mode) override;
 
     // "&Open...": asks for a file, then openChosenPath.
     void openCommand();
     // The open command after its dialog: also what "quillbox PATH" does at start.
     void openChosenPath(const std::string& path);
-    void openFile(const std::string& path);
+    // Loads a project or source file into the windows (no recent-list cues).
+    void loadFile(const std::string& path);
     // Hands an ".FRX" file to the FRX tool.
     void openFrxTool(const QString& path);
     void prepareOpenDialog();
@@ -73,26 +92,9 @@ public:
     void setButtonGroup(ButtonGroup group, bool enabled);
 
 signals:
-    // Hooks for the commands that later tools build. Each fires after its prompt, if any.
-    void openLibraryRequested();
-    void saveLibraryRequested();
+    // Cues that are not menu items (those a tool finds through action()); app/ connects
+    // them to the tools. Each fires after its prompt, if any.
     void codeSheetConfirmed();
-    void codeCounselConfirmed();
-    void codeLinkerConfirmed();
-    void printCodeCounselFileRequested();
-    void printCodeLinkerFileRequested();
-    void undoRequested();
-    void cutRequested();
-    void copyRequested();
-    void pasteRequested();
-    void selectAllRequested();
-    void findRequested();
-    void toLibraryRequested();
-    void fontRequested();
-    void colorRequested();
-    void applyToAllWindowsToggled(bool checked);
-    // The configuration window: mode 10 for the general options, 1 for the print options.
-    void configurationRequested(int mode);
     void recentEntryChosen(int index);
     // The open command's cues for the recent-project list: put a path on top; store the list.
     void addToRecentList(const QString& path);
@@ -116,18 +118,14 @@ private:
     void showLoad(const project::SourceLoad& load);
     void showProjectWindow(const std::string& caption);
     void fillLists(const SectionLists& lists);
+    // Lists the file's sections; with the one-window option on the shared window is its.
+    void listSectionsOf(const std::string& fileName);
     void clearLists();
-    void setListLabels();
-    // The lists list source sections (not the FRX tool's pictures).
-    bool inSourceMode() const;
     void chooseListEntry(QComboBox& list, int index);
     void sourceWindowActivated(SourceWindow* window);
     void projectFileSelected(const std::string& fileName);
     void reportScreensSelected(const QString& captionPart);
-    bool confirm(std::string_view question, std::string_view title);
     void runCodeSheet();
-    void runCodeCounsel();
-    void runCodeLinker();
     void toolbarButtonPressed(ToolbarStrip::Button button);
     void toolbarButtonReleased(ToolbarStrip::Button button);
     void showToolbarMenu(const QPoint& globalPosition);
@@ -151,12 +149,13 @@ private:
     ToolbarStrip* toolbar_;
     QMdiArea* mdiArea_;
     SourceWindows* sourceWindows_;
-    reports::ProjectWindow* projectWindow_;
+    shell::ProjectWindow* projectWindow_;
     QPointer<ProjectInformationWindow> informationWindow_;
     QPointer<ProjectFileWindow> projectFileWindow_;
     QPointer<AboutBox> aboutBox_;
     host::FileDialogRequest openDialog_;
-    bool sourceMode_ = false;
+    bool sourceOpenedLast_ = false;
+    ListMode listMode_ = ListMode::Sections;
 };
 
 }  // namespace quillbox::shell

@@ -1,23 +1,19 @@
-// The main window's side of opening, showing and closing source code.
+// The main window's side of opening and closing source code.
 #include "shell/MainWindow.h"
 
-#include "host/qt/OverridePointer.h"
-#include "host/qt/ShownText.h"
-#include "host/qt/Windows1252.h"
+#include "base/NameAndVersion.h"
+#include "base/Text.h"
+#include "host/qtkit/OverridePointer.h"
+#include "host/qtkit/ShownText.h"
 #include "project/Project.h"
 #include "project/SourceReader.h"
-#include "project/Text.h"
-#include "reports/ProjectWindow.h"
-#include "shell/NameAndVersion.h"
+#include "shell/ProjectWindow.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 
-#include <QComboBox>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMetaMethod>
-#include <QPlainTextEdit>
 
 namespace quillbox::shell {
 
@@ -30,8 +26,6 @@ using host::MessageIcon;
 constexpr const char* kOpenFilter =
     "Project files (*.MAK,*.VBP)|*.MAK; *.VBP|Forms(*.FRM)|*.FRM|Modules(*.BAS)|*.BAS|"
     "Grapics forms files (*.FRX)|*.FRX|All file formats (*.*)|*.*";
-
-std::string OneWindowCaption(std::string_view fileName) { return "Sourcecode " + text::UpperAscii(fileName); }
 
 }  // namespace
 
@@ -52,11 +46,11 @@ void MainWindow::openChosenPath(const std::string& path) {
         openFrxTool(shown);
         return;
     }
-    openFile(path);
+    loadFile(path);
     emit addToRecentList(shown);
     prepareOpenDialog();
     emit saveRecentList();
-    sourceMode_ = true;
+    sourceOpenedLast_ = true;
 }
 
 void MainWindow::openFrxTool(const QString& path) {
@@ -67,9 +61,9 @@ void MainWindow::openFrxTool(const QString& path) {
     services_.dialogs.ask({"Eye:FRX is not available yet", kProgramTitle});
 }
 
-void MainWindow::openFile(const std::string& path) {
+void MainWindow::loadFile(const std::string& path) {
     if (text::TrimBlanks(path).empty()) return;
-    setListLabels();
+    setListMode(ListMode::Sections);
     const host::OverridePointer busy(Qt::WaitCursor);
     project::OpenStart start = project::OpenStart::NothingOpen;
     if (sourceWindows_->count() > 0) {
@@ -136,101 +130,11 @@ void MainWindow::enableAfterOpen() {
         clearLists();
         if (projectWindow_->itemCount() > 0) {
             const std::string first = projectWindow_->itemText(0);
-            const std::string fileName = first.substr(0, first.find(text::kTab));
-            fillLists(SectionsOfFile(project_.procedures, fileName));
-            if (settings_.options.oneWindow) {
-                sourceWindows_->shared().setCaption(OneWindowCaption(fileName));
-                sourceWindows_->shared().setCode({});
-            }
+            listSectionsOf(first.substr(0, first.find(text::kTab)));
         }
         showFirstSection();
     }
     if (project_.procedures.rowCount() > 2) setButtonGroup(ButtonGroup::Analysis, true);
-}
-
-void MainWindow::setListLabels() {
-    toolbar_->procLabel().setText("Proc:");
-    toolbar_->objectLabel().setText("Object:");
-}
-
-bool MainWindow::inSourceMode() const {
-    return toolbar_->procLabel().text() == "Proc:" && toolbar_->objectLabel().text() == "Object:";
-}
-
-void MainWindow::clearLists() {
-    toolbar_->procList().clear();
-    toolbar_->objectList().clear();
-}
-
-void MainWindow::fillLists(const SectionLists& lists) {
-    // A list shows no entry until one is chosen, so it never names a section that the
-    // window does not show.
-    auto fill = [](QComboBox& list, const std::vector<Section>& sections) {
-        for (const Section& section : sections)
-            list.addItem(host::FromWindows1252(section.name), QVariant::fromValue<qlonglong>(section.row));
-        list.setCurrentIndex(-1);
-    };
-    fill(toolbar_->procList(), lists.procs);
-    fill(toolbar_->objectList(), lists.objects);
-}
-
-void MainWindow::showFirstSection() {
-    SourceWindow& shared = sourceWindows_->shared();
-    for (QComboBox* list : {&toolbar_->procList(), &toolbar_->objectList()}) {
-        if (list->count() == 0) continue;
-        shared.setCode(project_.procedures.row(list->itemData(0).toLongLong()).code);
-        list->setCurrentIndex(0);
-        chooseListEntry(*list, 0);
-        return;
-    }
-    shared.text().setPlainText("no code available");
-}
-
-void MainWindow::chooseListEntry(QComboBox& list, int index) {
-    if (!inSourceMode() || index < 0) return;
-    // Only the list chosen from names the section shown.
-    QComboBox& other = &list == &toolbar_->procList() ? toolbar_->objectList() : toolbar_->procList();
-    other.setCurrentIndex(-1);
-    SourceWindow* active = sourceWindows_->active();
-    if (active) active->setCode(project_.procedures.row(list.itemData(index).toLongLong()).code);
-}
-
-void MainWindow::sourceWindowActivated(SourceWindow* window) {
-    if (!window || sourceWindows_->makingPendingWindows()) return;
-    const host::OverridePointer busy(Qt::WaitCursor);
-    clearLists();
-    fillLists(SectionsContaining(project_.procedures, CaptionFileName(window->caption())));
-}
-
-void MainWindow::projectFileSelected(const std::string& fileName) {
-    {
-        const host::OverridePointer busy(Qt::WaitCursor);
-        clearLists();
-        fillLists(SectionsOfFile(project_.procedures, fileName));
-        if (settings_.options.oneWindow) {
-            sourceWindows_->shared().setCaption(OneWindowCaption(fileName));
-            sourceWindows_->shared().setCode({});
-        }
-        SourceWindow* window = sourceWindows_->firstWindow([&](const std::string& caption) {
-            return text::ContainsIgnoringCase(caption, fileName) && !caption.starts_with("QuillBox -");
-        });
-        if (window) {
-            window->setCode({});
-            if (window->isMinimized()) window->showNormal();
-            mdiArea_->setActiveSubWindow(window);
-        }
-    }
-    showFirstSection();
-}
-
-void MainWindow::reportScreensSelected(const QString& captionPart) {
-    for (SourceWindow* window : sourceWindows_->windows()) {
-        if (!text::Contains(window->caption(), captionPart.toStdString())) continue;
-        if (window->isMinimized()) window->showNormal();
-        window->show();
-        mdiArea_->setActiveSubWindow(window);
-    }
-    showFirstSection();
 }
 
 void MainWindow::closeWindows() {
@@ -275,7 +179,7 @@ void MainWindow::resetMainWindow() {
     setButtonGroup(ButtonGroup::CrossReference, false);
     setButtonGroup(ButtonGroup::Analysis, false);
     clearLists();
-    setListLabels();
+    setListMode(ListMode::Sections);
     setWindowTitle(kProgramTitle);
 }
 

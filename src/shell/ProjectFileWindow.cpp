@@ -1,7 +1,7 @@
 #include "shell/ProjectFileWindow.h"
 
-#include "host/qt/ShownText.h"
-#include "shell/DialogParts.h"
+#include "host/qtkit/ShownText.h"
+#include "shell/VersionAndCloseRow.h"
 
 #include <QEvent>
 #include <QGroupBox>

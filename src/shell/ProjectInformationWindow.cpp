@@ -1,7 +1,7 @@
 #include "shell/ProjectInformationWindow.h"
 
-#include "host/qt/Windows1252.h"
-#include "shell/DialogParts.h"
+#include "host/qtkit/Windows1252.h"
+#include "shell/VersionAndCloseRow.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "shell/RecentFilesMenu.h"
 
-#include "project/Text.h"
+#include "base/Text.h"
 #include "shell/MainWindow.h"
 
 #include <QAction>
@@ -42,8 +42,8 @@ void RecentFilesMenu::chooseEntry(int k) {
     if (text::UpperAscii(text::LastChars(path, 3)) == "FRX") {
         window_.openFrxTool(QString::fromStdString(path));
     } else {
-        window_.openFile(path);
-        window_.setSourceMode(true);
+        window_.loadFile(path);
+        window_.setSourceOpenedLast(true);
     }
     if (!list_.moveToTop(k)) return;
     showList();

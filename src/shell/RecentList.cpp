@@ -1,6 +1,6 @@
 #include "shell/RecentList.h"
 
-#include "project/Text.h"
+#include "base/Text.h"
 
 namespace quillbox::shell {
 

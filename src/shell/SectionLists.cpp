@@ -1,6 +1,6 @@
 #include "shell/SectionLists.h"
 
-#include "project/Text.h"
+#include "base/Text.h"
 
 namespace quillbox::shell {
 

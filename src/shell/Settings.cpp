@@ -1,6 +1,6 @@
 #include "shell/Settings.h"
 
-#include "project/Text.h"
+#include "base/Text.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "shell/SourceWindow.h"
 
-#include "host/qt/ShownText.h"
+#include "host/qtkit/ShownText.h"
 #include "shell/ShellResources.h"
 #include "shell/TextLook.h"
 

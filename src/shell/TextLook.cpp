@@ -1,6 +1,6 @@
 #include "shell/TextLook.h"
 
-#include "host/qt/RgbValue.h"
+#include "host/qtkit/RgbValue.h"
 
 #include <QWidget>
 

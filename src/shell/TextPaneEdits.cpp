@@ -1,7 +1,7 @@
 #include "shell/TextPaneEdits.h"
 
+#include "base/NameAndVersion.h"
 #include "shell/EditRules.h"
-#include "shell/NameAndVersion.h"
 
 #include <QEvent>
 #include <QKeyEvent>

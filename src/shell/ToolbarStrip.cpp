@@ -1,6 +1,6 @@
 #include "shell/ToolbarStrip.h"
 
-#include "shell/Geometry.h"
+#include "shell/PlaceArithmetic.h"
 #include "shell/ShellResources.h"
 
 #include <QComboBox>

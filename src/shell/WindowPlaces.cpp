@@ -1,6 +1,6 @@
 #include "shell/WindowPlaces.h"
 
-#include "shell/Geometry.h"
+#include "shell/PlaceArithmetic.h"
 
 #include <QWidget>
 

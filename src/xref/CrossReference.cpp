@@ -1,8 +1,8 @@
 #include "xref/CrossReference.h"
 
-#include "analysis/NameMatcher.h"
+#include "base/NameMatcher.h"
+#include "base/Text.h"
 #include "project/Project.h"
-#include "project/Text.h"
 
 namespace quillbox::xref {
 
@@ -62,7 +62,7 @@ std::string BuildCrossReference(const project::Project& project, std::string_vie
     }
     // Every name is searched in every row at once; names are upper case, so ignoring
     // the letter case of the code is searching its upper-cased copy.
-    using analysis::NameMatcher;
+    using base::NameMatcher;
     const NameMatcher::Findings found =
         NameMatcher(names, NameMatcher::LetterCase::IgnoreAscii).find(code, [&progress] { progress.yield(); });
 

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "analysis/ReportCommand.h"
+#include "reports/ReportCommand.h"
 
 namespace quillbox::xref {
 
 // "CodeL&inker" once its question is answered Yes: one build in the cross-reference
 // window, saved as an ".XRF" file and shown in a report screen when it is small enough.
-class CrossReferenceCommand : public analysis::ReportCommand {
+class CrossReferenceCommand : public reports::ReportCommand {
     Q_OBJECT
 public:
-    CrossReferenceCommand(shell::MainWindow& window, const project::Project& project,
-                          const shell::Services& services);
+    CrossReferenceCommand(shell::ToolHost& host, const project::Project& project, const shell::Services& services);
 
 private:
     void run();

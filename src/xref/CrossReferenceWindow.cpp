@@ -1,7 +1,7 @@
 #include "xref/CrossReferenceWindow.h"
 
-#include "host/qt/ShownText.h"
-#include "host/qt/Windows1252.h"
+#include "host/qtkit/ShownText.h"
+#include "host/qtkit/Windows1252.h"
 #include "xref/LinkerTexts.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/ProgressWindow.h"
+#include "reports/ProgressWindow.h"
 #include "xref/CrossReference.h"
 
 class QLabel;
@@ -9,7 +9,7 @@ namespace quillbox::xref {
 
 // Form10, "CodeLinker": while one build works, the file (Label2) and the procedure
 // (Label1) being cross-referenced.
-class CrossReferenceWindow : public analysis::ProgressWindow, public LinkerProgress {
+class CrossReferenceWindow : public reports::ProgressWindow, public LinkerProgress {
     Q_OBJECT
 public:
     explicit CrossReferenceWindow(QWidget* mainWindow);

@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <string_view>
 
-// What the CodeLinker command and its window show, in one place for the window.
+// What the CodeLinker command and its window show, in one place.
 namespace quillbox::xref::linker {
 
+inline constexpr std::string_view kMenuItem = "mnuCodeXRef";  // also the toolbar's button and menu
 inline constexpr std::string_view kQuestion = "Create cross reference?";  // Yes/No, question icon
 inline constexpr std::string_view kQuestionTitle = "CodeLinker";
 

@@ -2,7 +2,7 @@
 
 #include "analysis/BasicStrings.h"
 #include "analysis/OrphanGraphics.h"
-#include "project/NameAndVersion.h"
+#include "base/NameAndVersion.h"
 #include "project/SourceReader.h"
 
 namespace quillbox::testing {
@@ -185,7 +185,7 @@ std::string FileOfRow(const project::Project& project, RowNumber r) {
 }  // namespace
 
 OracleCounsel RunCounselOracle(const project::Project& project, const host::FileSystem& files,
-                               const analysis::ReportStamp& stamp) {
+                               const reports::ReportStamp& stamp) {
     const Oracle oracle(project);
     OracleCounsel result;
     analysis::CandidateTables& t = result.tables;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "analysis/CandidateTables.h"
-#include "analysis/ReportStamp.h"
 #include "host/FileSystem.h"
 #include "project/Project.h"
+#include "reports/ReportStamp.h"
 
 #include <string>
 
@@ -17,6 +17,6 @@ struct OracleCounsel {
 // CodeCounsel by the letter: every name searched again in every code text, upper-cased
 // afresh for every search. The reference the fast run must equal byte for byte.
 OracleCounsel RunCounselOracle(const project::Project& project, const host::FileSystem& files,
-                               const analysis::ReportStamp& stamp);
+                               const reports::ReportStamp& stamp);
 
 }  // namespace quillbox::testing

@@ -11,7 +11,7 @@ namespace {
 
 using namespace quillbox;
 
-const analysis::ReportStamp kStamp{"12-22-2026", "09:05"};
+const reports::ReportStamp kStamp{"12-22-2026", "09:05"};
 
 std::string Listed(const std::vector<analysis::Candidate>& candidates) {
     std::string out;
@@ -22,7 +22,7 @@ std::string Listed(const std::vector<analysis::Candidate>& candidates) {
 
 void ExpectSameAsOracle(const project::Project& project, const host::FileSystem& files) {
     analysis::CounselProgress silent;
-    const analysis::CounselResult fast = analysis::RunAnalysis(project, files, kStamp, silent);
+    const analysis::CounselResult fast = analysis::RunCounsel(project, files, kStamp, silent);
     const quillbox::testing::OracleCounsel slow = quillbox::testing::RunCounselOracle(project, files, kStamp);
     EXPECT_EQ(Listed(fast.tables.declares), Listed(slow.tables.declares));
     EXPECT_EQ(Listed(fast.tables.globals), Listed(slow.tables.globals));

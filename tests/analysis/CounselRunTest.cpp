@@ -1,8 +1,8 @@
 #include "analysis/CounselReport.h"
 #include "analysis/CounselRun.h"
 #include "analysis/TableFixture.h"
+#include "base/NameAndVersion.h"
 #include "host/local/LocalFileSystem.h"
-#include "project/NameAndVersion.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ using namespace quillbox;
 using quillbox::testing::CrLf;
 using quillbox::testing::ProjectOf;
 
-const analysis::ReportStamp kStamp{"12-22-2026", "09:05"};
+const reports::ReportStamp kStamp{"12-22-2026", "09:05"};
 
 class RecordingProgress : public analysis::CounselProgress {
 public:
@@ -38,7 +38,7 @@ public:
 
 std::string ReportOf(const project::Project& project) {
     analysis::CounselProgress silent;
-    return analysis::RunAnalysis(project, host::LocalFileSystem(), kStamp, silent).report;
+    return analysis::RunCounsel(project, host::LocalFileSystem(), kStamp, silent).report;
 }
 
 const std::string kEnd = "\r\n" + NameAndVersion() + " CodeCounsel end of report";
@@ -58,7 +58,7 @@ TEST(CounselReport, ListsEveryKindOfRemovableNameAndTheOrphans) {
     project.openedPath = folder.path().string() + "/APP.MAK";
     project.lines = {"FORM1.FRM"};
     analysis::CounselProgress silent;
-    const analysis::CounselResult result = analysis::RunAnalysis(project, host::LocalFileSystem(), kStamp, silent);
+    const analysis::CounselResult result = analysis::RunCounsel(project, host::LocalFileSystem(), kStamp, silent);
     EXPECT_EQ(result.report,
               "Quillbox CodeCounsel report\r\n\r\n"
               "Project: Fixture\r\nDate: 12-22-2026\tTime: 09:05\r\n\r\n"
@@ -91,7 +91,7 @@ TEST(CounselReport, SharesOneNoneFoundAmongDeclarationsConstantsAndProcedures) {
 TEST(CounselRun, ShowsThePhasesAndPercentagesInMultiplesOfFive) {
     std::vector<quillbox::testing::FixtureRow> rows(45, {"Module1.bas", "Sub Main", CrLf({"Sub Main()", "End Sub"})});
     RecordingProgress progress;
-    analysis::RunAnalysis(ProjectOf(rows), host::LocalFileSystem(), kStamp, progress);
+    analysis::RunCounsel(ProjectOf(rows), host::LocalFileSystem(), kStamp, progress);
     EXPECT_EQ(progress.shown,
               (std::vector<std::string>{"activity Working...", "phase Reading declarations", "phase Reading constants",
                                         "phase Reading procedures", "activity Testing...",
@@ -113,7 +113,7 @@ TEST(CounselRun, ShowsThePhasesAndPercentagesInMultiplesOfFive) {
         {"Module1.bas", "(declarations)", CrLf({"'", "Declare Sub A Lib \"k\" ()", "Global G1", "Global G2"})}};
     mixed.resize(21, {"Module1.bas", "Sub Main", CrLf({"Sub Main()", "End Sub"})});
     RecordingProgress phases;
-    analysis::RunAnalysis(ProjectOf(mixed), host::LocalFileSystem(), kStamp, phases);
+    analysis::RunCounsel(ProjectOf(mixed), host::LocalFileSystem(), kStamp, phases);
     std::vector<std::string> expected = {"", "phase Reading declarations", "phase Reading constants",
                                          "phase Reading procedures", "phase Analyzing declarations",
                                          "phase Analyzing constants", "5%", "phase Analyzing procedures"};

@@ -1,6 +1,6 @@
 #include "analysis/NameSoup.h"
 
-#include "project/Text.h"
+#include "base/Text.h"
 #include "support/TempFolder.h"
 
 #include <random>

@@ -1,4 +1,4 @@
-#include "project/NameAndVersion.h"
+#include "base/NameAndVersion.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // "&Find...", the find window and the "Found text" window.
 #include "shell/ShellFixture.h"
 
-#include "host/qt/WindowOwner.h"
+#include "host/qtkit/WindowOwner.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 

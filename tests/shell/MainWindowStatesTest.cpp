@@ -1,7 +1,7 @@
 // The enabled and visible states of the main window's commands over a run.
 #include "shell/ShellFixture.h"
 
-#include "reports/ProjectWindow.h"
+#include "shell/ProjectWindow.h"
 
 #include <QMenu>
 

@@ -1,7 +1,7 @@
 // "Just one sourcecode window": every open uses the shared window only.
 #include "shell/ShellFixture.h"
 
-#include "reports/ProjectWindow.h"
+#include "shell/ProjectWindow.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 

@@ -1,7 +1,7 @@
 // Opening projects and files: windows, captions, lists, shown text and the questions.
 #include "shell/ShellFixture.h"
 
-#include "reports/ProjectWindow.h"
+#include "shell/ProjectWindow.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 
@@ -42,7 +42,7 @@ TEST_F(OpenFile, AProjectOfThreeFilesGetsNumberedWindowsAndListsOfItsFirstFile) 
     EXPECT_EQ(procs->currentIndex(), 0);
     EXPECT_EQ(find<QComboBox>("Combo2")->currentIndex(), -1);
 
-    const reports::ProjectWindow& projectWindow = window->projectWindow();
+    const shell::ProjectWindow& projectWindow = window->projectWindow();
     EXPECT_TRUE(projectWindow.isVisible());
     EXPECT_EQ(projectWindow.windowTitle(), "Three.vbp");
     EXPECT_EQ(projectWindow.itemCount(), 3);
@@ -170,7 +170,7 @@ TEST_F(OpenFile, TheOpenDialogAsksForSourceCodeAndCancelOrAPatternDoesNothing) {
     openThroughDialog(folder.path().string() + "/*.bas");
     openThroughDialog("   ");
     EXPECT_EQ(window->windowTitle(), "QuillBox");
-    EXPECT_FALSE(window->sourceMode());
+    EXPECT_FALSE(window->sourceOpenedLast());
 }
 
 TEST_F(OpenFile, AnFrxFileGoesToTheFrxToolWhichIsNotThereYet) {
@@ -198,7 +198,7 @@ TEST_F(OpenFile, APathGivenAtStartOpensAsIfChosenInTheDialog) {
     window->openChosenPath(path);
     EXPECT_EQ(window->windowTitle(), "QuillBox - Three.vbp");
     EXPECT_EQ(cues, (QStringList{"add " + QString::fromStdString(path), "save"}));
-    EXPECT_TRUE(window->sourceMode());
+    EXPECT_TRUE(window->sourceOpenedLast());
     EXPECT_EQ(window->openDialog().fileName, "*.MAK; *.VBP");  // prepared again after the open
 }
 

@@ -1,5 +1,6 @@
 #include "shell/ShellFixture.h"
 
+#include "app/BuildTools.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 
@@ -57,7 +58,9 @@ std::string ShellFixture::writeThreeFileProject() {
 }
 
 void ShellFixture::start() {
-    window = std::make_unique<shell::MainWindow>(project, shell::Services{files, settings, dialogs, help, clipboard});
+    const shell::Services services{files, settings, dialogs, help, clipboard};
+    window = std::make_unique<shell::MainWindow>(project, services);
+    app::BuildTools(*window, project, services);
     window->show();
 }
 

@@ -2,7 +2,7 @@
 #include "shell/ShellFixture.h"
 
 #include "host/qt/QtSettingsStore.h"
-#include "reports/ProjectWindow.h"
+#include "shell/ProjectWindow.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 

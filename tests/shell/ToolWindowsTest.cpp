@@ -65,10 +65,10 @@ TEST_F(ToolWindows, TheAboutBoxShowsNameAndVersionAndClosesWithOk) {
 TEST_F(ToolWindows, TheToolLaunchPromptsAskFirstAndNoDoesNothing) {
     int confirmed = 0;
     QObject::connect(window.get(), &shell::MainWindow::codeSheetConfirmed, [&] { ++confirmed; });
-    QObject::connect(window.get(), &shell::MainWindow::codeCounselConfirmed, [&] { ++confirmed; });
-    QObject::connect(window.get(), &shell::MainWindow::codeLinkerConfirmed, [&] { ++confirmed; });
+    const QStringList before = captions();
     for (const char* name : {"mnuCodeSheet", "MenuMinimaliseer", "mnuCodeXRef"}) action(name)->trigger();
     EXPECT_EQ(confirmed, 0);
+    EXPECT_EQ(captions(), before);  // no report screen
     EXPECT_EQ(dialogs.messageTexts(),
               (std::vector<std::string>{"Print source code?", "Optimize source code?", "Create cross reference?"}));
     EXPECT_EQ(dialogs.messages()[1].title, "CodeCounsel");

@@ -142,10 +142,10 @@ TEST_F(Toolbar, TheRightMouseButtonInATextPaneShowsTheTextMenu) {
     QMenu* menu = find<QMenu>("mnuText");
     EXPECT_TRUE(menu->isVisible());
     menu->close();
-    int cuts = 0;
-    QObject::connect(window.get(), &shell::MainWindow::cutRequested, [&] { ++cuts; });
+    showSelected("cut me", 0, 3);
     action("mnuTextCut")->trigger();
-    EXPECT_EQ(cuts, 1);
+    EXPECT_EQ(clipboard.text(), "cut");
+    EXPECT_EQ(activeText(), " me");
 }
 
 }  // namespace

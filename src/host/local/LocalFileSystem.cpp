@@ -1,6 +1,6 @@
 #include "host/local/LocalFileSystem.h"
 
-#include "project/Text.h"
+#include "base/Text.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "host/qt/QtDialogs.h"
 
-#include "host/qt/OverridePointer.h"
-#include "host/qt/RgbValue.h"
+#include "host/qtkit/OverridePointer.h"
+#include "host/qtkit/RgbValue.h"
 
 #include <QColorDialog>
 #include <QDir>

@@ -7,8 +7,7 @@
 
 namespace quillbox::host {
 
-// Settings in an INI file. Sections and keys are stored lower-cased, so they match
-// whatever letter case a caller uses.
+// Settings in an INI file, sections and keys lower-cased.
 class QtSettingsStore final : public SettingsStore {
 public:
     explicit QtSettingsStore(const QString& iniPath);
@@ -16,11 +15,11 @@ public:
     // QuillBox.ini in the user's configuration folder for the application.
     static QString defaultPath();
 
-    std::string read(std::string_view section, std::string_view key,
-                     std::string_view defaultValue) const override;
-    void write(std::string_view section, std::string_view key, std::string_view value) override;
-
 private:
+    std::string readEntry(const std::string& section, const std::string& key,
+                          std::string_view defaultValue) const override;
+    void writeEntry(const std::string& section, const std::string& key, std::string_view value) override;
+
     mutable QSettings settings_;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/EventPump.h"
+
 #include <QElapsedTimer>
 
 #include <chrono>
@@ -10,15 +12,18 @@ namespace quillbox::host {
 // yields far more often than a screen can show, so the pending events are processed
 // only when the interval has passed since the last time. User input waits until the
 // job ends: a command chosen meanwhile would change the project under the job.
-class RepaintPump {
+class RepaintPump final : public EventPump {
 public:
     explicit RepaintPump(std::chrono::milliseconds interval = std::chrono::milliseconds(30));
 
-    void yield();
+    void yield() override;
+    bool cancelRequested() const override { return cancelRequested_; }
+    void requestCancel() { cancelRequested_ = true; }
 
 private:
     std::chrono::milliseconds interval_;
     QElapsedTimer sinceLast_;
+    bool cancelRequested_ = false;
 };
 
 }  // namespace quillbox::host

@@ -1,17 +1,15 @@
 #include "host/testing/MemorySettingsStore.h"
 
-#include "project/Text.h"
-
 namespace quillbox::host::testing {
 
-std::string MemorySettingsStore::read(std::string_view section, std::string_view key,
-                                      std::string_view defaultValue) const {
-    const auto found = values_.find({text::LowerAscii(section), text::LowerAscii(key)});
+std::string MemorySettingsStore::readEntry(const std::string& section, const std::string& key,
+                                           std::string_view defaultValue) const {
+    const auto found = values_.find({section, key});
     return found == values_.end() ? std::string(defaultValue) : found->second;
 }
 
-void MemorySettingsStore::write(std::string_view section, std::string_view key, std::string_view value) {
-    values_[{text::LowerAscii(section), text::LowerAscii(key)}] = std::string(value);
+void MemorySettingsStore::writeEntry(const std::string& section, const std::string& key, std::string_view value) {
+    values_[{section, key}] = std::string(value);
 }
 
 }  // namespace quillbox::host::testing

@@ -1,0 +1,164 @@
+#include "base/NameMatcher.h"
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+#include <unordered_map>
+
+namespace quillbox::base {
+
+namespace {
+
+unsigned char Fold(unsigned char c, NameMatcher::LetterCase letterCase) {
+    const bool lower = c >= 'a' && c <= 'z';
+    return letterCase == NameMatcher::LetterCase::IgnoreAscii && lower ? static_cast<unsigned char>(c - 32) : c;
+}
+
+// The trie as it grows: children in a hash map, states in insertion order.
+struct TrieBuilder {
+    std::unordered_map<std::uint64_t, std::int32_t> children;
+    std::vector<std::int32_t> terminal{-1};
+
+    std::int32_t child(std::int32_t state, std::uint16_t symbol) {
+        const std::uint64_t key = (static_cast<std::uint64_t>(state) << 16) | symbol;
+        auto [it, added] = children.try_emplace(key, static_cast<std::int32_t>(terminal.size()));
+        if (added) terminal.push_back(-1);
+        return it->second;
+    }
+};
+
+}  // namespace
+
+NameMatcher::NameMatcher(const std::vector<std::string>& names, LetterCase letterCase, std::size_t denseCells) {
+    bool used[256] = {};
+    for (const std::string& name : names)
+        for (char c : name) used[Fold(static_cast<unsigned char>(c), letterCase)] = true;
+    std::uint16_t symbolOfFolded[256] = {};
+    for (int c = 0; c < 256; ++c)
+        if (used[c]) symbolOfFolded[c] = static_cast<std::uint16_t>(symbols_++);
+    for (int c = 0; c < 256; ++c) symbolOf_[c] = symbolOfFolded[Fold(static_cast<unsigned char>(c), letterCase)];
+
+    TrieBuilder trie;
+    std::int32_t terminals = 0;
+    terminalOfName_.reserve(names.size());
+    for (const std::string& name : names) {
+        if (name.empty()) {
+            terminalOfName_.push_back(-1);
+            continue;
+        }
+        std::int32_t state = 0;
+        for (char c : name) state = trie.child(state, symbolOf_[static_cast<unsigned char>(c)]);
+        if (trie.terminal[state] < 0) trie.terminal[state] = terminals++;
+        terminalOfName_.push_back(trie.terminal[state]);
+    }
+
+    // Renumber the states breadth first, so that a state's fail target comes before it.
+    const auto stateCount = static_cast<std::int32_t>(trie.terminal.size());
+    std::vector<std::tuple<std::int32_t, std::uint16_t, std::int32_t>> edges;  // parent, symbol, child
+    edges.reserve(trie.children.size());
+    for (const auto& [key, target] : trie.children)
+        edges.emplace_back(static_cast<std::int32_t>(key >> 16), static_cast<std::uint16_t>(key & 0xFFFF), target);
+    std::sort(edges.begin(), edges.end());
+    std::vector<std::int32_t> firstEdge(stateCount + 1, 0);
+    for (const auto& edge : edges) ++firstEdge[std::get<0>(edge) + 1];
+    for (std::int32_t s = 0; s < stateCount; ++s) firstEdge[s + 1] += firstEdge[s];
+
+    std::vector<std::int32_t> oldOfNew{0};
+    std::vector<std::int32_t> newOfOld(stateCount, 0);
+    oldOfNew.reserve(stateCount);
+    edgeBegin_.assign(stateCount + 1, 0);
+    edgeSymbol_.reserve(edges.size());
+    edgeTarget_.reserve(edges.size());
+    for (std::size_t next = 0; next < oldOfNew.size(); ++next) {
+        const std::int32_t old = oldOfNew[next];
+        for (std::int32_t e = firstEdge[old]; e < firstEdge[old + 1]; ++e) {
+            const std::int32_t child = std::get<2>(edges[e]);
+            newOfOld[child] = static_cast<std::int32_t>(oldOfNew.size());
+            oldOfNew.push_back(child);
+            edgeSymbol_.push_back(std::get<1>(edges[e]));
+            edgeTarget_.push_back(newOfOld[child]);
+        }
+        edgeBegin_[next + 1] = static_cast<std::int32_t>(edgeTarget_.size());
+    }
+    terminal_.resize(stateCount);
+    stateOfTerminal_.resize(terminals);
+    for (std::int32_t s = 0; s < stateCount; ++s) {
+        terminal_[s] = trie.terminal[oldOfNew[s]];
+        if (terminal_[s] >= 0) stateOfTerminal_[terminal_[s]] = s;
+    }
+
+    denseStates_ = static_cast<std::int32_t>(
+        std::clamp<std::size_t>(denseCells / symbols_, 1, static_cast<std::size_t>(stateCount)));
+    dense_.assign(static_cast<std::size_t>(denseStates_) * symbols_, 0);
+    fail_.assign(stateCount, 0);
+    output_.assign(stateCount, -1);
+    for (std::int32_t s = 0; s < stateCount; ++s) {
+        if (s < denseStates_) {
+            std::int32_t* row = &dense_[static_cast<std::size_t>(s) * symbols_];
+            if (s > 0) std::copy_n(&dense_[static_cast<std::size_t>(fail_[s]) * symbols_], symbols_, row);
+            for (std::int32_t e = edgeBegin_[s]; e < edgeBegin_[s + 1]; ++e) row[edgeSymbol_[e]] = edgeTarget_[e];
+        }
+        for (std::int32_t e = edgeBegin_[s]; e < edgeBegin_[s + 1]; ++e) {
+            const std::int32_t child = edgeTarget_[e];
+            fail_[child] = s == 0 ? 0 : step(fail_[s], edgeSymbol_[e]);
+            output_[child] = terminal_[child] >= 0 ? child : output_[fail_[child]];
+        }
+    }
+    nextOutput_.assign(stateCount, -1);
+    for (std::int32_t s = 1; s < stateCount; ++s) nextOutput_[s] = output_[fail_[s]];
+}
+
+std::int32_t NameMatcher::step(std::int32_t state, std::uint16_t symbol) const {
+    if (symbol == 0) return 0;
+    for (;;) {
+        if (state < denseStates_) return dense_[static_cast<std::size_t>(state) * symbols_ + symbol];
+        for (std::int32_t e = edgeBegin_[state]; e < edgeBegin_[state + 1]; ++e)
+            if (edgeSymbol_[e] == symbol) return edgeTarget_[e];
+        state = fail_[state];
+    }
+}
+
+NameMatcher::Findings NameMatcher::find(const std::vector<std::string_view>& texts,
+                                        const std::function<void()>& afterEachText) const {
+    const std::size_t terminals = stateOfTerminal_.size();
+    std::vector<std::int64_t> visits(fail_.size(), 0);
+    std::vector<std::uint32_t> lastText(terminals, std::numeric_limits<std::uint32_t>::max());
+    Findings findings;
+    findings.holders_.resize(terminals);
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        const auto textIndex = static_cast<std::uint32_t>(index);
+        std::int32_t state = 0;
+        for (char c : texts[index]) {
+            state = step(state, symbolOf_[static_cast<unsigned char>(c)]);
+            ++visits[state];
+            // Each state on a chain was marked with all those after it, so the walk
+            // stops at the first one already marked for this text.
+            for (std::int32_t found = output_[state]; found >= 0; found = nextOutput_[found]) {
+                const std::int32_t terminal = terminal_[found];
+                if (lastText[terminal] == textIndex) break;
+                lastText[terminal] = textIndex;
+                findings.holders_[terminal].push_back(textIndex);
+            }
+        }
+        if (afterEachText) afterEachText();
+    }
+    // A visit to a state is an occurrence of every name on its fail chain.
+    for (std::size_t s = fail_.size(); s-- > 1;) visits[fail_[s]] += visits[s];
+    findings.hits_.resize(terminals);
+    for (std::size_t t = 0; t < terminals; ++t) findings.hits_[t] = visits[stateOfTerminal_[t]];
+    findings.terminalOfName_ = terminalOfName_;
+    return findings;
+}
+
+std::int64_t NameMatcher::Findings::hits(std::size_t name) const {
+    const std::int32_t terminal = terminalOfName_[name];
+    return terminal < 0 ? 0 : hits_[terminal];
+}
+
+const std::vector<std::uint32_t>& NameMatcher::Findings::holders(std::size_t name) const {
+    static const std::vector<std::uint32_t> kNone;
+    const std::int32_t terminal = terminalOfName_[name];
+    return terminal < 0 ? kNone : holders_[terminal];
+}
+
+}  // namespace quillbox::base

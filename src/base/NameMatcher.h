@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillbox::base {
+
+// Finds many names in many texts in one pass over the texts (an Aho-Corasick
+// automaton), with the answers of searching every name in every text one by one:
+// every occurrence counts, overlapping ones included ("AA" twice in "AAA"), and a
+// name inside a longer word is found. Time is linear in the texts and the answers.
+class NameMatcher {
+public:
+    enum class LetterCase { Sensitive, IgnoreAscii };
+
+    // Cells of the transition rows kept as full tables (states near the root, where a
+    // scan spends its time); deeper states are looked up in the trie. Bounds the memory.
+    static constexpr std::size_t kDenseCells = std::size_t{1} << 22;
+
+    // An empty name is found nowhere.
+    NameMatcher(const std::vector<std::string>& names, LetterCase letterCase,
+                std::size_t denseCells = kDenseCells);
+
+    class Findings {
+    public:
+        // Occurrences of names[i] in all texts together.
+        std::int64_t hits(std::size_t name) const;
+        // The indices of the texts that contain names[i], ascending.
+        const std::vector<std::uint32_t>& holders(std::size_t name) const;
+
+    private:
+        friend class NameMatcher;
+        std::vector<std::int32_t> terminalOfName_;
+        std::vector<std::int64_t> hits_;                   // per terminal
+        std::vector<std::vector<std::uint32_t>> holders_;  // per terminal
+    };
+
+    // afterEachText, when given, is called once a text has been scanned.
+    Findings find(const std::vector<std::string_view>& texts,
+                  const std::function<void()>& afterEachText = {}) const;
+
+private:
+    std::int32_t step(std::int32_t state, std::uint16_t symbol) const;
+
+    std::uint16_t symbolOf_[256] = {};  // 0: a byte no name holds
+    std::size_t symbols_ = 1;
+    std::int32_t denseStates_ = 1;
+    std::vector<std::int32_t> dense_;       // denseStates_ rows of symbols_ cells
+    std::vector<std::int32_t> edgeBegin_;   // children of state s: [edgeBegin_[s], edgeBegin_[s + 1])
+    std::vector<std::uint16_t> edgeSymbol_;
+    std::vector<std::int32_t> edgeTarget_;
+    std::vector<std::int32_t> fail_;
+    std::vector<std::int32_t> output_;      // the nearest state on the fail chain that ends a name; -1 none
+    std::vector<std::int32_t> nextOutput_;  // for a state that ends a name: the next such state on its chain
+    std::vector<std::int32_t> terminal_;    // per state: the terminal it ends, or -1
+    std::vector<std::int32_t> stateOfTerminal_;
+    std::vector<std::int32_t> terminalOfName_;
+};
+
+}  // namespace quillbox::base

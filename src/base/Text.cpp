@@ -1,0 +1,58 @@
+#include "base/Text.h"
+
+#include <algorithm>
+
+namespace quillbox::text {
+
+namespace {
+char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+char LowerChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+}  // namespace
+
+std::string_view TrimBlanks(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+std::string UpperAscii(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), UpperChar);
+    return out;
+}
+
+std::string LowerAscii(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), LowerChar);
+    return out;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return UpperChar(x) == UpperChar(y); });
+}
+
+bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() && EqualsIgnoringCase(s.substr(0, prefix.size()), prefix);
+}
+
+bool ContainsIgnoringCase(std::string_view haystack, std::string_view needle) {
+    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(),
+                       [](char x, char y) { return UpperChar(x) == UpperChar(y); }) != haystack.end() ||
+           needle.empty();
+}
+
+std::string_view LastChars(std::string_view s, std::size_t n) {
+    return s.size() <= n ? s : s.substr(s.size() - n);
+}
+
+std::string_view DropEnds(std::string_view s, std::size_t first, std::size_t last) {
+    if (s.size() < first + last) return {};
+    return s.substr(first, s.size() - first - last);
+}
+
+std::string_view After(std::string_view s, std::size_t i) {
+    return i + 1 >= s.size() ? std::string_view{} : s.substr(i + 1);
+}
+
+}  // namespace quillbox::text

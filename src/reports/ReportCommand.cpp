@@ -1,0 +1,49 @@
+#include "reports/ReportCommand.h"
+
+#include "base/NameAndVersion.h"
+#include "host/qtkit/OverridePointer.h"
+#include "project/Project.h"
+#include "reports/ProgressWindow.h"
+#include "reports/ReportFile.h"
+#include "shell/ToolHost.h"
+
+#include <QAction>
+#include <QStandardPaths>
+
+namespace quillbox::reports {
+
+std::string ReportFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+}
+
+ReportCommand::ReportCommand(shell::ToolHost& host, const project::Project& project, const shell::Services& services)
+    : QObject(&host.parentWindow()), host_(host), project_(project), files_(services.files), dialogs_(services.dialogs) {}
+
+void ReportCommand::runOnYes(std::string_view item, std::string_view question, std::string_view title,
+                             std::function<void()> run) {
+    connect(&host_.action(item), &QAction::triggered, this,
+            [this, question, title, run = std::move(run)] {
+                if (host_.confirm(question, title)) run();
+            });
+}
+
+std::optional<std::string> ReportCommand::runAndSave(ProgressWindow& progress, std::string_view extension,
+                                                     const std::function<std::string()>& makeReport) {
+    progress.showOverMainWindow();
+    SavedReport saved;
+    {
+        const host::OverridePointer busy(Qt::WaitCursor);
+        saved = SaveReport(files_, ReportFolder(), host_.projectCaption(), project_.openedPath, extension, makeReport());
+    }
+    progress.hide();
+    if (!saved.failure) return saved.path;
+    dialogs_.ask({*saved.failure, kProgramTitle});
+    return std::nullopt;
+}
+
+void ReportCommand::listReportScreen(std::string_view projectWindowItem, std::string_view printItem) {
+    host_.action(printItem).setEnabled(true);
+    host_.addProjectWindowItem(std::string(projectWindowItem));
+}
+
+}  // namespace quillbox::reports

@@ -1,0 +1,47 @@
+#include "reports/ReportFile.h"
+
+#include "base/Text.h"
+#include "project/SourcePaths.h"
+
+namespace quillbox::reports {
+
+std::string ReportName(std::string_view caption, std::string_view loadedPath) {
+    const std::size_t dash = caption.find('-');
+    const std::size_t dot = dash == std::string_view::npos ? dash : caption.find('.', dash + 1);
+    if (dot != std::string_view::npos)
+        return project::FileNameOf(text::TrimBlanks(caption.substr(dash + 1, dot - dash - 1)));
+    std::string name = project::FileNameOf(loadedPath);
+    if (const std::size_t extension = name.rfind('.'); extension != std::string::npos) name.erase(extension);
+    return name;
+}
+
+std::string ReportPath(std::string_view folder, std::string_view name, std::string_view extension) {
+    std::string path(folder);
+    if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
+    path += name;
+    path += extension;
+    return path;
+}
+
+namespace {
+
+std::optional<std::string> WriteFailure(const std::string& path, const std::string& reason) {
+    if (reason.empty()) return std::nullopt;
+    return "File " + path + " could not be written: " + reason;
+}
+
+}  // namespace
+
+std::optional<std::string> WriteReport(host::FileSystem& files, const std::string& path, std::string_view bytes) {
+    return WriteFailure(path, files.writeFile(path, bytes));
+}
+
+SavedReport SaveReport(host::FileSystem& files, std::string_view folder, std::string_view caption,
+                       std::string_view loadedPath, std::string_view extension, std::string_view bytes) {
+    SavedReport saved{ReportPath(folder, ReportName(caption, loadedPath), extension), std::nullopt};
+    saved.failure = WriteFailure(saved.path, files.createFolder(folder));
+    if (!saved.failure) saved.failure = WriteReport(files, saved.path, bytes);
+    return saved;
+}
+
+}  // namespace quillbox::reports

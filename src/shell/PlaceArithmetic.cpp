@@ -1,0 +1,34 @@
+#include "shell/PlaceArithmetic.h"
+
+#include <cmath>
+
+namespace quillbox::shell {
+
+int PixelsFromTwips(std::int64_t twips) {
+    return static_cast<int>(std::lrint(static_cast<double>(twips) / kTwipsPerPixel));
+}
+
+WindowPlace CentreOver(const WindowPlace& mainWindow, std::int64_t width, std::int64_t height) {
+    auto centred = [](std::int64_t mainStart, std::int64_t mainExtent, std::int64_t extent) {
+        const float start = static_cast<float>(mainStart) + static_cast<float>(mainExtent - extent) / 2.0f;
+        return static_cast<std::int64_t>(std::lrint(start));
+    };
+    return {centred(mainWindow.left, mainWindow.width, width), centred(mainWindow.top, mainWindow.height, height),
+            width, height};
+}
+
+std::vector<Rect> TileRects(int count, int width, int height, Tiling tiling) {
+    std::vector<Rect> rects;
+    if (count <= 0) return rects;
+    const bool columns = tiling == Tiling::SideBySide;
+    const int extent = columns ? width : height;
+    const int band = extent / count;
+    for (int i = 0; i < count; ++i) {
+        const int start = i * band;
+        const int size = i + 1 == count ? extent - start : band;
+        rects.push_back(columns ? Rect{start, 0, size, height} : Rect{0, start, width, size});
+    }
+    return rects;
+}
+
+}  // namespace quillbox::shell

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "host/Dialogs.h"
+
+#include <QWidget>
+
+#include <string>
+
+class QListWidget;
+class QPushButton;
+
+namespace quillbox::shell {
+
+// Form11: the tool window beside the main window that lists the loaded source files
+// and the report screens. It hides instead of closing and stays in front of the main
+// window while that is its owner.
+class ProjectWindow : public QWidget {
+    Q_OBJECT
+public:
+    ProjectWindow(host::Dialogs& dialogs, QWidget& mainWindow);
+
+    QListWidget& list() const { return *list_; }
+    // Adds an item: fields separated by tabs, the first one a file name (as the
+    // tables hold it) or a report screen's name. It is shown without its tabs.
+    void addItem(const std::string& item);
+    std::string itemText(int row) const;
+    int itemCount() const;
+    void clearList();
+    // Selects the first item and runs the selection handling, also when it was selected.
+    void selectFirstItem();
+
+signals:
+    // A file item was selected: its text before the first tab.
+    void fileSelected(const std::string& fileName);
+    // A report-screen item was selected: the windows whose caption contains the
+    // given text (".OPT" or ".XRF") are the report's windows.
+    void reportScreensSelected(const QString& captionPart);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void itemSelected(int row);
+    void viewCode();
+    void printCode();
+
+    host::Dialogs& dialogs_;
+    QWidget& mainWindow_;
+    QListWidget* list_;
+    QWidget* buttonStrip_;
+    int rowBeforePress_ = -1;
+};
+
+}  // namespace quillbox::shell

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "shell/Settings.h"
+
+#include <QList>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QAction;
+class QComboBox;
+class QMdiSubWindow;
+class QObject;
+class QWidget;
+
+namespace quillbox::shell {
+
+class SourceWindow;
+
+// What a tool gets from the main window, and all it gets: tools are built against this
+// doorway in app/ and never see the main window itself.
+class ToolHost {
+public:
+    // Who the toolbar's two lists belong to. In Sections mode they are "Proc:" (Combo1)
+    // and "Object:" (Combo2) and choosing an entry shows its code; in Pictures mode they
+    // are "Icon:" and "Graphx:" and the tool that set the mode handles them.
+    enum class ListMode { Sections, Pictures };
+
+    // The main window: the parent of tool windows and the window they centre over.
+    virtual QWidget& parentWindow() = 0;
+    // A menu item or toolbar-menu item by its objectName; a tool runs on its triggered().
+    virtual QAction& action(std::string_view objectName) = 0;
+
+    // The active child window of the client area, and the same window when it is a
+    // source window (with a text pane).
+    virtual QMdiSubWindow* activeChildWindow() const = 0;
+    virtual SourceWindow* activeSourceWindow() const = 0;
+    // The source windows in creation order, and the number of file windows opened since
+    // the windows were last closed.
+    virtual QList<SourceWindow*> sourceWindowList() const = 0;
+    virtual int fileWindowCount() const = 0;
+    // Calls react for each source window that becomes the active child, while receiver lives.
+    virtual void onSourceWindowActivated(QObject& receiver, std::function<void(SourceWindow&)> react) = 0;
+
+    // A report screen: a source window captioned with the report's path, showing text, in front.
+    virtual void addReportScreen(const std::string& path, std::string_view text) = 0;
+    // One more item in the project window (fields separated by tabs, as the project lists them).
+    virtual void addProjectWindowItem(const std::string& item) = 0;
+    // The main window's caption, which names the loaded project ("QuillBox - APP.VBP").
+    virtual std::string projectCaption() const = 0;
+    // The look of source text, as chosen and stored.
+    virtual FontSettings& fontSettings() = 0;
+    // Opens a path as if it had been chosen with "&Open...".
+    virtual void openFile(const std::string& path) = 0;
+    // A Yes/No question with the question icon; true for Yes.
+    virtual bool confirm(std::string_view question, std::string_view title) = 0;
+
+    // The toolbar's lists: Combo1 ("Proc:" / "Icon:") and Combo2 ("Object:" / "Graphx:").
+    virtual QComboBox& procList() = 0;
+    virtual QComboBox& objectList() = 0;
+    virtual ListMode listMode() const = 0;
+    // Sets the mode and the labels that go with it.
+    virtual void setListMode(ListMode mode) = 0;
+
+protected:
+    ~ToolHost() = default;
+};
+
+}  // namespace quillbox::shell

@@ -1,0 +1,57 @@
+#include "base/NameMatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using quillbox::base::NameMatcher;
+
+std::string RandomText(std::mt19937& random, std::string_view alphabet, std::size_t maxLength) {
+    std::string text(std::uniform_int_distribution<std::size_t>(0, maxLength)(random), ' ');
+    for (char& c : text) c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+    return text;
+}
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+std::string Folded(std::string s, NameMatcher::LetterCase letterCase) {
+    if (letterCase == NameMatcher::LetterCase::IgnoreAscii)
+        for (char& c : s) c = Upper(c);
+    return s;
+}
+
+// Small alphabets make names overlap, nest and repeat; a dense budget of one row
+// sends every step below the root through the trie.
+TEST(NameMatcher, AgreesWithSearchingEveryNameInEveryText) {
+    std::mt19937 random(7);
+    for (const auto letterCase : {NameMatcher::LetterCase::Sensitive, NameMatcher::LetterCase::IgnoreAscii}) {
+        for (const std::size_t denseCells : {std::size_t{1}, std::size_t{64}, NameMatcher::kDenseCells}) {
+            for (int round = 0; round < 40; ++round) {
+                std::vector<std::string> names;
+                for (int n = 0; n < 25; ++n) names.push_back(RandomText(random, "aAb \xe9", 4));
+                std::vector<std::string> texts;
+                for (int t = 0; t < 12; ++t) texts.push_back(RandomText(random, "aAbc \xe9\xc9", 40));
+                const NameMatcher::Findings found =
+                    NameMatcher(names, letterCase, denseCells).find(std::vector<std::string_view>(texts.begin(), texts.end()));
+                for (std::size_t n = 0; n < names.size(); ++n) {
+                    const std::string name = Folded(names[n], letterCase);
+                    std::int64_t hits = 0;
+                    std::vector<std::uint32_t> holders;
+                    for (std::size_t t = 0; t < texts.size() && !name.empty(); ++t) {
+                        const std::string text = Folded(texts[t], letterCase);
+                        std::int64_t before = hits;
+                        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1))
+                            ++hits;
+                        if (hits > before) holders.push_back(static_cast<std::uint32_t>(t));
+                    }
+                    ASSERT_EQ(found.hits(n), hits) << "'" << names[n] << "'";
+                    ASSERT_EQ(found.holders(n), holders) << "'" << names[n] << "'";
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+// CodeCounsel and CodeLinker from the main window: the progress window, the saved
+// report, the report screen, the project-window item and the print entry.
+#include "analysis/CounselReport.h"
+#include "analysis/CounselRun.h"
+#include "base/NameAndVersion.h"
+#include "base/Text.h"
+#include "host/qtkit/ShownText.h"
+#include "shell/ProjectWindow.h"
+#include "shell/ShellFixture.h"
+#include "shell/SourceWindow.h"
+#include "shell/SourceWindows.h"
+#include "xref/CrossReference.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+
+#include <filesystem>
+#include <map>
+
+namespace quillbox::testing {
+namespace {
+
+using host::Answer;
+
+const std::string kSample = std::string(QUILLBOX_EXAMPLES_DIR) + "/StockKeeper.vbp";
+const std::vector<std::string> kFiles = {"frmMain.frm\t", "frmAbout.frm\t", "Inventory.bas\t", "StockItem.cls\t"};
+
+// What the progress window showed when the report screen came up.
+struct ProgressSeen {
+    bool existed = false;
+    bool visible = true;
+    QString caption;
+    std::map<QString, QString> labels;
+};
+
+class ReportCommands : public ShellFixture {
+protected:
+    // Each test has a home of its own, so its data folder is HOME/.qttest/share/QuillBox.
+    void SetUp() override {
+        oldHome_ = qgetenv("HOME");
+        qputenv("HOME", QByteArray::fromStdString(home.path().string()));
+        start();
+    }
+    void TearDown() override { qputenv("HOME", oldHome_); }
+
+    static std::string dataFolder() {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    }
+    static std::string reportPath(const char* extension) { return dataFolder() + "/StockKeeper" + extension; }
+
+    // Answers the command's question and runs it, noting the named progress window.
+    ProgressSeen run(const char* menu, Answer answer, const char* progressName) {
+        ProgressSeen seen;
+        const QMetaObject::Connection watch =
+            QObject::connect(&window->mdiArea(), &QMdiArea::subWindowActivated, [&] {
+                const auto* progress = window->findChild<QDialog*>(progressName);
+                if (!progress) return;
+                seen = {true, progress->isVisible(), progress->windowTitle(), {}};
+                for (const QLabel* label : progress->findChildren<QLabel*>())
+                    seen.labels[label->objectName()] = label->text();
+            });
+        dialogs.answerNext(answer);
+        action(menu)->trigger();
+        QObject::disconnect(watch);
+        EXPECT_EQ(window->findChild<QDialog*>(progressName), nullptr) << "unloaded after the run";
+        return seen;
+    }
+
+    std::vector<std::string> projectWindowItems() const {
+        std::vector<std::string> result;
+        for (int i = 0; i < window->projectWindow().itemCount(); ++i) result.push_back(window->projectWindow().itemText(i));
+        return result;
+    }
+
+    static void expectHiddenAtTheEnd(const ProgressSeen& seen, const QString& caption,
+                                     std::map<QString, QString> labels) {
+        EXPECT_TRUE(seen.existed);
+        EXPECT_FALSE(seen.visible);
+        EXPECT_EQ(seen.caption, caption);
+        labels["lblVersie"] = QString::fromStdString(NameAndVersion());
+        EXPECT_EQ(seen.labels, labels);
+    }
+
+    // The report screen in front shows the text under the report's path; the project
+    // window lists it after the files, and only the report's print entry is enabled.
+    void expectReportScreen(const std::string& path, const std::string& text, const std::string& item,
+                            const char* printEntry, const char* otherPrintEntry) const {
+        EXPECT_EQ(window->sourceWindows().active()->windowTitle(), QString::fromStdString(path));
+        EXPECT_EQ(activeText(), host::ShownCode(text));
+        std::vector<std::string> items = kFiles;
+        items.push_back(item);
+        EXPECT_EQ(projectWindowItems(), items);
+        EXPECT_TRUE(action(printEntry)->isEnabled());
+        EXPECT_FALSE(action(otherPrintEntry)->isEnabled());
+    }
+
+    std::string fileText(const std::string& path) const { return files.readFile(path).value_or("(missing)"); }
+
+    TempFolder home;
+
+private:
+    QByteArray oldHome_;
+};
+
+// The date and time a saved report carries, to make it again.
+reports::ReportStamp StampOf(const std::string& report) {
+    const std::size_t date = report.find("Date");
+    const std::size_t time = report.find("Time: ");
+    return {report.substr(report.find_first_of("0123456789", date), 10),
+            time == std::string::npos ? std::string() : report.substr(time + 6, 5)};
+}
+
+TEST_F(ReportCommands, CodeCounselSavesItsAdviceAndShowsItInAReportScreen) {
+    openThroughDialog(kSample);
+    expectHiddenAtTheEnd(run("MenuMinimaliseer", Answer::Yes, "Form8"), "QuillBox CodeCounsel",
+                         {{"Label4", "Testing..."}, {"Label1", "Preparing report"}, {"Label2", "100%"}});
+
+    const std::string path = reportPath(".OPT");
+    const std::string saved = fileText(path);
+    analysis::CounselProgress silent;
+    const std::string report = analysis::RunCounsel(project, files, StampOf(saved), silent).report;
+    EXPECT_EQ(saved, analysis::CounselFileBytes(report));
+    EXPECT_TRUE(saved.starts_with("Quillbox CodeCounsel report\r\n\r\nProject: Stock Keeper\r\n"));
+    expectReportScreen(path, report, "CodeCounsel screen", "mnuPrintCodeCounsel", "mnuPrintCodeLinker");
+
+    // A second run overwrites the file and opens another report screen.
+    run("MenuMinimaliseer", Answer::Yes, "Form8");
+    EXPECT_EQ(projectWindowItems().end()[-2], "CodeCounsel screen");
+    EXPECT_EQ(captions().count(QString::fromStdString(path)), 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder()), {}), 1);
+    EXPECT_TRUE(dataFolder().starts_with(home.path().string()));
+}
+
+TEST_F(ReportCommands, CodeLinkerSavesTheCrossReferenceAndShowsItInAReportScreen) {
+    openThroughDialog(kSample);
+    const project::ProcedureTable& table = project.procedures;
+    const std::string lastProcedure = text::UpperAscii(table.row(table.rowCount()).name);
+    expectHiddenAtTheEnd(run("mnuCodeXRef", Answer::Yes, "Form10"), "CodeLinker",
+                         {{"Label2", "stockitem.cls"}, {"Label1", QString::fromStdString(lastProcedure)}});
+
+    const std::string path = reportPath(".XRF");
+    const std::string saved = fileText(path);
+    xref::LinkerProgress silent;
+    EXPECT_EQ(saved, xref::BuildCrossReference(project, StampOf(saved).date, silent));
+    EXPECT_TRUE(saved.starts_with("Quillbox CodeLinker\r\n\r\nProject Stock Keeper\r\n"));
+    expectReportScreen(path, saved, "CodeLinker screen", "mnuPrintCodeLinker", "mnuPrintCodeCounsel");
+}
+
+// 40 module procedures, each named in the remarks of 40 procedures of another module:
+// 1600 reference lines, more than the 32000 bytes a report screen takes.
+std::string WriteManyReferences(const TempFolder& folder) {
+    std::string called = "Attribute VB_Name = \"Called\"\r\n";
+    std::string callers = "Attribute VB_Name = \"Callers\"\r\n";
+    std::string mentions = "    '";
+    for (int i = 10; i < 50; ++i) mentions += " Sub P" + std::to_string(i);
+    for (int i = 10; i < 50; ++i) {
+        called += "Sub P" + std::to_string(i) + "()\r\nEnd Sub\r\n";
+        callers += "Sub Q" + std::to_string(i) + "()\r\n" + mentions + "\r\nEnd Sub\r\n";
+    }
+    folder.write("Called.bas", called);
+    folder.write("Callers.bas", callers);
+    return folder.write("Many.vbp", "Module=Called; Called.bas\r\nModule=Callers; Callers.bas\r\nTitle=\"Many\"\r\n");
+}
+
+TEST_F(ReportCommands, ReportScreensAreCountedSourceWindowsThatClosingTheProjectCloses) {
+    openThroughDialog(kSample);
+    run("MenuMinimaliseer", Answer::Yes, "Form8");
+    action("MenuSluitMDI")->trigger();
+    EXPECT_TRUE(captions().isEmpty());  // the report screen and the shared window too
+
+    openThroughDialog(kSample);
+    run("mnuCodeXRef", Answer::Yes, "Form10");
+    dialogs.answerNext(Answer::Yes);  // "Close the current file(s)?"
+    openThroughDialog(WriteManyReferences(folder));
+    EXPECT_EQ(captions(), (QStringList{"SourceWindow", "1: Called.bas", "2: Callers.bas"}));
+
+    // Closing the file windows leaves the project open while a report screen is.
+    run("MenuMinimaliseer", Answer::Yes, "Form8");
+    window->sourceWindows().windows()[1]->close();
+    window->sourceWindows().windows()[1]->close();
+    EXPECT_TRUE(action("MenuSluitMDI")->isEnabled());
+    window->sourceWindows().windows().back()->close();
+    EXPECT_FALSE(action("MenuSluitMDI")->isEnabled());
+}
+
+TEST_F(ReportCommands, ALargeCrossReferenceIsSavedAndNamedInsteadOfShown) {
+    openThroughDialog(WriteManyReferences(folder));
+    const QStringList before = captions();
+    run("mnuCodeXRef", Answer::Yes, "Form10");
+    const std::string path = dataFolder() + "/Many.XRF";
+    EXPECT_GE(fileText(path).size(), 32000u);
+    ASSERT_FALSE(dialogs.messages().empty());
+    const host::Message& message = dialogs.messages().back();
+    EXPECT_EQ(message.text, "Cross Reference textfile saved as: " + path);
+    EXPECT_EQ(message.title, "CodeLinker");
+    EXPECT_EQ(message.buttons, host::MessageButtons::Ok);
+    EXPECT_EQ(message.icon, host::MessageIcon::Information);
+    EXPECT_EQ(captions(), before);
+    EXPECT_EQ(projectWindowItems().back(), "CodeLinker screen");
+    EXPECT_TRUE(action("mnuPrintCodeLinker")->isEnabled());
+}
+
+TEST_F(ReportCommands, AnUnwritableReportOrANoAnswerMakesNoReport) {
+    openThroughDialog(kSample);
+    const QStringList windowsBefore = captions();
+    struct Case {
+        const char* menu;
+        const char* progress;
+        const char* extension;
+    };
+    const std::vector<Case> cases = {{"MenuMinimaliseer", "Form8", ".OPT"}, {"mnuCodeXRef", "Form10", ".XRF"}};
+    for (const Case& c : cases) {
+        run(c.menu, Answer::No, c.progress);
+        EXPECT_FALSE(std::filesystem::exists(dataFolder())) << c.menu;
+    }
+
+    home.write(".qttest/share/QuillBox", "a file where the data folder would be");
+    for (const Case& c : cases) {
+        const std::size_t asked = dialogs.messages().size();
+        run(c.menu, Answer::Yes, c.progress);
+        ASSERT_EQ(dialogs.messages().size(), asked + 2) << c.menu;  // the question and the failure
+        const host::Message& message = dialogs.messages().back();
+        EXPECT_EQ(message.text, "File " + reportPath(c.extension) + " could not be written: Not a directory");
+        EXPECT_EQ(message.title, "QuillBox");
+        EXPECT_EQ(message.icon, host::MessageIcon::None);
+    }
+    EXPECT_EQ(captions(), windowsBefore);
+    EXPECT_EQ(projectWindowItems(), kFiles);
+    EXPECT_FALSE(action("mnuPrintCodeCounsel")->isEnabled());
+    EXPECT_FALSE(action("mnuPrintCodeLinker")->isEnabled());
+}
+
+}  // namespace
+}  // namespace quillbox::testing
