@@ -11,6 +11,7 @@
 #include "shell/SourceWindows.h"
 #include "xref/CrossReference.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
@@ -34,6 +35,25 @@ struct ProgressSeen {
     bool visible = true;
     QString caption;
     std::map<QString, QString> labels;
+    bool versionEnabled = false;
+    bool painted = false;  // at any time of the run
+};
+
+// Notes whether the widget named name gets a paint event.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(const char* name, bool& painted) : name_(name), painted_(painted) { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->objectName() == name_) painted_ = true;
+        return false;
+    }
+
+private:
+    QString name_;
+    bool& painted_;
 };
 
 class ReportCommands : public ShellFixture {
@@ -54,6 +74,8 @@ protected:
     // Answers the command's question and runs it, noting the named progress window.
     ProgressSeen run(const char* menu, Answer answer, const char* progressName) {
         ProgressSeen seen;
+        bool painted = false;
+        const PaintWatch paints(progressName, painted);
         const QMetaObject::Connection watch =
             QObject::connect(&window->mdiArea(), &QMdiArea::subWindowActivated, [&] {
                 const auto* progress = window->findChild<QDialog*>(progressName);
@@ -61,11 +83,13 @@ protected:
                 seen = {true, progress->isVisible(), progress->windowTitle(), {}};
                 for (const QLabel* label : progress->findChildren<QLabel*>())
                     seen.labels[label->objectName()] = label->text();
+                seen.versionEnabled = progress->findChild<QLabel*>("lblVersie")->isEnabled();
             });
         dialogs.answerNext(answer);
         action(menu)->trigger();
         QObject::disconnect(watch);
         EXPECT_EQ(window->findChild<QDialog*>(progressName), nullptr) << "unloaded after the run";
+        seen.painted = painted;
         return seen;
     }
 
@@ -82,6 +106,8 @@ protected:
         EXPECT_EQ(seen.caption, caption);
         labels["lblVersie"] = QString::fromStdString(NameAndVersion());
         EXPECT_EQ(seen.labels, labels);
+        EXPECT_TRUE(seen.versionEnabled);
+        EXPECT_TRUE(seen.painted);  // however short the run
     }
 
     // The report screen in front shows the text under the report's path; the project
