@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ public:
 
     // The file's bytes, or nothing when it cannot be opened or read.
     virtual std::optional<std::string> readFile(std::string_view path) const = 0;
+    // The file's first maxBytes bytes (all of a shorter file), or nothing as readFile.
+    virtual std::optional<std::string> readStart(std::string_view path, std::size_t maxBytes) const = 0;
 
     virtual bool exists(std::string_view path) const = 0;
 

@@ -25,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStatusBar>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -47,6 +48,7 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     layout->addWidget(toolbar_);
     layout->addWidget(mdiArea_);
     setCentralWidget(client);
+    statusBar();  // there from the start, so that the first note does not shrink the client area
     sourceWindows_ = new SourceWindows(*mdiArea_, settings_.options, settings_.font);
     projectWindow_ = new ProjectWindow(services_.dialogs, *this);
     move(40, 30);
@@ -168,6 +170,8 @@ void MainWindow::addReportScreen(const std::string& path, std::string_view text)
     screen.move(0, 0);  // in the corner its caption, the report's path, stays clear of the project window
     mdiArea_->setActiveSubWindow(&screen);
 }
+
+void MainWindow::showStatusNote(const std::string& note) { statusBar()->showMessage(QString::fromStdString(note)); }
 
 void MainWindow::addProjectWindowItem(const std::string& item) { projectWindow_->addItem(item); }
 

@@ -66,6 +66,7 @@ public:
     int fileWindowCount() const override;
     void onSourceWindowActivated(QObject& receiver, std::function<void(SourceWindow&)> react) override;
     void addReportScreen(const std::string& path, std::string_view text) override;
+    void showStatusNote(const std::string& note) override;
     void addProjectWindowItem(const std::string& item) override;
     std::string projectCaption() const override;
     FontSettings& fontSettings() override { return settings_.font; }

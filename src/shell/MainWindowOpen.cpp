@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMetaMethod>
+#include <QStatusBar>
 
 namespace quillbox::shell {
 
@@ -169,6 +170,7 @@ void MainWindow::closeAllSourceWindows() {
 }
 
 void MainWindow::resetMainWindow() {
+    statusBar()->clearMessage();  // its notes are about the project
     projectWindow_->clearList();
     projectWindow_->hide();
     for (QAction* action : {menus_.closeWindows, menus_.codeSheet, menus_.printCodeLinker, menus_.printCodeCounsel,

@@ -36,8 +36,8 @@ public:
     // source window (with a text pane).
     virtual QMdiSubWindow* activeChildWindow() const = 0;
     virtual SourceWindow* activeSourceWindow() const = 0;
-    // The source windows in creation order, and the number of file windows opened since
-    // the windows were last closed.
+    // The source windows in creation order, and the number of file windows and report
+    // screens opened since the windows were last closed.
     virtual QList<SourceWindow*> sourceWindowList() const = 0;
     virtual int fileWindowCount() const = 0;
     // Calls react for each source window that becomes the active child, while receiver lives.
@@ -45,6 +45,8 @@ public:
 
     // A report screen: a source window captioned with the report's path, showing text, in front.
     virtual void addReportScreen(const std::string& path, std::string_view text) = 0;
+    // A note in the main window's status bar, until the next one.
+    virtual void showStatusNote(const std::string& note) = 0;
     // One more item in the project window (fields separated by tabs, as the project lists them).
     virtual void addProjectWindowItem(const std::string& item) = 0;
     // The main window's caption, which names the loaded project ("QuillBox - APP.VBP").

@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 #include <filesystem>
 #include <map>
@@ -212,19 +213,16 @@ TEST_F(ReportCommands, ReportScreensAreCountedSourceWindowsThatClosingTheProject
     EXPECT_FALSE(action("MenuSluitMDI")->isEnabled());
 }
 
-TEST_F(ReportCommands, ALargeCrossReferenceIsSavedAndNamedInsteadOfShown) {
+TEST_F(ReportCommands, ALargeCrossReferenceIsShownAndItsPathNotedInTheStatusBar) {
     openThroughDialog(WriteManyReferences(folder));
-    const QStringList before = captions();
     run("mnuCodeXRef", Answer::Yes, "Form10");
     const std::string path = dataFolder() + "/Many.XRF";
-    EXPECT_GE(fileText(path).size(), 32000u);
-    ASSERT_FALSE(dialogs.messages().empty());
-    const host::Message& message = dialogs.messages().back();
-    EXPECT_EQ(message.text, "Cross Reference textfile saved as: " + path);
-    EXPECT_EQ(message.title, "CodeLinker");
-    EXPECT_EQ(message.buttons, host::MessageButtons::Ok);
-    EXPECT_EQ(message.icon, host::MessageIcon::Information);
-    EXPECT_EQ(captions(), before);
+    const std::string saved = fileText(path);
+    EXPECT_GE(saved.size(), 32000u);
+    EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"Create cross reference?"});
+    EXPECT_EQ(window->sourceWindows().active()->windowTitle(), QString::fromStdString(path));
+    EXPECT_EQ(activeText(), host::ShownCode(saved));
+    EXPECT_EQ(window->statusBar()->currentMessage(), QString::fromStdString("Cross Reference textfile saved as: " + path));
     EXPECT_EQ(projectWindowItems().back(), "CodeLinker screen");
     EXPECT_TRUE(action("mnuPrintCodeLinker")->isEnabled());
 }

@@ -81,8 +81,6 @@ TEST(CrossReference, ShowsEachFileAndProcedureAsItGoesInTheSearchAndInTheWriting
     std::vector<std::string> both = search;
     both.insert(both.end(), writing.begin(), writing.end());
     EXPECT_EQ(progress.shown, both);
-    EXPECT_TRUE(xref::linker::ShownInWindow(31999));
-    EXPECT_FALSE(xref::linker::ShownInWindow(32000));
 }
 
 }  // namespace
