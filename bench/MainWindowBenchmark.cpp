@@ -3,6 +3,7 @@
 #include "GeneratedProject.h"
 
 #include "host/local/LocalFileSystem.h"
+#include "host/qt/QtProgramFolders.h"
 #include "host/testing/MemoryClipboard.h"
 #include "host/testing/MemorySettingsStore.h"
 #include "host/testing/RecordingHelp.h"
@@ -31,7 +32,7 @@ const bench::GeneratedProjectShape kLargeProject{175, 463, 20};
 
 // A main window on test services, shown.
 struct Desktop {
-    Desktop() : window(std::make_unique<shell::MainWindow>(project, shell::Services{files, settings, dialogs, help, clipboard})) {
+    Desktop() : window(std::make_unique<shell::MainWindow>(project, shell::Services{files, settings, dialogs, help, clipboard, folders})) {
         window->show();
         QApplication::processEvents();
     }
@@ -53,6 +54,7 @@ struct Desktop {
     host::testing::ScriptedDialogs dialogs;
     host::testing::RecordingHelp help;
     host::testing::MemoryClipboard clipboard;
+    host::QtProgramFolders folders;
     std::unique_ptr<shell::MainWindow> window;
 };
 

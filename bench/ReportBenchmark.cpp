@@ -1,11 +1,11 @@
 #include "GeneratedProject.h"
 
-#include "analysis/CounselOracle.h"
+#include "support/CounselOracle.h"
 #include "analysis/CounselRun.h"
 #include "host/local/LocalFileSystem.h"
 #include "project/OpenSequence.h"
 #include "xref/CrossReference.h"
-#include "xref/LinkerOracle.h"
+#include "support/LinkerOracle.h"
 
 #include <benchmark/benchmark.h>
 

@@ -23,7 +23,7 @@ void CounselCommand::run() {
     });
     if (!path) return;
     host_.addReportScreen(*path, report);
-    listReportScreen(counsel::kProjectWindowItem, counsel::kPrintMenu);
+    listReportScreen(counsel::kProjectWindowItem, counsel::kReportExtension, counsel::kPrintMenu);
 }
 
 }  // namespace quillbox::analysis

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CandidateTables.h"
+#include "host/EventPump.h"
 #include "host/FileSystem.h"
 #include "reports/ReportStamp.h"
 
@@ -17,13 +18,11 @@ namespace quillbox::analysis {
 // and where it lets the host process its events. yield() comes about once per
 // procedure-table row of each long phase, tens of thousands of times on a large
 // project: a window repaints there only when enough time has passed.
-class CounselProgress {
+class CounselProgress : public host::EventPump {
 public:
-    virtual ~CounselProgress() = default;
     virtual void showActivity(std::string_view) {}
     virtual void showPhase(std::string_view) {}
     virtual void showPercentage(std::string_view) {}
-    virtual void yield() {}
 };
 
 struct CounselResult {

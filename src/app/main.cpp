@@ -3,6 +3,7 @@
 #include "host/local/LocalFileSystem.h"
 #include "host/qt/QtClipboard.h"
 #include "host/qt/QtDialogs.h"
+#include "host/qt/QtProgramFolders.h"
 #include "host/qt/QtSettingsStore.h"
 #include "project/Project.h"
 #include "shell/HelpWindow.h"
@@ -31,8 +32,9 @@ int main(int argc, char** argv) {
     host::QtSettingsStore settings(host::QtSettingsStore::defaultPath());
     host::QtDialogs dialogs;
     host::QtClipboard clipboard;
+    host::QtProgramFolders folders;
     shell::HelpWindow help;
-    const shell::Services services{files, settings, dialogs, help, clipboard};
+    const shell::Services services{files, settings, dialogs, help, clipboard, folders};
     shell::MainWindow window(project, services);
     app::BuildTools(window, project, services);
     dialogs.setParentWindow(&window);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quillbox {
 
@@ -10,6 +11,11 @@ inline constexpr const char* kProgramTitle = "QuillBox";
 inline std::string NameAndVersion() {
     return std::string(kProgramTitle) + " " + std::to_string(QUILLBOX_VERSION_MAJOR) + "." +
            std::to_string(QUILLBOX_VERSION_MINOR) + "." + std::to_string(QUILLBOX_VERSION_PATCH);
+}
+
+// The main window's caption while a file is open: "QuillBox - " and the file's name.
+inline std::string ProgramCaption(std::string_view fileName) {
+    return std::string(kProgramTitle) + " - " + std::string(fileName);
 }
 
 }  // namespace quillbox

@@ -1,5 +1,7 @@
 #include "cli/BatchSession.h"
 
+#include "project/LoadTexts.h"
+#include "project/PathKind.h"
 #include "project/SourceReader.h"
 
 #include <ostream>
@@ -8,16 +10,19 @@ namespace quillbox::cli {
 
 void BatchSession::open(const std::string& path) {
     using project::OpenStart;
+    if (project::KindOfFile(path) == project::FileKind::FrxFile) {
+        failures_.push_back("File " + path + " holds pictures (.FRX), not source code: it is not opened");
+        return;
+    }
     const OpenStart start = sourceWindows_ > 0 ? OpenStart::KeepLoaded : OpenStart::NothingOpen;
     project::OpenOutcome outcome = project::OpenFile(project_, files_, path, start, /*keepSingleFiles=*/true);
     if (!outcome.opened) return;
-    caption_ = "QuillBox - " + outcome.name;
-    if (outcome.projectFile) projectMessage_ = outcome.message;
-    if (outcome.message) failures_.push_back(*outcome.message);
+    if (outcome.projectFile) projectFailure_ = outcome.failure;
+    if (outcome.failure) failures_.push_back(outcome.failure->message);
     for (project::SourceLoad& load : outcome.loads) {
         if (load.path) ++sourceWindows_;
         if (!outcome.projectFile && load.result == project::kFileNotFound)
-            failures_.push_back("File " + path + " not found");
+            failures_.push_back(project::FileNotFoundMessage(path));
         loads_.push_back(std::move(load));
     }
 }

@@ -13,28 +13,25 @@ namespace quillbox::cli {
 
 // Opens paths one after another as the desktop program would with nothing loaded at
 // start, one window per file and single files kept, answering No to closing the
-// files already open.
+// files already open. An ".FRX" file holds pictures, not code: it is refused.
 class BatchSession {
 public:
     void open(const std::string& path);
 
     project::Project& project() { return project_; }
     const std::vector<project::SourceLoad>& loads() const { return loads_; }
-    const std::optional<std::string>& projectMessage() const { return projectMessage_; }
+    const std::optional<Failure>& projectFailure() const { return projectFailure_; }
     // Messages for the paths that could not be read, one per path.
     const std::vector<std::string>& failures() const { return failures_; }
     // Writes each failure to err; the exit code: 0 when every path was read, else 1.
     int reportFailures(std::ostream& err) const;
-    // The main window caption after the last open.
-    std::string caption() const { return caption_; }
 
 private:
     host::LocalFileSystem files_;
     project::Project project_;
     std::vector<project::SourceLoad> loads_;
-    std::optional<std::string> projectMessage_;
+    std::optional<Failure> projectFailure_;
     std::vector<std::string> failures_;
-    std::string caption_ = "QuillBox";
     std::size_t sourceWindows_ = 0;
 };
 

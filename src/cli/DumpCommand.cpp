@@ -35,7 +35,7 @@ void WriteProject(JsonWriter& json, const BatchSession& session, const project::
     WriteStrings(json, "sources", p.sourceEntries);
     WriteStrings(json, "custom_controls", p.customControls);
     json.key("error");
-    if (session.projectMessage()) json.value(*session.projectMessage());
+    if (session.projectFailure()) json.value(session.projectFailure()->message);
     else json.null();
     json.endObject();
 }

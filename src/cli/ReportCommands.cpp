@@ -24,8 +24,8 @@ int WriteReportOf(const ReportOptions& options, std::ostream& out, std::ostream&
         out.flush();
         return out ? 0 : 1;
     }
-    if (const std::optional<std::string> message = reports::WriteReport(files, *options.output, bytes)) {
-        err << *message << '\n';
+    if (const std::optional<Failure> failure = reports::WriteReport(files, *options.output, bytes)) {
+        err << failure->message << '\n';
         return 1;
     }
     return 0;

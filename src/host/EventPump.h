@@ -3,14 +3,15 @@
 namespace quillbox::host {
 
 // Where a long job lets the host process its events, so that windows repaint and a
-// Cancel button can be pressed; the job asks between its steps whether to stop.
+// Cancel button can be pressed; the job asks between its steps whether to stop. As it
+// is, the pump does neither: a job without a window runs straight through.
 class EventPump {
 public:
     virtual ~EventPump() = default;
 
-    virtual void yield() = 0;
+    virtual void yield() {}
     // Whether the user asked to cancel the job.
-    virtual bool cancelRequested() const = 0;
+    virtual bool cancelRequested() const { return false; }
 };
 
 }  // namespace quillbox::host

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Failure.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -21,12 +23,12 @@ public:
 
     virtual bool exists(std::string_view path) const = 0;
 
-    // Creates or replaces the file. Returns an empty text on success, otherwise the reason.
-    virtual std::string writeFile(std::string_view path, std::string_view bytes) = 0;
+    // Creates or replaces the file; a failure names the reason.
+    virtual std::optional<Failure> writeFile(std::string_view path, std::string_view bytes) = 0;
 
-    // Creates the folder and the missing folders above it. Returns an empty text when the
-    // folder exists afterwards, otherwise the reason.
-    virtual std::string createFolder(std::string_view path) = 0;
+    // Creates the folder and the missing folders above it; a failure (naming the reason)
+    // when the folder does not exist afterwards.
+    virtual std::optional<Failure> createFolder(std::string_view path) = 0;
 };
 
 }  // namespace quillbox::host

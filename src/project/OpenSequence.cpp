@@ -1,6 +1,7 @@
 #include "project/OpenSequence.h"
 
 #include "base/Text.h"
+#include "project/PathKind.h"
 #include "project/Project.h"
 #include "project/ProjectFileReader.h"
 #include "project/SourcePaths.h"
@@ -45,14 +46,13 @@ OpenOutcome OpenFile(Project& project, const host::FileSystem& files, std::strin
     outcome.name = FileNameOf(path);
     outcome.folder = FolderOf(path);
 
-    const std::string kind = text::UpperAscii(text::LastChars(path, 3));
-    outcome.projectFile = kind == "MAK" || kind == "VBP";
+    outcome.projectFile = KindOfFile(path) == FileKind::ProjectFile;
     if (outcome.projectFile) {
         project.procedures.makeEmpty();
         outcome.projectListCleared = true;
-        outcome.message = ReadProjectFile(project, files, path);
+        outcome.failure = ReadProjectFile(project, files, path);
         if (!project.sourceEntries.empty())
-            outcome.ended = !LoadEntries(project, files, outcome, SourceEntriesToLoad(project, kind));
+            outcome.ended = !LoadEntries(project, files, outcome, SourceEntriesToLoad(project, text::LastChars(path, 3)));
         return outcome;
     }
 

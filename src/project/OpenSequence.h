@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Failure.h"
 #include "host/FileSystem.h"
 #include "project/ProcedureTable.h"
 
@@ -29,7 +30,7 @@ struct OpenOutcome {
     std::string name;                       // FileNameOf(path), for the main window caption
     std::string folder;                     // FolderOf(path)
     bool projectListCleared = false;        // the project window's list starts empty
-    std::optional<std::string> message;     // the project file could not be read
+    std::optional<Failure> failure;         // the project file could not be read
     std::vector<SourceLoad> loads;
     bool ended = false;                     // an entry gave no path: the rest of the open is skipped
 };

@@ -21,6 +21,15 @@ const ProcedureRow& ProcedureTable::row(RowNumber number) const {
     return (number > 0 && index < rows_.size()) ? rows_[index] : kEmpty;
 }
 
+void UnlistRows(ProcedureTable& table) {
+    for (RowNumber r = 1; r <= table.rowCount(); ++r) {
+        ProcedureRow& row = table.row(r);
+        row.fileName.clear();
+        row.name.clear();
+        row.mark.clear();
+    }
+}
+
 std::string MakeKey(RowNumber row, std::string_view fileName, std::string_view name) {
     std::string key = std::to_string(row);
     key += text::kTab;

@@ -37,6 +37,10 @@ private:
     RowNumber rowCount_ = 0;
 };
 
+// "&Close windows" with the one-window option on: every row keeps its key and code but
+// loses its file name, name and list mark, so that no list shows it again.
+void UnlistRows(ProcedureTable& table);
+
 std::string MakeKey(RowNumber row, std::string_view fileName, std::string_view name);
 
 // The text between the first and second tab, trimmed of blanks.

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "project/LineReader.h"
+#include "project/LoadTexts.h"
 #include "project/Project.h"
 
 #include <array>
@@ -72,15 +73,14 @@ void InterpretLine(Project& project, std::string_view line) {
 
 }  // namespace
 
-std::optional<std::string> ReadProjectFile(Project& project, const host::FileSystem& files,
-                                           std::string_view path) {
+std::optional<Failure> ReadProjectFile(Project& project, const host::FileSystem& files, std::string_view path) {
     project.lines.clear();
     project.sourceEntries.clear();
     project.customControls.clear();
     project.procedures.makeEmpty();
 
     const std::optional<std::string> bytes = files.readFile(path);
-    if (!bytes) return "File " + std::string(path) + " not found";
+    if (!bytes) return Failure{FileNotFoundMessage(path)};
     for (LineReader reader(*bytes); !reader.atEnd();) project.lines.emplace_back(reader.next());
 
     ProjectInformation& info = project.info;

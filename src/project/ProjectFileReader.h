@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Failure.h"
 #include "host/FileSystem.h"
 
 #include <optional>
@@ -13,10 +14,9 @@ struct Project;
 
 // Reads a .MAK or .VBP file into the project file lines, the project information,
 // the source file list and the custom control list, and empties the procedure table.
-// Returns the message to show when the file cannot be read ("File ", path,
-// " not found"); the source file list is then empty.
-std::optional<std::string> ReadProjectFile(Project& project, const host::FileSystem& files,
-                                           std::string_view path);
+// A failure when the file cannot be read ("File ", path, " not found"); the source file
+// list is then empty.
+std::optional<Failure> ReadProjectFile(Project& project, const host::FileSystem& files, std::string_view path);
 
 // The indices into the source file list of the entries that opening the project
 // loads, in list order. kind is the project file's extension: "MAK" or "VBP".

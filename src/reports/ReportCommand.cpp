@@ -8,16 +8,16 @@
 #include "shell/ToolHost.h"
 
 #include <QAction>
-#include <QStandardPaths>
 
 namespace quillbox::reports {
 
-std::string ReportFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
-}
-
 ReportCommand::ReportCommand(shell::ToolHost& host, const project::Project& project, const shell::Services& services)
-    : QObject(&host.parentWindow()), host_(host), project_(project), files_(services.files), dialogs_(services.dialogs) {}
+    : QObject(&host.parentWindow()),
+      host_(host),
+      project_(project),
+      files_(services.files),
+      dialogs_(services.dialogs),
+      folders_(services.folders) {}
 
 void ReportCommand::runOnYes(std::string_view item, std::string_view question, std::string_view title,
                              std::function<void()> run) {
@@ -33,17 +33,18 @@ std::optional<std::string> ReportCommand::runAndSave(ProgressWindow& progress, s
     SavedReport saved;
     {
         const host::OverridePointer busy(Qt::WaitCursor);
-        saved = SaveReport(files_, ReportFolder(), host_.projectCaption(), project_.openedPath, extension, makeReport());
+        saved = SaveReport(files_, folders_.reportFolder(), host_.projectCaption(), project_.openedPath, extension, makeReport());
     }
     progress.hide();
     if (!saved.failure) return saved.path;
-    dialogs_.ask({*saved.failure, kProgramTitle});
+    dialogs_.ask({saved.failure->message, kProgramTitle});
     return std::nullopt;
 }
 
-void ReportCommand::listReportScreen(std::string_view projectWindowItem, std::string_view printItem) {
+void ReportCommand::listReportScreen(std::string_view projectWindowItem, std::string_view extension,
+                                     std::string_view printItem) {
     host_.action(printItem).setEnabled(true);
-    host_.addProjectWindowItem(std::string(projectWindowItem));
+    host_.addProjectWindowItem(std::string(projectWindowItem), extension);
 }
 
 }  // namespace quillbox::reports

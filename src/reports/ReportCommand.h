@@ -37,16 +37,14 @@ protected:
     // could not be written (the user has been told why).
     std::optional<std::string> runAndSave(ProgressWindow& progress, std::string_view extension,
                                           const std::function<std::string()>& makeReport);
-    // One more item for the report in the project window, and its print entry enabled.
-    void listReportScreen(std::string_view projectWindowItem, std::string_view printItem);
+    // One more item for the report's screens in the project window, and its print entry enabled.
+    void listReportScreen(std::string_view projectWindowItem, std::string_view extension, std::string_view printItem);
 
     shell::ToolHost& host_;
     const project::Project& project_;
     host::FileSystem& files_;
     host::Dialogs& dialogs_;
+    const host::ProgramFolders& folders_;
 };
-
-// Where the reports are saved: the per-user data folder.
-std::string ReportFolder();
 
 }  // namespace quillbox::reports

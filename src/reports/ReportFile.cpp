@@ -25,14 +25,14 @@ std::string ReportPath(std::string_view folder, std::string_view name, std::stri
 
 namespace {
 
-std::optional<std::string> WriteFailure(const std::string& path, const std::string& reason) {
-    if (reason.empty()) return std::nullopt;
-    return "File " + path + " could not be written: " + reason;
+std::optional<Failure> WriteFailure(const std::string& path, const std::optional<Failure>& reason) {
+    if (!reason) return std::nullopt;
+    return Failure{"File " + path + " could not be written: " + reason->message};
 }
 
 }  // namespace
 
-std::optional<std::string> WriteReport(host::FileSystem& files, const std::string& path, std::string_view bytes) {
+std::optional<Failure> WriteReport(host::FileSystem& files, const std::string& path, std::string_view bytes) {
     return WriteFailure(path, files.writeFile(path, bytes));
 }
 

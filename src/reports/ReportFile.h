@@ -17,12 +17,12 @@ std::string ReportName(std::string_view caption, std::string_view loadedPath);
 // folder, a separator, the name and the extension (".OPT", ".XRF").
 std::string ReportPath(std::string_view folder, std::string_view name, std::string_view extension);
 
-// Creates or replaces the report file. Nothing on success, else the message to show.
-std::optional<std::string> WriteReport(host::FileSystem& files, const std::string& path, std::string_view bytes);
+// Creates or replaces the report file; a failure names the path and the reason.
+std::optional<Failure> WriteReport(host::FileSystem& files, const std::string& path, std::string_view bytes);
 
 struct SavedReport {
-    std::string path;                    // the report window's caption
-    std::optional<std::string> failure;  // the message to show instead of the window
+    std::string path;                // the report window's caption
+    std::optional<Failure> failure;  // shown instead of the window
 };
 
 // Writes a report as folder/ReportName(caption, loadedPath) + extension, creating the

@@ -117,8 +117,8 @@ void MainWindow::connectToolbar() {
             [this](QMdiSubWindow* window) { sourceWindowActivated(qobject_cast<SourceWindow*>(window)); });
     connect(sourceWindows_, &SourceWindows::lastCountedWindowClosed, this, &MainWindow::resetMainWindow);
     connect(sourceWindows_, &SourceWindows::pendingWindowsMade, mdiArea_, &QMdiArea::cascadeSubWindows);
-    connect(projectWindow_, &shell::ProjectWindow::fileSelected, this, &MainWindow::projectFileSelected);
-    connect(projectWindow_, &shell::ProjectWindow::reportScreensSelected, this,
+    connect(projectWindow_, &ProjectWindow::fileSelected, this, &MainWindow::projectFileSelected);
+    connect(projectWindow_, &ProjectWindow::reportScreensSelected, this,
             &MainWindow::reportScreensSelected);
 }
 
@@ -173,7 +173,9 @@ void MainWindow::addReportScreen(const std::string& path, std::string_view text)
 
 void MainWindow::showStatusNote(const std::string& note) { statusBar()->showMessage(QString::fromStdString(note)); }
 
-void MainWindow::addProjectWindowItem(const std::string& item) { projectWindow_->addItem(item); }
+void MainWindow::addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) {
+    projectWindow_->addReportScreen(name, reportCaptionPart);
+}
 
 std::string MainWindow::projectCaption() const { return windowTitle().toStdString(); }
 

@@ -67,7 +67,7 @@ public:
     void onSourceWindowActivated(QObject& receiver, std::function<void(SourceWindow&)> react) override;
     void addReportScreen(const std::string& path, std::string_view text) override;
     void showStatusNote(const std::string& note) override;
-    void addProjectWindowItem(const std::string& item) override;
+    void addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) override;
     std::string projectCaption() const override;
     FontSettings& fontSettings() override { return settings_.font; }
     void openFile(const std::string& path) override { openChosenPath(path); }
@@ -150,7 +150,7 @@ private:
     ToolbarStrip* toolbar_;
     QMdiArea* mdiArea_;
     SourceWindows* sourceWindows_;
-    shell::ProjectWindow* projectWindow_;
+    ProjectWindow* projectWindow_;
     QPointer<ProjectInformationWindow> informationWindow_;
     QPointer<ProjectFileWindow> projectFileWindow_;
     QPointer<AboutBox> aboutBox_;

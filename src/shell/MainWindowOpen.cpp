@@ -6,7 +6,8 @@
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/ShownText.h"
 #include "project/Project.h"
-#include "project/SourceReader.h"
+#include "project/LoadTexts.h"
+#include "project/PathKind.h"
 #include "shell/ProjectWindow.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
@@ -40,9 +41,10 @@ void MainWindow::openCommand() {
 }
 
 void MainWindow::openChosenPath(const std::string& path) {
-    if (text::TrimBlanks(path).empty() || text::Contains(path, "*")) return;
+    const std::optional<project::FileKind> kind = project::ClassifyChosenPath(path);
+    if (!kind) return;
     const QString shown = host::ShownName(path);
-    if (text::UpperAscii(text::LastChars(path, 3)) == "FRX") {
+    if (*kind == project::FileKind::FrxFile) {
         emit addToRecentList(shown);
         openFrxTool(shown);
         return;
@@ -84,11 +86,11 @@ void MainWindow::loadFile(const std::string& path) {
 
     const project::OpenOutcome outcome =
         project::OpenFile(project_, services_.files, path, start, settings_.options.keepSingleFiles);
-    setWindowTitle(QString(kProgramTitle) + " - " + host::ShownName(outcome.name));
+    setWindowTitle(host::ShownName(ProgramCaption(outcome.name)));
     if (outcome.projectListCleared) projectWindow_->clearList();
     if (outcome.projectFile) {
         if (settings_.options.oneWindow) sourceWindows_->shared().show();
-        if (outcome.message) services_.dialogs.ask({*outcome.message, kProgramTitle});
+        if (outcome.failure) services_.dialogs.ask({outcome.failure->message, kProgramTitle});
         if (!project_.sourceEntries.empty()) showProjectWindow(outcome.name);
     } else {
         showProjectWindow(outcome.name);
@@ -105,14 +107,13 @@ void MainWindow::showProjectWindow(const std::string& caption) {
 
 void MainWindow::showLoad(const project::SourceLoad& load) {
     if (!load.path) return;  // the entry gave no path: nothing of it was loaded
-    projectWindow_->addItem(load.entry + text::kTab);
+    projectWindow_->addFile(load.entry);
     if (settings_.options.oneWindow) return;
-    if (load.result == project::kFileNotFound) {
-        sourceWindows_->addFileWindow(load.entry, " File not found", {});
-    } else if (load.result == project::kErrorReadingFile) {
-        sourceWindows_->addFileWindow(load.entry, " Error reading file", {});
-    } else {
+    const std::string_view failed = project::LoadResultCaption(*load.result);
+    if (failed.empty()) {
         sourceWindows_->addFileWindow(load.entry, {}, project_.procedures.row(*load.result).code);
+    } else {
+        sourceWindows_->addFileWindow(load.entry, std::string(failed), {});
     }
 }
 
@@ -129,10 +130,7 @@ void MainWindow::enableAfterOpen() {
         mdiArea_->cascadeSubWindows();
         projectWindow_->selectFirstItem();
         clearLists();
-        if (projectWindow_->itemCount() > 0) {
-            const std::string first = projectWindow_->itemText(0);
-            listSectionsOf(first.substr(0, first.find(text::kTab)));
-        }
+        if (const std::optional<std::string> first = projectWindow_->firstFileName()) listSectionsOf(*first);
         showFirstSection();
     }
     if (project_.procedures.rowCount() > 2) setButtonGroup(ButtonGroup::Analysis, true);
@@ -140,12 +138,7 @@ void MainWindow::enableAfterOpen() {
 
 void MainWindow::closeWindows() {
     if (settings_.options.oneWindow) {
-        for (project::RowNumber r = 1; r <= project_.procedures.rowCount(); ++r) {
-            project::ProcedureRow& row = project_.procedures.row(r);
-            row.fileName.clear();
-            row.name.clear();
-            row.mark.clear();
-        }
+        project::UnlistRows(project_.procedures);
         projectWindow_->clearList();
         projectWindow_->hide();
         clearLists();

@@ -15,8 +15,6 @@ namespace quillbox::shell {
 
 namespace {
 
-constexpr int kItemBytes = Qt::UserRole;
-
 QPushButton* StripButton(QWidget* strip, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, strip);
     button->setObjectName(name);
@@ -53,20 +51,31 @@ ProjectWindow::ProjectWindow(host::Dialogs& dialogs, QWidget& mainWindow)
     resize(240, 320);
 }
 
-void ProjectWindow::addItem(const std::string& item) {
-    auto* entry = new QListWidgetItem(host::ShownName(item).replace('\t', ' ').trimmed());
-    entry->setData(kItemBytes, QByteArray::fromStdString(item));
-    list_->addItem(entry);
+void ProjectWindow::addFile(const std::string& fileName) {
+    entries_.addFile(fileName);
+    addItem(entries_.entries().back());
+}
+
+void ProjectWindow::addReportScreen(const std::string& name, std::string_view reportCaptionPart) {
+    entries_.addReportScreen(name, reportCaptionPart);
+    addItem(entries_.entries().back());
+}
+
+void ProjectWindow::addItem(const ProjectEntry& entry) {
+    list_->addItem(host::ShownName(entry.text).replace('\t', ' ').trimmed());
 }
 
 std::string ProjectWindow::itemText(int row) const {
-    const QListWidgetItem* entry = list_->item(row);
-    return entry ? entry->data(kItemBytes).toByteArray().toStdString() : std::string();
+    const std::vector<ProjectEntry>& entries = entries_.entries();
+    return row >= 0 && row < itemCount() ? entries[static_cast<std::size_t>(row)].text : std::string();
 }
 
 int ProjectWindow::itemCount() const { return list_->count(); }
 
-void ProjectWindow::clearList() { list_->clear(); }
+void ProjectWindow::clearList() {
+    entries_.clear();
+    list_->clear();
+}
 
 void ProjectWindow::selectFirstItem() {
     if (list_->count() == 0) return;
@@ -75,13 +84,11 @@ void ProjectWindow::selectFirstItem() {
 }
 
 void ProjectWindow::itemSelected(int row) {
-    const std::string item = itemText(row);
-    if (item.find("CodeCounsel") != std::string::npos) {
-        emit reportScreensSelected(".OPT");
-    } else if (item.find("CodeLinker") != std::string::npos) {
-        emit reportScreensSelected(".XRF");
+    const ProjectEntry& entry = entries_.entries()[static_cast<std::size_t>(row)];
+    if (entry.isReportScreen()) {
+        emit reportScreensSelected(QString::fromStdString(entry.reportCaptionPart));
     } else {
-        emit fileSelected(item.substr(0, item.find('\t')));
+        emit fileSelected(entry.fileName);
     }
 }
 
@@ -101,7 +108,7 @@ void ProjectWindow::resizeEvent(QResizeEvent* event) {
     const int stripHeight = buttonStrip_->height();
     buttonStrip_->setGeometry(0, height() - stripHeight, width(), stripHeight);
     // The list reaches 50 twips into the button strip, keeping its top edge.
-    list_->setGeometry(0, list_->y(), width(), height() - stripHeight + shell::PixelsFromTwips(50));
+    list_->setGeometry(0, list_->y(), width(), height() - stripHeight + PixelsFromTwips(50));
     list_->raise();
 }
 

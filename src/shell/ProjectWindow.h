@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Dialogs.h"
+#include "shell/ProjectList.h"
 
 #include <QWidget>
 
@@ -20,11 +21,15 @@ public:
     ProjectWindow(host::Dialogs& dialogs, QWidget& mainWindow);
 
     QListWidget& list() const { return *list_; }
-    // Adds an item: fields separated by tabs, the first one a file name (as the
-    // tables hold it) or a report screen's name. It is shown without its tabs.
-    void addItem(const std::string& item);
+    // A loaded file, by the name its rows carry.
+    void addFile(const std::string& fileName);
+    // A report screen: choosing it brings forward the windows whose caption contains
+    // reportCaptionPart.
+    void addReportScreen(const std::string& name, std::string_view reportCaptionPart);
+    // The item's text as listed: its fields separated by tabs (shown without them).
     std::string itemText(int row) const;
     int itemCount() const;
+    std::optional<std::string> firstFileName() const { return entries_.firstFileName(); }
     void clearList();
     // Selects the first item and runs the selection handling, also when it was selected.
     void selectFirstItem();
@@ -33,7 +38,7 @@ signals:
     // A file item was selected: its text before the first tab.
     void fileSelected(const std::string& fileName);
     // A report-screen item was selected: the windows whose caption contains the
-    // given text (".OPT" or ".XRF") are the report's windows.
+    // given text are the report's windows.
     void reportScreensSelected(const QString& captionPart);
 
 protected:
@@ -43,12 +48,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void addItem(const ProjectEntry& entry);
     void itemSelected(int row);
     void viewCode();
     void printCode();
 
     host::Dialogs& dialogs_;
     QWidget& mainWindow_;
+    ProjectList entries_;
     QListWidget* list_;
     QWidget* buttonStrip_;
     int rowBeforePress_ = -1;

@@ -1,6 +1,6 @@
 #include "shell/RecentFilesMenu.h"
 
-#include "base/Text.h"
+#include "project/PathKind.h"
 #include "shell/MainWindow.h"
 
 #include <QAction>
@@ -39,7 +39,7 @@ void RecentFilesMenu::saveRecentList() {
 
 void RecentFilesMenu::chooseEntry(int k) {
     const std::string path = list_.pathToOpen(k);
-    if (text::UpperAscii(text::LastChars(path, 3)) == "FRX") {
+    if (project::KindOfFile(path) == project::FileKind::FrxFile) {
         window_.openFrxTool(QString::fromStdString(path));
     } else {
         window_.loadFile(path);

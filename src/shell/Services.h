@@ -4,6 +4,7 @@
 #include "host/Dialogs.h"
 #include "host/FileSystem.h"
 #include "host/Help.h"
+#include "host/ProgramFolders.h"
 #include "host/SettingsStore.h"
 
 namespace quillbox::shell {
@@ -15,6 +16,7 @@ struct Services {
     host::Dialogs& dialogs;
     host::Help& help;
     host::Clipboard& clipboard;
+    host::ProgramFolders& folders;
 };
 
 }  // namespace quillbox::shell

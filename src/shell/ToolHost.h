@@ -47,8 +47,9 @@ public:
     virtual void addReportScreen(const std::string& path, std::string_view text) = 0;
     // A note in the main window's status bar, until the next one.
     virtual void showStatusNote(const std::string& note) = 0;
-    // One more item in the project window (fields separated by tabs, as the project lists them).
-    virtual void addProjectWindowItem(const std::string& item) = 0;
+    // One more item in the project window for a report's screens: choosing it brings
+    // forward the windows whose caption contains reportCaptionPart (the report's extension).
+    virtual void addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) = 0;
     // The main window's caption, which names the loaded project ("QuillBox - APP.VBP").
     virtual std::string projectCaption() const = 0;
     // The look of source text, as chosen and stored.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/EventPump.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,12 +15,10 @@ namespace quillbox::xref {
 // and where it lets the host process its events: in the search of every row and again
 // in the writing of the report, each keyed procedure-table row is shown, then yield()
 // comes, so a window repaints there when enough time has passed.
-class LinkerProgress {
+class LinkerProgress : public host::EventPump {
 public:
-    virtual ~LinkerProgress() = default;
     virtual void showFile(std::string_view) {}
     virtual void showProcedure(std::string_view) {}
-    virtual void yield() {}
 };
 
 // The ".XRF" text: for every procedure, each other row whose upper-cased code contains

@@ -28,7 +28,7 @@ void CrossReferenceCommand::run() {
         dialogs_.ask({savedAs, std::string(linker::kQuestionTitle), host::MessageButtons::Ok,
                       host::MessageIcon::Information});
     }
-    listReportScreen(linker::kProjectWindowItem, linker::kPrintMenu);
+    listReportScreen(linker::kProjectWindowItem, linker::kReportExtension, linker::kPrintMenu);
 }
 
 }  // namespace quillbox::xref

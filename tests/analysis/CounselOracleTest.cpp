@@ -1,6 +1,6 @@
-#include "analysis/CounselOracle.h"
+#include "support/CounselOracle.h"
 #include "analysis/CounselRun.h"
-#include "analysis/NameSoup.h"
+#include "support/NameSoup.h"
 #include "host/local/LocalFileSystem.h"
 #include "project/OpenSequence.h"
 #include "support/TempFolder.h"

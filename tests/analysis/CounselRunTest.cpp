@@ -1,6 +1,6 @@
 #include "analysis/CounselReport.h"
 #include "analysis/CounselRun.h"
-#include "analysis/TableFixture.h"
+#include "support/TableFixture.h"
 #include "base/NameAndVersion.h"
 #include "host/local/LocalFileSystem.h"
 #include "support/TempFolder.h"

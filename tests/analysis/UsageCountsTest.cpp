@@ -1,5 +1,5 @@
 #include "analysis/Collectors.h"
-#include "analysis/TableFixture.h"
+#include "support/TableFixture.h"
 #include "analysis/UpperCode.h"
 #include "analysis/UsageCounts.h"
 

@@ -1,4 +1,4 @@
-#include "analysis/TableFixture.h"
+#include "support/TableFixture.h"
 #include "analysis/VariableCollector.h"
 
 #include <gtest/gtest.h>

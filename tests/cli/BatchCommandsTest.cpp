@@ -85,6 +85,13 @@ TEST(BatchCommands, UnreadableInputsAreReportedWithExitCodeOne) {
     run = Stats(missingSource);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "File " + missingSource + " not found\n");
+
+    // An FRX file holds pictures: it is refused, not split as source code.
+    const std::string pictures = folder.write("FORM1.frx", std::string("lt\0\0BM", 6));
+    run = Dump({pictures});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "File " + pictures + " holds pictures (.FRX), not source code: it is not opened\n");
+    EXPECT_TRUE(Has(run.out, "\"row_count\":0,"));
 }
 
 TEST(BatchCommands, ProgramAnswersHelpAndUsageErrors) {

@@ -26,7 +26,7 @@ TEST(LocalFileSystem, WriteReplacesTheFileUnderItsOwnLetterCaseAndReportsFailure
     quillbox::testing::TempFolder folder;
     const std::string existing = folder.write("Report.OPT", "old");
     LocalFileSystem files;
-    EXPECT_EQ(files.writeFile(folder.path().string() + "/report.opt", "new"), "");
+    EXPECT_EQ(files.writeFile(folder.path().string() + "/report.opt", "new"), std::nullopt);
     EXPECT_EQ(files.readFile(existing), "new");
-    EXPECT_NE(files.writeFile(folder.path().string() + "/no/such/folder/x.opt", "x"), "");
+    EXPECT_NE(files.writeFile(folder.path().string() + "/no/such/folder/x.opt", "x"), std::nullopt);
 }

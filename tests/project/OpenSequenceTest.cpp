@@ -29,7 +29,7 @@ TEST_F(OpenSequenceTest, ProjectLoadsItsEntriesInOrderFromItsFolder) {
     const OpenOutcome outcome = open(vbp);
     EXPECT_TRUE(outcome.projectFile);
     EXPECT_EQ(outcome.name, "App.vbp");
-    EXPECT_FALSE(outcome.message);
+    EXPECT_FALSE(outcome.failure);
     const std::string folderText = (folder.path() / "app").string() + "/";
     ASSERT_EQ(outcome.loads.size(), 4u);
     EXPECT_EQ(outcome.loads[0].entry, "a.FRM");
@@ -74,7 +74,7 @@ TEST_F(OpenSequenceTest, StatisticsAddUpOnlyWhenTheLoadedFilesAreKept) {
 TEST_F(OpenSequenceTest, AnEntryThatClimbsOutOfTheFolderEndsTheOpen) {
     write("A.bas", CrLf({"Sub A()", "End Sub"}));
     const OpenOutcome outcome = open("P.vbp" /* no folder */, OpenStart::NothingOpen, false);
-    EXPECT_TRUE(outcome.message);
+    EXPECT_TRUE(outcome.failure);
     const std::string vbp = write("P.vbp", CrLf({"Module=X; ..\\X.bas", "Module=A; A.bas"}));
     // Relative to the current folder the project has no folder to climb from.
     const std::filesystem::path here = std::filesystem::current_path();

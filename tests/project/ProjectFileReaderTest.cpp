@@ -7,7 +7,7 @@ using quillbox::testing::CrLf;
 
 class ProjectFileReaderTest : public quillbox::testing::ProjectFixture {
 protected:
-    std::optional<std::string> read(std::string_view name, std::string_view bytes) {
+    std::optional<quillbox::Failure> read(std::string_view name, std::string_view bytes) {
         return ReadProjectFile(project, files, write(name, bytes));
     }
 };
@@ -82,7 +82,7 @@ TEST_F(ProjectFileReaderTest, LargeProjectsHaveNoFixedCapacity) {
 TEST_F(ProjectFileReaderTest, MissingFileIsReportedAndLeavesNoEntries) {
     read("P.vbp", CrLf({"Type=Exe", "Form=A.frm"}));
     const std::string missing = (folder.path() / "Gone.vbp").string();
-    EXPECT_EQ(ReadProjectFile(project, files, missing), "File " + missing + " not found");
+    EXPECT_EQ(ReadProjectFile(project, files, missing), quillbox::Failure{"File " + missing + " not found"});
     EXPECT_TRUE(project.sourceEntries.empty());
     EXPECT_TRUE(project.lines.empty());
 }

@@ -43,9 +43,9 @@ TEST(WriteReport, WritesTheBytesOrNamesThePathAndTheReason) {
     EXPECT_EQ(files.readFile(saved.path), "x\r\n");
 
     const std::string blocked = folder.write("file", "x") + "/P.OPT";
-    const std::optional<std::string> message = reports::WriteReport(files, blocked, "a");
-    ASSERT_TRUE(message);
-    EXPECT_EQ(*message, "File " + blocked + " could not be written: Not a directory");
+    const std::optional<Failure> failure = reports::WriteReport(files, blocked, "a");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->message, "File " + blocked + " could not be written: Not a directory");
     EXPECT_EQ(files.readFile(folder.path().string() + "/file"), "x");
 }
 
@@ -61,7 +61,7 @@ TEST(SaveReport, CreatesAMissingFolderAndNamesAFolderThatCannotBe) {
     for (const std::string& unusable : {inTheWay, inTheWay + "/below"}) {
         const reports::SavedReport refused =
             reports::SaveReport(files, unusable, "QuillBox - APP.MAK", "", ".XRF", "r");
-        EXPECT_EQ(refused.failure, "File " + unusable + "/APP.XRF could not be written: Not a directory");
+        EXPECT_EQ(refused.failure, Failure{"File " + unusable + "/APP.XRF could not be written: Not a directory"});
     }
     EXPECT_EQ(files.readFile(inTheWay), "x");
 }

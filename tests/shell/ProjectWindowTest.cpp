@@ -47,8 +47,8 @@ TEST_F(ProjectWindowTest, AReportItemBringsEveryReportWindowToTheFrontTheLastOnT
     shell::SourceWindow& second = window->sourceWindows().addWindow("/reports/Again.OPT");
     window->sourceWindows().addWindow("/reports/Three.XRF");
     first.showMinimized();
-    projectWindow().addItem("CodeCounsel screen");
-    projectWindow().addItem("CodeCounsel screen");
+    projectWindow().addReportScreen("CodeCounsel screen", ".OPT");
+    projectWindow().addReportScreen("CodeCounsel screen", ".OPT");
     list().setCurrentRow(4);
     EXPECT_FALSE(first.isMinimized());
     EXPECT_EQ(window->sourceWindows().active(), &second);

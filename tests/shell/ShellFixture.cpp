@@ -58,7 +58,7 @@ std::string ShellFixture::writeThreeFileProject() {
 }
 
 void ShellFixture::start() {
-    const shell::Services services{files, settings, dialogs, help, clipboard};
+    const shell::Services services{files, settings, dialogs, help, clipboard, folders};
     window = std::make_unique<shell::MainWindow>(project, services);
     app::BuildTools(*window, project, services);
     window->show();

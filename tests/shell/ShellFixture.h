@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/local/LocalFileSystem.h"
+#include "host/qt/QtProgramFolders.h"
 #include "host/testing/MemoryClipboard.h"
 #include "host/testing/MemorySettingsStore.h"
 #include "host/testing/RecordingHelp.h"
@@ -61,6 +62,7 @@ protected:
     host::testing::ScriptedDialogs dialogs;
     host::testing::RecordingHelp help;
     host::testing::MemoryClipboard clipboard;
+    host::QtProgramFolders folders;
     std::unique_ptr<shell::MainWindow> window;
 };
 

@@ -1,4 +1,4 @@
-#include "analysis/TableFixture.h"
+#include "support/TableFixture.h"
 #include "xref/CrossReference.h"
 #include "xref/LinkerTexts.h"
 

@@ -1,9 +1,9 @@
-#include "analysis/NameSoup.h"
+#include "support/NameSoup.h"
 #include "host/local/LocalFileSystem.h"
 #include "project/OpenSequence.h"
 #include "support/TempFolder.h"
 #include "xref/CrossReference.h"
-#include "xref/LinkerOracle.h"
+#include "support/LinkerOracle.h"
 
 #include <gtest/gtest.h>
 

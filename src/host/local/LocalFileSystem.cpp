@@ -90,23 +90,24 @@ bool LocalFileSystem::exists(std::string_view path) const {
     return resolve(path).has_value();
 }
 
-std::string LocalFileSystem::writeFile(std::string_view path, std::string_view bytes) {
+std::optional<Failure> LocalFileSystem::writeFile(std::string_view path, std::string_view bytes) {
     // A file that exists under another letter case is replaced, not doubled.
     fs::path target = resolve(path).value_or(fs::path(std::string(path)));
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (!out) return std::strerror(errno);
+    if (!out) return Failure{std::strerror(errno)};
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out) return std::strerror(errno);
-    return {};
+    if (!out) return Failure{std::strerror(errno)};
+    return std::nullopt;
 }
 
-std::string LocalFileSystem::createFolder(std::string_view path) {
+std::optional<Failure> LocalFileSystem::createFolder(std::string_view path) {
     std::error_code error;
     const fs::path folder{std::string(path)};
     fs::create_directories(folder, error);
     if (!error && !fs::is_directory(folder, error)) error = std::make_error_code(std::errc::not_a_directory);
-    return error ? error.message() : std::string();
+    if (error) return Failure{error.message()};
+    return std::nullopt;
 }
 
 }  // namespace quillbox::host

@@ -14,8 +14,8 @@ public:
     std::optional<std::string> readFile(std::string_view path) const override;
     std::optional<std::string> readStart(std::string_view path, std::size_t maxBytes) const override;
     bool exists(std::string_view path) const override;
-    std::string writeFile(std::string_view path, std::string_view bytes) override;
-    std::string createFolder(std::string_view path) override;
+    std::optional<Failure> writeFile(std::string_view path, std::string_view bytes) override;
+    std::optional<Failure> createFolder(std::string_view path) override;
 
     // The existing file or folder that path names, or nothing when there is none.
     static std::optional<std::filesystem::path> resolve(std::string_view path);

@@ -1,4 +1,4 @@
-#include "analysis/NameSoup.h"
+#include "support/NameSoup.h"
 
 #include "base/Text.h"
 #include "support/TempFolder.h"

@@ -4,7 +4,7 @@
 //                      and three rows of 22 (raised, pressed, greyed)
 //   quillbox.xpm       the program's icon, 32 x 32
 // Build with `cmake --build build --target make_pictures`, then run
-// `build/src/shell/make_pictures src/shell/resources`.
+// `build/tools/make_pictures src/shell/resources`.
 #include <array>
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "analysis/CounselOracle.h"
+#include "support/CounselOracle.h"
 
-#include "analysis/BasicStrings.h"
+#include "support/BasicStrings.h"
 #include "analysis/OrphanGraphics.h"
 #include "base/NameAndVersion.h"
 #include "project/SourceReader.h"

@@ -1,6 +1,6 @@
-#include "xref/LinkerOracle.h"
+#include "support/LinkerOracle.h"
 
-#include "analysis/BasicStrings.h"
+#include "support/BasicStrings.h"
 
 namespace quillbox::testing {
 
