@@ -67,6 +67,8 @@ void MainWindow::startUp() {
     settings_ = LoadSettings(services_.settings, PlaceOf(*this), PlaceOf(*projectWindow_));
     ApplyPlace(*this, settings_.mainWindow);
     ApplyPlace(*projectWindow_, settings_.projectWindow);
+    menus_.tabbedWindows->setChecked(settings_.tabbedWindows);
+    showTabbed(settings_.tabbedWindows);
     prepareOpenDialog();
     setButtonGroup(ButtonGroup::CrossReference, false);
     setButtonGroup(ButtonGroup::Edit, false);
@@ -89,6 +91,7 @@ void MainWindow::connectMenus() {
     connect(m.cascade, &QAction::triggered, this, &MainWindow::cascade);
     connect(m.tile, &QAction::triggered, this, [this] { tile(Tiling::OneAboveTheOther); });
     connect(m.arrangeIcons, &QAction::triggered, this, [this] { tile(Tiling::SideBySide); });
+    connect(m.tabbedWindows, &QAction::triggered, this, &MainWindow::chooseTabbedWindows);
     on(m.project, &MainWindow::showProject);
     connect(m.contents, &QAction::triggered, this, [this] { services_.help.showContents(); });
     on(m.about, &MainWindow::showAbout);
@@ -116,7 +119,7 @@ void MainWindow::connectToolbar() {
     connect(mdiArea_, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* window) { sourceWindowActivated(qobject_cast<SourceWindow*>(window)); });
     connect(sourceWindows_, &SourceWindows::lastCountedWindowClosed, this, &MainWindow::resetMainWindow);
-    connect(sourceWindows_, &SourceWindows::pendingWindowsMade, mdiArea_, &QMdiArea::cascadeSubWindows);
+    connect(sourceWindows_, &SourceWindows::pendingWindowsMade, this, &MainWindow::arrangeLoadedWindows);
     connect(projectWindow_, &ProjectWindow::fileSelected, this, &MainWindow::projectFileSelected);
     connect(projectWindow_, &ProjectWindow::reportScreensSelected, this,
             &MainWindow::reportScreensSelected);
@@ -260,13 +263,35 @@ void MainWindow::showProject() {
 
 void MainWindow::printerSetup() { services_.dialogs.printerSetup("Quillbox Printer setup"); }
 
-void MainWindow::cascade() {
+void MainWindow::showTabbed(bool tabbed) {
+    mdiArea_->setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+    mdiArea_->setDocumentMode(true);
+}
+
+void MainWindow::chooseTabbedWindows(bool tabbed) {
+    showTabbed(tabbed);
+    SaveTabbedWindows(services_.settings, tabbed);
+}
+
+// Cascading, tiling and arranging are for framed windows: they end the tabbed view.
+void MainWindow::prepareToArrange() {
     sourceWindows_->makePendingWindows();
+    if (!menus_.tabbedWindows->isChecked()) return;
+    menus_.tabbedWindows->setChecked(false);
+    chooseTabbedWindows(false);
+}
+
+void MainWindow::arrangeLoadedWindows() {
+    if (!menus_.tabbedWindows->isChecked()) mdiArea_->cascadeSubWindows();
+}
+
+void MainWindow::cascade() {
+    prepareToArrange();
     mdiArea_->cascadeSubWindows();
 }
 
 void MainWindow::tile(Tiling tiling) {
-    sourceWindows_->makePendingWindows();
+    prepareToArrange();
     QList<QMdiSubWindow*> windows;
     for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder))
         if (window->isVisible() && !window->isMinimized()) windows.append(window);

@@ -137,6 +137,11 @@ private:
     void showAbout();
     void showProject();
     void printerSetup();
+    void showTabbed(bool tabbed);
+    void chooseTabbedWindows(bool tabbed);
+    void prepareToArrange();
+    // Cascades the windows after a load, unless they are shown as tabs.
+    void arrangeLoadedWindows();
     void cascade();
     void tile(Tiling tiling);
     void exitProgram();

@@ -42,6 +42,7 @@ struct Options {
 struct ShellSettings {
     bool recentFiles = false;  // the recent-project entries are filled at start
     WindowPlace mainWindow;
+    bool tabbedWindows = false;  // the client area shows its windows as tabs
     FontSettings font;
     Options options;
     WindowPlace projectWindow;
@@ -60,5 +61,7 @@ void SaveScreenPosition(host::SettingsStore& store, const WindowPlace& mainWindo
 // "FontItalic" ("True" or "False"). The colour on its own: "Color" (decimal).
 void SaveFont(host::SettingsStore& store, const FontSettings& font);
 void SaveColor(host::SettingsStore& store, std::int64_t color);
+// "Tabbed windows" in "Main screen", as "1" or "0".
+void SaveTabbedWindows(host::SettingsStore& store, bool tabbed);
 
 }  // namespace quillbox::shell
