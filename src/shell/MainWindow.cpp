@@ -7,6 +7,7 @@
 #include "project/ProjectFileText.h"
 #include "project/Statistics.h"
 #include "shell/AboutBox.h"
+#include "shell/FileDrops.h"
 #include "shell/ProjectFileWindow.h"
 #include "shell/ProjectInformationWindow.h"
 #include "shell/ProjectWindow.h"
@@ -49,7 +50,9 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     layout->addWidget(mdiArea_);
     setCentralWidget(client);
     statusBar();  // there from the start, so that the first note does not shrink the client area
-    sourceWindows_ = new SourceWindows(*mdiArea_, settings_.options, settings_.font);
+    auto* drops = new FileDrops([this](const std::string& path) { openChosenPath(path); }, this);
+    drops->watch(*this);
+    sourceWindows_ = new SourceWindows(*mdiArea_, settings_.options, settings_.font, *drops);
     projectWindow_ = new ProjectWindow(services_.dialogs, *this);
     move(40, 30);
     resize(1024, 720);

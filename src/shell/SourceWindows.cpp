@@ -1,5 +1,6 @@
 #include "shell/SourceWindows.h"
 
+#include "shell/FileDrops.h"
 #include "shell/SourceWindow.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 namespace quillbox::shell {
@@ -20,13 +22,14 @@ constexpr std::size_t kWindowsPerTurn = 8;
 
 }  // namespace
 
-SourceWindows::SourceWindows(QMdiArea& area, const Options& options, const FontSettings& font)
-    : QObject(&area), area_(area), options_(options), font_(font) {}
+SourceWindows::SourceWindows(QMdiArea& area, const Options& options, const FontSettings& font, FileDrops& drops)
+    : QObject(&area), area_(area), options_(options), font_(font), drops_(drops) {}
 
 SourceWindow& SourceWindows::create(const std::string& caption) {
     auto* window = new SourceWindow([this](SourceWindow& w) { return allowClose(w); });
     window->setCaption(caption);
     window->setFontSettings(font_);
+    drops_.watch(*window->text().viewport());
     connect(window, &SourceWindow::textMenuRequested, this, &SourceWindows::textMenuRequested);
     area_.addSubWindow(window);
     window->show();

@@ -14,6 +14,7 @@ class QMdiArea;
 
 namespace quillbox::shell {
 
+class FileDrops;
 class SourceWindow;
 
 // The source windows in the main window's client area: the shared window that every
@@ -26,7 +27,8 @@ class SourceWindow;
 class SourceWindows : public QObject {
     Q_OBJECT
 public:
-    SourceWindows(QMdiArea& area, const Options& options, const FontSettings& font);
+    // Files dropped on a text pane go to drops.
+    SourceWindows(QMdiArea& area, const Options& options, const FontSettings& font, FileDrops& drops);
 
     // The shared window, created (and shown) when it does not exist.
     SourceWindow& shared();
@@ -80,6 +82,7 @@ private:
     QMdiArea& area_;
     const Options& options_;
     const FontSettings& font_;
+    FileDrops& drops_;
     QPointer<SourceWindow> shared_;
     QList<QPointer<SourceWindow>> counted_;  // file windows and report screens
     std::deque<PendingWindow> pending_;
