@@ -313,15 +313,17 @@ void MainWindow::saveScreenPosition() {
 
 void MainWindow::releaseOwnedWindows() { host::SetOwner(*projectWindow_, nullptr); }
 
+// exit, not quit: quit asks every window to close first and gives up when one declines,
+// as the project window does (it only hides).
 void MainWindow::exitProgram() {
     releaseOwnedWindows();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     releaseOwnedWindows();
     event->accept();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 bool MainWindow::showHelpTopic(QObject* watched) {
