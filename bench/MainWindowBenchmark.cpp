@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
 #include <QTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -41,11 +42,10 @@ struct Desktop {
         window->loadFile(path);
         QApplication::processEvents();
     }
-    // Runs the event loop until every file window is made.
+    // Runs the event loop until every file window is made (and the shared window).
     void makeAllWindows() {
-        bool made = false;
-        QObject::connect(&window->sourceWindows(), &shell::SourceWindows::pendingWindowsMade, [&] { made = true; });
-        while (!made) QApplication::processEvents();
+        while (window->mdiArea().subWindowList().size() < window->sourceWindows().count() + 1)
+            QApplication::processEvents();
     }
 
     project::Project project;
