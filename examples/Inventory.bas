@@ -11,6 +11,8 @@ Global Const APP_KEY = "StockKeeper"
 Global gItems(1 To 500) As StockItem
 Global gItemCount As Integer
 Global gStockFile$
+Public Const STOCK_FILE = "stock.dat"
+Private Const SEPARATOR = ","
 
 Sub LoadStock(ByVal fileName As String)
     Dim f As Integer, line As String
@@ -34,7 +36,7 @@ End Sub
 
 Function ParseItem(ByVal line As String) As StockItem
     Dim item As New StockItem, comma As Integer
-    comma = InStr(line, ",")
+    comma = InStr(line, SEPARATOR)
     item.Name = Left$(line, comma - 1)
     item.Quantity = Val(Mid$(line, comma + 1))
     Set ParseItem = item

@@ -21,6 +21,15 @@ Begin VB.Form frmMain
       Top             =   120
       Width           =   1695
    End
+   Begin StockKeeper.StockGauge gauge
+      Height          =   600
+      Left            =   4440
+      TabIndex        =   3
+      Top             =   1200
+      Width           =   1695
+      _ExtentX        =   2990
+      _ExtentY        =   1058
+   End
    Begin VB.CommandButton cmdAbout
       Caption         =   "A&bout"
       Height          =   375
@@ -36,13 +45,14 @@ Attribute VB_Creatable = False
 Attribute VB_PredeclaredId = True
 Attribute VB_Exposed = False
 Option Explicit
+Private Declare Function GetSysColor Lib "user32" (ByVal nIndex As Long) As Long
 
 Dim mSelected As Integer
 Dim mNames(20) As String
 
 Private Sub Form_Load()
     ' Fill the list from the stock file
-    LoadStock App.Path & "\stock.dat"
+    LoadStock App.Path & "\" & STOCK_FILE
     RefreshList
 End Sub
 
@@ -70,4 +80,5 @@ Sub RefreshList()
     For i = 1 To gItemCount
         lstItems.AddItem gItems(i).Name & " (" & gItems(i).Quantity & ")"
     Next i
+    gauge.Level = gItemCount
 End Sub

@@ -4,6 +4,9 @@
 #include "base/Text.h"
 #include "project/SourceReader.h"
 
+#include <algorithm>
+#include <array>
+
 namespace quillbox::analysis {
 
 namespace {
@@ -17,13 +20,48 @@ std::string_view CutAt(std::string_view s, std::string_view marker) {
     return TrimBlanks(s.substr(0, s.find(marker)));
 }
 
-// The declared names of one "GLOBAL " line, without its line break.
-void CollectGlobalLine(std::string_view line, RowNumber row, std::vector<Candidate>& globals) {
+// The lines the collectors read: "GLOBAL " lines anywhere, and in a declarations section
+// the "PUBLIC CONST " and "PRIVATE CONST " lines; Declares, bare or after a modifier.
+constexpr std::string_view kGlobal = "GLOBAL ", kConst = "CONST ", kDeclare = "DECLARE ";
+constexpr std::array<std::string_view, 1> kNoModifier = {""};
+constexpr std::array<std::string_view, 2> kConstModifiers = {"PUBLIC ", "PRIVATE "};
+constexpr std::array<std::string_view, 3> kDeclareModifiers = {"", "PRIVATE ", "PUBLIC "};
+
+// A line that begins with one of the modifiers and then a keyword.
+struct KeywordLine {
+    std::size_t line = npos;  // where the line starts
+    std::size_t keyword = npos;
+};
+
+// The first line starting at or after from that begins with a modifier and the keyword.
+// A line starts after a CR LF, and at the start of the code when firstLine. The keyword
+// is searched first: it is rarer than a line break.
+template <std::size_t N>
+KeywordLine NextKeywordLine(std::string_view code, std::size_t from, std::string_view keyword,
+                            const std::array<std::string_view, N>& modifiers, bool firstLine) {
+    for (std::size_t at = code.find(keyword, from); at != npos; at = code.find(keyword, at + 1)) {
+        for (std::string_view modifier : modifiers) {
+            if (at < modifier.size() || code.substr(at - modifier.size(), modifier.size()) != modifier) continue;
+            const std::size_t line = at - modifier.size();
+            const bool lineStart = line == 0 ? firstLine : code.substr(0, line).ends_with(text::kCrLf);
+            if (lineStart && line >= from) return {line, at};
+        }
+    }
+    return {};
+}
+
+// The declared names of one such line, without its line break.
+void CollectGlobalLine(std::string_view line, bool globalLine, RowNumber row, std::vector<Candidate>& globals) {
     const auto add = [&](std::string_view name) { globals.push_back({std::string(name), row, 0}); };
     line = CutAt(CutAt(CutAt(TrimBlanks(line), "'"), " AS "), " = ");
-    // "GLOBAL CONST" and "GLOBAL" are dropped by their lengths, whatever the line holds.
-    const std::size_t keyword = text::Contains(line, "CONST ") ? 12 : 6;
-    std::string_view names = TrimBlanks(keyword < line.size() ? line.substr(keyword) : std::string_view());
+    std::string_view names;
+    if (globalLine) {
+        // "GLOBAL CONST" and "GLOBAL" are dropped by their lengths, whatever the line holds.
+        const std::size_t keyword = text::Contains(line, "CONST ") ? 12 : 6;
+        names = TrimBlanks(keyword < line.size() ? line.substr(keyword) : std::string_view());
+    } else {
+        names = TrimBlanks(line.substr(line.find("CONST ") + 6));
+    }
     const std::size_t open = names.find('('), close = names.find(')'), comma = names.find(", ");
     // A comma between an array's brackets does not make a list.
     const bool commaInBounds = (open == npos || open < comma) && close != npos && comma < close;
@@ -38,42 +76,52 @@ void CollectGlobalLine(std::string_view line, RowNumber row, std::vector<Candida
     add(name);
 }
 
-// The start of the first line after from that begins with "GLOBAL ".
-std::size_t NextGlobalLine(std::string_view code, std::size_t from) {
-    const std::size_t at = code.find("\r\nGLOBAL ", from);
-    return at == npos ? npos : at + 2;
-}
-
 }  // namespace
 
 std::vector<Candidate> CollectDeclares(const std::vector<std::string>& upperCode) {
-    constexpr std::string_view kFunction = "\r\nDECLARE FUNCTION", kSub = "\r\nDECLARE SUB";
     std::vector<Candidate> declares;
     for (std::size_t r = 1; r < upperCode.size(); ++r) {
         const std::string_view code = upperCode[r];
-        // One space is taken to follow the keyword: the name starts one place after it.
-        for (std::size_t from = 0;;) {
-            const std::size_t function = code.find(kFunction, from), sub = code.find(kSub, from);
-            if (function == npos && sub == npos) break;
-            const std::size_t start = function < sub ? function + kFunction.size() + 1 : sub + kSub.size() + 1;
+        // A Declare counts only after a line break at or after from, which the previous
+        // name's end moves on.
+        for (std::size_t from = 0, next = 2;;) {
+            const KeywordLine found = NextKeywordLine(code, next, kDeclare, kDeclareModifiers, false);
+            if (found.line == npos) break;
+            next = found.line + 1;
+            const std::string_view rest = code.substr(found.keyword + kDeclare.size());
+            // One space is taken to follow FUNCTION or SUB: the name starts one place after it.
+            const std::size_t keyword = rest.starts_with("FUNCTION") ? 9 : rest.starts_with("SUB") ? 4 : 0;
+            if (keyword == 0) continue;
+            const std::size_t start = found.keyword + kDeclare.size() + keyword;
             const std::size_t end = code.find(' ', start + 1);
             if (end == npos) break;  // nothing ends the name
             declares.push_back({std::string(StripTypeSuffix(code.substr(start, end - start))),
                                 static_cast<RowNumber>(r), 0});
             from = end;
+            next = std::max(next, from + 2);
         }
     }
     return declares;
 }
 
-std::vector<Candidate> CollectGlobals(const std::vector<std::string>& upperCode) {
+std::vector<Candidate> CollectGlobals(const project::ProcedureTable& table, const std::vector<std::string>& upperCode) {
     std::vector<Candidate> globals;
     for (std::size_t r = 1; r < upperCode.size(); ++r) {
         const std::string_view code = upperCode[r];
-        for (std::size_t start = code.starts_with("GLOBAL ") ? 0 : NextGlobalLine(code, 0); start != npos;
-             start = NextGlobalLine(code, start)) {
+        const auto row = static_cast<RowNumber>(r);
+        const bool section = table.row(row).name.ends_with("declarations)");
+        const auto nextGlobal = [&](std::size_t from) { return NextKeywordLine(code, from, kGlobal, kNoModifier, true); };
+        const auto nextConst = [&](std::size_t from) {
+            return section ? NextKeywordLine(code, from, kConst, kConstModifiers, true) : KeywordLine{};
+        };
+        KeywordLine global = nextGlobal(0), constant = nextConst(0);
+        while (global.line != npos || constant.line != npos) {
+            const bool globalFirst = global.line < constant.line;
+            const std::size_t start = globalFirst ? global.line : constant.line;
             const std::size_t end = code.find(text::kCrLf, start);  // npos: the line runs to the end
-            CollectGlobalLine(code.substr(start, end - start), static_cast<RowNumber>(r), globals);
+            CollectGlobalLine(code.substr(start, end - start), globalFirst, row, globals);
+            if (globalFirst) global = nextGlobal(start + 1);
+            else constant = nextConst(start + 1);
         }
     }
     return globals;
@@ -82,12 +130,9 @@ std::vector<Candidate> CollectGlobals(const std::vector<std::string>& upperCode)
 std::vector<Candidate> CollectProcedures(const project::ProcedureTable& table) {
     std::vector<Candidate> procedures;
     for (RowNumber r = 1; r <= table.rowCount(); ++r) {
-        std::string name = project::NameOfKey(table.row(r).key);
+        const std::string name = project::NameOfKey(table.row(r).key);
         if (name.empty() || text::Contains(name, "declarations)")) continue;
-        const std::string lower = text::LowerAscii(name);
-        if (text::Contains(lower, "function") || text::Contains(lower, "sub") || text::Contains(lower, "attribute"))
-            if (const std::size_t blank = name.find(' '); blank != npos) name.erase(0, blank + 1);
-        const std::string_view stripped = StripTypeSuffix(name);
+        const std::string_view stripped = StripTypeSuffix(project::SearchName(name));
         if (project::IsEventProcedure(stripped) || TrimBlanks(stripped).empty()) continue;
         procedures.push_back({text::UpperAscii(stripped), r, 0});
     }

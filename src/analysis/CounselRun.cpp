@@ -80,7 +80,7 @@ CounselResult RunCounsel(const project::Project& project, const host::FileSystem
     const std::vector<std::string> upperCode = UpperTrimmedCode(table);
     tables.declares = CollectDeclares(upperCode);
     progress.showPhase(counsel::kReadingConstants);
-    tables.globals = CollectGlobals(upperCode);
+    tables.globals = CollectGlobals(table, upperCode);
     progress.showPhase(counsel::kReadingProcedures);
 
     progress.showActivity(counsel::kTesting);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/ReportPrinter.h"
+
 #include <string_view>
 
 // What the CodeCounsel command and its window show, in one place.
@@ -33,5 +35,7 @@ inline constexpr std::string_view kFinished = "100%";
 inline constexpr std::string_view kReportExtension = ".OPT";
 inline constexpr std::string_view kProjectWindowItem = "CodeCounsel screen";
 inline constexpr std::string_view kPrintMenu = "mnuPrintCodeCounsel";
+// How "CodeCounsel file" prints the report screens.
+inline constexpr reports::ReportPrintKind kPrintKind{"CodeCounsel report project ", kReportExtension, true, true};
 
 }  // namespace quillbox::analysis::counsel

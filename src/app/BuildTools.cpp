@@ -1,19 +1,33 @@
 #include "app/BuildTools.h"
 
 #include "analysis/CounselCommand.h"
+#include "analysis/CounselTexts.h"
+#include "frx/FrxCommand.h"
+#include "library/LibraryCommands.h"
+#include "printing/OptionsCommands.h"
+#include "reports/ReportPrintCommand.h"
 #include "shell/EditCommands.h"
 #include "shell/FindCommand.h"
 #include "shell/FontAndColorCommands.h"
 #include "xref/CrossReferenceCommand.h"
+#include "xref/LinkerTexts.h"
 
 namespace quillbox::app {
 
-void BuildTools(shell::ToolHost& host, project::Project& project, const shell::Services& services) {
+void BuildTools(shell::ToolHost& host, project::Project& project, const shell::Services& services,
+                Printing& printing) {
     new shell::EditCommands(host, services);
     new shell::FontAndColorCommands(host, services);
     new shell::FindCommand(host, project, services);
     new analysis::CounselCommand(host, project, services);
     new xref::CrossReferenceCommand(host, project, services);
+    new frx::FrxCommand(host, services);
+    new library::LibraryCommands(host, project, services);
+    new reports::ReportPrintCommand(host, project, services.dialogs, printing.destination, printing.state,
+                                    analysis::counsel::kPrintKind, analysis::counsel::kPrintMenu);
+    new reports::ReportPrintCommand(host, project, services.dialogs, printing.destination, printing.state,
+                                    xref::linker::kPrintKind, xref::linker::kPrintMenu);
+    new printing::OptionsCommands(host, services.settings);
 }
 
 }  // namespace quillbox::app

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription("Browse the code of Visual Basic projects.");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("path", "A project (.MAK, .VBP) or source file to open at start.", "[path]");
+    parser.addPositionalArgument("path", "A project (.MAK, .VBP), source or .FRX file to open at start.", "[path]");
     parser.process(app);
 
     project::Project project;
@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     shell::HelpWindow help;
     const shell::Services services{files, settings, dialogs, help, clipboard, folders};
     shell::MainWindow window(project, services);
-    app::BuildTools(window, project, services);
+    app::Printing printing{{dialogs.printer(), dialogs}, {}};
+    app::BuildTools(window, project, services, printing);
     dialogs.setParentWindow(&window);
     help.setOwnerWindow(&window);
     window.show();

@@ -23,11 +23,17 @@ void BatchSession::open(const std::string& path) {
         if (load.path) ++sourceWindows_;
         if (!outcome.projectFile && load.result == project::kFileNotFound)
             failures_.push_back(project::FileNotFoundMessage(path));
+        if (load.binary) notices_.push_back(project::BinaryFileMessage(load.entry));
         loads_.push_back(std::move(load));
     }
 }
 
+void BatchSession::reportNotices(std::ostream& err) const {
+    for (const std::string& message : notices_) err << message << '\n';
+}
+
 int BatchSession::reportFailures(std::ostream& err) const {
+    reportNotices(err);
     for (const std::string& message : failures_) err << message << '\n';
     return failures_.empty() ? 0 : 1;
 }

@@ -23,8 +23,10 @@ public:
     const std::optional<Failure>& projectFailure() const { return projectFailure_; }
     // Messages for the paths that could not be read, one per path.
     const std::vector<std::string>& failures() const { return failures_; }
-    // Writes each failure to err; the exit code: 0 when every path was read, else 1.
+    // Writes each notice and failure to err; the exit code: 0 when every path was read, else 1.
     int reportFailures(std::ostream& err) const;
+    // Writes the notices to err: the sources that were not read for being binary files.
+    void reportNotices(std::ostream& err) const;
 
 private:
     host::LocalFileSystem files_;
@@ -32,6 +34,7 @@ private:
     std::vector<project::SourceLoad> loads_;
     std::optional<Failure> projectFailure_;
     std::vector<std::string> failures_;
+    std::vector<std::string> notices_;
     std::size_t sourceWindows_ = 0;
 };
 

@@ -2,7 +2,13 @@
 
 #include "reports/ReportStamp.h"
 
+#include "base/Failure.h"
+#include "host/PrintSurface.h"
+
+#include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -28,5 +34,50 @@ std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<st
 // file cannot be written. Nothing is written when PATH cannot be read.
 int RunCounsel(const ReportOptions& options, std::ostream& out, std::ostream& err);
 int RunLinker(const ReportOptions& options, std::ostream& out, std::ostream& err);
+
+// The operands of report: counsel|linker PATH [--date MM-DD-YYYY] [--time HH:MM]
+// (-o FILE.pdf | --layout); the cross reference has no time, so linker ignores --time.
+struct ReportPrintOptions {
+    bool counsel = true;
+    ReportOptions report;  // report.output is the PDF file, absent with --layout
+};
+std::variant<ReportPrintOptions, std::string> ParseReportPrintOptions(const std::vector<std::string>& operands);
+
+// A PDF file being printed.
+class PdfDocument {
+public:
+    virtual ~PdfDocument() = default;
+    virtual host::PrintSurface& surface() = 0;
+    // After the document ended: why the file did not come out whole, if it did not.
+    virtual std::optional<Failure> failure() const = 0;
+};
+// The document for a path, or why it cannot start.
+using PdfOpener = std::function<std::variant<std::unique_ptr<PdfDocument>, Failure>(const std::string& path)>;
+// The PDF output of this build.
+PdfOpener PdfOutput();
+
+// Makes the report as counsel or linker does and prints it as "CodeCounsel file" or
+// "CodeLinker file" would with that one report screen open: into the PDF file, or
+// with --layout the recording surface's trace to out.
+int RunReportPrint(const ReportPrintOptions& options, const PdfOpener& openPdf, std::ostream& out,
+                   std::ostream& err);
+
+// frx list FILE | frx extract FILE POSITION [-o OUT] | frx replace-icon FILE POSITION ICON.
+struct FrxRequest {
+    enum class Action { List, Extract, ReplaceIcon } action = Action::List;
+    std::string path;
+    std::uint64_t position = 0;          // an item's 1-based position, for extract and replace-icon
+    std::string iconPath;                // replace-icon
+    std::optional<std::string> output;   // extract: standard output when absent
+};
+
+// The request, or the reason the operands are wrong.
+std::variant<FrxRequest, std::string> ParseFrxRequest(const std::vector<std::string>& operands);
+
+// list prints the listing as one JSON document; extract writes the picture's bytes
+// unchanged; replace-icon replaces as the Eye:FRX window does. 1 with the reason on err
+// when the file cannot be read, no picture is listed at the position, the picture is
+// invalid, or the replacement is refused or fails.
+int RunFrx(const FrxRequest& request, std::ostream& out, std::ostream& err);
 
 }  // namespace quillbox::cli

@@ -1,6 +1,7 @@
 #include "cli/BatchSession.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
+#include "project/LoadTexts.h"
 
 #include <ostream>
 
@@ -88,6 +89,10 @@ void WriteLoads(JsonWriter& json, const std::vector<project::SourceLoad>& loads)
         json.key("result");
         if (load.result) json.value(*load.result);
         else json.null();
+        if (load.binary) {
+            json.key("message");
+            json.value(project::BinaryFileMessage(load.entry));
+        }
         json.endObject();
     }
     json.endArray();
@@ -98,6 +103,7 @@ void WriteLoads(JsonWriter& json, const std::vector<project::SourceLoad>& loads)
 int RunDump(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err) {
     BatchSession session;
     for (const std::string& path : paths) session.open(path);
+    if (!session.failures().empty()) return session.reportFailures(err);
     const project::Project& p = session.project();
 
     JsonWriter json;

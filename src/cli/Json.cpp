@@ -32,7 +32,7 @@ std::string JsonString(std::string_view bytes) {
 }
 
 void JsonWriter::separate() {
-    if (needsComma_) out_ += ',';
+    if (needsComma_) out_ += spaced_ ? ", " : ",";
     needsComma_ = true;
 }
 
@@ -50,7 +50,7 @@ void JsonWriter::close(char bracket) {
 void JsonWriter::key(std::string_view name) {
     separate();
     out_ += JsonString(name);
-    out_ += ':';
+    out_ += spaced_ ? ": " : ":";
     needsComma_ = false;
 }
 

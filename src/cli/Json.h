@@ -12,6 +12,10 @@ std::string JsonString(std::string_view bytes);
 // Builds one JSON document. Commas between members and elements are placed by the writer.
 class JsonWriter {
 public:
+    // Spaced puts a blank after every comma and colon, as in {"a": 1, "b": [2, 3]}.
+    enum class Style { Compact, Spaced };
+    explicit JsonWriter(Style style = Style::Compact) : spaced_(style == Style::Spaced) {}
+
     void beginObject() { open('{'); }
     void endObject() { close('}'); }
     void beginArray() { open('['); }
@@ -29,6 +33,7 @@ private:
     void close(char bracket);
 
     std::string out_;
+    bool spaced_;
     bool needsComma_ = false;
 };
 

@@ -17,6 +17,7 @@ int WriteReportOf(const ReportOptions& options, std::ostream& out, std::ostream&
     BatchSession session;
     session.open(options.path);
     if (!session.failures().empty()) return session.reportFailures(err);
+    session.reportNotices(err);
     host::LocalFileSystem files;
     const std::string bytes = makeReport(session.project(), files);
     if (!options.output) {

@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "base/NameAndVersion.h"
 
 #include <iostream>
 #include <string>
@@ -21,6 +22,20 @@ constexpr const char* kUsage =
     "                 open PATH and write the CodeLinker cross reference (the\n"
     "                 bytes of its .XRF file) to FILE or standard output\n"
     "                 (date and time default to now)\n"
+    "  report counsel|linker PATH [--date MM-DD-YYYY] [--time HH:MM]\n"
+    "         (-o FILE.pdf | --layout)\n"
+    "                 open PATH, make that report and print it as the Print menu\n"
+    "                 would: into the PDF file, or with --layout one line per\n"
+    "                 drawing call of a surface with fixed metrics to standard output\n"
+    "  frx list FILE  list the icons and graphics of an .FRX file and its pictures'\n"
+    "                 kinds, sizes and SHA-1 digests as one JSON document\n"
+    "  frx extract FILE POSITION [-o OUT]\n"
+    "                 write the bytes of the picture at POSITION unchanged to OUT or\n"
+    "                 standard output\n"
+    "  frx replace-icon FILE POSITION ICON\n"
+    "                 replace the 766-byte icon at POSITION with the 766-byte icon file\n"
+    "                 ICON (a backup FILE.bak is kept before the first change)\n"
+    "  --version      show the program's name and version\n"
     "  --help         show this text\n"
     "\n"
     "Exit status: 0 done, 1 an input could not be read or the output not written,\n"
@@ -43,6 +58,10 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
+    if (command == "--version") {
+        std::cout << quillbox::NameAndVersion() << '\n';
+        return 0;
+    }
     if (command == "dump") {
         if (operands.empty()) return UsageError("dump needs at least one PATH");
         return quillbox::cli::RunDump(operands, std::cout, std::cerr);
@@ -58,6 +77,17 @@ int main(int argc, char** argv) {
         const auto& options = std::get<quillbox::cli::ReportOptions>(parsed);
         return counsel ? quillbox::cli::RunCounsel(options, std::cout, std::cerr)
                        : quillbox::cli::RunLinker(options, std::cout, std::cerr);
+    }
+    if (command == "report") {
+        auto parsed = quillbox::cli::ParseReportPrintOptions(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("report: " + *why);
+        return quillbox::cli::RunReportPrint(std::get<quillbox::cli::ReportPrintOptions>(parsed),
+                                             quillbox::cli::PdfOutput(), std::cout, std::cerr);
+    }
+    if (command == "frx") {
+        auto parsed = quillbox::cli::ParseFrxRequest(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError(*why);
+        return quillbox::cli::RunFrx(std::get<quillbox::cli::FrxRequest>(parsed), std::cout, std::cerr);
     }
     return UsageError("unknown command '" + command + "'");
 }

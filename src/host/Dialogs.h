@@ -43,6 +43,8 @@ public:
 
     virtual Answer ask(const Message& message) = 0;
     virtual std::optional<std::string> openFile(const FileDialogRequest& request) = 0;
+    // The save-as dialog: the chosen path, which need not exist yet.
+    virtual std::optional<std::string> saveFile(const FileDialogRequest& request) = 0;
     // The printer setup dialog (printer, paper, orientation); false when cancelled.
     virtual bool printerSetup(const std::string& title) = 0;
     // The font dialog over the screen fonts, preset with current.

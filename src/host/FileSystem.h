@@ -3,6 +3,7 @@
 #include "base/Failure.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,12 +20,26 @@ public:
     // The file's bytes, or nothing when it cannot be opened or read.
     virtual std::optional<std::string> readFile(std::string_view path) const = 0;
     // The file's first maxBytes bytes (all of a shorter file), or nothing as readFile.
-    virtual std::optional<std::string> readStart(std::string_view path, std::size_t maxBytes) const = 0;
+    // This reads the whole file; an implementation for large files reads only the start.
+    virtual std::optional<std::string> readStart(std::string_view path, std::size_t maxBytes) const {
+        std::optional<std::string> bytes = readFile(path);
+        if (bytes && bytes->size() > maxBytes) bytes->resize(maxBytes);
+        return bytes;
+    }
 
     virtual bool exists(std::string_view path) const = 0;
 
     // Creates or replaces the file; a failure names the reason.
     virtual std::optional<Failure> writeFile(std::string_view path, std::string_view bytes) = 0;
+
+    // Like writeFile, but through a new file beside path that is then renamed over it,
+    // so a write that fails leaves the old file whole.
+    virtual std::optional<Failure> replaceFile(std::string_view path, std::string_view bytes) = 0;
+
+    // Overwrites bytes of an existing file in place, from the 0-based offset on, in one
+    // write that is flushed before it returns; the rest of the file stays as it was.
+    // A failure names the reason.
+    virtual std::optional<Failure> writeAt(std::string_view path, std::uint64_t offset, std::string_view bytes) = 0;
 
     // Creates the folder and the missing folders above it; a failure (naming the reason)
     // when the folder does not exist afterwards.

@@ -11,6 +11,8 @@ public:
 
     // Where the report tools save their files (".OPT", ".XRF"); it may not exist yet.
     virtual std::string reportFolder() const = 0;
+    // Where the library file's dialogs look first; it may not exist yet.
+    virtual std::string libraryFolder() const = 0;
 };
 
 }  // namespace quillbox::host

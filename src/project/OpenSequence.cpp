@@ -6,6 +6,7 @@
 #include "project/ProjectFileReader.h"
 #include "project/SourcePaths.h"
 #include "project/SourceReader.h"
+#include "project/StartupObject.h"
 
 namespace quillbox::project {
 
@@ -14,7 +15,11 @@ SourceLoad LoadSourceEntry(Project& project, const host::FileSystem& files, std:
     SourceLoad load;
     load.path = ResolveSourceEntry(entry, folder);
     load.entry = entry;
-    if (load.path) load.result = ReadSourceFile(project, files, *load.path, entry);
+    if (load.path) {
+        const SourceRead read = ReadSource(project, files, *load.path, entry);
+        load.result = read.result;
+        load.binary = read.binary;
+    }
     return load;
 }
 
@@ -53,6 +58,7 @@ OpenOutcome OpenFile(Project& project, const host::FileSystem& files, std::strin
         outcome.failure = ReadProjectFile(project, files, path);
         if (!project.sourceEntries.empty())
             outcome.ended = !LoadEntries(project, files, outcome, SourceEntriesToLoad(project, text::LastChars(path, 3)));
+        ResolveStartupObject(project);
         return outcome;
     }
 

@@ -22,6 +22,7 @@ struct SourceLoad {
     std::string entry;                 // the file name its rows carry
     std::optional<std::string> path;   // as built from the entry; none when it could not be
     std::optional<RowNumber> result;   // ReadSourceFile's result; none when not read
+    bool binary = false;               // saved in binary format, so not read (result -2)
 };
 
 struct OpenOutcome {

@@ -25,9 +25,13 @@ struct ProjectInformation {
     std::int64_t customControls = 0;
 };
 
+// The kind of project file the project file lines came from.
+enum class ProjectKind { None, Mak, Vbp };
+
 // The process-wide project model: filled by loading, read by every tool.
 struct Project {
     std::vector<std::string> lines;           // project file lines; lines[0] is line 1
+    ProjectKind kind = ProjectKind::None;
     ProjectInformation info;
     std::vector<std::string> sourceEntries;   // source file list; rewritten to file names on load
     std::vector<std::string> customControls;  // the lines naming .VBX / .OCX files

@@ -53,6 +53,14 @@ constexpr std::array kKeyRules = {
     KeyRule{"helpfile", [](Project& p, std::string_view l) { p.info.helpFile = DropEnds(l, 10, 1); }},
 };
 
+// Forms and the designers (user controls, user documents, property pages, designers),
+// whose files are read like forms.
+bool IsFormEntry(std::string_view entry) {
+    for (std::string_view key : {"Form=", "UserControl=", "UserDocument=", "PropertyPage=", "Designer="})
+        if (text::StartsWithIgnoringCase(entry, key)) return true;
+    return false;
+}
+
 void InterpretLine(Project& project, std::string_view line) {
     for (const KeyRule& rule : kKeyRules) {
         if (text::StartsWithIgnoringCase(line, rule.key)) {
@@ -75,6 +83,7 @@ void InterpretLine(Project& project, std::string_view line) {
 
 std::optional<Failure> ReadProjectFile(Project& project, const host::FileSystem& files, std::string_view path) {
     project.lines.clear();
+    project.kind = KindOfProjectFile(path);
     project.sourceEntries.clear();
     project.customControls.clear();
     project.procedures.makeEmpty();
@@ -90,14 +99,20 @@ std::optional<Failure> ReadProjectFile(Project& project, const host::FileSystem&
     return std::nullopt;
 }
 
+ProjectKind KindOfProjectFile(std::string_view path) {
+    const std::string extension = text::UpperAscii(text::LastChars(path, 4));
+    if (extension == ".MAK") return ProjectKind::Mak;
+    if (extension == ".VBP") return ProjectKind::Vbp;
+    return ProjectKind::None;
+}
+
 std::vector<std::size_t> SourceEntriesToLoad(const Project& project, std::string_view kind) {
     std::vector<std::size_t> load;
     const bool makFile = text::EqualsIgnoringCase(kind, "MAK");
     for (std::size_t i = 0; i < project.sourceEntries.size(); ++i) {
         const std::string& entry = project.sourceEntries[i];
         const bool loads = makFile ? text::UpperAscii(text::LastChars(entry, 3)) != "DLL"
-                                   : text::StartsWithIgnoringCase(entry, "Form=") ||
-                                         text::ContainsIgnoringCase(entry, ".CLS") ||
+                                   : IsFormEntry(entry) || text::ContainsIgnoringCase(entry, ".CLS") ||
                                          text::ContainsIgnoringCase(entry, ".BAS");
         if (loads) load.push_back(i);
     }

@@ -14,6 +14,20 @@ using text::kCrLf;
 
 constexpr std::string_view kDeclarations = "(declarations)";
 constexpr std::size_t kDeclarationsSplitLength = 32000;
+constexpr std::size_t kBinaryTestLength = 64;
+
+// Newer forms quote the graphics file: Icon = "Form1.frx":0000, List = $"Form1.frx":01A4.
+bool IsGraphicsLine(std::string_view line) {
+    const std::string lower = text::LowerAscii(line);
+    return text::Contains(lower, "frx:") || text::Contains(lower, "frx\":");
+}
+
+std::string_view WithoutQuotes(std::string_view reference) {
+    if (reference.starts_with('$')) reference.remove_prefix(1);
+    if (reference.size() >= 2 && reference.front() == '"' && reference.back() == '"')
+        reference = reference.substr(1, reference.size() - 2);
+    return reference;
+}
 
 bool ConsumePrefix(std::string_view& s, std::string_view prefix) {
     if (!s.starts_with(prefix)) return false;
@@ -44,12 +58,12 @@ public:
 private:
     // Skips the form description or class header and stores the "Attribute" lines.
     bool readHeader() {
-        if (kind_ == "FRM") {
+        if (IsFormRuleFile(kind_)) {
             bool graphicsFound = false;
             for (;;) {
                 if (reader_.atEnd()) return false;
                 const std::string_view line = reader_.next();
-                if (!graphicsFound && text::ContainsIgnoringCase(line, "frx:")) {
+                if (!graphicsFound && IsGraphicsLine(line)) {
                     if (!recordGraphicsReference(line)) return false;
                     graphicsFound = true;
                 }
@@ -74,13 +88,14 @@ private:
         return true;
     }
 
-    // The text between the line's first "=" and first ":", trimmed.
+    // The text between the line's first "=" and first ":", trimmed, without a leading
+    // "$" and one pair of surrounding quotes.
     bool recordGraphicsReference(std::string_view line) {
         const std::size_t equals = line.find('=');
         const std::size_t start = equals == std::string_view::npos ? 0 : equals + 1;
         const std::size_t colon = line.find(':');
         if (colon < start) return false;
-        project_.graphicsRefs.emplace_back(text::TrimBlanks(line.substr(start, colon - start)));
+        project_.graphicsRefs.emplace_back(WithoutQuotes(text::TrimBlanks(line.substr(start, colon - start))));
         return true;
     }
 
@@ -193,12 +208,30 @@ private:
 
 }  // namespace
 
+SourceRead ReadSource(Project& project, const host::FileSystem& files, std::string_view path,
+                      std::string_view fileName) {
+    const std::optional<std::string> bytes = files.readFile(path);
+    if (!bytes) return {kFileNotFound};
+    if (IsBinarySource(*bytes)) return {kErrorReadingFile, true};
+    return {SourceSplitter(project, *bytes, path, fileName).run()};
+}
+
 RowNumber ReadSourceFile(Project& project, const host::FileSystem& files, std::string_view path,
                          std::string_view fileName) {
-    const std::optional<std::string> bytes = files.readFile(path);
-    if (!bytes) return kFileNotFound;
-    return SourceSplitter(project, *bytes, path, fileName).run();
+    return ReadSource(project, files, path, fileName).result;
 }
+
+bool IsFormRuleFile(std::string_view path) {
+    const std::string kind = text::UpperAscii(text::LastChars(path, 3));
+    for (std::string_view formKind : {"FRM", "CTL", "DOB", "PAG", "DSR"})
+        if (kind == formKind) return true;
+    return false;
+}
+
+bool IsBinarySource(std::string_view bytes) {
+    return text::Contains(bytes.substr(0, kBinaryTestLength), std::string_view("\0", 1));
+}
+
 
 bool IsProcedureHeader(std::string_view trimmed) {
     std::string_view rest = trimmed;
@@ -227,6 +260,21 @@ std::optional<std::string> ProcedureName(std::string_view header) {
     if (paren == std::string_view::npos || blank == std::string_view::npos || paren < blank)
         return std::nullopt;
     return std::string(header.substr(blank + 1, paren - blank - 1));
+}
+
+std::string_view SearchName(std::string_view recordedName) {
+    static constexpr std::array<std::string_view, 7> kKeywords = {"Sub ", "Function ", "Property ", "Get ",
+                                                                  "Let ", "Set ",      "Static "};
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (std::string_view keyword : kKeywords) {
+            if (text::StartsWithIgnoringCase(recordedName, keyword)) {
+                recordedName.remove_prefix(keyword.size());
+                dropped = true;
+            }
+        }
+    }
+    return recordedName;
 }
 
 bool IsEventProcedure(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "project/Project.h"
+#include "project/StartupObject.h"
 
 namespace quillbox::project {
 
@@ -38,12 +39,9 @@ void ResetStatistics(Statistics& statistics) { statistics = Statistics{}; }
 std::vector<InformationItem> ProjectInformationItems(const Project& project) {
     const ProjectInformation& info = project.info;
     const Statistics& s = project.statistics;
-    const std::string startup = text::UpperAscii(text::LastChars(info.startup, 3)) == "FRM"
-                                    ? info.startup
-                                    : "Sub Main() in " + info.startup;
     auto number = [](std::int64_t n) { return std::to_string(n); };
     return {
-        {"ToonStartup", "Startup", startup},
+        {"ToonStartup", "Startup", StartupShown(info.startup)},
         {"ToonProjNaam", "Name project", info.title},
         {"ToonExeNaam", "Name Exefile", info.exeName},
         {"ToonVersion", "Version", info.majorVersion + "." + info.minorVersion + "." + info.revisionVersion},

@@ -48,7 +48,7 @@ void FindCommand::openFindWindow() {
 
 void FindCommand::showHit(project::RowNumber row, const QString& fileName) {
     if (!foundTextWindow_) foundTextWindow_ = new FoundTextWindow(clipboard_, dialogs_, &host_.parentWindow());
-    foundTextWindow_->showHit(fileName, project_.procedures.row(row).code, state_.compared);
+    foundTextWindow_->showHit(fileName, project_.procedures.row(row).code, state_.searched);
 }
 
 void FindCommand::releaseOwnedWindows() {

@@ -33,15 +33,6 @@ std::string ItemOfKey(std::string_view key) {
     return tab == std::string_view::npos ? std::string() : std::string(key.substr(tab + 1));
 }
 
-// The position in the shown text of byte position `position` of the code text.
-std::size_t ShownPosition(std::string_view code, std::size_t position) {
-    std::size_t lineEnds = 0;
-    for (std::size_t at = code.find(text::kCrLf); at != std::string_view::npos && at < position;
-         at = code.find(text::kCrLf, at + 2))
-        ++lineEnds;
-    return position - lineEnds;
-}
-
 }  // namespace
 
 std::string SearchTextAsCompared(std::string_view searchBox, bool exact) {
@@ -65,13 +56,6 @@ std::size_t FirstOccurrenceIgnoringCase(std::string_view code, std::string_view 
     const auto found = std::search(code.begin(), code.end(), FoldedSearcher(compared.begin(), compared.end()));
     return found == code.end() && !compared.empty() ? std::string_view::npos
                                                     : static_cast<std::size_t>(found - code.begin());
-}
-
-ShownSpan HitSelection(std::string_view code, std::string_view compared) {
-    const std::size_t found = FirstOccurrenceIgnoringCase(code, compared);
-    if (found == std::string_view::npos) return {};
-    const std::size_t start = ShownPosition(code, found);
-    return {start, ShownPosition(code, found + compared.size()) - start};
 }
 
 }  // namespace quillbox::shell

@@ -25,16 +25,12 @@ std::vector<FindHit> FindInProject(const project::ProcedureTable& table, std::st
 // The zero-based position of the first occurrence ignoring letter case, or npos.
 std::size_t FirstOccurrenceIgnoringCase(std::string_view code, std::string_view compared);
 
-// A stretch of a code text as a text pane shows it: one character per byte, and each
-// CR LF line end as a single character.
+// A stretch of a code text as a text pane shows it, in shown characters (each CR LF
+// line end is one).
 struct ShownSpan {
     std::size_t start = 0;
     std::size_t length = 0;
 };
-
-// The selection that shows a hit: the first occurrence of the compared text ignoring
-// letter case; an empty span at the start when the code does not hold it.
-ShownSpan HitSelection(std::string_view code, std::string_view compared);
 
 // How many lines to scroll so that a hit on zero-based line `line` stands 14 lines
 // below the top (none when the line is within the first 15), or as far down as a pane

@@ -4,7 +4,7 @@
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/ShownText.h"
 #include "shell/FileAndNameColumns.h"
-#include "shell/FindSearch.h"
+#include "shell/TypedSearch.h"
 #include "shell/PlaceArithmetic.h"
 #include "shell/WindowPlaces.h"
 
@@ -81,9 +81,9 @@ void FindWindow::runSearch() {
     label2_->clear();
     state_.searchText = text1_->text();
     const bool exact = chkCase_->isChecked();
-    state_.compared = SearchTextAsCompared(host::CodeOfShown(state_.searchText), exact);
+    state_.searched = state_.searchText;
     list1_->clear();
-    for (const FindHit& hit : FindInProject(table_, state_.compared, exact)) {
+    for (const FindHit& hit : FindTyped(table_, state_.searched, exact)) {
         auto* item = new QListWidgetItem(host::ShownName(hit.item), list1_);
         item->setData(kRowOfItem, QVariant::fromValue<qlonglong>(hit.row));
     }

@@ -21,7 +21,7 @@ class FileAndNameColumns;
 struct FindState {
     QString searchText;    // the search box, stored by "&Find" and "Cancel"
     bool exact = false;    // the exact flag: follows the "Exact" box
-    std::string compared;  // the search text as compared by the last search
+    QString searched;      // the search text of the last search
 };
 
 // frmFind, the "Find" window: searches the code text of every procedure-table row and

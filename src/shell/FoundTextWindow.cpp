@@ -1,7 +1,7 @@
 #include "shell/FoundTextWindow.h"
 
 #include "host/qtkit/ShownText.h"
-#include "shell/FindSearch.h"
+#include "shell/TypedSearch.h"
 #include "shell/PlaceArithmetic.h"
 #include "shell/TextPaneEdits.h"
 #include "shell/WindowPlaces.h"
@@ -81,10 +81,10 @@ void FoundTextWindow::buildMenus(host::Clipboard& clipboard, host::Dialogs& dial
             [this] { SelectAllText(*text1_); });
 }
 
-void FoundTextWindow::showHit(const QString& fileName, std::string_view code, std::string_view compared) {
+void FoundTextWindow::showHit(const QString& fileName, std::string_view code, const QString& searched) {
     setWindowTitle("Module " + fileName);
     text1_->setPlainText(host::ShownCode(code));
-    const ShownSpan hit = HitSelection(code, compared);
+    const ShownSpan hit = TypedHitSelection(code, searched);
     QTextCursor cursor(text1_->document());
     cursor.setPosition(static_cast<int>(hit.start));
     cursor.setPosition(static_cast<int>(hit.start + hit.length), QTextCursor::KeepAnchor);

@@ -21,9 +21,9 @@ public:
 
     QPlainTextEdit& text() const { return *text1_; }
 
-    // Shows the code text of a hit in fileName, selects the first occurrence of compared
-    // (ignoring letter case) and scrolls its line to 14 lines below the top.
-    void showHit(const QString& fileName, std::string_view code, std::string_view compared);
+    // Shows the code text of a hit in fileName, selects the first occurrence of the
+    // searched text (ignoring letter case) and scrolls its line to 14 lines below the top.
+    void showHit(const QString& fileName, std::string_view code, const QString& searched);
 
 private:
     void buildMenus(host::Clipboard& clipboard, host::Dialogs& dialogs);

@@ -11,6 +11,7 @@
 #include "shell/ProjectFileWindow.h"
 #include "shell/ProjectInformationWindow.h"
 #include "shell/ProjectWindow.h"
+#include "shell/EncodingMenu.h"
 #include "shell/RecentFilesMenu.h"
 #include "shell/ShellResources.h"
 #include "shell/SourceWindow.h"
@@ -62,6 +63,10 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     connectToolbar();
     startUp();
     new RecentFilesMenu(*this, services_.settings);
+    new EncodingMenu(*menus_.options, services_.settings, settings_.options.encoding, [this] {
+        for (SourceWindow* window : sourceWindows_->windows()) window->showCodeAgain();
+        sourceWindowActivated(sourceWindows_->active());  // the section names, decoded anew
+    });
 }
 
 MainWindow::~MainWindow() { delete projectWindow_; }
@@ -195,6 +200,19 @@ void MainWindow::setListMode(ListMode mode) {
     toolbar_->procLabel().setText(sections ? "Proc:" : "Icon:");
     toolbar_->objectLabel().setText(sections ? "Object:" : "Graphx:");
 }
+
+void MainWindow::onFrxFileChosen(QObject& receiver, std::function<void(const std::string&)> open) {
+    connect(this, &MainWindow::frxToolRequested, &receiver,
+            [open = std::move(open)](const QString& path) { open(path.toStdString()); });
+}
+
+void MainWindow::onFrxCopyPressed(QObject& receiver, std::function<void()> copy) {
+    connect(this, &MainWindow::frxCopyRequested, &receiver, std::move(copy));
+}
+
+QMdiSubWindow& MainWindow::addChildWindow(QWidget& window) { return *mdiArea_->addSubWindow(&window); }
+
+void MainWindow::setCopyButtonEnabled(bool enabled) { toolbar_->setButtonsEnabled({ToolbarStrip::Copy}, enabled); }
 
 void MainWindow::runCodeSheet() {
     if (!confirm("Print source code?", "CodeListing")) return;

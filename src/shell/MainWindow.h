@@ -49,9 +49,6 @@ public:
     SourceWindows& sourceWindows() const { return *sourceWindows_; }
     ProjectWindow& projectWindow() const { return *projectWindow_; }
     const ShellSettings& settings() const { return settings_; }
-    Options& options() { return settings_.options; }
-    // The state of the open dialog that every file dialog of the program shares.
-    host::FileDialogRequest& openDialog() { return openDialog_; }
     // Whether source code (not an ".FRX" file) was opened last: the toolbar's Copy
     // button copies from the text pane then, else it is the FRX tool's.
     bool sourceOpenedLast() const { return sourceOpenedLast_; }
@@ -69,13 +66,21 @@ public:
     void showStatusNote(const std::string& note) override;
     void addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) override;
     std::string projectCaption() const override;
+    Options& options() override { return settings_.options; }
     FontSettings& fontSettings() override { return settings_.font; }
     void openFile(const std::string& path) override { openChosenPath(path); }
+    void openSourceFile(const std::string& path) override;
     bool confirm(std::string_view question, std::string_view title) override;
     QComboBox& procList() override;
     QComboBox& objectList() override;
     ListMode listMode() const override { return listMode_; }
     void setListMode(ListMode mode) override;
+    void onFrxFileChosen(QObject& receiver, std::function<void(const std::string&)> open) override;
+    void onFrxCopyPressed(QObject& receiver, std::function<void()> copy) override;
+    void closeProject() override { closeAllSourceWindows(); }
+    QMdiSubWindow& addChildWindow(QWidget& window) override;
+    void setCopyButtonEnabled(bool enabled) override;
+    host::FileDialogRequest& openDialog() override { return openDialog_; }
 
     // "&Open...": asks for a file, then openChosenPath.
     void openCommand();

@@ -4,7 +4,7 @@
 
 #include "base/Text.h"
 #include "host/qtkit/OverridePointer.h"
-#include "host/qtkit/Windows1252.h"
+#include "host/qtkit/ShownText.h"
 #include "project/Project.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
@@ -40,7 +40,7 @@ void MainWindow::fillLists(const SectionLists& lists) {
     // window does not show.
     auto fill = [](QComboBox& list, const std::vector<Section>& sections) {
         for (const Section& section : sections)
-            list.addItem(host::FromWindows1252(section.name), QVariant::fromValue<qlonglong>(section.row));
+            list.addItem(host::ShownName(section.name), QVariant::fromValue<qlonglong>(section.row));
         list.setCurrentIndex(-1);
     };
     fill(toolbar_->procList(), lists.procs);

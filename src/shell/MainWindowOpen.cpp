@@ -56,12 +56,16 @@ void MainWindow::openChosenPath(const std::string& path) {
     sourceOpenedLast_ = true;
 }
 
+void MainWindow::openSourceFile(const std::string& path) {
+    loadFile(path);
+    sourceOpenedLast_ = true;
+}
+
 void MainWindow::openFrxTool(const QString& path) {
-    if (isSignalConnected(QMetaMethod::fromSignal(&MainWindow::frxToolRequested))) {
-        emit frxToolRequested(path);
-        return;
-    }
-    services_.dialogs.ask({"Eye:FRX is not available yet", kProgramTitle});
+    emit frxToolRequested(path);
+    emit saveRecentList();
+    // The tool took over the lists unless it could not read the file.
+    if (listMode_ == ListMode::Pictures) sourceOpenedLast_ = false;
 }
 
 void MainWindow::loadFile(const std::string& path) {
@@ -109,11 +113,12 @@ void MainWindow::showLoad(const project::SourceLoad& load) {
     if (!load.path) return;  // the entry gave no path: nothing of it was loaded
     projectWindow_->addFile(load.entry);
     if (settings_.options.oneWindow) return;
-    const std::string_view failed = project::LoadResultCaption(*load.result);
+    const std::string failed = load.binary ? " " + project::BinaryFileMessage(load.entry)
+                                           : std::string(project::LoadResultCaption(*load.result));
     if (failed.empty()) {
         sourceWindows_->addFileWindow(load.entry, {}, project_.procedures.row(*load.result).code);
     } else {
-        sourceWindows_->addFileWindow(load.entry, std::string(failed), {});
+        sourceWindows_->addFileWindow(load.entry, failed, {});
     }
 }
 

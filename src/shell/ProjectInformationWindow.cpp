@@ -1,6 +1,6 @@
 #include "shell/ProjectInformationWindow.h"
 
-#include "host/qtkit/Windows1252.h"
+#include "host/qtkit/ShownText.h"
 #include "shell/VersionAndCloseRow.h"
 
 #include <QGridLayout>
@@ -37,7 +37,7 @@ void ProjectInformationWindow::showItems(const std::vector<project::InformationI
             grid_->addWidget(caption, row, 0);
             grid_->addWidget(value, row, 1);
         }
-        value->setText(host::FromWindows1252(items[i].value));
+        value->setText(host::ShownName(items[i].value));
     }
     adjustSize();
 }

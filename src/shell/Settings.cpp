@@ -97,6 +97,7 @@ ShellSettings LoadSettings(const host::SettingsStore& store, const WindowPlace& 
     settings.options.oneWindow = ReadOption(store, "No MDI");
     settings.options.keepSingleFiles = ReadOption(store, "Keep single files");
     settings.options.showToolTips = ReadOption(store, "Show ToolTips");
+    settings.options.encoding = store.read(kOptions, "Encoding", settings.options.encoding);
     settings.projectWindow = ReadPlace(store, kProjectWindow, projectWindow);
     return settings;
 }
@@ -106,6 +107,8 @@ void SaveScreenPosition(host::SettingsStore& store, const WindowPlace& mainWindo
     WritePlace(store, kMainScreen, mainWindow);
     WritePlace(store, kProjectWindow, projectWindow);
 }
+
+void SaveEncoding(host::SettingsStore& store, std::string_view encoding) { store.write(kOptions, "Encoding", encoding); }
 
 void SaveFont(host::SettingsStore& store, const FontSettings& font) {
     auto truth = [](bool on) { return on ? "True" : "False"; };
@@ -119,6 +122,12 @@ void SaveColor(host::SettingsStore& store, std::int64_t color) { store.write(kMa
 
 void SaveTabbedWindows(host::SettingsStore& store, bool tabbed) {
     store.write(kMainScreen, kTabbedWindows, tabbed ? "1" : "0");
+}
+
+void SaveGeneralOptions(host::SettingsStore& store, const Options& options) {
+    store.write(kOptions, "No MDI", options.oneWindow ? "1" : "0");
+    store.write(kOptions, "Keep single files", options.keepSingleFiles ? "1" : "0");
+    store.write(kOptions, "Show ToolTips", options.showToolTips ? "1" : "0");
 }
 
 }  // namespace quillbox::shell

@@ -37,6 +37,7 @@ struct Options {
     bool oneWindow = false;        // "Just one sourcecode window"
     bool keepSingleFiles = false;  // "Keep loaded single files in project window"
     bool showToolTips = false;     // "Show tooltips"
+    std::string encoding = "Windows-1252";  // "Encoding": how code that is not UTF-8 is shown
 };
 
 struct ShellSettings {
@@ -63,5 +64,11 @@ void SaveFont(host::SettingsStore& store, const FontSettings& font);
 void SaveColor(host::SettingsStore& store, std::int64_t color);
 // "Tabbed windows" in "Main screen", as "1" or "0".
 void SaveTabbedWindows(host::SettingsStore& store, bool tabbed);
+
+// The three general options: "No MDI", "Keep single files" and "Show ToolTips", "1" or "0".
+void SaveGeneralOptions(host::SettingsStore& store, const Options& options);
+
+// The encoding of the shown code: "Encoding" in "Options", the encoding's name.
+void SaveEncoding(host::SettingsStore& store, std::string_view encoding);
 
 }  // namespace quillbox::shell

@@ -41,7 +41,15 @@ void SourceWindow::setCaption(const std::string& caption) {
     setWindowTitle(host::ShownName(caption));
 }
 
-void SourceWindow::setCode(std::string_view code) { text_->setPlainText(host::ShownCode(code)); }
+void SourceWindow::setCode(std::string_view code) {
+    code_ = code;
+    text_->setPlainText(host::ShownCode(code));
+}
+
+void SourceWindow::showCodeAgain() {
+    setWindowTitle(host::ShownName(caption_));
+    text_->setPlainText(host::ShownCode(code_));
+}
 
 void SourceWindow::setFontSettings(const FontSettings& font) {
     QFont shown = text_->font();

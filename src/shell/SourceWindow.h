@@ -26,8 +26,10 @@ public:
     // The caption as bytes (file names as the tables hold them); shown decoded.
     void setCaption(const std::string& caption);
     const std::string& caption() const { return caption_; }
-    // Shows a code text: bytes decoded as Windows-1252, CR LF line ends.
+    // Shows a code text: bytes decoded as ShownCode does, CR LF line ends.
     void setCode(std::string_view code);
+    // Shows the code text again, decoded anew (after the encoding setting changed).
+    void showCodeAgain();
     void setFontSettings(const FontSettings& font);
     // Two thirds of the client area, so that cascading leaves room to read the code.
     QSize sizeHint() const override;
@@ -44,6 +46,7 @@ private:
     CloseRule closeRule_;
     QPlainTextEdit* text_;
     std::string caption_;
+    std::string code_;
 };
 
 }  // namespace quillbox::shell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Dialogs.h"
 #include "shell/Settings.h"
 
 #include <QList>
@@ -52,10 +53,14 @@ public:
     virtual void addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) = 0;
     // The main window's caption, which names the loaded project ("QuillBox - APP.VBP").
     virtual std::string projectCaption() const = 0;
+    // The general options in memory ("Just one sourcecode window" ...), as read at start.
+    virtual Options& options() = 0;
     // The look of source text, as chosen and stored.
     virtual FontSettings& fontSettings() = 0;
     // Opens a path as if it had been chosen with "&Open...".
     virtual void openFile(const std::string& path) = 0;
+    // Opens a source file in the same way, but puts nothing on the recent-project list.
+    virtual void openSourceFile(const std::string& path) = 0;
     // A Yes/No question with the question icon; true for Yes.
     virtual bool confirm(std::string_view question, std::string_view title) = 0;
 
@@ -65,6 +70,19 @@ public:
     virtual ListMode listMode() const = 0;
     // Sets the mode and the labels that go with it.
     virtual void setListMode(ListMode mode) = 0;
+
+    // For the FRX tool. Calls open with the path of each ".FRX" file chosen for opening
+    // (open dialog, recent list, command line), and copy when the toolbar's Copy button
+    // is pressed while an ".FRX" file was opened last; while receiver lives.
+    virtual void onFrxFileChosen(QObject& receiver, std::function<void(const std::string&)> open) = 0;
+    virtual void onFrxCopyPressed(QObject& receiver, std::function<void()> copy) = 0;
+    // Closes the source windows and the project and brings the main window to its empty state.
+    virtual void closeProject() = 0;
+    // A window of the tool's own among the source windows of the client area.
+    virtual QMdiSubWindow& addChildWindow(QWidget& window) = 0;
+    virtual void setCopyButtonEnabled(bool enabled) = 0;
+    // The state of the file dialog that every open of the program shares.
+    virtual host::FileDialogRequest& openDialog() = 0;
 
 protected:
     ~ToolHost() = default;

@@ -3,6 +3,7 @@
 #include "base/NameMatcher.h"
 #include "base/Text.h"
 #include "project/Project.h"
+#include "project/SourceReader.h"
 
 namespace quillbox::xref {
 
@@ -19,12 +20,15 @@ struct KeyParts {
     bool keyed = false;
     std::string file;
     std::string name;
+    std::string searched;  // the procedure's name without the keywords a header leaves in it
 };
 
 KeyParts PartsOf(std::string_view key) {
     const std::string upper = text::UpperAscii(text::TrimBlanks(key));
     if (upper.empty()) return {};
-    return {true, text::LowerAscii(project::FileOfKey(upper)), project::NameOfKey(upper)};
+    std::string name = project::NameOfKey(upper);
+    std::string searched(project::SearchName(name));
+    return {true, text::LowerAscii(project::FileOfKey(upper)), std::move(name), std::move(searched)};
 }
 
 bool IsSection(const KeyParts& parts) { return text::Contains(parts.name, "DECLARATIONS)"); }
@@ -57,7 +61,7 @@ std::string BuildCrossReference(const project::Project& project, std::string_vie
         code[r] = row.code;
         if (parts[r].keyed && !IsSection(parts[r])) {
             nameOfRow[r] = names.size();
-            names.push_back(parts[r].name);
+            names.push_back(parts[r].searched);
         }
     }
     // Every name is searched in every row at once; names are upper case, so ignoring
@@ -68,7 +72,7 @@ std::string BuildCrossReference(const project::Project& project, std::string_vie
         const KeyParts& row = parts[scanned++];
         if (!row.keyed) return;
         progress.showFile(row.file);
-        if (!IsSection(row)) progress.showProcedure(row.name);
+        if (!IsSection(row)) progress.showProcedure(row.searched);
         progress.yield();
     };
     using base::NameMatcher;
@@ -98,13 +102,13 @@ std::string BuildCrossReference(const project::Project& project, std::string_vie
             references = 0;
         }
         if (!IsSection(procedure)) {
-            progress.showProcedure(procedure.name);
+            progress.showProcedure(procedure.searched);
             const bool formOnly = text::Contains(procedure.file, ".frm");
             for (const std::uint32_t j : found.holders(nameOfRow[i])) {
                 const KeyParts& referrer = parts[j];
                 if (j == i || referrer.name.empty()) continue;
                 if (formOnly && referrer.file != procedure.file) continue;
-                xrf.line(procedure.name + kTab + referrer.file + kTab + referrer.name);
+                xrf.line(procedure.searched + kTab + referrer.file + kTab + referrer.name);
                 ++references;
             }
         }

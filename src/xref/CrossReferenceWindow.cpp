@@ -1,7 +1,6 @@
 #include "xref/CrossReferenceWindow.h"
 
 #include "host/qtkit/ShownText.h"
-#include "host/qtkit/Windows1252.h"
 #include "xref/LinkerTexts.h"
 
 #include <QLabel>
@@ -19,6 +18,6 @@ CrossReferenceWindow::CrossReferenceWindow(QWidget* mainWindow)
 
 void CrossReferenceWindow::showFile(std::string_view fileName) { file_.setText(host::ShownName(fileName)); }
 
-void CrossReferenceWindow::showProcedure(std::string_view name) { procedure_.setText(host::FromWindows1252(name)); }
+void CrossReferenceWindow::showProcedure(std::string_view name) { procedure_.setText(host::ShownName(name)); }
 
 }  // namespace quillbox::xref

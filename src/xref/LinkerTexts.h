@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/ReportPrinter.h"
+
 #include <string_view>
 
 // What the CodeLinker command and its window show, in one place.
@@ -21,5 +23,7 @@ inline constexpr std::string_view kReportExtension = ".XRF";
 inline constexpr std::string_view kSavedMessage = "Cross Reference textfile saved as: ";
 inline constexpr std::string_view kProjectWindowItem = "CodeLinker screen";
 inline constexpr std::string_view kPrintMenu = "mnuPrintCodeLinker";
+// How "CodeLinker file" prints the report screen.
+inline constexpr reports::ReportPrintKind kPrintKind{"CodeLinker report project ", kReportExtension, false, false};
 
 }  // namespace quillbox::xref::linker

@@ -22,10 +22,14 @@ std::vector<std::string> NamesOf(const std::vector<analysis::Candidate>& candida
     return names;
 }
 
-std::vector<std::string> Collected(const std::string& code,
-                                   std::vector<analysis::Candidate> (*collect)(const std::vector<std::string>&)) {
+std::vector<std::string> Declares(const std::string& code) {
     const project::Project project = ProjectOf({{"Module1.bas", "(declarations)", code}});
-    return NamesOf(collect(analysis::UpperTrimmedCode(project.procedures)));
+    return NamesOf(analysis::CollectDeclares(analysis::UpperTrimmedCode(project.procedures)));
+}
+
+std::vector<std::string> Globals(const std::string& code, const std::string& rowName = "(declarations)") {
+    const project::Project project = ProjectOf({{"Module1.bas", rowName, code}});
+    return NamesOf(analysis::CollectGlobals(project.procedures, analysis::UpperTrimmedCode(project.procedures)));
 }
 
 TEST(CollectDeclares, FindsDeclaresOnlyRightAfterALineBreak) {
@@ -44,8 +48,16 @@ TEST(CollectDeclares, FindsDeclaresOnlyRightAfterALineBreak) {
          {"FOO\r\nDECLARE"}},
         {"nothing ends the name", CrLf({"'", "Declare Sub Foo"}), {}},
         {"other keywords", CrLf({"'", "Declare PtrSafe Sub Foo Lib \"x\""}), {}},
+        {"private and public", CrLf({"'", "Private Declare Function GetTickCount& Lib \"kernel32\" () As Long",
+                                     "Public Declare Sub Sleep Lib \"kernel32\" (ByVal ms As Long)"}),
+         {"GETTICKCOUNT", "SLEEP"}},
+        {"in text order whatever the form", CrLf({"'", "Public Declare Sub B Lib \"b\"", "Declare Sub A Lib \"a\"",
+                                                  "Private Declare Function C Lib \"c\" ()"}),
+         {"B", "A", "C"}},
+        {"private on the first line not found", CrLf({"Private Declare Sub First Lib \"x\""}), {}},
+        {"friend is no modifier", CrLf({"'", "Friend Declare Sub Foo Lib \"x\""}), {}},
     };
-    for (const NamesCase& c : cases) EXPECT_EQ(Collected(c.code, analysis::CollectDeclares), c.names) << c.what;
+    for (const NamesCase& c : cases) EXPECT_EQ(Declares(c.code), c.names) << c.what;
 }
 
 TEST(CollectGlobals, TakesTheNamesOfEveryGlobalLine) {
@@ -66,8 +78,22 @@ TEST(CollectGlobals, TakesTheNamesOfEveryGlobalLine) {
         {"last item not trimmed", CrLf({"Global A,  B"}), {"A", " B"}},
         {"empty brackets", CrLf({"Global A(), B"}), {"A()", "B"}},
         {"exclamation mark stays", CrLf({"Global Ratio!"}), {"RATIO!"}},
+        {"public and private constants", CrLf({"Public Const APP_KEY = \"Stock\"", "Private Const MAX_ROWS As Long = 10"}),
+         {"APP_KEY", "MAX_ROWS"}},
+        {"in line order with Global lines", CrLf({"Global G1", "Private Const P = 1", "Global G2"}), {"G1", "P", "G2"}},
+        {"constant list", CrLf({"Public Const A% = 1, B = 2"}), {"A"}},
+        {"public variables are no constants", CrLf({"Public gName As String", "Private mCount As Long"}), {}},
+        {"indented constant", CrLf({"'", "  Public Const X = 1"}), {}},
     };
-    for (const NamesCase& c : cases) EXPECT_EQ(Collected(c.code, analysis::CollectGlobals), c.names) << c.what;
+    for (const NamesCase& c : cases) EXPECT_EQ(Globals(c.code), c.names) << c.what;
+}
+
+TEST(CollectGlobals, TakesPublicAndPrivateConstantsOnlyFromDeclarationsSections) {
+    const std::string code = CrLf({"Public Const A = 1", "Global B"});
+    for (const char* section : {"(declarations)", "(more declarations)", "(class declarations)", "(more class declarations)"})
+        EXPECT_EQ(Globals(code, section), (std::vector<std::string>{"A", "B"})) << section;
+    EXPECT_EQ(Globals(code, "Sub Main"), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(Globals(code, "(attributes)"), (std::vector<std::string>{"B"}));
 }
 
 TEST(CollectProcedures, SkipsSectionsEventsAndEmptyNames) {
@@ -85,12 +111,16 @@ TEST(CollectProcedures, SkipsSectionsEventsAndEmptyNames) {
         {"Class1.cls", "Property Get Value", ""},
         {"Class1.cls", "", ""},
         {"Class1.cls", "(more class declarations)", ""},
+        {"Class1.cls", "Get Count", ""},
+        {"Class1.cls", "Static Sub Tally", ""},
+        {"Class1.cls", "static function Settle&", ""},
+        {"Class1.cls", "Let Item_Click", ""},
     });
     const std::vector<analysis::Candidate> found = analysis::CollectProcedures(project.procedures);
-    EXPECT_EQ(NamesOf(found),
-              (std::vector<std::string>{"SUBTOTAL", "FOO", "TOTAL", "FORM_LOAD", " TWICE", "PROPERTY GET VALUE"}));
+    EXPECT_EQ(NamesOf(found), (std::vector<std::string>{"SUBTOTAL", "FOO", "TOTAL", "FORM_LOAD", " TWICE", "VALUE",
+                                                        "COUNT", "TALLY", "SETTLE"}));
     EXPECT_EQ(found.front().row, 4);
-    EXPECT_EQ(found.back().row, 11);
+    EXPECT_EQ(found.back().row, 16);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ TEST(CheckOrphanGraphics, NamesGraphicsFilesThatNoFormRefersTo) {
         folder.write(file, "frx");
     const std::string root = folder.path().string() + "/";
     project::Project project;
+    project.kind = project::ProjectKind::Mak;
     project.openedPath = root + "APP.MAK";
     project.lines = {"FORM1.FRM", "FORM2.FRM", "SUB\\FORM3.FRM", root + "elsewhere/FORM4.FRM", "form5.frm",
                      "FORM6.FRM", "MODULE1.BAS", "Form=FORM2.FRM"};
@@ -26,6 +27,25 @@ TEST(CheckOrphanGraphics, NamesGraphicsFilesThatNoFormRefersTo) {
               "File " + root + "FORM2.FRX not referred to by FRM file\r\n"
               "File " + root + "SUB\\FORM3.FRX not referred to by FRM file\r\n"
               "File " + root + "elsewhere/FORM4.FRX not referred to by FRM file\r\n");
+}
+
+TEST(CheckOrphanGraphics, ProjectsOfTheNewerKindNameFormsOnFormLinesReferredToByFileName) {
+    const quillbox::testing::TempFolder folder;
+    for (const char* file : {"Main.frx", "Sub/Child.frx", "Orphan.frx", "Sub/Lost.FRX", "Other.frx", "Mod.frx"})
+        folder.write(file, "frx");
+    const std::string root = folder.path().string() + "/";
+    project::Project project;
+    project.kind = project::ProjectKind::Vbp;
+    project.openedPath = root + "App.vbp";
+    project.lines = {"Type=Exe", "Form=Main.frm", "form=Sub\\Child.FRM", "Form=Orphan.frm", "Form=Sub\\Lost.frm",
+                     "Module=Mod; Mod.frm", "Other.frm", "Form=Gone.frm"};
+    project.graphicsRefs = {"main.FRX", "Child.frx"};
+    const host::LocalFileSystem files;
+    // Main and Child are referred to (by file name, any case); Mod and Other are on no
+    // Form= line; Gone has no graphics file.
+    EXPECT_EQ(analysis::CheckOrphanGraphics(project, files),
+              "File " + root + "Orphan.FRX not referred to by FRM file\r\n"
+              "File " + root + "Sub\\Lost.FRX not referred to by FRM file\r\n");
 }
 
 }  // namespace

@@ -37,10 +37,10 @@ TEST(BatchCommands, StatsOfTheSampleProjectListEveryValue) {
     const CommandRun run = Stats(kSample);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* line : {"Startup: Sub Main() in Exe\n", "Name project: Stock Keeper\n", "Name Exefile: StockKeeper.exe(32 bit)\n",
+    for (const char* line : {"Startup: frmMain.frm\n", "Name project: Stock Keeper\n", "Name Exefile: StockKeeper.exe(32 bit)\n",
                              "Version: 1.2.7\n", "Iconform: frmMain.frm\n", "Helpfile: stock.hlp\n",
                              "Number of *.FRM files: 2\n", "Number of class files: 1\n",
-                             "Number of *.VBX files: 1\n", "Number of API declarations: 3\n",
+                             "Number of *.VBX files: 1\n", "Number of API declarations: 4\n",
                              "Number of global constants: 2\n", "Number of global arrays: 1\n",
                              "Number of global variables: 2\n", "Number of public declarations: 5\n"})
         EXPECT_TRUE(Has(run.out, line)) << line << run.out;
@@ -56,7 +56,8 @@ TEST(BatchCommands, DumpOfTheSampleProjectLoadsEveryFile) {
                               "/frmMain.frm\",\"result\":"));
     for (const char* part : {"\"name\":\"Sub cmdAdd_Click\",\"mark\":\"l\"", "\"name\":\"Property Get Name\"",
                              "\"name\":\"Function Describe\"", "\"name\":\"(class declarations)\"",
-                             "\"error\":null", "\"title\":\"Stock Keeper\"", "\"graphics_refs\":[]"})
+                             "\"error\":null", "\"title\":\"Stock Keeper\"", "\"graphics_refs\":[\"frmMain.frx\"]",
+                             "\"entry\":\"Controls\\\\StockGauge.ctl\"", "\"name\":\"Property Let Level\""})
         EXPECT_TRUE(Has(json, part)) << part;
     EXPECT_FALSE(Has(json, "ClientHeight"));  // form descriptions are skipped
     EXPECT_FALSE(Has(json, "\"result\":-"));
@@ -79,19 +80,37 @@ TEST(BatchCommands, UnreadableInputsAreReportedWithExitCodeOne) {
     CommandRun run = Dump({missingProject});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "File " + missingProject + " not found\n");
-    EXPECT_TRUE(Has(run.out, "\"error\":\"File "));
+    EXPECT_EQ(run.out, "");
 
     const std::string missingSource = (folder.path() / "Gone.bas").string();
     run = Stats(missingSource);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "File " + missingSource + " not found\n");
+    EXPECT_EQ(run.out, "");
 
     // An FRX file holds pictures: it is refused, not split as source code.
     const std::string pictures = folder.write("FORM1.frx", std::string("lt\0\0BM", 6));
     run = Dump({pictures});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "File " + pictures + " holds pictures (.FRX), not source code: it is not opened\n");
-    EXPECT_TRUE(Has(run.out, "\"row_count\":0,"));
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(BatchCommands, BinarySourcesAreNamedAndTheRestIsLoaded) {
+    quillbox::testing::TempFolder folder;
+    folder.write("OLD.FRM", std::string("\xff\xcc\x00\x01", 4) + "VERSION 2.00");
+    folder.write("OLD.BAS", std::string("\xfc\x05\x00", 3));
+    folder.write("TEXT.BAS", CrLf({"Sub Main ()", "End Sub"}));
+    const std::string mak = folder.write("OLD.MAK", CrLf({"OLD.FRM", "OLD.BAS", "TEXT.BAS"}));
+    const CommandRun run = Dump({mak});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err,
+              "OLD.FRM is saved in binary format; open it in VB and save it as text\n"
+              "OLD.BAS is saved in binary format; open it in VB and save it as text\n");
+    EXPECT_TRUE(Has(run.out, "{\"entry\":\"OLD.FRM\",\"path\":\"" + folder.path().string() +
+                                 "/OLD.FRM\",\"result\":-2,\"message\":\"OLD.FRM is saved in binary format;"));
+    EXPECT_TRUE(Has(run.out, "\"name\":\"Main \""));
+    EXPECT_TRUE(Has(Stats(mak).out, "Number of subs: 1\n"));
 }
 
 TEST(BatchCommands, ProgramAnswersHelpAndUsageErrors) {

@@ -25,12 +25,15 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome RunCli(const TempFolder& folder, const std::string& arguments) {
+Outcome RunShell(const TempFolder& folder, const std::string& commandLine) {
     const std::filesystem::path out = folder.path() / "stdout", err = folder.path() / "stderr";
-    const std::string command =
-        std::string(QUILLBOX_CLI) + " " + arguments + " > '" + out.string() + "' 2> '" + err.string() + "'";
+    const std::string command = commandLine + " > '" + out.string() + "' 2> '" + err.string() + "'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+}
+
+Outcome RunCli(const TempFolder& folder, const std::string& arguments) {
+    return RunShell(folder, std::string(QUILLBOX_CLI) + " " + arguments);
 }
 
 const std::string kSample = std::string("'") + QUILLBOX_EXAMPLES_DIR + "/StockKeeper.vbp'";
@@ -42,12 +45,10 @@ TEST(CounselCommand, WritesTheReportOfTheSampleProject) {
     EXPECT_EQ(run.out,
               "Quillbox CodeCounsel report\r\n\r\n"
               "Project: Stock Keeper\r\nDate: 12-22-2026\tTime: 09:05\r\n\r\n"
-              "Removable declarations:\r\n\r\nGETTICKCOUNT\tInventory.bas\r\nSLEEP\tInventory.bas\r\n"
+              "Removable declarations:\r\n\r\nGETSYSCOLOR\tfrmMain.frm\r\n"
+              "GETTICKCOUNT\tInventory.bas\r\nSLEEP\tInventory.bas\r\n"
               "\r\n\r\nRemovable constants:\r\n\r\nAPP_KEY\tInventory.bas\r\n"
-              "\r\n\r\nRemovable procedures:\r\n\r\nTOTALQUANTITY\tInventory.bas\r\n"
-              "PROPERTY GET NAME\tStockItem.cls\r\nPROPERTY LET NAME\tStockItem.cls\r\n"
-              "PROPERTY GET QUANTITY\tStockItem.cls\r\nPROPERTY LET QUANTITY\tStockItem.cls\r\n"
-              "DESCRIBE\tStockItem.cls\r\n"
+              "\r\n\r\nRemovable procedures:\r\n\r\nTOTALQUANTITY\tInventory.bas\r\nDESCRIBE\tStockItem.cls\r\n"
               "\r\n\r\nRemovable local and forms based variables:\r\n\r\nmNames\t(declarations)\tfrmMain.frm\r\n"
               "\r\n" + quillbox::NameAndVersion() + " CodeCounsel end of report\r\n");
 
@@ -62,19 +63,24 @@ TEST(LinkerCommand, WritesTheCrossReferenceOfTheSampleProject) {
     const Outcome run = RunCli(folder, "linker " + kSample + " --date 12-22-2026 -o '" + file + "'");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "");
-    // Procedures declared with a modifier are named with its keyword (Sub cmdAdd_Click), and
-    // that text occurs only in their own header. ADDITEM is also found in lstItems.AddItem.
-    EXPECT_EQ(Slurp(file),
-              "Quillbox CodeLinker\r\n\r\nProject Stock Keeper\r\n--------------------------------------\r\n\r\n"
-              "\r\nModule frmmain.frm\r\n\r\n"
-              "REFRESHLIST\tfrmmain.frm\tSUB FORM_LOAD\r\nREFRESHLIST\tfrmmain.frm\tSUB CMDADD_CLICK\r\n"
-              "\r\nModule frmabout.frm\r\n\r\nnone found\r\n\r\n"
-              "\r\nModule inventory.bas\r\n\r\n"
-              "LOADSTOCK\tfrmmain.frm\tSUB FORM_LOAD\r\nADDITEM\tfrmmain.frm\tSUB CMDADD_CLICK\r\n"
-              "ADDITEM\tfrmmain.frm\tREFRESHLIST\r\nADDITEM\tinventory.bas\tLOADSTOCK\r\n"
-              "PARSEITEM\tinventory.bas\tLOADSTOCK\r\n"
-              "\r\nModule stockitem.cls\r\n\r\nNone found\r\n\r\n"
-              "\r\nDate 12-22-2026\r\n\r\nEnd of CodeLinker report\r\n--------------------------------------\r\n");
+    // Referrers keep their recorded names (Sub cmdAdd_Click). ADDITEM is also found in
+    // lstItems.AddItem; the class's properties are searched as NAME, QUANTITY and LEVEL.
+    const std::string xrf = Slurp(file);
+    EXPECT_TRUE(xrf.starts_with(
+        "Quillbox CodeLinker\r\n\r\nProject Stock Keeper\r\n--------------------------------------\r\n\r\n"
+        "\r\nModule frmmain.frm\r\n\r\n"
+        "REFRESHLIST\tfrmmain.frm\tSUB FORM_LOAD\r\nREFRESHLIST\tfrmmain.frm\tSUB CMDADD_CLICK\r\n"
+        "\r\nModule frmabout.frm\r\n\r\nnone found\r\n\r\n"
+        "\r\nModule inventory.bas\r\n\r\n"
+        "LOADSTOCK\tfrmmain.frm\tSUB FORM_LOAD\r\nADDITEM\tfrmmain.frm\tSUB CMDADD_CLICK\r\n"
+        "ADDITEM\tfrmmain.frm\tREFRESHLIST\r\nADDITEM\tinventory.bas\tLOADSTOCK\r\n"
+        "PARSEITEM\tinventory.bas\tLOADSTOCK\r\n"
+        "\r\nModule stockitem.cls\r\n\r\nNAME\tfrmmain.frm\t(DECLARATIONS)\r\n"))
+        << xrf;
+    for (const char* line : {"NAME\tfrmmain.frm\tSUB CMDADD_CLICK\r\n", "QUANTITY\tinventory.bas\tTOTALQUANTITY\r\n",
+                             "\r\nModule controls\\stockgauge.ctl\r\n\r\nLEVEL\tfrmmain.frm\tREFRESHLIST\r\n"})
+        EXPECT_NE(xrf.find(line), std::string::npos) << line;
+    EXPECT_TRUE(xrf.ends_with("\r\nDate 12-22-2026\r\n\r\nEnd of CodeLinker report\r\n--------------------------------------\r\n"));
 }
 
 TEST(ReportCommands, RefuseWrongUsageAndUnreadableInputWithoutWriting) {
@@ -93,6 +99,89 @@ TEST(ReportCommands, RefuseWrongUsageAndUnreadableInputWithoutWriting) {
     const Outcome blocked = RunCli(folder, "linker " + kSample + " -o '" + folder.path().string() + "/stdout/x.XRF'");
     EXPECT_EQ(blocked.exitCode, 1);
     EXPECT_NE(blocked.err.find("x.XRF could not be written"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A project whose module holds subs that nothing calls: one report line each.
+std::string WriteUnusedSubsProject(const TempFolder& folder, int subs) {
+    std::string module = "Attribute VB_Name = \"Big\"\r\n";
+    for (int i = 1; i <= subs; ++i) module += "Sub Unused" + std::to_string(i) + "()\r\nEnd Sub\r\n";
+    folder.write("Big.bas", module);
+    return folder.write("Big.vbp", "Type=Exe\r\nModule=Big; Big.bas\r\nTitle=\"Big One\"\r\n");
+}
+
+TEST(ReportPrintCommand, LayoutTracesTheReportPrintedAsTheMenuWould) {
+    const TempFolder folder;
+    const Outcome run = RunCli(folder, "report linker " + kSample + " --date 12-22-2026 --layout");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string begin =
+        "text\t0.5000\t0.3000\tArial\t12\t1\t0\t0\tCodeLinker report project Stock Keeper\n"
+        "line\t0.5000\t0.6000\t8.0000\t0.6000\n"
+        "text\t1.0000\t0.6000\tArial\t10\t0\t0\t0\tQuillbox CodeLinker\n"
+        "text\t1.0000\t0.7700\tArial\t10\t0\t0\t0\t\n"
+        "text\t1.0000\t0.9400\tArial\t10\t0\t0\t0\tProject Stock Keeper\n";
+    EXPECT_EQ(run.out.substr(0, begin.size()), begin);
+    EXPECT_NE(run.out.find("text\t1.0000\t1.9600\tArial\t10\t0\t0\t0\tREFRESHLIST\n"
+                           "text\t3.1200\t1.9600\tArial\t10\t0\t0\t0\tfrmmain.frm\n"
+                           "text\t5.9200\t1.9600\tArial\t10\t0\t0\t0\tSUB FORM_LOAD\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_TRUE(run.out.ends_with("line\t0.5000\t10.5000\t8.0000\t10.5000\n"
+                                  "text\t0.5000\t10.6000\tArial\t10\t0\t0\t0\t\n"
+                                  "text\t7.0000\t10.6000\tArial\t10\t0\t0\t0\tPage 2\n"
+                                  "enddoc\n"));  // the sample's cross reference fills a page and a bit
+
+    const std::string project = WriteUnusedSubsProject(folder, 100);
+    const Outcome counsel = RunCli(folder, "report counsel '" + project + "' --date 12-22-2026 --time 09:05 --layout");
+    EXPECT_EQ(counsel.exitCode, 0) << counsel.err;
+    EXPECT_NE(counsel.out.find("newpage\ntext\t0.5000\t0.3000\tArial\t10\t0\t0\t0\tCodeCounsel report project Big One\n"),
+              std::string::npos);
+    EXPECT_NE(counsel.out.find("\tPage 2\n"), std::string::npos);
+}
+
+TEST(ReportPrintCommand, PrintsAPdfWithTheTitleAndAPageNumberOnEveryPage) {
+#ifndef QUILLBOX_CLI_PRINTS_PDF
+    GTEST_SKIP() << "quillbox-cli is built without Qt";
+#endif
+    const TempFolder folder;
+    const std::string project = WriteUnusedSubsProject(folder, 150);
+    const std::string pdf = (folder.path() / "Big report.pdf").string();
+    const Outcome run = RunCli(folder, "report counsel '" + project + "' -o '" + pdf + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+
+    const std::string info = RunShell(folder, "pdfinfo '" + pdf + "'").out;
+    const std::size_t pagesAt = info.find("Pages:");
+    ASSERT_NE(pagesAt, std::string::npos) << info;
+    const int pages = std::atoi(info.c_str() + pagesAt + 6);
+    EXPECT_GE(pages, 3);  // 150 lines and the report's own
+    for (int page = 1; page <= pages; ++page) {
+        const Outcome text =
+            RunShell(folder, "pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' -");
+        EXPECT_NE(text.out.find("CodeCounsel report project Big One"), std::string::npos) << page;
+        EXPECT_NE(text.out.find("Page " + std::to_string(page)), std::string::npos) << text.out;
+    }
+    EXPECT_NE(RunShell(folder, "pdftotext '" + pdf + "' -").out.find("UNUSED150"), std::string::npos);
+
+    const Outcome blocked =
+        RunCli(folder, "report linker " + kSample + " -o '" + folder.path().string() + "/stdout/x.pdf'");
+    EXPECT_EQ(blocked.exitCode, 1);
+    EXPECT_NE(blocked.err.find("x.pdf cannot be written"), std::string::npos) << blocked.err;
+}
+
+TEST(ReportPrintCommand, RefusesWrongUsage) {
+    const TempFolder folder;
+    for (const std::string& wrong :
+         {"report " + kSample, "report counsel " + kSample, "report counsel " + kSample + " --layout -o x.pdf",
+          "report linker " + kSample + " --time 9:05 --layout", "report lister " + kSample + " --layout"})
+        EXPECT_EQ(RunCli(folder, wrong).exitCode, 2) << wrong;
+
+    const Outcome version = RunCli(folder, "--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, quillbox::NameAndVersion() + "\n");
 }
 
 }  // namespace

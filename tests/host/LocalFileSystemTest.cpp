@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using quillbox::host::LocalFileSystem;
 
 TEST(LocalFileSystem, WindowsPathsResolveWithEitherSeparatorInAnyLetterCase) {
@@ -29,4 +31,25 @@ TEST(LocalFileSystem, WriteReplacesTheFileUnderItsOwnLetterCaseAndReportsFailure
     EXPECT_EQ(files.writeFile(folder.path().string() + "/report.opt", "new"), std::nullopt);
     EXPECT_EQ(files.readFile(existing), "new");
     EXPECT_NE(files.writeFile(folder.path().string() + "/no/such/folder/x.opt", "x"), std::nullopt);
+}
+
+TEST(LocalFileSystem, ReplaceKeepsTheFilesNameLinkAndPermissions) {
+    namespace fs = std::filesystem;
+    quillbox::testing::TempFolder folder;
+    const std::string existing = folder.write("Lib/QB_VB.LIB", "old");
+    fs::permissions(existing, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(existing, folder.path() / "link.lib");
+    LocalFileSystem files;
+
+    EXPECT_EQ(files.replaceFile(folder.path().string() + "/lib/qb_vb.lib", "new"), std::nullopt);
+    EXPECT_EQ(files.readFile(existing), "new");
+    EXPECT_EQ(fs::status(existing).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(files.replaceFile((folder.path() / "link.lib").string(), "linked"), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "link.lib"));
+    EXPECT_EQ(files.readFile(existing), "linked");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "Lib"), {}), 1);
+
+    EXPECT_EQ(files.replaceFile(folder.path().string() + "/New.LIB", ""), std::nullopt);
+    EXPECT_EQ(files.readFile(folder.path().string() + "/New.LIB"), "");
 }

@@ -31,13 +31,15 @@ TEST_F(OpenSequenceTest, ProjectLoadsItsEntriesInOrderFromItsFolder) {
     EXPECT_EQ(outcome.name, "App.vbp");
     EXPECT_FALSE(outcome.failure);
     const std::string folderText = (folder.path() / "app").string() + "/";
-    ASSERT_EQ(outcome.loads.size(), 4u);
+    ASSERT_EQ(outcome.loads.size(), 5u);
     EXPECT_EQ(outcome.loads[0].entry, "a.FRM");
     EXPECT_EQ(outcome.loads[0].path, folderText + "a.FRM");
     EXPECT_EQ(outcome.loads[1].entry, "SUB\\b.bas");
     EXPECT_EQ(outcome.loads[2].path, (folder.path()).string() + "\\shared\\C.cls");
     for (int i = 0; i < 3; ++i) EXPECT_GT(outcome.loads[i].result.value_or(-9), 0) << i;
     EXPECT_EQ(outcome.loads[3].result, kFileNotFound);
+    EXPECT_EQ(outcome.loads[4].entry, "X.dsr");  // designers load as forms do
+    EXPECT_EQ(outcome.loads[4].result, kFileNotFound);
     // The class gives its header row and its procedure.
     EXPECT_EQ(fileNamesOfRows(),
               (std::vector<std::string>{"a.FRM", "SUB\\b.bas", "..\\shared\\C.cls", "..\\shared\\C.cls"}));

@@ -86,3 +86,16 @@ TEST_F(ProjectFileReaderTest, MissingFileIsReportedAndLeavesNoEntries) {
     EXPECT_TRUE(project.sourceEntries.empty());
     EXPECT_TRUE(project.lines.empty());
 }
+
+TEST_F(ProjectFileReaderTest, DesignersAreLoadedLikeFormsAndCountedAsBefore) {
+    ASSERT_EQ(read("App.VBP", CrLf({"Type=Exe", "UserControl=Controls\\Gauge.ctl", "Form=Main.frm",
+                                    "usercontrol=Dial.CTL", "UserDocument=Doc.dob", "PropertyPage=Page.pag",
+                                    "Designer=Env.Dsr", "RelatedDoc=notes.txt", "ResFile32=\"app.res\""})),
+              std::nullopt);
+    EXPECT_EQ(project.kind, ProjectKind::Vbp);
+    EXPECT_EQ(SourceEntriesToLoad(project, "VBP"), (std::vector<std::size_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(project.info.forms, 1);
+    EXPECT_EQ(project.info.modules, 7);  // designer lines have dots: counted as modules
+    EXPECT_EQ(KindOfProjectFile("x.mak"), ProjectKind::Mak);
+    EXPECT_EQ(KindOfProjectFile("x.frm"), ProjectKind::None);
+}

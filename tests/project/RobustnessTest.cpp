@@ -3,6 +3,7 @@
 
 #include "support/ProjectFixture.h"
 
+#include <algorithm>
 #include <random>
 
 using namespace quillbox::project;
@@ -36,9 +37,12 @@ TEST_F(RobustnessTest, BadSourcesGiveAResultCodeAndWriteNothing) {
         EXPECT_EQ(outcome.loads[0].result, c.result) << c.name;
         EXPECT_EQ(std::filesystem::last_write_time(path), before);
     }
-    // Random bytes in a module are read as (odd) lines, never a crash.
-    const OpenOutcome outcome = open(write("Binary.bas", binary));
+    // Random bytes without a NUL byte in a module are read as (odd) lines, never a crash.
+    std::string noise = binary;
+    std::replace(noise.begin(), noise.end(), '\0', 'x');
+    const OpenOutcome outcome = open(write("Noise.bas", noise));
     EXPECT_GE(outcome.loads[0].result.value_or(-9), 0);
+    EXPECT_FALSE(outcome.loads[0].binary);
 }
 
 TEST_F(RobustnessTest, ProjectNamingMissingFilesReportsEachAndGoesOn) {

@@ -1,5 +1,7 @@
 #include "project/SourceReader.h"
 
+#include "project/LoadTexts.h"
+
 #include "support/ProjectFixture.h"
 
 using namespace quillbox::project;
@@ -160,4 +162,64 @@ TEST_F(SourceReaderTest, ProjectSizedTablesHaveNoFixedCapacity) {
     EXPECT_EQ(read("Many.bas", code), 4);
     EXPECT_EQ(rowCount(), 1503);
     EXPECT_EQ(row(1503).key, "1503\tMany.bas\tP1499");
+}
+
+TEST_F(SourceReaderTest, DesignersAreReadByTheFormRule) {
+    for (const char* name : {"Gauge.ctl", "Doc.DOB", "Page.pag", "Env.Dsr"}) {
+        const RowNumber result = read(name, CrLf({"VERSION 5.00", "Begin VB.UserControl X", "   Caption = \"End\"",
+                                                  "End", "Attribute VB_Name = \"X\"", "Option Explicit",
+                                                  "Public Sub Refresh()", "End Sub"}));
+        EXPECT_EQ(row(2).name, "(attributes)") << name;
+        EXPECT_EQ(row(2).code, "Attribute VB_Name = \"X\"\r\n") << name;  // the description is skipped
+        EXPECT_EQ(result, 5) << name;
+        EXPECT_EQ(row(5).code, "Option Explicit\r\n") << name;
+        EXPECT_EQ(row(6).name, "Sub Refresh") << name;
+    }
+}
+
+TEST_F(SourceReaderTest, TheFirstGraphicsLineOfAFormNamesItsGraphicsFile) {
+    struct Case {
+        const char* line;
+        const char* reference;
+    };
+    const std::vector<Case> cases = {
+        {"   Icon = FORM1.FRX:0000", "FORM1.FRX"},
+        {"   Icon            =   \"Form1.frx\":0000", "Form1.frx"},
+        {"      List            =   $\"Form1.frx\":01A4", "Form1.frx"},
+        {"   Picture = \"Sub\\Pics.FRX\":0010", "Sub\\Pics.FRX"},
+        {"   Caption = \"a.frx: b\"", "\"a.frx"},  // a caption that looks like a reference
+    };
+    for (const Case& c : cases) {
+        project.graphicsRefs.clear();
+        read("F.frm", CrLf({"VERSION 5.00", "Begin VB.Form F", c.line, "   Picture = \"Other.frx\":0300", "End",
+                            "Sub A()", "End Sub"}));
+        EXPECT_EQ(project.graphicsRefs, std::vector<std::string>{c.reference}) << c.line;
+    }
+}
+
+TEST_F(SourceReaderTest, BinaryFilesAreNotSplit) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool binary;
+    };
+    const std::vector<Case> cases = {
+        {"OLD.FRM", std::string("\xff\xcc\x00\x10", 4) + "VERSION 2.00\r\nEnd\r\nSub A ()\r\nEnd Sub\r\n", true},
+        {"OLD.BAS", std::string("\xfc\x05\x00", 3) + "Sub A ()\r\nEnd Sub\r\n", true},
+        {"LATE.BAS", CrLf({"' a NUL byte after the first 64 bytes......................................",
+                           std::string("Sub A ()\0", 9), "End Sub"}), false},
+    };
+    for (const Case& c : cases) {
+        project.procedures.makeEmpty();
+        const SourceRead read = ReadSource(project, files, write(c.name, c.bytes), c.name);
+        EXPECT_EQ(read.binary, c.binary) << c.name;
+        if (c.binary) {
+            EXPECT_EQ(read.result, kErrorReadingFile) << c.name;
+            EXPECT_EQ(rowCount(), 1) << c.name;  // nothing is stored
+        } else {
+            EXPECT_GT(read.result, 0) << c.name;
+        }
+    }
+    EXPECT_EQ(BinaryFileMessage("SUB\\OLD.FRM"),
+              "SUB\\OLD.FRM is saved in binary format; open it in VB and save it as text");
 }

@@ -5,6 +5,7 @@
 #include "base/NameAndVersion.h"
 #include "base/Text.h"
 #include "host/qtkit/ShownText.h"
+#include "project/SourceReader.h"
 #include "shell/ProjectWindow.h"
 #include "shell/ShellFixture.h"
 #include "shell/SourceWindow.h"
@@ -28,7 +29,8 @@ namespace {
 using host::Answer;
 
 const std::string kSample = std::string(QUILLBOX_EXAMPLES_DIR) + "/StockKeeper.vbp";
-const std::vector<std::string> kFiles = {"frmMain.frm\t", "frmAbout.frm\t", "Inventory.bas\t", "StockItem.cls\t"};
+const std::vector<std::string> kFiles = {"frmMain.frm\t", "frmAbout.frm\t", "Inventory.bas\t", "StockItem.cls\t",
+                                         "Controls\\StockGauge.ctl\t"};
 
 // What the progress window showed when the report screen came up.
 struct ProgressSeen {
@@ -164,9 +166,9 @@ TEST_F(ReportCommands, CodeCounselSavesItsAdviceAndShowsItInAReportScreen) {
 TEST_F(ReportCommands, CodeLinkerSavesTheCrossReferenceAndShowsItInAReportScreen) {
     openThroughDialog(kSample);
     const project::ProcedureTable& table = project.procedures;
-    const std::string lastProcedure = text::UpperAscii(table.row(table.rowCount()).name);
+    const std::string lastProcedure(project::SearchName(text::UpperAscii(table.row(table.rowCount()).name)));
     expectHiddenAtTheEnd(run("mnuCodeXRef", Answer::Yes, "Form10"), "CodeLinker",
-                         {{"Label2", "stockitem.cls"}, {"Label1", QString::fromStdString(lastProcedure)}});
+                         {{"Label2", "controls\\stockgauge.ctl"}, {"Label1", QString::fromStdString(lastProcedure)}});
 
     const std::string path = reportPath(".XRF");
     const std::string saved = fileText(path);

@@ -49,16 +49,8 @@ TEST(FindSearch, BlankSearchTextFindsEveryRowWithCode) {
     EXPECT_EQ(Items(FindInProject(table, "", false)), std::vector<std::string>{"2:A.bas\tX"});
 }
 
-TEST(FindSearch, HitIsSelectedAtItsFirstOccurrenceIgnoringCaseAndScrolledIntoView) {
+TEST(FindSearch, HitIsFoundAtItsFirstOccurrenceIgnoringCaseAndScrolledIntoView) {
     EXPECT_EQ(FirstOccurrenceIgnoringCase("x = foo\r\ny = Foo\r\n", "Foo"), 4u);
-    // Shown, each CR LF is one character.
-    const ShownSpan second = HitSelection("a\r\nb\r\nx = FOO\r\n", "foo");
-    EXPECT_EQ(second.start, 8u);
-    EXPECT_EQ(second.length, 3u);
-    const ShownSpan acrossLines = HitSelection("a\r\nb = 1\r\nc = 2\r\n", "1\r\nC");
-    EXPECT_EQ(acrossLines.start, 6u);
-    EXPECT_EQ(acrossLines.length, 3u);
-    EXPECT_EQ(HitSelection("abc", "xyz").length, 0u);
     EXPECT_EQ(FirstOccurrenceIgnoringCase("abc", "ABD"), std::string_view::npos);
     EXPECT_EQ(LinesToScrollForHit(40, 16), 26);
     EXPECT_EQ(LinesToScrollForHit(14, 16), 0);

@@ -54,9 +54,12 @@ TEST_F(OpenFile, FileWindowsShowTheirFirstRowAndTheirLoadFailures) {
     start();
     folder.write("Good.bas", "Attribute VB_Name = \"Good\"\r\nDim a As Long\r\nSub Foo()\r\nEnd Sub\r\n");
     folder.write("Bad.bas", "Attribute VB_Name = \"Bad\"\r\nSub NoParen\r\nEnd Sub\r\n");
-    openThroughDialog(folder.write("Mixed.vbp", "Module=Gone; Gone.bas\r\nModule=Good; Good.bas\r\nModule=Bad; Bad.bas\r\n"));
+    folder.write("Old.frm", std::string("\xff\xcc\x00\x02", 4) + "frmOld");  // saved by VB3 in binary form
+    openThroughDialog(folder.write("Mixed.vbp", "Module=Gone; Gone.bas\r\nModule=Good; Good.bas\r\n"
+                                                "Module=Bad; Bad.bas\r\nForm=Old.frm\r\n"));
     EXPECT_EQ(captions(), (QStringList{"SourceWindow", "1: Gone.bas File not found", "2: Good.bas",
-                                       "3: Bad.bas Error reading file"}));
+                                       "3: Bad.bas Error reading file",
+                                       "4: Old.frm Old.frm is saved in binary format; open it in VB and save it as text"}));
     // The first file's window is the one brought to the front; the others keep the row
     // their load returned, the declarations before the first procedure.
     EXPECT_EQ(window->sourceWindows().active()->windowTitle(), "1: Gone.bas File not found");
@@ -173,12 +176,12 @@ TEST_F(OpenFile, TheOpenDialogAsksForSourceCodeAndCancelOrAPatternDoesNothing) {
     EXPECT_FALSE(window->sourceOpenedLast());
 }
 
-TEST_F(OpenFile, AnFrxFileGoesToTheFrxToolWhichIsNotThereYet) {
+TEST_F(OpenFile, AnFrxFileGoesToTheFrxTool) {
     start();
     QStringList recent;
     QObject::connect(window.get(), &shell::MainWindow::addToRecentList, [&](const QString& p) { recent << p; });
     openThroughDialog("/pictures/FORM1.FRX");
-    EXPECT_EQ(dialogs.messageTexts(), (std::vector<std::string>{"Eye:FRX is not available yet"}));
+    EXPECT_EQ(dialogs.messageTexts(), (std::vector<std::string>{"Cannot read /pictures/FORM1.FRX."}));
     EXPECT_EQ(recent, QStringList{"/pictures/FORM1.FRX"});
     EXPECT_EQ(window->windowTitle(), "QuillBox");
 }

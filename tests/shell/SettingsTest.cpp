@@ -76,3 +76,15 @@ TEST(Settings, SaveScreenPositionWritesBothWindowsInPlainDecimal) {
     EXPECT_EQ(settings.mainWindow.height, 10800);
     EXPECT_EQ(settings.projectWindow.width, 3600);
 }
+
+TEST(Settings, SaveGeneralOptionsWritesCheckValuesThatStartUpReadsBack) {
+    host::testing::MemorySettingsStore store;
+    shell::SaveGeneralOptions(store, {.oneWindow = true, .keepSingleFiles = false, .showToolTips = true});
+    EXPECT_EQ(store.read("Options", "No MDI", ""), "1");
+    EXPECT_EQ(store.read("Options", "Keep single files", ""), "0");
+    EXPECT_EQ(store.read("Options", "Show ToolTips", ""), "1");
+    const shell::Options options = LoadSettings(store, {}, {}).options;
+    EXPECT_TRUE(options.oneWindow);
+    EXPECT_FALSE(options.keepSingleFiles);
+    EXPECT_TRUE(options.showToolTips);
+}

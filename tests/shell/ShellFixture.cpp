@@ -60,7 +60,9 @@ std::string ShellFixture::writeThreeFileProject() {
 void ShellFixture::start() {
     const shell::Services services{files, settings, dialogs, help, clipboard, folders};
     window = std::make_unique<shell::MainWindow>(project, services);
-    app::BuildTools(*window, project, services);
+    printer.setOutputFormat(QPrinter::PdfFormat);  // as if "Print to file" was chosen: never a real printer
+    printing = std::make_unique<app::Printing>(app::Printing{{printer, dialogs}, {}});
+    app::BuildTools(*window, project, services, *printing);
     window->show();
 }
 

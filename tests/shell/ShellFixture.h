@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BuildTools.h"
 #include "host/local/LocalFileSystem.h"
 #include "host/qt/QtProgramFolders.h"
 #include "host/testing/MemoryClipboard.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QPrinter>
 #include <QStringList>
 
 class QPlainTextEdit;
@@ -63,6 +65,8 @@ protected:
     host::testing::RecordingHelp help;
     host::testing::MemoryClipboard clipboard;
     host::QtProgramFolders folders;
+    QPrinter printer;
+    std::unique_ptr<app::Printing> printing;
     std::unique_ptr<shell::MainWindow> window;
 };
 

@@ -47,4 +47,17 @@ inline std::string StripSuffix(std::string_view s) {
     return std::string(last == '%' || last == '&' || last == '$' || last == '#' ? s.substr(0, s.size() - 1) : s);
 }
 
+// A recorded procedure name without the keywords a header leaves in front of it.
+inline std::string DropKeywords(std::string N) {
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (const std::string keyword : {"SUB ", "FUNCTION ", "PROPERTY ", "GET ", "LET ", "SET ", "STATIC "})
+            if (UCase(Left(N, keyword.size())) == keyword) {
+                N = Mid(N, keyword.size() + 1);
+                dropped = true;
+            }
+    }
+    return N;
+}
+
 }  // namespace quillbox::testing::basic

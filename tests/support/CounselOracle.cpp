@@ -24,16 +24,22 @@ public:
         std::vector<Candidate> declares;
         for (RowNumber r = 1; r <= rowCount_; ++r) {
             const std::string T = Trim(UCase(code(r)));
-            const std::string M = std::string(CrLf) + "DECLARE ";
-            if (InStr(T, M) == 0) continue;
             std::size_t p = 1;
             for (;;) {
-                const std::size_t pF = InStr(p, T, M + "FUNCTION"), pS = InStr(p, T, M + "SUB");
-                std::size_t start;
-                if (pF > 0 && pS > 0) start = pF < pS ? pF + 19 : pS + 14;
-                else if (pF > 0) start = pF + 19;
-                else if (pS > 0) start = pS + 14;
-                else break;
+                // The earliest Declare, bare or after PRIVATE or PUBLIC; the name starts
+                // one blank after FUNCTION or SUB.
+                std::size_t found = 0, start = 0;
+                for (const std::string modifier : {"", "PRIVATE ", "PUBLIC "}) {
+                    const std::string M = std::string(CrLf) + modifier + "DECLARE ";
+                    for (const std::string keyword : {"FUNCTION", "SUB"}) {
+                        const std::size_t at = InStr(p, T, M + keyword);
+                        if (at > 0 && (found == 0 || at < found)) {
+                            found = at;
+                            start = at + M.size() + keyword.size() + 1;
+                        }
+                    }
+                }
+                if (found == 0) break;
                 const std::size_t e = InStr(start + 1, T, " ");
                 if (e == 0) break;
                 declares.push_back({StripSuffix(Mid(T, start, e - start)), r, 0});
@@ -47,14 +53,21 @@ public:
         std::vector<Candidate> globals;
         for (RowNumber r = 1; r <= rowCount_; ++r) {
             const std::string T = std::string(CrLf) + Trim(UCase(code(r)));
-            const std::string M = std::string(CrLf) + "GLOBAL ";
-            for (std::size_t k = InStr(T, M); k > 0; k = InStr(k + 1, T, M)) {
+            const std::string& name = project_.procedures.row(r).name;
+            const bool section = name.size() >= 13 && name.substr(name.size() - 13) == "declarations)";
+            for (std::size_t k = InStr(T, CrLf); k > 0; k = InStr(k + 1, T, CrLf)) {
+                const std::string line = Mid(T, k + 2);
+                const bool global = line.starts_with("GLOBAL ");
+                const bool constant = section && (line.starts_with("PUBLIC CONST ") || line.starts_with("PRIVATE CONST "));
+                if (!global && !constant) continue;
                 std::size_t e = InStr(k + 1, T, CrLf);
                 if (e == 0) e = T.size() + 1;
                 std::string L = Trim(Mid(T, k + 2, e - k - 2));
                 for (std::string_view cut : {"'", " AS ", " = "})
                     if (InStr(L, cut) > 0) L = Trim(Left(L, InStr(L, cut) - 1));
-                std::string D = InStr(L, "CONST ") > 0 ? Trim(Mid(L, 13)) : Trim(Mid(L, 7));
+                std::string D;
+                if (constant) D = Trim(Mid(L, InStr(L, "CONST ") + 6));
+                else D = InStr(L, "CONST ") > 0 ? Trim(Mid(L, 13)) : Trim(Mid(L, 7));
                 const std::size_t o = InStr(D, "("), c = InStr(D, ")"), s = InStr(D, ", ");
                 if (s > 0 && !(o < s && s < c)) {
                     while (InStr(D, ", ") > 0) {
@@ -90,10 +103,7 @@ public:
         for (RowNumber r = 1; r <= rowCount_; ++r) {
             std::string N = project::NameOfKey(key(r));
             if (Trim(N).empty() || InStr(N, "declarations)") > 0) continue;
-            const std::string lower = LCase(N);
-            if (InStr(lower, "function") > 0 || InStr(lower, "sub") > 0 || InStr(lower, "attribute") > 0)
-                if (InStr(N, " ") > 0) N = Mid(N, InStr(N, " ") + 1);
-            N = StripSuffix(N);
+            N = StripSuffix(DropKeywords(N));
             if (project::IsEventProcedure(N) || Trim(N).empty()) continue;
             N = UCase(N);
             std::int64_t rows = 0;

@@ -14,7 +14,8 @@ std::string BuildCrossReferenceOracle(const project::Project& project, std::stri
     for (project::RowNumber i = 1; i <= table.rowCount(); ++i) {
         const std::string K = Trim(UCase(table.row(i).key));
         if (K.empty()) continue;
-        const std::string F = LCase(project::FileOfKey(K)), N = UCase(project::NameOfKey(K));
+        const std::string F = LCase(project::FileOfKey(K));
+        const std::string N = DropKeywords(UCase(project::NameOfKey(K)));
         if (F != previous) {
             if (counter == 0) s += "none found" + nl + nl;
             s += nl + "Module " + F + nl + nl;

@@ -45,6 +45,25 @@ TEST(CrossReference, CountsReferencesToAFormsProcedureOnlyFromThatForm) {
                                    "\r\nModule form2.frm\r\n\r\nNone found\r\n\r\n" + kTail);
 }
 
+TEST(CrossReference, SearchesProceduresWithModifiersUnderTheirBareNames) {
+    const project::Project project = ProjectOf({
+        {"Module1.bas", "Sub Start", CrLf({"Public Sub Start()", "    x = Total(1): Set o = New Item", "End Sub"})},
+        {"Module1.bas", "Function Total", CrLf({"Private Function Total(n)", "    Start", "End Function"})},
+        {"Item.cls", "Property Get Value", CrLf({"Public Property Get Value()", "End Property"})},
+        {"Item.cls", "Get Count", CrLf({"Property Get Count()", "    Count = Value", "End Property"})},
+        {"Item.cls", "Static Sub Tally", CrLf({"Private Static Sub Tally()", "    Debug.Print Count", "End Sub"})},
+        {"Form1.frm", "Sub cmdGo_Click", CrLf({"Private Sub cmdGo_Click()", "    Tally", "End Sub"})},
+    });
+    // The first column is the name searched; the referrer keeps its recorded name.
+    EXPECT_EQ(XrefOf(project), kHead +
+                                   "\r\nModule module1.bas\r\n\r\nSTART\tmodule1.bas\tFUNCTION TOTAL\r\n"
+                                   "TOTAL\tmodule1.bas\tSUB START\r\n"
+                                   "\r\nModule item.cls\r\n\r\nVALUE\titem.cls\tGET COUNT\r\n"
+                                   "COUNT\titem.cls\tSTATIC SUB TALLY\r\n"
+                                   "TALLY\tform1.frm\tSUB CMDGO_CLICK\r\n"
+                                   "\r\nModule form1.frm\r\n\r\nNone found\r\n\r\n" + kTail);
+}
+
 TEST(CrossReference, SaysNoneFoundForModulesWithoutReferences) {
     const project::Project project = ProjectOf({
         {"A.bas", "Alone", CrLf({"Sub Alone()", "End Sub"})},
@@ -53,8 +72,8 @@ TEST(CrossReference, SaysNoneFoundForModulesWithoutReferences) {
         {"C.bas", "Add", CrLf({"Sub Add()", "End Sub"})},
         {"C.bas", "Other", CrLf({"Sub Other()", "    AddItem 1: Address = 2", "End Sub"})},
     });
-    // The first module gets no "none found" before its heading. Sub Keyword is
-    // searched as SUB KEYWORD; Add is found inside AddItem and Address.
+    // The first module gets no "none found" before its heading. A row without a key
+    // is never a referrer; Add is found inside AddItem and Address.
     EXPECT_EQ(XrefOf(project), kHead +
                                    "\r\nModule a.bas\r\n\r\nnone found\r\n\r\n"
                                    "\r\nModule b.bas\r\n\r\nnone found\r\n\r\n"
@@ -74,9 +93,9 @@ TEST(CrossReference, ShowsEachFileAndProcedureAsItGoesInTheSearchAndInTheWriting
     xref::BuildCrossReference(project, "12-22-2026", progress);
     // The search of every row takes the time: the window never waits there with empty labels.
     const std::vector<std::string> search = {"file form1.frm",   "yield",          "file form1.frm",
-                                             "procedure SUB FORM_LOAD", "yield", "file module1.bas",
+                                             "procedure FORM_LOAD", "yield", "file module1.bas",
                                              "procedure WORK",   "yield"};
-    const std::vector<std::string> writing = {"file form1.frm", "yield", "procedure SUB FORM_LOAD", "yield",
+    const std::vector<std::string> writing = {"file form1.frm", "yield", "procedure FORM_LOAD", "yield",
                                               "file module1.bas", "procedure WORK", "yield"};
     std::vector<std::string> both = search;
     both.insert(both.end(), writing.begin(), writing.end());

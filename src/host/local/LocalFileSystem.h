@@ -15,6 +15,8 @@ public:
     std::optional<std::string> readStart(std::string_view path, std::size_t maxBytes) const override;
     bool exists(std::string_view path) const override;
     std::optional<Failure> writeFile(std::string_view path, std::string_view bytes) override;
+    std::optional<Failure> replaceFile(std::string_view path, std::string_view bytes) override;
+    std::optional<Failure> writeAt(std::string_view path, std::uint64_t offset, std::string_view bytes) override;
     std::optional<Failure> createFolder(std::string_view path) override;
 
     // The existing file or folder that path names, or nothing when there is none.

@@ -4,7 +4,7 @@
 
 namespace quillbox::host {
 
-std::string QtProgramFolders::reportFolder() const {
+std::string QtProgramFolders::dataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 }
 

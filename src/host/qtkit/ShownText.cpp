@@ -1,19 +1,13 @@
 #include "host/qtkit/ShownText.h"
 
-#include "host/qtkit/Windows1252.h"
-
-#include <QStringDecoder>
+#include "host/qtkit/CodeEncoding.h"
 
 namespace quillbox::host {
 
-QString ShownName(std::string_view bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString name = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    return utf8.hasError() ? FromWindows1252(bytes) : name;
-}
+QString ShownName(std::string_view bytes) { return DecodeShown(bytes); }
 
 QString ShownCode(std::string_view bytes) {
-    QString shown = FromWindows1252(bytes);
+    QString shown = DecodeShown(bytes);
     shown.replace("\r\n", "\n");
     return shown;
 }
@@ -21,7 +15,7 @@ QString ShownCode(std::string_view bytes) {
 std::string CodeOfShown(const QString& shown) {
     QString code = shown;
     code.replace('\n', "\r\n");
-    return ToWindows1252(code);
+    return EncodeChosen(code);
 }
 
 }  // namespace quillbox::host

@@ -7,13 +7,16 @@
 
 namespace quillbox::host {
 
-// A file or path name as bytes: UTF-8 when the bytes are valid UTF-8 (names of this
-// machine), otherwise Windows-1252 (names written in project files on Windows).
+// Names and code texts as bytes, shown decoded by the rule of CodeEncoding.h: UTF-8
+// when they are UTF-8 with a non-ASCII byte, otherwise in the chosen encoding
+// (Windows-1252 unless the settings say otherwise).
+
+// A file or path name, or any one-line text: captions, labels, list entries.
 QString ShownName(std::string_view bytes);
 
-// A code text as bytes, decoded as Windows-1252, with its CR LF line ends as "\n".
+// A code text, with its CR LF line ends as "\n".
 QString ShownCode(std::string_view bytes);
-// The reverse: shown text as Windows-1252 bytes with CR LF line ends.
+// The reverse for typed text: bytes in the chosen encoding with CR LF line ends.
 std::string CodeOfShown(const QString& shown);
 
 }  // namespace quillbox::host

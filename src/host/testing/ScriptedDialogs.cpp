@@ -28,6 +28,11 @@ std::optional<std::string> ScriptedDialogs::openFile(const FileDialogRequest& re
     return Next(files_);
 }
 
+std::optional<std::string> ScriptedDialogs::saveFile(const FileDialogRequest& request) {
+    fileRequests_.push_back(request);
+    return Next(files_);
+}
+
 bool ScriptedDialogs::printerSetup(const std::string& title) {
     printerSetupTitles_.push_back(title);
     return acceptPrinterSetup_;

@@ -1,0 +1,58 @@
+#include "frx/CompanionSource.h"
+
+#include "project/SourcePaths.h"
+#include "base/Text.h"
+
+#include <array>
+#include <cctype>
+
+namespace quillbox::frx {
+
+namespace {
+
+constexpr std::size_t kMostHexDigits = 16;
+
+std::optional<std::uint64_t> HexNumber(std::string_view digits) {
+    if (digits.empty() || digits.size() > kMostHexDigits) return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : digits) {
+        const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+        value = value << 4 | static_cast<std::uint64_t>(digit);
+    }
+    return value;
+}
+
+}  // namespace
+
+std::vector<std::uint64_t> OffsetsNamedIn(std::string_view source, std::string_view frxFileName) {
+    const std::string upperSource = text::UpperAscii(source);
+    const std::string reference = "\"" + text::UpperAscii(frxFileName) + "\":";
+    std::vector<std::uint64_t> offsets;
+    for (std::size_t at = upperSource.find(reference); at != std::string::npos; at = upperSource.find(reference, at + 1)) {
+        const std::size_t digitsStart = at + reference.size();
+        std::size_t digitsEnd = digitsStart;
+        while (digitsEnd < source.size() && std::isxdigit(static_cast<unsigned char>(source[digitsEnd]))) ++digitsEnd;
+        if (auto offset = HexNumber(source.substr(digitsStart, digitsEnd - digitsStart))) offsets.push_back(*offset);
+    }
+    return offsets;
+}
+
+std::optional<std::string> CompanionSourcePath(const host::FileSystem& files, std::string_view frxPath) {
+    static constexpr std::array<std::string_view, 5> kExtensions{".frm", ".ctl", ".dob", ".pag", ".dsr"};
+    const std::string name = project::FileNameOf(frxPath);
+    const std::size_t dot = name.rfind('.');
+    const std::string base = project::FolderOf(frxPath) + name.substr(0, dot == std::string::npos ? name.size() : dot);
+    for (std::string_view extension : kExtensions)
+        if (std::string candidate = base + std::string(extension); files.exists(candidate)) return candidate;
+    return std::nullopt;
+}
+
+std::vector<std::uint64_t> CompanionOffsets(const host::FileSystem& files, std::string_view frxPath) {
+    const std::optional<std::string> companion = CompanionSourcePath(files, frxPath);
+    if (!companion) return {};
+    const std::optional<std::string> source = files.readFile(*companion);
+    if (!source) return {};
+    return OffsetsNamedIn(*source, project::FileNameOf(frxPath));
+}
+
+}  // namespace quillbox::frx

@@ -1,0 +1,239 @@
+#include "frx/FrxCommand.h"
+
+#include "base/NameAndVersion.h"
+#include "base/Text.h"
+#include "frx/FrxWindow.h"
+#include "frx/IconChangerWindow.h"
+#include "frx/IconReplacement.h"
+#include "frx/PictureKind.h"
+#include "host/qtkit/OverridePointer.h"
+#include "host/qtkit/PictureImage.h"
+#include "shell/SourceWindow.h"
+#include "shell/ToolHost.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QComboBox>
+#include <QMdiSubWindow>
+
+namespace quillbox::frx {
+
+namespace {
+
+using host::MessageIcon;
+using ListMode = shell::ToolHost::ListMode;
+
+constexpr const char* kToolTitle = "EYE:FRX";
+constexpr std::size_t kChunkSize = 32000;  // a picture larger than this takes a while: the hourglass shows
+constexpr QSize kStartSize(420, 320);
+constexpr int kRoomy = 2000;
+
+const host::FileDialogRequest kFrxOpenDialog{"Eye:FRX", "*.FRX", "*.FRX", "Grapics forms files (*.FRX)|*.FRX"};
+const host::FileDialogRequest kGeneralOpenDialog{
+    "Open VB sourcecode files", "*.MAK; *.VBP", "*.mak; *.vbp",
+    "Project files (*.MAK)|*.MAK|Forms(*.FRM)|*.FRM|Modules(*.BAS)|*.BAS|Grapics forms files (*.FRX)|*.FRX|"
+    "All file formats (*.*)|*.*"};
+const host::FileDialogRequest kIconSaveDialog{"Eye:FRX", "EYEFRX.ICO", "*.ICO", "Icon files (*.ICO)|*.ICO"};
+const host::FileDialogRequest kBitmapSaveDialog{"Eye:FRX", "EYEFRX.BMP", "*.BMP", "Bitmap files (*.BMP)|*.BMP"};
+
+std::string ImageFileBytes(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes.toStdString();
+}
+
+// A picture saved under a bitmap name keeps its own format (a bitmap, an icon, a
+// metafile); GIF and JPEG pictures become bitmaps.
+std::string OwnFormatBytes(const std::string& bytes, const QImage& image) {
+    const PictureKind kind = KindOfPicture(bytes);
+    return kind == PictureKind::Gif || kind == PictureKind::Jpeg ? ImageFileBytes(image, "BMP") : bytes;
+}
+
+}  // namespace
+
+FrxCommand::FrxCommand(shell::ToolHost& host, const shell::Services& services)
+    : QObject(&host.parentWindow()), host_(host), services_(services) {
+    host.onFrxFileChosen(*this, [this](const std::string& path) { openFrxFile(path); });
+    host.onFrxCopyPressed(*this, [this] {
+        if (actionCaption() == kGraphicShown) copyGraphic();
+    });
+    connect(&host.procList(), &QComboBox::activated, this,
+            [this](int index) { choose(host_.procList(), index, kIconShown); });
+    connect(&host.objectList(), &QComboBox::activated, this,
+            [this](int index) { choose(host_.objectList(), index, kGraphicShown); });
+    // "&Close windows" and opening source code leave the tool.
+    connect(&host.action("MenuSluitMDI"), &QAction::triggered, this, [this] {
+        if (child_) child_->close();
+    });
+    host.onSourceWindowActivated(*this, [this](shell::SourceWindow&) {
+        if (child_ && host_.listMode() == ListMode::Sections) child_->close();
+    });
+}
+
+void FrxCommand::openFrxFile(const std::string& path) {
+    std::optional<FrxFile> opened = OpenFrxFile(services_.files, path);
+    if (!opened) {
+        message("Cannot read " + path + ".", MessageIcon::Information, kToolTitle);
+        return;
+    }
+    host_.closeProject();
+    file_ = std::move(opened);
+    loadWindow();
+    fillLists();
+    host_.openDialog() = kFrxOpenDialog;
+    host_.setListMode(ListMode::Pictures);
+    for (const char* item : {"MenuSluitMDI", "MenuProjectInfo", "MenuToonMak"}) host_.action(item).setEnabled(true);
+    host_.setCopyButtonEnabled(true);
+    host_.action("MenuTrap").trigger();
+    child_->resize(child_->size().expandedTo(kStartSize));
+}
+
+void FrxCommand::loadWindow() {
+    if (!window_) {
+        window_ = new FrxWindow;
+        child_ = &host_.addChildWindow(*window_);
+        connect(&window_->openFrx(), &QAction::triggered, this, [this] { host_.action("MenuOpenen").trigger(); });
+        connect(&window_->save(), &QAction::triggered, this, &FrxCommand::saveShownPicture);
+        connect(&window_->back(), &QAction::triggered, this, [this] { child_->close(); });
+        connect(&window_->exit(), &QAction::triggered, this, &FrxCommand::exitProgram);
+        connect(&window_->replaceIcon(), &QAction::triggered, this, &FrxCommand::replaceIcon);
+        connect(&window_->copy(), &QAction::triggered, this, &FrxCommand::copyOrSave);
+        connect(&window_->helpContents(), &QAction::triggered, this, [this] { services_.help.showContents(); });
+        connect(&window_->about(), &QAction::triggered, this, [this] { host_.action("MenuOver").trigger(); });
+        connect(window_, &FrxWindow::closing, this, &FrxCommand::unloadWindow);
+    }
+    // Another file's pictures are not this one's: nothing is shown until one is chosen.
+    shown_.reset();
+    window_->clearPicture();
+    window_->copy().setText(kNothingShown);
+    window_->setWindowTitle(QString::fromStdString(file_->path));
+    child_->show();
+    window_->setFocus();
+}
+
+void FrxCommand::fillLists() {
+    const struct {
+        QComboBox& list;
+        FrxList items;
+    } lists[] = {{host_.procList(), FrxList::Icons}, {host_.objectList(), FrxList::Graphics}};
+    for (const auto& [list, items] : lists) {
+        list.clear();
+        for (const ListEntry& entry : ListEntries(file_->listing, items))
+            list.addItem(QString::fromStdString(entry.text), QVariant::fromValue<qulonglong>(entry.item.position));
+        list.setCurrentIndex(-1);
+    }
+}
+
+void FrxCommand::choose(QComboBox& list, int index, const char* caption) {
+    if (host_.listMode() != ListMode::Pictures || !file_ || !window_ || index < 0) return;
+    const std::optional<FrxItem> item = file_->itemAt(list.itemData(index).toULongLong());
+    const std::optional<std::string_view> bytes = item ? PictureBytes(file_->bytes, *item) : std::nullopt;
+    std::optional<QImage> image;
+    if (bytes && KindOfPicture(*bytes) != PictureKind::Invalid) {
+        std::optional<host::OverridePointer> busy;
+        if (bytes->size() > kChunkSize) busy.emplace(Qt::WaitCursor);
+        image = host::PictureImage(*bytes);
+    }
+    if (!image) {
+        message("Invalid picture format", MessageIcon::Information, kToolTitle);
+        return;
+    }
+    show(ShownPicture{std::string(*bytes), *image}, caption);
+}
+
+void FrxCommand::show(ShownPicture picture, const char* caption) {
+    window_->showPicture(picture.image);
+    window_->copy().setText(caption);
+    // The window grows to show the whole picture, as far as the client area allows.
+    const QSize room = child_->parentWidget() ? child_->parentWidget()->size() : QSize(kRoomy, kRoomy);
+    const QSize wanted = picture.image.size() + (child_->size() - window_->centralWidget()->size()) + QSize(8, 8);
+    child_->resize(child_->size().expandedTo(wanted).boundedTo(room));
+    shown_ = std::move(picture);
+}
+
+void FrxCommand::unloadWindow() {
+    if (host_.listMode() == ListMode::Pictures) {
+        host_.openDialog() = kGeneralOpenDialog;
+        host_.closeProject();
+    }
+    file_.reset();
+    shown_.reset();
+    window_ = nullptr;  // closed windows go once control returns to the event loop
+    child_ = nullptr;
+}
+
+std::string FrxCommand::actionCaption() const {
+    return window_ ? window_->copy().text().toStdString() : std::string(kNothingShown);
+}
+
+void FrxCommand::copyOrSave() {
+    if (actionCaption() == kGraphicShown) copyGraphic();
+    else saveShownPicture();
+}
+
+void FrxCommand::copyGraphic() {
+    if (!shown_) return;
+    services_.clipboard.clear();
+    const bool metafile = KindOfPicture(shown_->bytes) == PictureKind::Wmf;
+    services_.clipboard.setPicture({ImageFileBytes(shown_->image, "PNG"), metafile ? shown_->bytes : std::string()});
+    message("The picture is copied to Clipboard", MessageIcon::None, kProgramTitle);
+}
+
+void FrxCommand::saveShownPicture() {
+    if (!shown_) return;
+    const std::string caption = actionCaption();
+    if (caption == kIconShown) savePicture(kIconSaveDialog, shown_->bytes);
+    else if (caption == kGraphicShown) savePicture(kBitmapSaveDialog, OwnFormatBytes(shown_->bytes, shown_->image));
+}
+
+void FrxCommand::savePicture(const host::FileDialogRequest& dialog, const std::string& bytes) {
+    const std::optional<std::string> chosen = services_.dialogs.saveFile(dialog);
+    if (!chosen || text::TrimBlanks(*chosen).empty()) return;
+    if (const std::optional<Failure> failure = services_.files.writeFile(*chosen, bytes))
+        message("Cannot write " + *chosen + " (" + failure->message + ").", MessageIcon::Information, kToolTitle);
+}
+
+void FrxCommand::replaceIcon() {
+    QComboBox& icons = host_.procList();
+    if (!file_ || host_.listMode() != ListMode::Pictures || icons.currentIndex() < 0) {
+        message("No icon selected", MessageIcon::None, kProgramTitle);
+        return;
+    }
+    const std::optional<FrxItem> target = file_->itemAt(icons.currentData().toULongLong());
+    if (!target) return;
+    const ReplacementOutcome refusal = CheckReplacementTarget(file_->bytes, *target);
+    if (refusal != ReplacementOutcome::Replaced) {
+        message(ReplacementMessage({refusal, {}}, file_->path, {}), MessageIcon::Information, kToolTitle);
+        return;
+    }
+    IconChangerWindow changer(
+        services_.files, [&](const std::string& iconPath) { return replaceWith(*target, iconPath); }, window_);
+    changer.exec();
+}
+
+bool FrxCommand::replaceWith(const FrxItem& target, const std::string& iconPath) {
+    const ReplacementResult result = ReplaceIcon(services_.files, file_->path, target, iconPath);
+    if (result.outcome != ReplacementOutcome::Replaced) {
+        message(ReplacementMessage(result, file_->path, iconPath), MessageIcon::Information, kToolTitle);
+        return false;
+    }
+    if (std::optional<std::string> bytes = services_.files.readFile(file_->path)) file_->bytes = std::move(*bytes);
+    const std::optional<std::string_view> replaced = PictureBytes(file_->bytes, target);
+    const std::string icon(replaced.value_or(std::string_view()));
+    if (std::optional<QImage> image = host::PictureImage(icon)) show(ShownPicture{icon, *image}, kIconShown);
+    return true;
+}
+
+void FrxCommand::exitProgram() {
+    const host::Answer answer = services_.dialogs.ask(
+        {"Exit QuillBox?", "Exit", host::MessageButtons::YesNo, MessageIcon::Stop});
+    if (answer == host::Answer::Yes) host_.action("MenuAfsluiten").trigger();
+}
+
+void FrxCommand::message(const std::string& text, MessageIcon icon, const char* title) {
+    services_.dialogs.ask({text, title, host::MessageButtons::Ok, icon});
+}
+
+}  // namespace quillbox::frx

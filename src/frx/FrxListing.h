@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillbox::frx {
+
+// The oldest files chain entries of [3-byte size][1 unused byte][data]; later ones hold
+// records at offsets that the form's source names.
+enum class FrxLayout { Old, Vb56 };
+
+enum class FrxList { Icons, Graphics };
+
+// One listed picture.
+struct FrxItem {
+    FrxList list = FrxList::Graphics;
+    std::uint64_t position = 0;                  // 1-based: the entry's header, the record's first byte
+    std::uint64_t dataOffset = 0;                // 0-based: the picture's first byte
+    std::optional<std::uint64_t> declaredSize;   // nothing when the size itself lies past the end
+};
+
+struct FrxListing {
+    FrxLayout layout = FrxLayout::Vb56;
+    std::vector<FrxItem> items;  // in file order
+};
+
+// Lists the pictures of an FRX file's bytes. recordOffsets are the 0-based offsets that
+// the companion source refers to (in any order, repeats allowed); without any that lie
+// inside the file the records are walked from offset 0.
+FrxListing ListFrxPictures(std::string_view file, const std::vector<std::uint64_t>& recordOffsets);
+
+// The picture's declared bytes, or nothing when they run past the end of the file.
+std::optional<std::string_view> PictureBytes(std::string_view file, const FrxItem& item);
+
+// An item of the icon or the graphic list with its text ("Icon 3", "Graphic 1"),
+// numbered within that list in file order.
+struct ListEntry {
+    std::string text;
+    FrxItem item;
+};
+
+std::vector<ListEntry> ListEntries(const FrxListing& listing, FrxList list);
+
+std::string_view LayoutName(FrxLayout layout);
+
+}  // namespace quillbox::frx

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "frx/FrxListing.h"
+#include "host/FileSystem.h"
+
+#include <string>
+#include <string_view>
+
+namespace quillbox::frx {
+
+// Only an icon file of exactly this size fits an icon entry without moving the rest of
+// the FRX file: a 32 x 32 pixel, 16-colour icon with one image.
+inline constexpr std::uint64_t kReplaceableIconSize = 766;
+
+enum class ReplacementOutcome {
+    Replaced,
+    TargetNotIconSize,   // the chosen entry's picture is not 766 bytes
+    TargetPastEnd,       // the chosen entry's picture runs past the end of the FRX file
+    FrxUnreadable,
+    IconUnreadable,
+    IconNotIconSize,     // the chosen icon file is not 766 bytes
+    NotAnIcon,           // the chosen file is not an icon file
+    BackupFailed,
+    WriteFailed,
+};
+
+struct ReplacementResult {
+    ReplacementOutcome outcome = ReplacementOutcome::Replaced;
+    std::string reason;  // the file service's reason, for the failures that have one
+};
+
+// Why the entry cannot take a new icon: Replaced when it can.
+ReplacementOutcome CheckReplacementTarget(std::string_view frxBytes, const FrxItem& target);
+
+// Why the file cannot serve as the new icon: Replaced when it can.
+ReplacementOutcome CheckReplacementIcon(std::string_view iconBytes);
+
+// The backup kept beside the FRX file before it is first changed.
+std::string BackupPathOf(std::string_view frxPath);
+
+// Writes the icon file's 766 bytes over the entry's picture in one write. The FRX file
+// is read again and both checks run first; a refusal or a failure leaves it unchanged.
+// Unless a backup exists already, the file's bytes are copied to BackupPathOf first.
+ReplacementResult ReplaceIcon(host::FileSystem& files, std::string_view frxPath, const FrxItem& target,
+                              std::string_view iconPath);
+
+// The message that tells the user why nothing was replaced; empty for Replaced.
+std::string ReplacementMessage(const ReplacementResult& result, std::string_view frxPath, std::string_view iconPath);
+
+}  // namespace quillbox::frx

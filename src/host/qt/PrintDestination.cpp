@@ -1,0 +1,48 @@
+#include "host/qt/PrintDestination.h"
+
+#include "base/NameAndVersion.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+namespace quillbox::host {
+
+namespace {
+
+constexpr std::string_view kNothingPrinted = "Nothing was printed: ";
+
+bool NoPrinter() { return QPrinterInfo::availablePrinters().isEmpty(); }
+
+}  // namespace
+
+std::unique_ptr<QtPrintSurface> PrintDestination::begin(std::string_view documentName) {
+    if (printer_.outputFormat() == QPrinter::PdfFormat || NoPrinter()) {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const std::optional<std::string> chosen = dialogs_.saveFile(
+            {"Print to PDF file", (folder + "/").toStdString() + std::string(documentName) + ".pdf", "pdf",
+             "PDF files (*.pdf)|*.pdf"});
+        if (!chosen || chosen->empty()) {
+            tell(std::string(kNothingPrinted) + (NoPrinter() ? "there is no printer, and no PDF file was named."
+                                                              : "no PDF file was named."));
+            return nullptr;
+        }
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(QString::fromStdString(*chosen));
+    }
+    QtPrintSurface::Started started = QtPrintSurface::Begin(printer_);
+    if (!started.surface) tell(std::string(kNothingPrinted) + started.failure->message);
+    return std::move(started.surface);
+}
+
+void PrintDestination::tellOutcome(const QtPrintSurface& document) {
+    if (document.failure()) {
+        tell("The printout was lost: " + document.failure()->message);
+    } else if (!document.pdfPath().empty()) {
+        tell("Printed to " + document.pdfPath());
+    }
+}
+
+void PrintDestination::tell(const std::string& text) { dialogs_.ask({text, kProgramTitle}); }
+
+}  // namespace quillbox::host

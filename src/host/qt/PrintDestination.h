@@ -1,0 +1,33 @@
+#pragma once
+
+#include "host/Dialogs.h"
+#include "host/qt/QtPrintSurface.h"
+
+#include <memory>
+#include <string_view>
+
+class QPrinter;
+
+namespace quillbox::host {
+
+// Where the program's printed documents go: the printer chosen under "Printer setup..."
+// (the default printer at first), or a PDF file when the machine has no printer or
+// printing to a file was chosen there. The user names each PDF file.
+class PrintDestination {
+public:
+    PrintDestination(QPrinter& printer, Dialogs& dialogs) : printer_(printer), dialogs_(dialogs) {}
+
+    // Starts a document; a PDF is offered as documentName.pdf in the documents folder.
+    // Nothing when it cannot start (the user has been told why).
+    std::unique_ptr<QtPrintSurface> begin(std::string_view documentName);
+    // After the document ended: says where a PDF went, or why the document was lost.
+    void tellOutcome(const QtPrintSurface& document);
+
+private:
+    void tell(const std::string& text);
+
+    QPrinter& printer_;
+    Dialogs& dialogs_;
+};
+
+}  // namespace quillbox::host

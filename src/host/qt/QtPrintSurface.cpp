@@ -1,0 +1,155 @@
+#include "host/qt/QtPrintSurface.h"
+
+#include "host/qtkit/Windows1252.h"
+
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <QRawFont>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
+
+namespace quillbox::host {
+
+namespace {
+
+constexpr int kDotsPerInch = 1440;
+constexpr char16_t kDoubleArrow = 0x21D2;
+constexpr unsigned char kSymbolArrow = 222;
+
+bool IsSymbolFont(const std::string& name) { return QString::fromStdString(name).compare("Symbol", Qt::CaseInsensitive) == 0; }
+
+// The first of the machine's fonts that draws the double arrow; Qt's fallback otherwise.
+QString ArrowFamily() {
+    static const QString family = [] {
+        for (const char* candidate : {"Symbol", "DejaVu Sans", "Liberation Sans", "FreeSerif", "Noto Sans Symbols"}) {
+            QFont font(candidate);
+            font.setStyleStrategy(QFont::NoFontMerging);
+            if (QRawFont::fromFont(font).supportsCharacter(char32_t(kDoubleArrow))) return QString(candidate);
+        }
+        return QString("Symbol");
+    }();
+    return family;
+}
+
+QString PrinterName(const QPrinter& printer) {
+    return printer.printerName().isEmpty() ? QString("the printer") : printer.printerName();
+}
+
+}  // namespace
+
+QtPrintSurface::Started QtPrintSurface::Begin(QPrinter& printer) {
+    printer.setResolution(kDotsPerInch);
+    std::unique_ptr<QTemporaryFile> pdf;
+    std::string pdfPath;
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        const QFileInfo target(printer.outputFileName());
+        pdfPath = target.absoluteFilePath().toStdString();
+        pdf = std::make_unique<QTemporaryFile>(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
+        if (!pdf->open())
+            return {nullptr, Failure{target.filePath().toStdString() + " cannot be written: " + pdf->errorString().toStdString()}};
+        pdf->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                            QFileDevice::ReadOther);
+        pdf->close();
+        printer.setOutputFileName(pdf->fileName());
+    }
+    std::unique_ptr<QtPrintSurface> surface(new QtPrintSurface(printer, std::move(pdf), pdfPath));
+    if (!surface->painter_.begin(&printer)) {
+        if (surface->pdf_) printer.setOutputFileName(QString::fromStdString(pdfPath));
+        const QString what = surface->pdf_ ? QString::fromStdString(pdfPath) : PrinterName(printer);
+        return {nullptr, Failure{"Printing to " + what.toStdString() + " could not start."}};
+    }
+    surface->dpi_ = printer.logicalDpiX();
+    return {std::move(surface), std::nullopt};
+}
+
+QtPrintSurface::QtPrintSurface(QPrinter& printer, std::unique_ptr<QTemporaryFile> pdf, std::string pdfPath)
+    : printer_(printer), pdf_(std::move(pdf)), pdfPath_(std::move(pdfPath)) {}
+
+QtPrintSurface::~QtPrintSurface() {
+    if (!finished_ && painter_.isActive()) painter_.end();
+    if (pdf_) printer_.setOutputFileName(QString::fromStdString(pdfPath_));
+}
+
+double QtPrintSurface::rightEdge() const { return printer_.pageLayout().paintRect(QPageLayout::Inch).width(); }
+
+const QtPrintSurface::Face& QtPrintSurface::face(const PrintFont& font) const {
+    const auto key = std::make_tuple(font.name, font.size, font.bold, font.italic, font.underline);
+    if (const auto found = faces_.find(key); found != faces_.end()) return found->second;
+    Face face;
+    face.symbol = IsSymbolFont(font.name);
+    face.font = QFont(face.symbol ? ArrowFamily() : QString::fromStdString(font.name));
+    face.font.setPointSizeF(font.size);
+    face.font.setBold(font.bold);
+    face.font.setItalic(font.italic);
+    face.font.setUnderline(font.underline);
+    face.font.setKerning(false);  // widths add up, so a measured line is the line drawn
+    face.font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(face.font, painter_.device());
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        const QString shownChar = c == '\t' ? QString(" ") : shown(std::string_view(&c, 1), face.symbol);
+        face.widths[byte] = c == '\r' || c == '\n' ? 0 : metrics.horizontalAdvance(shownChar) / dpi_;
+    }
+    face.height = metrics.height() / dpi_;
+    face.ascent = metrics.ascent() / dpi_;
+    face.averageWidth = metrics.averageCharWidth() / dpi_;
+    return faces_.emplace(key, std::move(face)).first->second;
+}
+
+QString QtPrintSurface::shown(std::string_view text, bool symbol) const {
+    QString shownText = FromWindows1252(text);
+    if (symbol) shownText.replace(QChar(kSymbolArrow), QChar(kDoubleArrow));
+    return shownText;
+}
+
+void QtPrintSurface::drawText(double x, double y, const PrintFont& font, std::string_view text) {
+    const Face& f = face(font);
+    QString line = shown(text, f.symbol);
+    line.remove('\r').remove('\n');
+    line.replace('\t', ' ');
+    painter_.setFont(f.font);
+    painter_.setPen(Qt::black);
+    painter_.drawText(QPointF(x * dpi_, (y + f.ascent) * dpi_), line);
+}
+
+void QtPrintSurface::drawLine(double x1, double y1, double x2, double y2) {
+    painter_.setPen(QPen(Qt::black, dpi_ / 144.0));  // half a point
+    painter_.drawLine(QPointF(x1 * dpi_, y1 * dpi_), QPointF(x2 * dpi_, y2 * dpi_));
+}
+
+void QtPrintSurface::startPage() {
+    if (!printer_.newPage() && !failure_) failure_ = Failure{"The printer refused a new page."};
+}
+
+void QtPrintSurface::finish() {
+    if (finished_) return;
+    finished_ = true;
+    if (!painter_.end() && !failure_) failure_ = Failure{"The printer could not finish the document."};
+    if (!pdf_) return;
+    printer_.setOutputFileName(QString::fromStdString(pdfPath_));
+    if (failure_) return;  // the temporary file goes; an older file of that name stays
+    std::error_code error;
+    std::filesystem::rename(pdf_->fileName().toStdString(), pdfPath_, error);
+    if (error) {
+        failure_ = Failure{pdfPath_ + " cannot be written: " + error.message()};
+        return;
+    }
+    pdf_->setAutoRemove(false);
+}
+
+double QtPrintSurface::measure(std::string_view text, const PrintFont& font) const {
+    const Face& f = face(font);
+    double width = 0;
+    for (unsigned char c : text) width += f.widths[c];
+    return width;
+}
+
+double QtPrintSurface::lineHeight(const PrintFont& font) const { return face(font).height; }
+
+double QtPrintSurface::averageCharWidth(const PrintFont& font) const { return face(font).averageWidth; }
+
+}  // namespace quillbox::host

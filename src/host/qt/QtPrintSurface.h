@@ -1,0 +1,77 @@
+#pragma once
+
+#include "base/Failure.h"
+#include "host/PrintSurface.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QString>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+
+class QPrinter;
+class QTemporaryFile;
+
+namespace quillbox::host {
+
+// A print surface that paints on a QPrinter at 1440 dpi, where a font's widths are its
+// design widths. Texts are Windows-1252 bytes; in the font "Symbol" byte 222 is the
+// double arrow, drawn from a font that has it. A PDF is painted into a temporary file
+// next to its name and takes the name only when the document ends complete.
+class QtPrintSurface final : public PrintSurface {
+public:
+    struct Started;
+    // Starts painting on the printer as it is set up, or says why it cannot.
+    static Started Begin(QPrinter& printer);
+    ~QtPrintSurface() override;
+
+    double rightEdge() const override;
+    // After endDocument: the PDF file written, empty for a printer.
+    const std::string& pdfPath() const { return pdfPath_; }
+    // Why the document did not come out whole, if it did not.
+    const std::optional<Failure>& failure() const { return failure_; }
+
+protected:
+    void drawText(double x, double y, const PrintFont& font, std::string_view text) override;
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void startPage() override;
+    void finish() override;
+    double measure(std::string_view text, const PrintFont& font) const override;
+    double lineHeight(const PrintFont& font) const override;
+    double averageCharWidth(const PrintFont& font) const override;
+
+private:
+    struct Face {
+        QFont font;
+        std::array<double, 256> widths{};  // inches per byte
+        double height = 0;
+        double ascent = 0;
+        double averageWidth = 0;
+        bool symbol = false;
+    };
+
+    QtPrintSurface(QPrinter& printer, std::unique_ptr<QTemporaryFile> pdf, std::string pdfPath);
+    const Face& face(const PrintFont& font) const;
+    QString shown(std::string_view text, bool symbol) const;
+
+    QPrinter& printer_;
+    QPainter painter_;
+    double dpi_ = 1440;
+    std::unique_ptr<QTemporaryFile> pdf_;
+    std::string pdfPath_;
+    std::optional<Failure> failure_;
+    bool finished_ = false;
+    mutable std::map<std::tuple<std::string, double, bool, bool, bool>, Face> faces_;
+};
+
+struct QtPrintSurface::Started {
+    std::unique_ptr<QtPrintSurface> surface;
+    std::optional<Failure> failure;  // why it could not start, when surface is null
+};
+
+}  // namespace quillbox::host

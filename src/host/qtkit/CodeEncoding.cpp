@@ -1,0 +1,108 @@
+#include "host/qtkit/CodeEncoding.h"
+
+#include "base/Text.h"
+#include "host/qtkit/Windows1252.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+
+namespace quillbox::host {
+
+namespace {
+
+// The code pages of the sources met in practice, in the order the setting lists them.
+constexpr const char* kCandidates[] = {
+    "Windows-1252", "UTF-8",        "Shift_JIS",    "GBK",          "Big5",         "EUC-KR",
+    "Windows-1250", "Windows-1251", "Windows-1253", "Windows-1254", "Windows-1255", "Windows-1256",
+    "Windows-1257", "Windows-1258", "Windows-874",  "ISO-8859-1",   "ISO-8859-15",  "KOI8-R",
+};
+
+std::string& Chosen() {
+    static std::string chosen = kDefaultCodeEncoding;
+    return chosen;
+}
+
+bool IsDefault(std::string_view name) { return text::EqualsIgnoringCase(name, kDefaultCodeEncoding); }
+
+QByteArrayView ViewOf(std::string_view bytes) { return {bytes.data(), static_cast<qsizetype>(bytes.size())}; }
+
+std::string BytesOf(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
+
+// What a lead byte of UTF-8 asks of its sequence: its length (0: no lead byte) and the
+// range of its second byte, which rules out overlong forms, surrogates and code points
+// above U+10FFFF.
+struct Utf8Sequence {
+    std::size_t length = 0;
+    unsigned char secondLow = 0x80, secondHigh = 0xBF;
+};
+
+Utf8Sequence SequenceOf(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return {2};
+    if (lead == 0xE0) return {3, 0xA0, 0xBF};
+    if (lead == 0xED) return {3, 0x80, 0x9F};
+    if (lead >= 0xE1 && lead <= 0xEF) return {3};
+    if (lead == 0xF0) return {4, 0x90, 0xBF};
+    if (lead == 0xF4) return {4, 0x80, 0x8F};
+    if (lead >= 0xF1 && lead <= 0xF3) return {4};
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> AvailableCodeEncodings() {
+    std::vector<std::string> available;
+    for (const char* name : kCandidates)
+        if (QStringDecoder(name).isValid() && QStringEncoder(name).isValid()) available.emplace_back(name);
+    return available;
+}
+
+void ChooseCodeEncoding(std::string_view name) {
+    const std::vector<std::string> available = AvailableCodeEncodings();
+    const auto known = std::find_if(available.begin(), available.end(),
+                                    [&](const std::string& offered) { return text::EqualsIgnoringCase(offered, name); });
+    Chosen() = known == available.end() ? kDefaultCodeEncoding : *known;
+}
+
+const std::string& ChosenCodeEncoding() { return Chosen(); }
+
+bool ShownAsUtf8(std::string_view bytes) {
+    bool nonAscii = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        nonAscii = true;
+        const Utf8Sequence sequence = SequenceOf(lead);
+        if (sequence.length == 0 || i + sequence.length > bytes.size()) return false;
+        for (std::size_t k = 1; k < sequence.length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            const unsigned char low = k == 1 ? sequence.secondLow : 0x80, high = k == 1 ? sequence.secondHigh : 0xBF;
+            if (next < low || next > high) return false;
+        }
+        i += sequence.length;
+    }
+    return nonAscii;
+}
+
+QString DecodeShown(std::string_view bytes) {
+    if (ShownAsUtf8(bytes)) return QString::fromUtf8(ViewOf(bytes));
+    // Windows-1252 maps its undefined bytes to their own code points, so every byte
+    // survives the way back.
+    if (IsDefault(Chosen())) return FromWindows1252(bytes);
+    QStringDecoder decoder(Chosen().c_str(), QStringDecoder::Flag::Stateless);
+    return decoder.decode(ViewOf(bytes));
+}
+
+std::string EncodeChosen(const QString& text) {
+    if (IsDefault(Chosen())) return ToWindows1252(text);
+    QStringEncoder encoder(Chosen().c_str(), QStringEncoder::Flag::Stateless);
+    return BytesOf(encoder.encode(text));
+}
+
+std::string EncodeUtf8(const QString& text) { return BytesOf(text.toUtf8()); }
+
+}  // namespace quillbox::host

@@ -1,0 +1,103 @@
+#include "library/LibraryCommands.h"
+
+#include "base/NameAndVersion.h"
+#include "base/Text.h"
+#include "host/local/UserAccount.h"
+#include "host/qtkit/Windows1252.h"
+#include "library/LibraryFile.h"
+#include "project/Project.h"
+#include "shell/ToolHost.h"
+
+#include <QAction>
+#include <QComboBox>
+
+#include <filesystem>
+
+namespace quillbox::library {
+
+namespace {
+
+constexpr const char* kFilter = "Library files (*.LIB)|*.LIB|";
+constexpr const char* kNoSection = "No text selected";
+constexpr const char* kNoSectionInPictures = "The lists show the pictures of an FRX file: there is no procedure to add";
+constexpr const char* kOverwriteQuestion = "Procedure already in lib. Overwrite?";
+constexpr const char* kOverwriteTitle = "Make-Lib)";
+
+}  // namespace
+
+LibraryCommands::LibraryCommands(shell::ToolHost& host, const project::Project& project,
+                                 const shell::Services& services)
+    : QObject(&host.parentWindow()),
+      host_(host),
+      project_(project),
+      files_(services.files),
+      dialogs_(services.dialogs),
+      folder_(services.folders.libraryFolder()) {
+    connect(&host.action("mnuOpenLib"), &QAction::triggered, this, &LibraryCommands::openLibrary);
+    connect(&host.action("mnuSaveLib"), &QAction::triggered, this, &LibraryCommands::saveLibrary);
+    connect(&host.action("mnuToLib"), &QAction::triggered, this, &LibraryCommands::addToLibrary);
+}
+
+host::FileDialogRequest LibraryCommands::request(std::string title) const {
+    std::string proposed(kLibraryFileName);
+    if (!folder_.empty() && files_.exists(folder_)) proposed = (std::filesystem::path(folder_) / proposed).string();
+    return {std::move(title), std::move(proposed), "*.LIB", kFilter};
+}
+
+std::optional<std::string> LibraryCommands::acceptedPath(const std::optional<std::string>& chosen) {
+    if (!chosen || text::TrimBlanks(*chosen).empty() || text::Contains(*chosen, "*")) return std::nullopt;
+    folder_ = std::filesystem::path(*chosen).parent_path().string();
+    return chosen;
+}
+
+void LibraryCommands::openLibrary() {
+    const std::optional<std::string> path = acceptedPath(dialogs_.openFile(request("Open Library file")));
+    if (!path) return;
+    host_.openSourceFile(*path);
+    showSaveCommand();
+}
+
+void LibraryCommands::saveLibrary() {
+    const std::optional<std::string> path = acceptedPath(dialogs_.saveFile(request("Save Library file")));
+    if (!path) return;
+    if (const std::optional<Failure> failure = SaveLibraryFile(files_, *path, list_, host::AccountUserName()))
+        dialogs_.ask({failure->message, kProgramTitle});
+}
+
+std::optional<int> LibraryCommands::chosenSection() {
+    QComboBox& procs = host_.procList();
+    if (procs.currentIndex() >= 0) return procs.currentIndex();
+    if (procs.count() == 0) return std::nullopt;
+    const int index = procs.count() > 1 ? 1 : 0;
+    procs.setCurrentIndex(index);
+    emit procs.activated(index);  // shown as when the user picks it
+    return index;
+}
+
+void LibraryCommands::addToLibrary() {
+    if (host_.listMode() == shell::ToolHost::ListMode::Pictures) {
+        dialogs_.ask({kNoSectionInPictures, kProgramTitle});
+        return;
+    }
+    const std::optional<int> index = chosenSection();
+    if (!index) {
+        dialogs_.ask({kNoSection, kProgramTitle});
+        return;
+    }
+    const QComboBox& procs = host_.procList();
+    const project::RowNumber row = procs.itemData(*index).toLongLong();
+    LibraryEntry entry = MakeEntry(host::ToWindows1252(procs.itemText(*index)), project_.procedures.row(row).code);
+    if (const std::optional<std::size_t> same = list_.find(entry.name)) {
+        const host::Answer answer = dialogs_.ask(
+            {kOverwriteQuestion, kOverwriteTitle, host::MessageButtons::YesNo, host::MessageIcon::Stop});
+        if (answer != host::Answer::Yes) return;
+        list_.replace(*same, std::move(entry));
+    } else {
+        list_.append(std::move(entry));
+    }
+    showSaveCommand();
+}
+
+void LibraryCommands::showSaveCommand() { host_.action("mnuSaveLib").setVisible(true); }
+
+}  // namespace quillbox::library

@@ -1,0 +1,23 @@
+#include "printing/OptionsCommands.h"
+
+#include "printing/OptionsWindow.h"
+#include "shell/ToolHost.h"
+
+#include <QAction>
+
+namespace quillbox::printing {
+
+OptionsCommands::OptionsCommands(shell::ToolHost& host, host::SettingsStore& settings)
+    : QObject(&host.parentWindow()), host_(host), settings_(settings) {
+    connect(&host.action("mnuChangeOptions"), &QAction::triggered, this,
+            [this] { show(OptionsWindow::kGeneralOptionsMode); });
+    connect(&host.action("mnuWijzigPrintOptions"), &QAction::triggered, this,
+            [this] { show(OptionsWindow::kPrintOptionsMode); });
+}
+
+void OptionsCommands::show(int mode) {
+    OptionsWindow window(host_.options(), settings_, &host_.parentWindow());
+    window.showOptionsWindow(mode);
+}
+
+}  // namespace quillbox::printing

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "printing/PrintOptions.h"
+#include "shell/Settings.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QStackedWidget;
+
+namespace quillbox::host {
+class SettingsStore;
+}
+
+namespace quillbox::printing {
+
+// Form3, "Quillbox configuration": the general options (frm_Options) or the print options
+// of the listing (frm_PrintOptions), one frame at a time. Only Apply stores anything;
+// "Show tooltips" changes the program's option as soon as it is clicked.
+class OptionsWindow : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kPrintOptionsMode = 1;
+    static constexpr int kGeneralOptionsMode = 10;
+
+    OptionsWindow(shell::Options& options, host::SettingsStore& settings, QWidget* mainWindow);
+
+    // Centred over the main window, shows the frame of the mode modally and returns when
+    // the window is closed; any other mode hides the window at once.
+    void showOptionsWindow(int mode);
+
+    void loadPrintOptions();
+    void savePrintOptions();
+    void saveGeneralOptions();
+
+private:
+    QGroupBox* makeGeneralFrame();
+    QGroupBox* makePrintFrame();
+    shell::Options shownGeneralOptions() const;
+    PrintOptions shownPrintOptions() const;
+    void showPrintOptions(const PrintOptions& options);
+    void applyGeneralOptions();
+    void applyPrintOptions();
+
+    shell::Options& options_;
+    host::SettingsStore& settings_;
+    QWidget* mainWindow_;
+    QStackedWidget* frames_;
+    QGroupBox* generalFrame_;
+    QGroupBox* printFrame_;
+    QCheckBox* showToolTips_;
+    QCheckBox* keepSingleFiles_;
+    QCheckBox* oneWindow_;
+    QLineEdit* header_;
+    QLineEdit* footer_;
+    struct PrintCheck {
+        QCheckBox* box;
+        CheckValue PrintOptions::*value;
+    };
+    std::vector<PrintCheck> printChecks_;
+};
+
+}  // namespace quillbox::printing

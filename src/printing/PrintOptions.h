@@ -1,0 +1,40 @@
+#pragma once
+
+#include "host/SettingsStore.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quillbox::printing {
+
+inline constexpr std::string_view kPrintOptionsSection = "CodeListing";
+inline constexpr std::string_view kDefaultHeader = "QuillBox CodeListing ";
+inline constexpr std::string_view kDefaultFooter = "Printed with QuillBox";
+
+// A check box value: 0 unchecked, 1 checked, 2 greyed.
+using CheckValue = std::int64_t;
+
+// The print options of the source listing, as the configuration window shows them.
+struct PrintOptions {
+    std::string header{kDefaultHeader};  // "Header id"; the listing adds a blank and the project's title
+    std::string footer{kDefaultFooter};  // "Footer id"
+    CheckValue remarksItalic = 0;        // "Rem lines italic"
+    CheckValue summary = 0;              // "Print index"
+    CheckValue projectInfo = 0;          // "Print project information"
+    CheckValue selectedPrint = 0;        // "Print selected files only"
+    CheckValue procNewPage = 0;          // "Procedure on new page"
+    CheckValue procFontBold = 0;         // "Procedures bold"
+    CheckValue procFontLarge = 0;        // "Procedures large font"
+};
+
+// Fills options from the store. A missing key keeps the value options hold (the texts
+// shown, or 0 for a check value); a stored check value that is not 0, 1 or 2 is skipped.
+void LoadPrintOptions(const host::SettingsStore& store, PrintOptions& options);
+// The stored options over the defaults: what every print run uses.
+PrintOptions LoadPrintOptions(const host::SettingsStore& store);
+// Writes the header and footer with their surrounding blanks removed, then the seven
+// check values in decimal.
+void SavePrintOptions(host::SettingsStore& store, const PrintOptions& options);
+
+}  // namespace quillbox::printing

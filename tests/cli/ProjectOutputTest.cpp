@@ -1,0 +1,69 @@
+#include "base/NameAndVersion.h"
+#include "cli/Commands.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+// The output of every batch command on two whole projects, byte for byte: a VB3 .MAK
+// project, whose output stays what it was before the readers learned the newer
+// projects, and a VB6 .VBP project with designers, a start-up Sub Main and modifiers.
+
+using namespace quillbox::cli;
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+}
+
+struct Command {
+    const char* expected;
+    std::function<int(const std::string& path, std::ostream&, std::ostream&)> run;
+};
+
+ReportOptions Options(const std::string& path) {
+    ReportOptions options;
+    options.path = path;
+    options.stamp = {"03-14-2026", "09:30"};
+    return options;
+}
+
+const Command kCommands[] = {
+    {"dump.json", [](const std::string& path, std::ostream& out, std::ostream& err) { return RunDump({path}, out, err); }},
+    {"stats.txt", [](const std::string& path, std::ostream& out, std::ostream& err) { return RunStats(path, out, err); }},
+    {"counsel.opt",
+     [](const std::string& path, std::ostream& out, std::ostream& err) { return RunCounsel(Options(path), out, err); }},
+    {"linker.xrf",
+     [](const std::string& path, std::ostream& out, std::ostream& err) { return RunLinker(Options(path), out, err); }},
+};
+
+// Paths are compared relative to the fixture's folder, the version as a placeholder.
+void ExpectSameOutput(const std::string& fixture, const std::string& projectFile) {
+    const std::string folder = std::string(QUILLBOX_FIXTURES_DIR) + "/" + fixture + "/";
+    for (const Command& command : kCommands) {
+        std::ostringstream out, err;
+        EXPECT_EQ(command.run(folder + projectFile, out, err), 0) << fixture << " " << command.expected;
+        EXPECT_EQ(err.str(), "") << command.expected;
+        std::string actual = out.str();
+        ReplaceAll(actual, folder, "");
+        ReplaceAll(actual, quillbox::NameAndVersion() + " CodeCounsel", "<name and version> CodeCounsel");
+        EXPECT_EQ(actual, Slurp(folder + "expected/" + command.expected)) << fixture << " " << command.expected;
+    }
+}
+
+}  // namespace
+
+TEST(ProjectOutput, MakProjectGivesTheSameBytesAsBefore) { ExpectSameOutput("vb3", "INVOICE.MAK"); }
+
+TEST(ProjectOutput, VbpProjectGivesItsExpectedBytes) { ExpectSameOutput("vb6", "Orders.vbp"); }

@@ -1,0 +1,119 @@
+#include "frx/FrxFile.h"
+#include "frx/FrxFixtures.h"
+#include "frx/IconReplacement.h"
+#include "support/ProjectFixture.h"
+
+#include <fstream>
+#include <sstream>
+
+using namespace quillbox::frx;
+using namespace quillbox::testing;
+
+namespace {
+
+class IconReplacementTest : public ProjectFixture {
+protected:
+    std::string read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    FrxItem item(const std::string& path, std::uint64_t position) { return *OpenFrxFile(files, path)->itemAt(position); }
+};
+
+}  // namespace
+
+TEST_F(IconReplacementTest, OnlyTheIconsDataChangesAndABackupIsKeptOnce) {
+    const std::string old = SixteenColourIcon(1), bitmap = BitmapFile(5, 5);
+    const std::string original = OldEntry(SixteenColourIcon(2)) + OldEntry(bitmap) + OldEntry(old);
+    const std::string frx = write("FORM1.FRX", original);
+    const std::string icon = write("new.ico", SixteenColourIcon(12));
+    const std::uint64_t second = 771 + 4 + bitmap.size();
+
+    EXPECT_EQ(ReplaceIcon(files, frx, item(frx, second), icon).outcome, ReplacementOutcome::Replaced);
+    std::string expected = original;
+    expected.replace(second - 1 + 4, 766, SixteenColourIcon(12));
+    EXPECT_EQ(read(frx), expected);
+    EXPECT_EQ(read(BackupPathOf(frx)), original);
+
+    // A second replacement keeps the first backup: it holds the file as it was before any change.
+    write("other.ico", SixteenColourIcon(3));
+    EXPECT_EQ(ReplaceIcon(files, frx, item(frx, 1), folder.path().string() + "/other.ico").outcome,
+              ReplacementOutcome::Replaced);
+    EXPECT_EQ(read(BackupPathOf(frx)), original);
+    EXPECT_EQ(OpenFrxFile(files, frx)->bytes.substr(4, 766), SixteenColourIcon(3));
+}
+
+TEST_F(IconReplacementTest, RecordsTakeTheIconAtTheirPicturesData) {
+    const std::string original = ObjectRecord(SixteenColourIcon(1)) + Lt12Record(SixteenColourIcon(2));
+    const std::string frx = write("Form1.frx", original);
+    const std::string icon = write("new.ico", SixteenColourIcon(7));
+    ASSERT_EQ(ReplaceIcon(files, frx, item(frx, 1), icon).outcome, ReplacementOutcome::Replaced);
+    ASSERT_EQ(ReplaceIcon(files, frx, item(frx, 766 + 28 + 1), icon).outcome, ReplacementOutcome::Replaced);
+    EXPECT_EQ(read(frx), ObjectRecord(SixteenColourIcon(7)) + Lt12Record(SixteenColourIcon(7)));
+}
+
+TEST_F(IconReplacementTest, EveryRefusalLeavesTheFileByteIdenticalAndMakesNoBackup) {
+    const std::string bigIcon = SixteenColourIcon() + std::string(10, '\0');
+    std::string bigIconFixed = bigIcon;  // an icon directory whose image is 776 bytes long
+    bigIconFixed.replace(14, 4, Le(744 + 10, 4));
+    const std::string original = Lt12Record(SixteenColourIcon()) + Lt12Record(bigIconFixed) + Lt12Record(SixteenColourIcon()).substr(0, 300);
+    const std::string frx = write("Form1.frx", original);
+    const FrxItem fits = item(frx, 1);
+    const FrxItem tooBig = item(frx, 766 + 12 + 1);
+    const FrxItem cutOff = ListFrxPictures(original, {0, 766 + 12, 766 + 12 + bigIconFixed.size() + 12}).items[2];
+    std::string notIcon = BitmapFile(10, 10);
+    notIcon.resize(766, '\0');
+    const struct {
+        const char* what;
+        FrxItem target;
+        std::string iconBytes;
+        ReplacementOutcome outcome;
+    } cases[] = {
+        {"icon file of 767 bytes", fits, SixteenColourIcon() + "x", ReplacementOutcome::IconNotIconSize},
+        {"766 bytes that are no icon", fits, notIcon, ReplacementOutcome::NotAnIcon},
+        {"target of 776 bytes", tooBig, SixteenColourIcon(), ReplacementOutcome::TargetNotIconSize},
+        {"target past the end", cutOff, SixteenColourIcon(), ReplacementOutcome::TargetPastEnd},
+    };
+    for (const auto& c : cases) {
+        const std::string icon = write("chosen.ico", c.iconBytes);
+        const ReplacementResult result = ReplaceIcon(files, frx, c.target, icon);
+        EXPECT_EQ(result.outcome, c.outcome) << c.what;
+        EXPECT_FALSE(ReplacementMessage(result, frx, icon).empty()) << c.what;
+        EXPECT_EQ(read(frx), original) << c.what;
+        EXPECT_FALSE(files.exists(BackupPathOf(frx))) << c.what;
+    }
+    EXPECT_EQ(ReplaceIcon(files, frx, fits, folder.path().string() + "/missing.ico").outcome,
+              ReplacementOutcome::IconUnreadable);
+}
+
+// The machine's files, except that writing in place fails as on a full or read-only disk.
+class FailingInPlaceWrites final : public quillbox::host::FileSystem {
+public:
+    explicit FailingInPlaceWrites(quillbox::host::FileSystem& files) : files_(files) {}
+    std::optional<std::string> readFile(std::string_view path) const override { return files_.readFile(path); }
+    bool exists(std::string_view path) const override { return files_.exists(path); }
+    std::optional<quillbox::Failure> writeFile(std::string_view path, std::string_view bytes) override {
+        return files_.writeFile(path, bytes);
+    }
+    std::optional<quillbox::Failure> replaceFile(std::string_view path, std::string_view bytes) override {
+        return files_.replaceFile(path, bytes);
+    }
+    std::optional<quillbox::Failure> writeAt(std::string_view, std::uint64_t, std::string_view) override {
+        return quillbox::Failure{"No space left on device"};
+    }
+    std::optional<quillbox::Failure> createFolder(std::string_view path) override { return files_.createFolder(path); }
+
+private:
+    quillbox::host::FileSystem& files_;
+};
+
+TEST_F(IconReplacementTest, AFailedWriteIsReported) {
+    const std::string frx = write("Form1.frx", Lt12Record(SixteenColourIcon()));
+    const std::string icon = write("new.ico", SixteenColourIcon(4));
+    FailingInPlaceWrites failing(files);
+    const ReplacementResult result = ReplaceIcon(failing, frx, item(frx, 1), icon);
+    EXPECT_EQ(result.outcome, ReplacementOutcome::WriteFailed);
+    EXPECT_EQ(ReplacementMessage(result, frx, icon), "Cannot write " + frx + " (No space left on device).");
+}

@@ -1,0 +1,76 @@
+#include "host/qt/QtPrintSurface.h"
+
+#include "support/PdfText.h"
+#include "support/TempFolder.h"
+
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace quillbox::host {
+namespace {
+
+using quillbox::testing::PdfText;
+using quillbox::testing::TempFolder;
+
+struct PdfPrinter {
+    explicit PdfPrinter(const std::string& path) : printer(QPrinter::HighResolution) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(path));
+    }
+    QPrinter printer;
+};
+
+TEST(QtPrintSurface, MeasuresArialAtItsDesignWidthsAndDrawsTheSymbolArrow) {
+    const TempFolder folder;
+    const std::string pdf = (folder.path() / "out.pdf").string();
+    PdfPrinter target(pdf);
+    QtPrintSurface::Started started = QtPrintSurface::Begin(target.printer);
+    ASSERT_NE(started.surface, nullptr) << started.failure->message;
+    QtPrintSurface& surface = *started.surface;
+
+    // Liberation Sans, Arial's metric twin: a digit is 1139/2048 em.
+    EXPECT_NEAR(surface.textWidth("0123456789"), 10 * 1139.0 / 2048 * 10 / 72, 1e-4);
+    EXPECT_DOUBLE_EQ(surface.textWidth("ab\r\n"), surface.textWidth("ab"));
+    EXPECT_NEAR(surface.textHeight(), 0.155, 0.01);
+    surface.setFontSize(20);
+    EXPECT_NEAR(surface.textWidth("0"), 2 * 1139.0 / 2048 * 10 / 72, 1e-4);
+
+    surface.setFontSize(10);
+    surface.moveTo(1, 1);
+    surface.print("Caf\xE9 \x80", false);
+    surface.setFontName("Symbol");
+    EXPECT_GT(surface.textWidth("\xDE"), 0.05);
+    surface.print("\xDE", true);
+    EXPECT_FALSE(std::filesystem::exists(pdf));  // the file takes its name when the document is complete
+    surface.endDocument();
+    EXPECT_EQ(surface.failure(), std::nullopt);
+    EXPECT_EQ(surface.pdfPath(), pdf);
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("Caf\u00E9 \u20AC\u21D2"), std::string::npos) << text;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(QtPrintSurface, SaysWhyAFileCannotBeWrittenAndKeepsAnUnfinishedOneAway) {
+    const TempFolder folder;
+    PdfPrinter blocked((folder.path() / "missing" / "out.pdf").string());
+    const QtPrintSurface::Started refused = QtPrintSurface::Begin(blocked.printer);
+    EXPECT_EQ(refused.surface, nullptr);
+    ASSERT_TRUE(refused.failure);
+    EXPECT_NE(refused.failure->message.find("out.pdf cannot be written"), std::string::npos) << refused.failure->message;
+
+    const std::string pdf = folder.write("old.pdf", "older bytes");
+    {
+        PdfPrinter target(pdf);
+        QtPrintSurface::Started started = QtPrintSurface::Begin(target.printer);
+        ASSERT_NE(started.surface, nullptr);
+        started.surface->print("never finished", true);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    EXPECT_EQ(std::filesystem::file_size(pdf), 11u);
+}
+
+}  // namespace
+}  // namespace quillbox::host

@@ -1,0 +1,119 @@
+// Form3 from its two menu entries: each frame alone, modal, storing only on Apply.
+#include "printing/PrintOptions.h"
+#include "shell/ShellFixture.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace quillbox::testing {
+namespace {
+
+class OptionsWindowTest : public ShellFixture {
+protected:
+    // Opens the window from the menu entry and runs act on it while it is shown.
+    void whileShown(const char* menu, const std::function<void(QDialog&)>& act) {
+        bool acted = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            auto* form = window->findChild<QDialog*>("Form3");
+            ASSERT_NE(form, nullptr);
+            EXPECT_TRUE(form->isVisible() && form->isModal());
+            EXPECT_EQ(form->windowTitle(), "Quillbox configuration");
+            acted = true;
+            act(*form);
+            if (form->isVisible()) form->reject();
+        });
+        action(menu)->trigger();
+        EXPECT_TRUE(acted);
+        EXPECT_EQ(window->findChild<QDialog*>("Form3"), nullptr) << "unloaded once closed";
+    }
+    template <typename T>
+    static T& child(QDialog& form, const char* name) {
+        T* found = form.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+    std::string stored(const char* section, const char* key) const { return settings.read(section, key, "(none)"); }
+};
+
+TEST_F(OptionsWindowTest, PrintOptionsShowTheDefaultsAndApplyStoresTrimmedTexts) {
+    start();
+    whileShown("mnuWijzigPrintOptions", [&](QDialog& form) {
+        EXPECT_TRUE(child<QGroupBox>(form, "frm_PrintOptions").isVisible());
+        EXPECT_FALSE(child<QGroupBox>(form, "frm_Options").isVisible());
+        EXPECT_EQ(child<QLineEdit>(form, "Text1").text(), "QuillBox CodeListing ");
+        EXPECT_EQ(child<QLineEdit>(form, "Text2").text().toStdString(), printing::kDefaultFooter);
+        for (const char* box : {"Check1", "Check2", "Check3", "Check5", "Check7", "Check8", "Check9"}) {
+            EXPECT_TRUE(child<QCheckBox>(form, box).isVisible()) << box;
+            EXPECT_EQ(child<QCheckBox>(form, box).checkState(), Qt::Unchecked) << box;
+        }
+        child<QLineEdit>(form, "Text1").setText("  My header  ");
+        child<QCheckBox>(form, "Check3").click();
+        child<QCheckBox>(form, "Check9").click();
+        child<QPushButton>(form, "btnPrintOptionsApply").click();
+        EXPECT_FALSE(form.isVisible());
+    });
+    EXPECT_EQ(stored("CodeListing", "Header"), "My header");
+    EXPECT_EQ(stored("CodeListing", "ProjectInfo"), "1");
+    EXPECT_EQ(stored("CodeListing", "ProcNewPage"), "1");
+    EXPECT_EQ(stored("CodeListing", "Summary"), "0");
+
+    whileShown("mnuWijzigPrintOptions", [&](QDialog& form) {
+        EXPECT_EQ(child<QLineEdit>(form, "Text1").text(), "My header");
+        EXPECT_TRUE(child<QCheckBox>(form, "Check3").isChecked());  // read back under "Projectinfo"
+        child<QLineEdit>(form, "Text2").setText("never stored");
+        child<QPushButton>(form, "btnPrintOptionsCancel").click();
+    });
+    EXPECT_EQ(stored("CodeListing", "Footer"), std::string(printing::kDefaultFooter));
+}
+
+TEST_F(OptionsWindowTest, StoredValuesOutsideTheCheckValuesAreSkippedAndGreyIsKept) {
+    settings.write("CodeListing", "Summary", "7");
+    settings.write("CodeListing", "RemarksItalic", "2");
+    start();
+    whileShown("mnuWijzigPrintOptions", [&](QDialog& form) {
+        EXPECT_EQ(child<QCheckBox>(form, "Check2").checkState(), Qt::Unchecked);
+        EXPECT_EQ(child<QCheckBox>(form, "Check1").checkState(), Qt::PartiallyChecked);
+        child<QPushButton>(form, "btnPrintOptionsApply").click();
+    });
+    EXPECT_EQ(stored("CodeListing", "RemarksItalic"), "2");
+    EXPECT_EQ(stored("CodeListing", "Summary"), "0");
+}
+
+TEST_F(OptionsWindowTest, GeneralOptionsShowWhatIsInMemoryAndApplyStoresThem) {
+    settings.write("Options", "No MDI", "1");
+    start();
+    whileShown("mnuChangeOptions", [&](QDialog& form) {
+        EXPECT_TRUE(child<QGroupBox>(form, "frm_Options").isVisible());
+        EXPECT_FALSE(child<QGroupBox>(form, "frm_PrintOptions").isVisible());
+        EXPECT_TRUE(child<QCheckBox>(form, "Check4").isChecked());
+        EXPECT_FALSE(child<QCheckBox>(form, "Check6").isChecked());
+        child<QCheckBox>(form, "Check6").click();
+        child<QPushButton>(form, "btnchangeoptions").click();
+    });
+    EXPECT_EQ(stored("Options", "Keep single files"), "1");
+    EXPECT_EQ(stored("Options", "No MDI"), "1");
+    EXPECT_TRUE(window->options().keepSingleFiles);
+}
+
+TEST_F(OptionsWindowTest, ShowTooltipsTakesEffectAtOnceAndCancelDoesNotStoreIt) {
+    start();
+    ASSERT_FALSE(window->options().showToolTips);
+    whileShown("mnuChangeOptions", [&](QDialog& form) {
+        child<QCheckBox>(form, "Check11").click();
+        EXPECT_TRUE(window->options().showToolTips);
+        child<QCheckBox>(form, "Check4").click();
+        child<QPushButton>(form, "btnCancelOptions").click();
+    });
+    EXPECT_TRUE(window->options().showToolTips);
+    EXPECT_FALSE(window->options().oneWindow);
+    EXPECT_EQ(stored("Options", "Show ToolTips"), "(none)");
+}
+
+}  // namespace
+}  // namespace quillbox::testing

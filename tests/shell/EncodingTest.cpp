@@ -1,0 +1,148 @@
+// The "Encoding" setting: code shown and found in the encoding it names, UTF-8 always as UTF-8.
+#include "shell/ShellFixture.h"
+
+#include "host/qtkit/CodeEncoding.h"
+#include "shell/SourceWindow.h"
+#include "shell/SourceWindows.h"
+#include "shell/TypedSearch.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace quillbox::testing {
+namespace {
+
+// Japanese in Shift-JIS: 日本語 (a remark) and 保存 ("save").
+const std::string kNihongo = "\x93\xfa\x96\x7b\x8c\xea";
+const std::string kHozon = "\x95\xdb\x91\xb6";
+
+class Encoding : public ShellFixture {
+protected:
+    void SetUp() override {
+        folder.write("J.bas", "Attribute VB_Name = \"J\"\r\n' " + kNihongo + "\r\nSub Save()\r\n    MsgBox \"" +
+                                  kHozon + "\"\r\nEnd Sub\r\nSub " + kHozon + "()\r\nEnd Sub\r\n");
+        folder.write("U.bas", "Attribute VB_Name = \"U\"\r\n' Gr\xc3\xbc\xc3\x9f" "e\r\nSub Greet()\r\nEnd Sub\r\n");
+        folder.write("W.bas", "Attribute VB_Name = \"W\"\r\n' Gr\xf6\xdf" "e\r\nSub Size()\r\nEnd Sub\r\n");
+        folder.write("A.bas", "Sub A()\r\nEnd Sub\r\n");  // the first file shows its first section
+        start();
+        openThroughDialog(folder.write(
+            "Mixed.vbp", "Module=A; A.bas\r\nModule=J; J.bas\r\nModule=U; U.bas\r\nModule=W; W.bas\r\n"));
+    }
+    void TearDown() override { host::ChooseCodeEncoding(host::kDefaultCodeEncoding); }
+
+    QString shownCode(const QString& caption) const {
+        for (const shell::SourceWindow* source : window->findChildren<shell::SourceWindow*>())
+            if (source->windowTitle() == caption) return source->text().toPlainText();
+        ADD_FAILURE() << caption.toStdString();
+        return {};
+    }
+    void search(const QString& text) {
+        action("MenuVind")->trigger();
+        auto* find = window->findChild<QWidget*>("frmFind");
+        find->findChild<QLineEdit*>("Text1")->setText(text);
+        QTest::mouseClick(find->findChild<QPushButton*>("cmdFind"), Qt::LeftButton);
+    }
+    QStringList hits() const {
+        QStringList texts;
+        const auto* list = window->findChild<QWidget*>("frmFind")->findChild<QListWidget*>("List1");
+        for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+        return texts;
+    }
+};
+
+TEST_F(Encoding, AShiftJisProjectReadsAsJapaneseOnceThatEncodingIsChosen) {
+    EXPECT_EQ(host::ChosenCodeEncoding(), "Windows-1252");
+    EXPECT_FALSE(shownCode("2: J.bas").contains(QString::fromUtf8("日本語")));
+    EXPECT_TRUE(shownCode("3: U.bas").contains(QString::fromUtf8("Grüße")));
+    EXPECT_TRUE(shownCode("4: W.bas").contains(QString::fromUtf8("Größe")));
+    QAction* windows1252 = action("mnuEncoding_Windows-1252");
+    ASSERT_NE(windows1252, nullptr);
+    EXPECT_TRUE(windows1252->isChecked());
+
+    for (shell::SourceWindow* source : window->sourceWindows().windows())
+        if (source->windowTitle() == "2: J.bas") window->findChild<QMdiArea*>("mdiArea")->setActiveSubWindow(source);
+    QAction* shiftJis = action("mnuEncoding_Shift_JIS");
+    ASSERT_NE(shiftJis, nullptr);
+    shiftJis->trigger();
+    EXPECT_TRUE(shiftJis->isChecked());
+    EXPECT_FALSE(windows1252->isChecked());
+    EXPECT_EQ(settings.read("Options", "Encoding", ""), "Shift_JIS");
+    // The open windows show their code again, the lists their names; UTF-8 stays UTF-8.
+    EXPECT_TRUE(shownCode("2: J.bas").contains(QString::fromUtf8("' 日本語")));
+    EXPECT_TRUE(shownCode("3: U.bas").contains(QString::fromUtf8("Grüße")));
+    EXPECT_TRUE(items("Combo1").contains(QString::fromUtf8("保存")));
+
+    // The next start takes the stored choice.
+    window.reset();
+    host::ChooseCodeEncoding(host::kDefaultCodeEncoding);
+    start();
+    EXPECT_EQ(host::ChosenCodeEncoding(), "Shift_JIS");
+    EXPECT_TRUE(action("mnuEncoding_Shift_JIS")->isChecked());
+}
+
+TEST_F(Encoding, TheFindWindowSearchesForTheTextEncodedAsEachCodeIsShown) {
+    action("mnuEncoding_Shift_JIS")->trigger();
+    search(QString::fromUtf8("保存"));
+    EXPECT_EQ(hits(), (QStringList{"J.bas\tSave", QString::fromUtf8("J.bas\t保存")}));  // names decoded too
+    search(QString::fromUtf8("grüße"));
+    EXPECT_EQ(hits(), QStringList{"U.bas\t(declarations)"});
+    search(QString::fromUtf8("GRÖSSE"));  // only ASCII letters ignore case
+    EXPECT_EQ(hits(), QStringList{});
+
+    auto* list = window->findChild<QWidget*>("frmFind")->findChild<QListWidget*>("List1");
+    search(QString::fromUtf8("保存"));
+    const QPoint at = list->visualItemRect(list->item(0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    const auto* found = window->findChild<QWidget*>("Form6")->findChild<QPlainTextEdit*>("Text1");
+    EXPECT_EQ(found->textCursor().selectedText(), QString::fromUtf8("保存"));
+}
+
+TEST(TypedSearch, TheSelectionCountsShownCharacters) {
+    host::ChooseCodeEncoding("Shift_JIS");
+    struct Case {
+        std::string code;
+        const char* typed;
+        std::size_t start, length;
+    };
+    const std::vector<Case> cases = {
+        {"a\r\nb\r\nx = FOO\r\n", "foo", 8, 3},          // each CR LF is one character
+        {"a\r\nb = 1\r\nc = 2\r\n", "1\nC", 6, 3},       // across lines
+        {"abc", "xyz", 0, 0},                            // not held
+        {"' " + kNihongo + "\r\nx = \"" + kHozon + "\"", "保存", 11, 2},  // two bytes a character
+        {"' \xe6\x97\xa5\xe6\x9c\xac\r\nx = 1", "X", 5, 1},               // UTF-8: three bytes a character
+    };
+    for (const Case& c : cases) {
+        const shell::ShownSpan span = shell::TypedHitSelection(c.code, QString::fromUtf8(c.typed));
+        EXPECT_EQ(span.start, c.start) << c.typed;
+        EXPECT_EQ(span.length, c.length) << c.typed;
+    }
+    EXPECT_EQ(host::AvailableCodeEncodings().front(), "Windows-1252");
+    host::ChooseCodeEncoding("no such encoding");
+    EXPECT_EQ(host::ChosenCodeEncoding(), "Windows-1252");
+}
+
+TEST(CodeEncoding, OnlyValidUtf8WithANonAsciiByteIsShownAsUtf8) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"plain ASCII", false},
+        {"Gr\xc3\xbc\xc3\x9f" "e", true},
+        {"\xe6\x97\xa5\xf0\x9f\x98\x80", true},
+        {"Gr\xf6\xdf" "e", false},          // Windows-1252
+        {kNihongo, false},                    // Shift-JIS
+        {"\xc0\x80", false},                 // overlong
+        {"\xed\xa0\x80", false},             // a surrogate
+        {"\xf4\x90\x80\x80", false},         // above U+10FFFF
+        {"\xe6\x97", false},                 // cut short
+        {"\x80", false},                     // a continuation byte alone
+    };
+    for (const auto& [bytes, utf8] : cases) EXPECT_EQ(host::ShownAsUtf8(bytes), utf8) << bytes;
+}
+
+}  // namespace
+}  // namespace quillbox::testing
