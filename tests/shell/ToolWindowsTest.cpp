@@ -105,10 +105,13 @@ TEST_F(ToolWindows, ExitAndClosingTheMainWindowEndTheEventLoop) {
             if (std::string_view(way) == "close") window->close();
             else action(way)->trigger();
         });
-        QTimer::singleShot(2000, [&] {
+        QTimer giveUp;  // gone with this turn of the loop, so it never fires into a later one
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [&] {
             ended = false;
             QCoreApplication::exit(1);
         });
+        giveUp.start(2000);
         const int code = QApplication::exec();
         EXPECT_TRUE(ended) << way;
         EXPECT_EQ(code, 0) << way;
