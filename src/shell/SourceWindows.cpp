@@ -3,13 +3,13 @@
 #include "shell/FileDrops.h"
 #include "shell/SourceWindow.h"
 
-#include <algorithm>
-
 #include <QApplication>
-#include <QMdiSubWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace quillbox::shell {
 
