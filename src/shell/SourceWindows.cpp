@@ -4,12 +4,14 @@
 #include "shell/SourceWindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 
 namespace quillbox::shell {
 
@@ -17,8 +19,9 @@ namespace {
 
 // Made at once: enough for the first screenful, few enough to paint soon.
 constexpr std::size_t kWindowsAtOnce = 12;
-// Made in each turn of the event loop after that.
-constexpr std::size_t kWindowsPerTurn = 8;
+// The time each turn of the event loop after that spends making windows (one at least),
+// so that the windows answer as quickly on a slow machine.
+constexpr std::chrono::milliseconds kTimePerTurn{15};
 
 }  // namespace
 
@@ -64,10 +67,12 @@ void SourceWindows::makeSomePendingWindows() {
     const QPointer<QMdiSubWindow> active = area_.activeSubWindow();
     const QPointer<QWidget> focus = QApplication::focusWidget();
     makingPending_ = true;
-    for (std::size_t i = 0; i < kWindowsPerTurn && !pending_.empty(); ++i) {
+    QElapsedTimer turn;
+    turn.start();
+    do {
         makeFileWindow(std::move(pending_.front()));
         pending_.pop_front();
-    }
+    } while (!pending_.empty() && turn.elapsed() < kTimePerTurn.count());
     if (active) area_.setActiveSubWindow(active);
     if (focus) focus->setFocus();
     makingPending_ = false;
