@@ -62,6 +62,7 @@ ToolbarStrip::ToolbarStrip(std::function<bool()> showToolTips, QWidget* parent)
     for (int i = 0; i < kButtons; ++i) {
         auto* button = new QLabel(this);
         button->setObjectName(QString("picButton_%1").arg(i));
+        button->setAccessibleName(kLayout[i].tip);
         button->setGeometry(TwipsRect(kLayout[i].left, kButtonTop, 360, 330));
         button->setMouseTracking(true);
         button->installEventFilter(this);
@@ -72,6 +73,8 @@ ToolbarStrip::ToolbarStrip(std::function<bool()> showToolTips, QWidget* parent)
     combo2_ = List(this, "Combo2", 3060);
     label1_ = ListLabel(this, "Label1", "Proc:", TwipsRect(5640, 90, 495, 255));
     combo1_ = List(this, "Combo1", 6120);
+    label1_->setBuddy(combo1_);  // a screen reader names each list by its label
+    label2_->setBuddy(combo2_);
     label1_->installEventFilter(this);
     label2_->installEventFilter(this);
 

@@ -1,5 +1,6 @@
 #include "xref/CrossReferenceCommand.h"
 
+#include "reports/ReportScreenText.h"
 #include "reports/ReportStamp.h"
 #include "shell/ToolHost.h"
 #include "xref/CrossReferenceWindow.h"
@@ -15,19 +16,18 @@ CrossReferenceCommand::CrossReferenceCommand(shell::ToolHost& host, const projec
 
 void CrossReferenceCommand::run() {
     CrossReferenceWindow progress(&host_.parentWindow());
-    std::uint64_t written = 0;
     const std::optional<std::string> path = runAndSave(progress, linker::kReportExtension, [&](ByteSink& file) {
-        written = WriteCrossReference(project_, reports::CurrentStamp().date, progress, file);
+        WriteCrossReference(project_, reports::CurrentStamp().date, progress, file);
     });
     if (!path) return;
-    // The report went straight to its file; a small one is read back for its window.
-    const std::optional<std::string> shown =
-        linker::ShownInWindow(written) ? files_.readFile(*path) : std::nullopt;
-    if (shown) {
+    // The report went straight to its file; the window reads what it shows from there.
+    const std::string savedAs = std::string(linker::kSavedMessage) + *path;
+    if (const std::optional<std::string> shown = reports::ReportScreenText(files_, *path)) {
         host_.addReportScreen(*path, *shown);
-    } else {
-        dialogs_.ask({std::string(linker::kSavedMessage) + *path, std::string(linker::kQuestionTitle),
-                      host::MessageButtons::Ok, host::MessageIcon::Information});
+        host_.showStatusNote(savedAs);
+    } else {  // saved, but not to be read back: the path is all there is to show
+        dialogs_.ask({savedAs, std::string(linker::kQuestionTitle), host::MessageButtons::Ok,
+                      host::MessageIcon::Information});
     }
     listReportScreen(linker::kProjectWindowItem, linker::kReportExtension, linker::kPrintMenu);
 }

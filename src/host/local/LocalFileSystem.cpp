@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <system_error>
 #include <unordered_map>
 #include <utility>
@@ -191,15 +192,19 @@ void LocalFileSystem::forgetFolderListings() const {
 }
 
 std::optional<std::string> LocalFileSystem::readFile(std::string_view path) const {
+    return readStart(path, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<std::string> LocalFileSystem::readStart(std::string_view path, std::size_t maxBytes) const {
     const std::optional<fs::path> resolved = resolve(path);
     if (!resolved) return std::nullopt;
     // Without O_NONBLOCK, opening a FIFO waits for a writer for ever.
     const OpenFile file(::open(resolved->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file.isRegular()) return std::nullopt;
-    std::string bytes(file.size(), '\0');
+    std::string bytes(std::min(file.size(), maxBytes), '\0');
     std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) bytes.resize(bytes.size() + kReadChunk);  // the file grew meanwhile
+    while (filled < maxBytes) {
+        if (filled == bytes.size()) bytes.resize(std::min(bytes.size() + kReadChunk, maxBytes));  // the file grew
         const ssize_t got = ::read(file.descriptor(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return std::nullopt;
