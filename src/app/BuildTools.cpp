@@ -4,6 +4,7 @@
 #include "analysis/CounselTexts.h"
 #include "frx/FrxCommand.h"
 #include "library/LibraryCommands.h"
+#include "printing/ListingCommand.h"
 #include "printing/OptionsCommands.h"
 #include "reports/ReportPrintCommand.h"
 #include "shell/EditCommands.h"
@@ -28,6 +29,8 @@ void BuildTools(shell::ToolHost& host, project::Project& project, const shell::S
     new reports::ReportPrintCommand(host, project, services.dialogs, printing.destination, printing.state,
                                     xref::linker::kPrintKind, xref::linker::kPrintMenu);
     new printing::OptionsCommands(host, services.settings);
+    new printing::ListingCommand(host, project, services.settings, services.dialogs, printing.destination,
+                                 printing.state);
 }
 
 }  // namespace quillbox::app

@@ -19,8 +19,12 @@ void BatchSession::open(const std::string& path) {
     if (!outcome.opened) return;
     if (outcome.projectFile) projectFailure_ = outcome.failure;
     if (outcome.failure) failures_.push_back(outcome.failure->message);
+    if (outcome.projectListCleared) projectWindowItems_.clear();
     for (project::SourceLoad& load : outcome.loads) {
-        if (load.path) ++sourceWindows_;
+        if (load.path) {
+            ++sourceWindows_;
+            projectWindowItems_.push_back(load.entry + '\t');
+        }
         if (!outcome.projectFile && load.result == project::kFileNotFound)
             failures_.push_back(project::FileNotFoundMessage(path));
         if (load.binary) notices_.push_back(project::BinaryFileMessage(load.entry));

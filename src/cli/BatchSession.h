@@ -25,6 +25,8 @@ public:
     const std::vector<std::string>& failures() const { return failures_; }
     // Writes each notice and failure to err; the exit code: 0 when every path was read, else 1.
     int reportFailures(std::ostream& err) const;
+    // The project window's file items after the last open: each loaded file, a tab.
+    const std::vector<std::string>& projectWindowItems() const { return projectWindowItems_; }
     // Writes the notices to err: the sources that were not read for being binary files.
     void reportNotices(std::ostream& err) const;
 
@@ -34,6 +36,7 @@ private:
     std::vector<project::SourceLoad> loads_;
     std::optional<Failure> projectFailure_;
     std::vector<std::string> failures_;
+    std::vector<std::string> projectWindowItems_;
     std::vector<std::string> notices_;
     std::size_t sourceWindows_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/ListingCommand.h"
 #include "base/NameAndVersion.h"
 
 #include <iostream>
@@ -35,6 +36,11 @@ constexpr const char* kUsage =
     "  frx replace-icon FILE POSITION ICON\n"
     "                 replace the 766-byte icon at POSITION with the 766-byte icon file\n"
     "                 ICON (a backup FILE.bak is kept before the first change)\n"
+    "  listing PATH... (-o FILE.pdf | --layout) [--header-id TEXT] [--footer-id TEXT]\n"
+    "          [--remarks-italic] [--index] [--project-info] [--selected-only NAME,NAME...]\n"
+    "          [--proc-bold] [--proc-large] [--proc-new-page]\n"
+    "                 open each PATH in turn and print the source listing to a PDF,\n"
+    "                 or write its page layout (one line per drawing call)\n"
     "  --version      show the program's name and version\n"
     "  --help         show this text\n"
     "\n"
@@ -77,6 +83,12 @@ int main(int argc, char** argv) {
         const auto& options = std::get<quillbox::cli::ReportOptions>(parsed);
         return counsel ? quillbox::cli::RunCounsel(options, std::cout, std::cerr)
                        : quillbox::cli::RunLinker(options, std::cout, std::cerr);
+    }
+    if (command == "listing") {
+        auto parsed = quillbox::cli::ParseListingOptions(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("listing: " + *why);
+        return quillbox::cli::RunListing(std::get<quillbox::cli::ListingCommandOptions>(parsed),
+                                         quillbox::cli::PdfOutput(), std::cout, std::cerr);
     }
     if (command == "report") {
         auto parsed = quillbox::cli::ParseReportPrintOptions(operands);

@@ -15,6 +15,9 @@ inline constexpr std::string_view kDefaultFooter = "Printed with QuillBox";
 // A check box value: 0 unchecked, 1 checked, 2 greyed.
 using CheckValue = std::int64_t;
 
+// Whether a check value turns its option on: checked, not greyed.
+inline bool IsOn(CheckValue value) { return value == 1; }
+
 // The print options of the source listing, as the configuration window shows them.
 struct PrintOptions {
     std::string header{kDefaultHeader};  // "Header id"; the listing adds a blank and the project's title

@@ -49,7 +49,7 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     layout->addWidget(mdiArea_);
     setCentralWidget(client);
     sourceWindows_ = new SourceWindows(*mdiArea_, settings_.options, settings_.font);
-    projectWindow_ = new ProjectWindow(services_.dialogs, *this);
+    projectWindow_ = new ProjectWindow(*this);
     move(40, 30);
     resize(1024, 720);
     projectWindow_->move(800, 160);
@@ -83,7 +83,6 @@ void MainWindow::connectMenus() {
     on(m.closeWindows, &MainWindow::closeWindows);
     on(m.projectInformation, &MainWindow::showProjectInformation);
     on(m.showProjectFile, &MainWindow::showProjectFile);
-    on(m.codeSheet, &MainWindow::runCodeSheet);
     on(m.printerSetup, &MainWindow::printerSetup);
     on(m.exit, &MainWindow::exitProgram);
     for (std::size_t i = 0; i < m.recent.size(); ++i)
@@ -98,7 +97,7 @@ void MainWindow::connectMenus() {
 
     // The toolbar menu's items are the menu bar's, where the tools find them.
     on(m.toolbarFileOpen, &MainWindow::openCommand);
-    on(m.toolbarCodeSheet, &MainWindow::runCodeSheet);
+    connect(m.toolbarCodeSheet, &QAction::triggered, m.codeSheet, &QAction::trigger);
     connect(m.toolbarCodeLinker, &QAction::triggered, m.codeLinker, &QAction::trigger);
     connect(m.toolbarCodeCounsel, &QAction::triggered, m.codeCounsel, &QAction::trigger);
 
@@ -177,6 +176,18 @@ void MainWindow::addProjectWindowItem(const std::string& name, std::string_view 
     projectWindow_->addReportScreen(name, reportCaptionPart);
 }
 
+std::vector<ToolHost::ProjectWindowItem> MainWindow::projectWindowItems() const {
+    std::vector<ProjectWindowItem> items;
+    int row = 0;
+    for (const ProjectEntry& entry : projectWindow_->entries())
+        items.push_back({entry.text, entry.isReportScreen(), projectWindow_->isItemSelected(row++)});
+    return items;
+}
+
+void MainWindow::onPrintCode(QObject& receiver, std::function<void()> print) {
+    connect(projectWindow_, &ProjectWindow::printCodeRequested, &receiver, std::move(print));
+}
+
 std::string MainWindow::projectCaption() const { return windowTitle().toStdString(); }
 
 QComboBox& MainWindow::procList() { return toolbar_->procList(); }
@@ -201,12 +212,6 @@ void MainWindow::onFrxCopyPressed(QObject& receiver, std::function<void()> copy)
 QMdiSubWindow& MainWindow::addChildWindow(QWidget& window) { return *mdiArea_->addSubWindow(&window); }
 
 void MainWindow::setCopyButtonEnabled(bool enabled) { toolbar_->setButtonsEnabled({ToolbarStrip::Copy}, enabled); }
-
-void MainWindow::runCodeSheet() {
-    if (!confirm("Print source code?", "CodeListing")) return;
-    const host::OverridePointer busy(Qt::WaitCursor);
-    emit codeSheetConfirmed();
-}
 
 void MainWindow::toolbarButtonPressed(ToolbarStrip::Button button) {
     SourceWindow* active = sourceWindows_->active();

@@ -64,6 +64,8 @@ public:
     void onSourceWindowActivated(QObject& receiver, std::function<void(SourceWindow&)> react) override;
     void addReportScreen(const std::string& path, std::string_view text) override;
     void addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) override;
+    std::vector<ProjectWindowItem> projectWindowItems() const override;
+    void onPrintCode(QObject& receiver, std::function<void()> print) override;
     std::string projectCaption() const override;
     Options& options() override { return settings_.options; }
     FontSettings& fontSettings() override { return settings_.font; }
@@ -99,7 +101,6 @@ public:
 signals:
     // Cues that are not menu items (those a tool finds through action()); app/ connects
     // them to the tools. Each fires after its prompt, if any.
-    void codeSheetConfirmed();
     void recentEntryChosen(int index);
     // The open command's cues for the recent-project list: put a path on top; store the list.
     void addToRecentList(const QString& path);
@@ -129,7 +130,6 @@ private:
     void sourceWindowActivated(SourceWindow* window);
     void projectFileSelected(const std::string& fileName);
     void reportScreensSelected(const QString& captionPart);
-    void runCodeSheet();
     void toolbarButtonPressed(ToolbarStrip::Button button);
     void toolbarButtonReleased(ToolbarStrip::Button button);
     void showToolbarMenu(const QPoint& globalPosition);

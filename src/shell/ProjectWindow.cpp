@@ -24,8 +24,7 @@ QPushButton* StripButton(QWidget* strip, const char* name, const QString& captio
 
 }  // namespace
 
-ProjectWindow::ProjectWindow(host::Dialogs& dialogs, QWidget& mainWindow)
-    : QWidget(nullptr, Qt::Tool), dialogs_(dialogs), mainWindow_(mainWindow) {
+ProjectWindow::ProjectWindow(QWidget& mainWindow) : QWidget(nullptr, Qt::Tool), mainWindow_(mainWindow) {
     setObjectName("Form11");
     setWindowTitle("Project");
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -68,6 +67,11 @@ void ProjectWindow::addItem(const ProjectEntry& entry) {
 std::string ProjectWindow::itemText(int row) const {
     const std::vector<ProjectEntry>& entries = entries_.entries();
     return row >= 0 && row < itemCount() ? entries[static_cast<std::size_t>(row)].text : std::string();
+}
+
+bool ProjectWindow::isItemSelected(int row) const {
+    const QListWidgetItem* entry = list_->item(row);
+    return entry && entry->isSelected();
 }
 
 int ProjectWindow::itemCount() const { return list_->count(); }
@@ -126,8 +130,7 @@ void ProjectWindow::viewCode() {
 }
 
 void ProjectWindow::printCode() {
-    if (list_->currentRow() < 0 || list_->selectedItems().isEmpty()) return;
-    dialogs_.ask({"Not yet built", kProgramTitle, host::MessageButtons::Ok, host::MessageIcon::None});
+    if (!list_->selectedItems().isEmpty()) emit printCodeRequested();
 }
 
 }  // namespace quillbox::shell

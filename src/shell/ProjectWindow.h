@@ -1,6 +1,5 @@
 #pragma once
 
-#include "host/Dialogs.h"
 #include "shell/ProjectList.h"
 
 #include <QWidget>
@@ -18,7 +17,7 @@ namespace quillbox::shell {
 class ProjectWindow : public QWidget {
     Q_OBJECT
 public:
-    ProjectWindow(host::Dialogs& dialogs, QWidget& mainWindow);
+    explicit ProjectWindow(QWidget& mainWindow);
 
     QListWidget& list() const { return *list_; }
     // A loaded file, by the name its rows carry.
@@ -28,6 +27,9 @@ public:
     void addReportScreen(const std::string& name, std::string_view reportCaptionPart);
     // The item's text as listed: its fields separated by tabs (shown without them).
     std::string itemText(int row) const;
+    // The entries in list order.
+    const std::vector<ProjectEntry>& entries() const { return entries_.entries(); }
+    bool isItemSelected(int row) const;
     int itemCount() const;
     std::optional<std::string> firstFileName() const { return entries_.firstFileName(); }
     void clearList();
@@ -35,6 +37,8 @@ public:
     void selectFirstItem();
 
 signals:
+    // "Print Code" was pressed with an item selected.
+    void printCodeRequested();
     // A file item was selected: its text before the first tab.
     void fileSelected(const std::string& fileName);
     // A report-screen item was selected: the windows whose caption contains the
@@ -53,7 +57,6 @@ private:
     void viewCode();
     void printCode();
 
-    host::Dialogs& dialogs_;
     QWidget& mainWindow_;
     ProjectList entries_;
     QListWidget* list_;

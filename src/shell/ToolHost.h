@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -49,6 +50,17 @@ public:
     // One more item in the project window for a report's screens: choosing it brings
     // forward the windows whose caption contains reportCaptionPart (the report's extension).
     virtual void addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) = 0;
+    // The project window's items, whether each is a report screen, and whether the user
+    // has selected it.
+    struct ProjectWindowItem {
+        std::string text;  // as listed: a file's name and a tab, or a report screen's name
+        bool reportScreen = false;
+        bool selected = false;
+    };
+    virtual std::vector<ProjectWindowItem> projectWindowItems() const = 0;
+    // Calls print when the project window's "Print Code" is pressed with an item selected,
+    // while receiver lives.
+    virtual void onPrintCode(QObject& receiver, std::function<void()> print) = 0;
     // The main window's caption, which names the loaded project ("QuillBox - APP.VBP").
     virtual std::string projectCaption() const = 0;
     // The general options in memory ("Just one sourcecode window" ...), as read at start.

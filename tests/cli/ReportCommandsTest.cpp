@@ -1,42 +1,17 @@
 #include "base/NameAndVersion.h"
-#include "support/TempFolder.h"
+#include "support/RunCli.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
-
 namespace {
 
+using quillbox::testing::Outcome;
+using quillbox::testing::RunCli;
+using quillbox::testing::RunShell;
+using quillbox::testing::Slurp;
 using quillbox::testing::TempFolder;
 
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-struct Outcome {
-    int exitCode;
-    std::string out, err;
-};
-
-Outcome RunShell(const TempFolder& folder, const std::string& commandLine) {
-    const std::filesystem::path out = folder.path() / "stdout", err = folder.path() / "stderr";
-    const std::string command = commandLine + " > '" + out.string() + "' 2> '" + err.string() + "'";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
-}
-
-Outcome RunCli(const TempFolder& folder, const std::string& arguments) {
-    return RunShell(folder, std::string(QUILLBOX_CLI) + " " + arguments);
-}
-
-const std::string kSample = std::string("'") + QUILLBOX_EXAMPLES_DIR + "/StockKeeper.vbp'";
+const std::string& kSample = quillbox::testing::kSampleProject;
 
 TEST(CounselCommand, WritesTheReportOfTheSampleProject) {
     const TempFolder folder;

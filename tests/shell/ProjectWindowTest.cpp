@@ -56,20 +56,19 @@ TEST_F(ProjectWindowTest, AReportItemBringsEveryReportWindowToTheFrontTheLastOnT
     EXPECT_EQ(window->sourceWindows().active(), &second);
 }
 
-TEST_F(ProjectWindowTest, PrintCodeSaysNotYetBuiltOnlyWithASelection) {
+TEST_F(ProjectWindowTest, PrintCodeAsksForPrintingOnlyWithASelection) {
     QPushButton* printCode = projectWindow().findChild<QPushButton*>("Command2");
     ASSERT_NE(printCode, nullptr);
     EXPECT_EQ(printCode->text(), "Print Code");
+    int requests = 0;
+    QObject::connect(&projectWindow(), &shell::ProjectWindow::printCodeRequested, [&] { ++requests; });
     printCode->click();
-    ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].text, "Not yet built");
-    EXPECT_EQ(dialogs.messages()[0].title, "QuillBox");
-    EXPECT_EQ(dialogs.messages()[0].buttons, host::MessageButtons::Ok);
+    EXPECT_EQ(requests, 1);
 
     list().clearSelection();
     list().setCurrentRow(-1);
     printCode->click();
-    EXPECT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(requests, 1);
 }
 
 TEST_F(ProjectWindowTest, ClosingOnlyHidesItAndViewCodeReleasesTheOwner) {

@@ -63,19 +63,13 @@ TEST_F(ToolWindows, TheAboutBoxShowsNameAndVersionAndClosesWithOk) {
 }
 
 TEST_F(ToolWindows, TheToolLaunchPromptsAskFirstAndNoDoesNothing) {
-    int confirmed = 0;
-    QObject::connect(window.get(), &shell::MainWindow::codeSheetConfirmed, [&] { ++confirmed; });
     const QStringList before = captions();
     for (const char* name : {"mnuCodeSheet", "MenuMinimaliseer", "mnuCodeXRef"}) action(name)->trigger();
-    EXPECT_EQ(confirmed, 0);
     EXPECT_EQ(captions(), before);  // no report screen
     EXPECT_EQ(dialogs.messageTexts(),
               (std::vector<std::string>{"Print source code?", "Optimize source code?", "Create cross reference?"}));
     EXPECT_EQ(dialogs.messages()[1].title, "CodeCounsel");
     EXPECT_EQ(dialogs.messages()[2].icon, host::MessageIcon::Question);
-    dialogs.answerNext(host::Answer::Yes);
-    action("mnuCodeSheet")->trigger();
-    EXPECT_EQ(confirmed, 1);
 }
 
 TEST_F(ToolWindows, PrinterSetupIsTitledAndF1OnAHighlightedItemOpensItsTopic) {

@@ -1,0 +1,66 @@
+#include "printing/ListingCommand.h"
+
+#include "host/qt/PrintDestination.h"
+#include "printing/ListingTexts.h"
+#include "printing/ListingWindow.h"
+#include "printing/PrintOptions.h"
+#include "printing/SourceListing.h"
+#include "shell/ToolHost.h"
+
+#include <QAction>
+
+#include <algorithm>
+
+namespace quillbox::printing {
+
+namespace {
+
+// The hourglass on the main window while a run prints; the status window keeps its arrow.
+class BusyPointer {
+public:
+    explicit BusyPointer(QWidget& window) : window_(window) { window_.setCursor(Qt::WaitCursor); }
+    ~BusyPointer() { window_.unsetCursor(); }
+
+private:
+    QWidget& window_;
+};
+
+std::vector<FileListEntry> FileList(const std::vector<shell::ToolHost::ProjectWindowItem>& items) {
+    std::vector<FileListEntry> list;
+    for (const shell::ToolHost::ProjectWindowItem& item : items) list.push_back({item.text, item.selected});
+    return list;
+}
+
+}  // namespace
+
+ListingCommand::ListingCommand(shell::ToolHost& host, const project::Project& project, host::SettingsStore& settings,
+                               host::Dialogs& dialogs, host::PrintDestination& destination, reports::PrintState& state)
+    : QObject(&host.parentWindow()), host_(host), project_(project), settings_(settings), dialogs_(dialogs),
+      destination_(destination), state_(state) {
+    connect(&host.action(listing::kMenuItem), &QAction::triggered, this, [this] {
+        if (host_.confirm(listing::kQuestion, listing::kQuestionTitle)) print(false);
+    });
+    host.onPrintCode(*this, [this] {
+        const auto items = host_.projectWindowItems();
+        const bool fileSelected = std::any_of(items.begin(), items.end(), [](const auto& item) {
+            return item.selected && !item.reportScreen;
+        });
+        if (fileSelected && host_.confirm(listing::kQuestion, listing::kQuestionTitle)) print(true);
+    });
+}
+
+void ListingCommand::print(bool selectedFilesOnly) {
+    const BusyPointer busy(host_.parentWindow());
+    std::unique_ptr<host::QtPrintSurface> document = destination_.begin(listing::kDocumentName);
+    if (!document) return;
+    ListingJob job{project_, LoadPrintOptions(settings_), FileList(host_.projectWindowItems())};
+    if (selectedFilesOnly) job.options.selectedPrint = 1;
+    {
+        ListingWindow window(&host_.parentWindow(), dialogs_);
+        window.showOverMainWindow();
+        PrintSourceListing(*document, state_, job, window, window);
+    }
+    destination_.tellOutcome(*document);
+}
+
+}  // namespace quillbox::printing

@@ -1,0 +1,181 @@
+#include "printing/SourceListing.h"
+
+#include "base/NameAndVersion.h"
+#include "base/Text.h"
+#include "printing/IndexPages.h"
+#include "printing/ProjectInformationPage.h"
+#include "printing/TextBlock.h"
+#include "project/Project.h"
+
+#include <algorithm>
+
+namespace quillbox::printing {
+
+namespace {
+
+constexpr double kModuleLeft = 0.75;
+
+class SourceListing {
+public:
+    SourceListing(host::PrintSurface& surface, reports::PrintState& state, const ListingJob& job,
+                  ListingProgress& progress, host::EventPump& pump)
+        : job_(job),
+          options_(job.options),
+          page_{surface, state, progress, pump, options_.header + " " + job.project.info.title, options_.footer,
+                IsOn(options_.remarksItalic)},
+          printTextBlock_(job.printTextBlock ? job.printTextBlock : PrintTextBlock) {}
+
+    std::vector<std::string> run();
+
+private:
+    host::PrintSurface& surface() { return page_.surface; }
+    bool printing() const { return page_.printing(); }
+    void printTextBlock(std::string_view text, double x) { printTextBlock_(page_, text, surface().y(), x); }
+    void printEmptyLine() {
+        surface().setX(kCodeLeft);
+        surface().print("", true);
+    }
+
+    void printTitlePage();
+    void printModuleHeading(const std::string& file);
+    void printEntry(const std::string& name, const std::string& code);
+    void printDeclarations(const std::string& code);
+    void printProcedure(const std::string& code);
+    void printClosingSections();
+
+    const ListingJob& job_;
+    const PrintOptions& options_;
+    ListingPage page_;
+    TextBlockPrinter printTextBlock_;
+    std::vector<std::string> indexEntries_;
+};
+
+std::vector<std::string> SourceListing::run() {
+    std::string lastFile;
+    page_.state.pageNumber = 1;
+    surface().setFontName("Arial");
+    printTitlePage();
+    const project::ProcedureTable& table = job_.project.procedures;
+    for (project::RowNumber number = 1; number <= table.rowCount(); ++number) {
+        const project::ProcedureRow& row = table.row(number);
+        if (!text::TrimBlanks(row.key).empty() && printing()) {
+            const std::string file = project::FileOfKey(row.key);
+            if (!IsOn(options_.selectedPrint) || IsSelectedFile(job_.fileList, file)) {
+                if (file != lastFile && !file.empty()) printModuleHeading(file);
+                if (printing()) printEntry(project::NameOfKey(row.key), row.code);
+                page_.pump.yield();
+                lastFile = file;
+            }
+        }
+        if (!printing()) break;
+    }
+    SortIndexEntries(indexEntries_);
+    if (printing()) {
+        printClosingSections();
+    } else {
+        surface().setX(kCodeLeft);
+        surface().print("print abend", true);
+    }
+    surface().endDocument();
+    return std::move(indexEntries_);
+}
+
+void SourceListing::printTitlePage() {
+    reports::PrintPageHeader(surface(), page_.state, page_.headerText);
+    surface().moveTo(5.0, 5.0);
+    surface().setBold(true);
+    surface().print(NameAndVersion(), true);
+    surface().setBold(false);
+    surface().setFontSize(15);
+    surface().moveTo(5.0, 7.0);
+    surface().print("CodeListing", true);
+    surface().setFontSize(10);
+}
+
+void SourceListing::printModuleHeading(const std::string& file) {
+    const std::size_t slash = file.rfind('\\');
+    page_.state.sectionLabel = slash == std::string::npos ? file : file.substr(slash + 1);
+    const std::string heading = "Module: " + file;
+    page_.progress.showActivity("Printing " + heading);
+    page_.breakPage();
+    surface().setBold(true);
+    surface().setFontSize(14);
+    for (const std::string& line : {std::string(), std::string(heading.size(), '='), heading,
+                                    std::string(heading.size(), '-'), std::string()}) {
+        surface().setX(kModuleLeft);
+        surface().print(line, true);
+    }
+    surface().setFontSize(10);
+}
+
+void SourceListing::printEntry(const std::string& name, const std::string& code) {
+    if (name.starts_with('(')) printDeclarations(code);
+    else printProcedure(code);
+}
+
+void SourceListing::printDeclarations(const std::string& code) {
+    page_.progress.showItem("(declarations)");
+    surface().setBold(false);
+    surface().setFontSize(10);
+    printTextBlock("(declarations)", kHeadingLeft);
+    surface().setFontSize(10);
+    printEmptyLine();
+    printTextBlock(code, kCodeLeft);
+    printEmptyLine();
+}
+
+void SourceListing::printProcedure(const std::string& code) {
+    if (IsOn(options_.procNewPage)) page_.breakPage();
+    const std::size_t lineEnd = code.find("\r\n", 2);
+    const std::string_view firstLine = std::string_view(code).substr(0, lineEnd);
+    if (lineEnd != std::string::npos && !text::TrimBlanks(firstLine).empty()) {
+        surface().setFontSize(IsOn(options_.procFontLarge) ? 12 : 10);
+        surface().setBold(IsOn(options_.procFontBold));
+        const std::string heading = "Procedure " + std::string(firstLine);
+        page_.progress.showItem(heading);
+        const std::size_t space = firstLine.find(' ');
+        const std::size_t parenthesis = space == std::string_view::npos ? space : firstLine.find('(', space + 1);
+        if (parenthesis != std::string_view::npos) {
+            // The page its first line lands on, after the break a full page makes.
+            const bool breaks = surface().y() + surface().textHeight() > kBottomLimit;
+            indexEntries_.push_back(IndexEntry(firstLine.substr(space + 1, parenthesis - space - 1),
+                                               page_.state.sectionLabel, page_.state.pageNumber + (breaks ? 1 : 0)));
+            printTextBlock(heading, kHeadingLeft);
+        }
+    }
+    surface().setBold(false);
+    surface().setFontSize(10);
+    printTextBlock("", kCodeLeft);
+    surface().setBold(false);
+    surface().setFontSize(10);
+    printTextBlock(code, kCodeLeft);
+    printEmptyLine();
+}
+
+void SourceListing::printClosingSections() {
+    if (surface().y() > 9.5) page_.breakPage();
+    surface().moveTo(4.0, 9.7);
+    surface().print("End of source", true);
+    page_.state.sectionLabel = "Project info";
+    page_.breakPage();
+    if (IsOn(options_.projectInfo)) PrintProjectInformation(page_, job_.project);
+    page_.state.sectionLabel = "Index";
+    page_.breakPage();
+    if (IsOn(options_.summary)) PrintIndex(page_, indexEntries_, job_.project.info.title);
+    page_.state.sectionLabel.clear();
+}
+
+}  // namespace
+
+bool IsSelectedFile(const std::vector<FileListEntry>& fileList, std::string_view file) {
+    const auto entry = std::find_if(fileList.begin(), fileList.end(),
+                                    [&](const FileListEntry& item) { return item.text.starts_with(file); });
+    return entry != fileList.end() && entry->selected;
+}
+
+std::vector<std::string> PrintSourceListing(host::PrintSurface& surface, reports::PrintState& state,
+                                            const ListingJob& job, ListingProgress& progress, host::EventPump& pump) {
+    return SourceListing(surface, state, job, progress, pump).run();
+}
+
+}  // namespace quillbox::printing

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "printing/ListingPage.h"
+#include "printing/PrintOptions.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillbox::project {
+struct Project;
+}
+
+namespace quillbox::printing {
+
+// An item of the project window's file list (the file as the tables name it, a tab) and
+// whether the user has selected it.
+struct FileListEntry {
+    std::string text;
+    bool selected = false;
+};
+
+using TextBlockPrinter = void (*)(ListingPage& page, std::string_view text, double y, double x);
+
+struct ListingJob {
+    const project::Project& project;
+    PrintOptions options;
+    std::vector<FileListEntry> fileList;  // asked only with "print selected files only"
+    // How text blocks are laid out; the tests replay listings with the character walk.
+    TextBlockPrinter printTextBlock = nullptr;
+};
+
+// The whole listing, ended as a document: the title page, a module heading on a new page for
+// every file, its declarations and procedures, "End of source", the project-information and
+// index pages; "print abend" instead of the closing pages once the user cancels. The page
+// number and section label of the state keep their last values. Returns the index entries
+// (name, tab, file, tab, page) in index order.
+std::vector<std::string> PrintSourceListing(host::PrintSurface& surface, reports::PrintState& state,
+                                            const ListingJob& job, ListingProgress& progress, host::EventPump& pump);
+
+// Whether a row of the given file is printed under "print selected files only": the first
+// item that starts with the file name decides.
+bool IsSelectedFile(const std::vector<FileListEntry>& fileList, std::string_view file);
+
+}  // namespace quillbox::printing

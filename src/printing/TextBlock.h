@@ -1,0 +1,27 @@
+#pragma once
+
+#include "printing/ListingPage.h"
+
+#include <string>
+#include <string_view>
+
+namespace quillbox::printing {
+
+// Starts each further line of a wrapped source line; its characters count in the width.
+inline constexpr std::string_view kContinuationPrefix = "\t>>";
+
+// Prints a block of text from (x, y) line by line: lines end at CR LF, a line wider than
+// 6.5 in breaks after its last blank (or at the width when that would leave fewer than 4
+// characters) and goes on behind the continuation prefix; a line that would reach below
+// 10.0 in goes to a new page first. Stops before the next line once printing is off.
+void PrintTextBlock(ListingPage& page, std::string_view text, double y, double x);
+
+// The text a block walks over: ending with CR LF. storage holds it when one is appended.
+std::string_view BlockText(std::string_view text, std::string& storage);
+// Prepares the surface for a block at (x, y).
+void StartBlock(host::PrintSurface& surface, double y, double x);
+// Prints one line of a block at x: a remark from its apostrophe on in italics when that
+// option is on, else a continuation as the arrow and the continued text.
+void PrintBlockLine(ListingPage& page, std::string_view line, double x);
+
+}  // namespace quillbox::printing

@@ -1,0 +1,108 @@
+#include "support/RunCli.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+namespace {
+
+using quillbox::testing::Outcome;
+using quillbox::testing::RunCli;
+using quillbox::testing::RunShell;
+using quillbox::testing::TempFolder;
+
+const std::string& kSample = quillbox::testing::kSampleProject;
+
+std::size_t Count(const std::string& text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST(ListingCommand, LayoutOfTheSampleProjectWithItsOptions) {
+    const TempFolder folder;
+    const Outcome plain = RunCli(folder, "listing " + kSample + " --layout");
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_TRUE(plain.out.starts_with("text\t0.5000\t0.3000\tArial\t10\t0\t0\t0\tQuillBox CodeListing  Stock Keeper\n"));
+    EXPECT_TRUE(plain.out.ends_with("\tIndex\nline\t0.5000\t0.6000\t8.0000\t0.6000\nenddoc\n")) << "no index by default";
+    for (const char* file : {"frmMain.frm", "frmAbout.frm", "Inventory.bas", "StockItem.cls"})
+        EXPECT_EQ(Count(plain.out, std::string("\tModule: ") + file + "\n"), 1u) << file;
+
+    const Outcome options = RunCli(folder, "listing --index --project-info --proc-bold --proc-large --header-id H "
+                                           "--footer-id 'F F' --remarks-italic " + kSample + " --layout");
+    ASSERT_EQ(options.exitCode, 0) << options.err;
+    EXPECT_NE(options.out.find("\tArial\t12\t1\t0\t0\tProcedure Private Sub Form_Load()\n"), std::string::npos);
+    EXPECT_NE(options.out.find("\t0\t0\t1\tQuillBox-CodeListing index\n"), std::string::npos);
+    EXPECT_NE(options.out.find("\t0\t0\t1\tQuillBox-CodeListing Project information\n"), std::string::npos);
+    EXPECT_NE(options.out.find("\tH Stock Keeper\n"), std::string::npos);
+    EXPECT_NE(options.out.find("\tF F\n"), std::string::npos);
+    EXPECT_NE(options.out.find("\t0\t1\t0\t' Fill the list from the stock file\n"), std::string::npos);
+
+    const Outcome newPages = RunCli(folder, "listing " + kSample + " --layout --proc-new-page");
+    EXPECT_GT(Count(newPages.out, "newpage"), Count(plain.out, "newpage") + 10);
+}
+
+TEST(ListingCommand, SelectedOnlyPrintsTheNamedFilesOrNone) {
+    const TempFolder folder;
+    const Outcome some = RunCli(folder, "listing " + kSample + " --layout --selected-only Inventory.bas,StockItem.cls");
+    ASSERT_EQ(some.exitCode, 0) << some.err;
+    EXPECT_EQ(Count(some.out, "\tModule: "), 2u);
+    EXPECT_NE(some.out.find("\tModule: StockItem.cls\n"), std::string::npos);
+    const Outcome none = RunCli(folder, "listing " + kSample + " --layout --selected-only ''");
+    EXPECT_EQ(Count(none.out, "\tModule: "), 0u);
+    EXPECT_EQ(Count(none.out, "newpage"), 2u);
+}
+
+TEST(ListingCommand, WrongUsageAndUnreadablePaths) {
+    const TempFolder folder;
+    for (const std::string& wrong : {std::string("listing --layout"), "listing " + kSample, "listing " + kSample + " --layout -o x.pdf",
+                                     "listing " + kSample + " --layout --bold", "listing " + kSample + " --layout --header-id"})
+        EXPECT_EQ(RunCli(folder, wrong).exitCode, 2) << wrong;
+    const Outcome missing = RunCli(folder, "listing '" + folder.path().string() + "/none.vbp' --layout");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("none.vbp"), std::string::npos);
+}
+
+// The pages of a PDF as pdftotext lays them out.
+std::vector<std::string> PdfPages(const TempFolder& folder, const std::string& pdf) {
+    std::vector<std::string> pages;
+    std::istringstream text(RunShell(folder, "pdftotext -layout -enc UTF-8 '" + pdf + "' -").out);
+    for (std::string page; std::getline(text, page, '\f');) pages.push_back(page);
+    return pages;
+}
+
+TEST(ListingCommand, EveryIndexEntryOfTheSampleListingNamesThePageOfItsHeading) {
+#ifndef QUILLBOX_CLI_PRINTS_PDF
+    GTEST_SKIP() << "quillbox-cli is built without Qt";
+#endif
+    const TempFolder folder;
+    const std::string pdf = (folder.path() / "Stock listing.pdf").string();
+    const Outcome run = RunCli(folder, "listing " + kSample + " --index --project-info --proc-bold -o '" + pdf + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> pages = PdfPages(folder, pdf);
+    ASSERT_GT(pages.size(), 5u);
+    const std::string& index = pages.back();
+    ASSERT_NE(index.find("QuillBox-CodeListing index"), std::string::npos) << index;
+
+    const std::regex row(R"(^\s*(\S.*?)\s{2,}(\S+)\s{2,}(\d+)\s*$)");
+    std::istringstream lines(index);
+    std::size_t entries = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch fields;
+        if (!std::regex_match(line, fields, row)) continue;
+        ++entries;
+        const std::string name = fields[1], file = fields[2];
+        const std::size_t number = std::stoul(fields[3]);
+        ASSERT_LE(number, pages.size()) << line;
+        const std::string& page = pages[number - 1];
+        EXPECT_NE(page.find(file), std::string::npos) << line << " in the header of page " << number;
+        const std::regex heading("Procedure .*" + std::regex_replace(name, std::regex(R"([.^$|()\[\]{}*+?\\])"),
+                                                                       R"(\$&)") + R"( ?\()");
+        EXPECT_TRUE(std::regex_search(page, heading)) << line << "\n" << page;
+    }
+    EXPECT_EQ(entries, 19u) << index;  // every procedure of the sample
+}
+
+}  // namespace

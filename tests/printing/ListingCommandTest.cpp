@@ -1,0 +1,89 @@
+// "Code&Sheet", the toolbar menu's "Code&Listing" and the project window's "Print Code"
+// print the listing into PDF files.
+#include "shell/ProjectWindow.h"
+#include "shell/ShellFixture.h"
+#include "support/PdfText.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace quillbox::testing {
+namespace {
+
+using host::Answer;
+
+std::size_t Count(const std::string& text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+class ListingPrinting : public ShellFixture {
+protected:
+    void SetUp() override {
+        start();
+        openThroughDialog(writeThreeFileProject());
+    }
+    // Answers the question and names the PDF; the text printed into it.
+    std::string printAnswering(Answer answer, QAction& item) {
+        const std::string pdf = (folder.path() / ("listing" + std::to_string(++printed_) + ".pdf")).string();
+        dialogs.answerNext(answer);
+        dialogs.chooseNextFile(pdf);
+        item.trigger();
+        return PdfText(pdf);
+    }
+    int printed_ = 0;
+};
+
+TEST_F(ListingPrinting, CodeSheetAsksThenPrintsTheListingWithTheStoredOptions) {
+    const std::size_t before = dialogs.messages().size();
+    const std::string text = printAnswering(Answer::Yes, *action("mnuCodeSheet"));
+    ASSERT_GT(dialogs.messages().size(), before);
+    const host::Message& question = dialogs.messages()[before];
+    EXPECT_EQ(question.text, "Print source code?");
+    EXPECT_EQ(question.title, "CodeListing");
+    EXPECT_EQ(question.icon, host::MessageIcon::Question);
+    EXPECT_TRUE(dialogs.fileRequests().back().fileName.ends_with("/CodeListing.pdf"));
+    EXPECT_TRUE(dialogs.messageTexts().back().starts_with("Printed to ")) << dialogs.messageTexts().back();
+    for (const char* part : {"QuillBox CodeListing", "Module: Form1.frm", "Module: Module1.bas",
+                             "Module: Class1.cls", "End of source", "Project info"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    EXPECT_EQ(text.find("QuillBox-CodeListing index"), std::string::npos);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(window->findChild<QWidget*>("Form13"));
+
+    settings.write("CodeListing", "Summary", "1");
+    settings.write("CodeListing", "Header", "Stock");
+    const std::string withIndex = printAnswering(Answer::Yes, *action("mnuToolbarCodeSheet"));
+    EXPECT_NE(withIndex.find("QuillBox-CodeListing index"), std::string::npos);
+    EXPECT_NE(withIndex.find("Stock Three"), std::string::npos);
+}
+
+TEST_F(ListingPrinting, NoPrintsNothing) {
+    const std::size_t requests = dialogs.fileRequests().size();
+    EXPECT_EQ(printAnswering(Answer::No, *action("mnuToolbarCodeSheet")), "");
+    EXPECT_EQ(dialogs.fileRequests().size(), requests);
+    EXPECT_EQ(dialogs.messageTexts().back(), "Print source code?");
+}
+
+TEST_F(ListingPrinting, PrintCodePrintsTheSelectedFileOnly) {
+    QListWidget& list = window->projectWindow().list();
+    QPushButton* printCode = window->projectWindow().findChild<QPushButton*>("Command2");
+    list.setCurrentRow(1);
+    const std::string pdf = (folder.path() / "selected.pdf").string();
+    dialogs.answerNext(Answer::Yes);
+    dialogs.chooseNextFile(pdf);
+    printCode->click();
+    const std::string text = PdfText(pdf);
+    EXPECT_EQ(Count(text, "Module: "), 1u) << text;
+    EXPECT_NE(text.find("Module: Module1.bas"), std::string::npos);
+
+    list.clearSelection();
+    const std::size_t asked = dialogs.messages().size();
+    printCode->click();
+    EXPECT_EQ(dialogs.messages().size(), asked);
+}
+
+}  // namespace
+}  // namespace quillbox::testing

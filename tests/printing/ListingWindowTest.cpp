@@ -1,0 +1,98 @@
+#include "printing/ListingWindow.h"
+
+#include "host/RecordingSurface.h"
+#include "host/testing/ScriptedDialogs.h"
+#include "printing/ListingFixture.h"
+#include "printing/SourceListing.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace quillbox::printing {
+namespace {
+
+class ListingWindowTest : public ::testing::Test {
+protected:
+    ListingWindowTest() {
+        mainWindow.resize(800, 600);
+        mainWindow.show();
+    }
+    QString label(const char* name) const { return window.findChild<QLabel*>(name)->text(); }
+    QPushButton& cancelButton() const { return *window.findChild<QPushButton*>("StopPrintKnop"); }
+
+    QWidget mainWindow;
+    host::testing::ScriptedDialogs dialogs;
+    ListingWindow window{&mainWindow, dialogs};
+};
+
+TEST_F(ListingWindowTest, ShowsTheRunInItsStatusFrame) {
+    window.showOverMainWindow();
+    EXPECT_EQ(window.objectName(), "Form13");
+    EXPECT_EQ(window.windowTitle(), "CodeListing");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(window.findChild<QGroupBox*>("frm_PrintMain")->title(), "Printing status");
+    EXPECT_EQ(label("Label1"), "Page 1");
+    EXPECT_EQ(label("Label2"), "Printing...");
+    EXPECT_EQ(label("Label3"), "");
+    EXPECT_EQ(label("lblVersie"), "QuillBox 1.0.0");
+    EXPECT_EQ(cancelButton().text(), "Cancel");
+    window.showPage("Page 7");
+    window.showActivity("Printing Module: A.BAS");
+    window.showItem("Procedure Sub Caf\xE9()");
+    EXPECT_EQ(label("Label1"), "Page 7");
+    EXPECT_EQ(label("Label2"), "Printing Module: A.BAS");
+    EXPECT_EQ(label("Label3"), QString::fromUtf8("Procedure Sub Café()"));
+}
+
+TEST_F(ListingWindowTest, CancelStopsTheRunOnlyWhenTheUserSaysYes) {
+    window.showOverMainWindow();
+    cancelButton().click();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "Quit printing?");
+    EXPECT_EQ(dialogs.messages()[0].title, "Cancel printing");
+    EXPECT_EQ(dialogs.messages()[0].buttons, host::MessageButtons::YesNo);
+    EXPECT_EQ(dialogs.messages()[0].icon, host::MessageIcon::Stop);
+    EXPECT_FALSE(window.cancelRequested());
+    EXPECT_TRUE(window.isVisible());
+    dialogs.answerNext(host::Answer::Yes);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&window, &escape);
+    EXPECT_TRUE(window.cancelRequested());
+    EXPECT_EQ(dialogs.messages().size(), 2u);
+}
+
+// A click that waits in the event queue reaches Cancel while the run yields.
+TEST_F(ListingWindowTest, AClickOnCancelDuringARunEndsItWithPrintAbend) {
+    project::Project project;
+    for (int row = 0; row < 20000; ++row)
+        testing::AddRow(project, "A.BAS", "P", "Sub P()\r\n  x = 1\r\n  y = 2\r\n  z = 3\r\nEnd Sub\r\n");
+    window.showOverMainWindow();
+    dialogs.answerNext(host::Answer::Yes);
+    QTimer::singleShot(0, &cancelButton(), [this] {
+        const QPointF centre = QRectF(cancelButton().rect()).center();
+        const QPointF global = cancelButton().mapToGlobal(centre);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QApplication::postEvent(&cancelButton(), new QMouseEvent(type, centre, global, Qt::LeftButton,
+                                                                     type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                                      : Qt::NoButton,
+                                                                     Qt::NoModifier));
+    });
+    std::ostringstream trace;
+    host::RecordingSurface surface(trace);
+    reports::PrintState state;
+    const ListingJob job{project, {}, {}};
+    PrintSourceListing(surface, state, job, window, window);
+    EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"Quit printing?"});
+    EXPECT_TRUE(trace.str().ends_with("\tprint abend\nenddoc\n"));
+    EXPECT_LT(state.pageNumber, 2000);
+}
+
+}  // namespace
+}  // namespace quillbox::printing

@@ -1,0 +1,290 @@
+#include "printing/SourceListing.h"
+
+#include "printing/IndexPages.h"
+#include "printing/ListingFixture.h"
+#include "support/TextBlockOracle.h"
+
+#include <gtest/gtest.h>
+
+namespace quillbox::printing {
+namespace {
+
+using testing::AddRow;
+using testing::PrintedLines;
+using testing::ScriptedListingProgress;
+
+struct Listing {
+    std::string trace;
+    std::vector<std::string> index;
+    reports::PrintState state;
+    ScriptedListingProgress progress;
+};
+
+class SourceListingTest : public ::testing::Test {
+protected:
+    SourceListingTest() {
+        project.info.title = "Shop";
+        options.header = "Head";
+        options.footer = "Foot";
+    }
+
+    Listing print(TextBlockPrinter printTextBlock = nullptr) {
+        Listing listing;
+        std::ostringstream trace;
+        host::RecordingSurface surface(trace);
+        const ListingJob job{project, options, fileList, printTextBlock};
+        listing.index = PrintSourceListing(surface, listing.state, job, progress, progress);
+        listing.trace = trace.str();
+        listing.progress = progress;
+        return listing;
+    }
+
+    project::Project project;
+    PrintOptions options;
+    std::vector<FileListEntry> fileList;
+    ScriptedListingProgress progress;
+};
+
+std::size_t Count(const std::string& text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(SourceListingTest, TitlePageModuleHeadingDeclarationsProcedureAndClosingPages) {
+    AddRow(project, "A.BAS", "(declarations)", "Dim x\r\n");
+    AddRow(project, "A.BAS", "Go", "Sub Go ()\r\nEnd Sub\r\n");
+    const Listing listing = print();
+    EXPECT_EQ(listing.trace,
+              "text\t0.5000\t0.3000\tArial\t10\t0\t0\t0\tHead Shop\n"
+              "line\t0.5000\t0.6000\t8.0000\t0.6000\n"
+              "text\t5.0000\t5.0000\tArial\t10\t1\t0\t0\tQuillBox 1.0.0\n"
+              "text\t5.0000\t7.0000\tArial\t15\t0\t0\t0\tCodeListing\n"
+              "line\t0.5000\t10.5000\t8.0000\t10.5000\n"
+              "text\t0.5000\t10.6000\tArial\t10\t0\t0\t0\tFoot\n"
+              "text\t7.0000\t10.6000\tArial\t10\t0\t0\t0\tPage 1\n"
+              "newpage\n"
+              "text\t0.5000\t0.3000\tArial\t10\t0\t0\t0\tHead Shop\n"
+              "text\t7.0000\t0.3000\tArial\t10\t0\t0\t0\tA.BAS\n"
+              "line\t0.5000\t0.6000\t8.0000\t0.6000\n"
+              "text\t0.7500\t1.0000\tArial\t14\t1\t0\t0\t\n"
+              "text\t0.7500\t1.2380\tArial\t14\t1\t0\t0\t=============\n"
+              "text\t0.7500\t1.4760\tArial\t14\t1\t0\t0\tModule: A.BAS\n"
+              "text\t0.7500\t1.7140\tArial\t14\t1\t0\t0\t-------------\n"
+              "text\t0.7500\t1.9520\tArial\t14\t1\t0\t0\t\n"
+              "text\t1.0000\t2.1900\tArial\t10\t0\t0\t0\t(declarations)\n"
+              "text\t1.2500\t2.3600\tArial\t10\t0\t0\t0\t\n"
+              "text\t1.2500\t2.5300\tArial\t10\t0\t0\t0\tDim x\n"
+              "text\t1.2500\t2.7000\tArial\t10\t0\t0\t0\t\n"
+              "text\t1.0000\t2.8700\tArial\t10\t0\t0\t0\tProcedure Sub Go ()\n"
+              "text\t1.2500\t3.0400\tArial\t10\t0\t0\t0\t\n"
+              "text\t1.2500\t3.2100\tArial\t10\t0\t0\t0\tSub Go ()\n"
+              "text\t1.2500\t3.3800\tArial\t10\t0\t0\t0\tEnd Sub\n"
+              "text\t1.2500\t3.5500\tArial\t10\t0\t0\t0\t\n"
+              "text\t4.0000\t9.7000\tArial\t10\t0\t0\t0\tEnd of source\n"
+              "line\t0.5000\t10.5000\t8.0000\t10.5000\n"
+              "text\t0.5000\t10.6000\tArial\t10\t0\t0\t0\tFoot\n"
+              "text\t7.0000\t10.6000\tArial\t10\t0\t0\t0\tPage 2\n"
+              "newpage\n"
+              "text\t0.5000\t0.3000\tArial\t10\t0\t0\t0\tHead Shop\n"
+              "text\t7.0000\t0.3000\tArial\t10\t0\t0\t0\tProject info\n"
+              "line\t0.5000\t0.6000\t8.0000\t0.6000\n"
+              "line\t0.5000\t10.5000\t8.0000\t10.5000\n"
+              "text\t0.5000\t10.6000\tArial\t10\t0\t0\t0\tFoot\n"
+              "text\t7.0000\t10.6000\tArial\t10\t0\t0\t0\tPage 3\n"
+              "newpage\n"
+              "text\t0.5000\t0.3000\tArial\t10\t0\t0\t0\tHead Shop\n"
+              "text\t7.0000\t0.3000\tArial\t10\t0\t0\t0\tIndex\n"
+              "line\t0.5000\t0.6000\t8.0000\t0.6000\n"
+              "enddoc\n");
+    EXPECT_EQ(listing.index, std::vector<std::string>{"Go \tA.BAS\t2"});
+    EXPECT_EQ(listing.state.pageNumber, 4);
+    EXPECT_EQ(listing.state.sectionLabel, "");
+    EXPECT_EQ(listing.progress.activities, (std::vector<std::string>{"Printing Module: A.BAS"}));
+    EXPECT_EQ(listing.progress.items, (std::vector<std::string>{"(declarations)", "Procedure Sub Go ()"}));
+}
+
+TEST_F(SourceListingTest, EmptyTablePrintsTitleEndOfSourceAndAnIndexOfItsHeadingOnly) {
+    options.summary = 1;
+    const Listing listing = print();
+    const std::size_t firstPage = listing.trace.find("newpage");
+    EXPECT_LT(listing.trace.find("\t4.0000\t9.7000\tArial\t10\t0\t0\t0\tEnd of source\n"), firstPage);
+    EXPECT_EQ(Count(listing.trace, "newpage"), 2u);
+    const std::string indexPage = listing.trace.substr(listing.trace.rfind("newpage"));
+    EXPECT_EQ(PrintedLines(indexPage, "1.0000"),
+              (std::vector<std::string>{"QuillBox-CodeListing index", "", "ProcedureModulePage", ""}));
+    EXPECT_TRUE(indexPage.ends_with("Page 3\nenddoc\n")) << indexPage;
+    EXPECT_TRUE(listing.index.empty());
+}
+
+TEST_F(SourceListingTest, FileWithDirectoriesIsNamedInFullOnlyInItsModuleHeading) {
+    options.summary = 1;
+    AddRow(project, "C:\\VB\\FORM1.FRM", "Form_Load", "Sub Form_Load ()\r\nEnd Sub\r\n");
+    const Listing listing = print();
+    EXPECT_NE(listing.trace.find("\tModule: C:\\VB\\FORM1.FRM\n"), std::string::npos);
+    EXPECT_NE(listing.trace.find("text\t7.0000\t0.3000\tArial\t10\t0\t0\t0\tFORM1.FRM\n"), std::string::npos);
+    EXPECT_EQ(listing.index, std::vector<std::string>{"Form_Load \tFORM1.FRM\t2"});
+    EXPECT_NE(listing.trace.find("\tFORM1.FRM\n" "text\t7.1200"), std::string::npos) << "the module column of the index";
+}
+
+TEST_F(SourceListingTest, EveryRunOfRowsOfAFileStartsWithItsModuleHeadingOnANewPage) {
+    AddRow(project, "A.BAS", "(declarations)", "Dim a\r\n");
+    AddRow(project, "A.BAS", "One", "Sub One()\r\nEnd Sub\r\n");
+    AddRow(project, "B.BAS", "Two", "Sub Two()\r\nEnd Sub\r\n");
+    AddRow(project, "A.BAS", "Three", "Sub Three()\r\nEnd Sub\r\n");
+    AddRow(project, " ", "", "");
+    const Listing listing = print();
+    EXPECT_EQ(Count(listing.trace, "\tModule: A.BAS\n"), 2u);
+    EXPECT_EQ(Count(listing.trace, "\tModule: B.BAS\n"), 1u);
+    EXPECT_EQ(Count(listing.trace, "newpage"), 3u + 2u);
+}
+
+TEST_F(SourceListingTest, ProcedureOnNewPageLeavesTheModuleHeadingAPageOfItsOwn) {
+    options.procNewPage = 1;
+    AddRow(project, "A.BAS", "(declarations)", "Dim a\r\n");
+    AddRow(project, "A.BAS", "One", "Sub One()\r\nEnd Sub\r\n");
+    AddRow(project, "A.BAS", "Two", "Sub Two()\r\nEnd Sub\r\n");
+    const Listing listing = print();
+    EXPECT_EQ(Count(listing.trace, "newpage"), 1u + 2u + 2u);
+    EXPECT_EQ(listing.index, (std::vector<std::string>{"One\tA.BAS\t3", "Two\tA.BAS\t4"}));
+    EXPECT_EQ(listing.progress.pages, (std::vector<std::string>{"Page 2", "Page 3", "Page 4", "Page 5", "Page 6"}));
+}
+
+TEST(IsSelectedFileTest, TheFirstItemStartingWithTheFileDecides) {
+    const std::vector<FileListEntry> list = {{"AB.BAS\t", false}, {"A.BAS\t", true}, {"A.BAS\t", false}};
+    EXPECT_TRUE(IsSelectedFile(list, "A.BAS"));
+    EXPECT_FALSE(IsSelectedFile(list, "AB.BAS"));
+    EXPECT_FALSE(IsSelectedFile(list, "A"));
+    EXPECT_FALSE(IsSelectedFile(list, "a.bas"));
+    EXPECT_FALSE(IsSelectedFile(list, "C.BAS"));
+    EXPECT_FALSE(IsSelectedFile({}, "A.BAS"));
+}
+
+TEST_F(SourceListingTest, SelectedFilesOnlyPrintsTheSelectedFilesOrNone) {
+    options.selectedPrint = 1;
+    AddRow(project, "A.BAS", "One", "Sub One()\r\nEnd Sub\r\n");
+    AddRow(project, "B.BAS", "Two", "Sub Two()\r\nEnd Sub\r\n");
+    fileList = {{"A.BAS\t", false}, {"B.BAS\t", false}};
+    const Listing none = print();
+    EXPECT_EQ(none.trace.find("Module:"), std::string::npos);
+    EXPECT_EQ(Count(none.trace, "newpage"), 2u);
+    EXPECT_NE(none.trace.find("End of source"), std::string::npos);
+    fileList[1].selected = 1;
+    const Listing some = print();
+    EXPECT_EQ(some.trace.find("Module: A.BAS"), std::string::npos);
+    EXPECT_NE(some.trace.find("Module: B.BAS"), std::string::npos);
+    EXPECT_EQ(some.index, std::vector<std::string>{"Two\tB.BAS\t2"});
+    options.selectedPrint = 0;
+    EXPECT_NE(print().trace.find("Module: A.BAS"), std::string::npos) << "the list matters only with the option";
+}
+
+TEST_F(SourceListingTest, CancelInAProcedureStopsThereAndEndsWithPrintAbend) {
+    options.summary = options.projectInfo = 1;
+    AddRow(project, "A.BAS", "One", "Sub One()\r\nEnd Sub\r\n");
+    AddRow(project, "A.BAS", "Two", "Sub Two()\r\n  a = 1\r\n  b = 2\r\n  c = 3\r\nEnd Sub\r\n");
+    AddRow(project, "B.BAS", "Three", "Sub Three()\r\nEnd Sub\r\n");
+    progress.cancelAfter("Procedure Sub Two()", 3);  // after the heading, the empty line, "Sub Two()", "a = 1"
+    const Listing listing = print();
+    const std::vector<std::string> code = PrintedLines(listing.trace, "1.2500");
+    EXPECT_EQ(std::vector<std::string>(code.end() - 4, code.end()),
+              (std::vector<std::string>{"Sub Two()", "  a = 1", "", "print abend"}));
+    EXPECT_TRUE(listing.trace.ends_with("\tprint abend\nenddoc\n"));
+    EXPECT_EQ(listing.trace.find("End of source"), std::string::npos);
+    EXPECT_EQ(listing.trace.find("Module: B.BAS"), std::string::npos);
+    EXPECT_EQ(listing.state.sectionLabel, "A.BAS");
+}
+
+TEST_F(SourceListingTest, IndexEntriesInCaseBlindOrderWithTheirNamesAsTheHeadingsGiveThem) {
+    options.summary = 1;
+    AddRow(project, "A.FRM", "beta", "Private Sub beta()\r\nEnd Sub\r\n");
+    AddRow(project, "A.FRM", "Form_Load", "Sub Form_Load ()\r\nEnd Sub\r\n");
+    AddRow(project, "A.FRM", "Alpha", "Function Alpha(x)\r\nEnd Function\r\n");
+    AddRow(project, "B.BAS", "alpha", "Function alpha(x)\r\nEnd Function\r\n");
+    AddRow(project, "B.BAS", "NoParen", "Sub NoParen\r\nEnd Sub\r\n");
+    AddRow(project, "B.BAS", "Blank", "  \r\nSub Blank()\r\nEnd Sub\r\n");
+    AddRow(project, "B.BAS", "OneLine", "Sub OneLine()");
+    const Listing listing = print();
+    EXPECT_EQ(listing.index, (std::vector<std::string>{"Alpha\tA.FRM\t2", "alpha\tB.BAS\t3", "Form_Load \tA.FRM\t2",
+                                                       "Sub beta\tA.FRM\t2"}));
+    const std::string indexPage = listing.trace.substr(listing.trace.rfind("newpage"));
+    EXPECT_NE(indexPage.find("text\t1.0000\t1.6800\tArial\t10\t0\t0\t0\tAlpha\n"
+                             "text\t4.7200\t1.6800\tArial\t10\t0\t0\t0\tA.FRM\n"
+                             "text\t7.1200\t1.6800\tArial\t10\t0\t0\t0\t2\n"),
+              std::string::npos)
+        << indexPage;
+    EXPECT_NE(listing.trace.find("\tSub OneLine()\n"), std::string::npos) << "code without a heading is printed";
+    EXPECT_EQ(listing.trace.find("Procedure Sub NoParen"), std::string::npos);
+    EXPECT_EQ(listing.trace.find("Procedure   "), std::string::npos);
+}
+
+TEST(IndexEntryBeforeTest, CaseBlindThenAsItStands) {
+    std::vector<std::string> entries = {"b\tX\t1", "B\tX\t1", "a b\tX\t1", "A\tZ\t10", "A\tZ\t9", "a\tY\t2", "ab\tX\t1"};
+    SortIndexEntries(entries);
+    EXPECT_EQ(entries, (std::vector<std::string>{"a\tY\t2", "A\tZ\t10", "A\tZ\t9", "a b\tX\t1", "ab\tX\t1",
+                                                 "B\tX\t1", "b\tX\t1"}));
+}
+
+TEST_F(SourceListingTest, IndexOverSeveralPagesRepeatsItsColumnHeadingUnderItsOwnHeader) {
+    options.summary = 1;
+    for (int n = 0; n < 130; ++n) {
+        const std::string name = "P" + std::to_string(1000 + n);
+        AddRow(project, "A.BAS", name, "Sub " + name + "()\r\nEnd Sub\r\n");
+    }
+    const Listing listing = print();
+    const std::string index = listing.trace.substr(listing.trace.find("QuillBox-CodeListing index"));
+    EXPECT_EQ(Count(index, "\tProcedure\n"), 3u);
+    EXPECT_EQ(Count(index, "newpage"), 2u);
+    EXPECT_EQ(Count(index, "\tIndex Shop\n"), 2u);
+    EXPECT_EQ(Count(index, "\t0.3000\tArial\t10\t0\t0\t0\tIndex\n"), 2u);
+    const std::vector<std::string> rows = PrintedLines(index, "1.0000");
+    EXPECT_TRUE(rows.back().starts_with("P1129A.BAS")) << rows.back();
+    EXPECT_TRUE(index.ends_with("Page " + std::to_string(listing.state.pageNumber) + "\nenddoc\n"));
+}
+
+TEST_F(SourceListingTest, AnIndexEntryNamesThePageThatHoldsItsHeading) {
+    options.summary = 1;
+    options.procFontLarge = options.procFontBold = 1;
+    // The declarations leave the next heading too little room at the bottom of page 2.
+    std::string declarations;
+    for (int line = 0; line < 42; ++line) declarations += "Dim v" + std::to_string(line) + "\r\n";
+    AddRow(project, "A.BAS", "(declarations)", declarations);
+    AddRow(project, "A.BAS", "Low", "Sub Low()\r\nEnd Sub\r\n");
+    const Listing listing = print();
+    EXPECT_EQ(listing.index, std::vector<std::string>{"Low\tA.BAS\t3"});
+    const std::size_t heading = listing.trace.find("\tProcedure Sub Low()\n");
+    EXPECT_EQ(Count(listing.trace.substr(0, heading), "newpage"), 2u);
+    EXPECT_NE(listing.trace.find("text\t1.0000\t1.0000\tArial\t10\t0\t0\t0\tProcedure Sub Low()\n"),
+              std::string::npos)
+        << "after the break the heading is in the body font";
+}
+
+TEST_F(SourceListingTest, HeadingsInTheProcedureFontOptions) {
+    options.procFontLarge = options.procFontBold = 1;
+    AddRow(project, "A.BAS", "Go", "Sub Go()\r\nEnd Sub\r\n");
+    const Listing listing = print();
+    EXPECT_NE(listing.trace.find("\tArial\t12\t1\t0\t0\tProcedure Sub Go()\n"), std::string::npos);
+    EXPECT_NE(listing.trace.find("\tArial\t10\t0\t0\t0\tSub Go()\n"), std::string::npos);
+    options.procFontLarge = options.procFontBold = 2;  // greyed boxes are not checked
+    EXPECT_NE(print().trace.find("\tArial\t10\t0\t0\t0\tProcedure Sub Go()\n"), std::string::npos);
+}
+
+TEST_F(SourceListingTest, SameTraceAsTheCharacterWalkOnAGeneratedProject) {
+    std::mt19937 random(5);
+    options.summary = options.projectInfo = options.remarksItalic = 1;
+    for (int file = 0; file < 12; ++file) {
+        const std::string name = "F" + std::to_string(file % 5) + ".BAS";
+        AddRow(project, name, "(declarations)", testing::GeneratedBlock(random));
+        for (int procedure = 0; procedure < 8; ++procedure) {
+            const std::string heading = (procedure % 2 ? "Private Sub " : "Function ") + testing::GeneratedBlock(random);
+            AddRow(project, name, "P", heading.substr(0, 140) + "(x)\r\n" + testing::GeneratedBlock(random));
+        }
+    }
+    const Listing fast = print();
+    const Listing byCharacters = print(testing::PrintTextBlockByCharacters);
+    EXPECT_EQ(fast.trace, byCharacters.trace);
+    EXPECT_EQ(fast.index, byCharacters.index);
+    EXPECT_GT(Count(fast.trace, "newpage"), 20u);
+}
+
+}  // namespace
+}  // namespace quillbox::printing
