@@ -72,6 +72,13 @@ TEST(QtPrintSurface, PrintsTextInTheEncodingItIsShownIn) {
     // The same two characters in Shift-JIS (4 bytes) and in UTF-8 (6 bytes).
     EXPECT_NEAR(surface.textWidth("\x93\xFA\x96\x7B"), surface.textWidth("\xE6\x97\xA5\xE6\x9C\xAC"), 1e-6);
     EXPECT_NEAR(surface.textWidth("ab\x93\xFA\r\n"), surface.textWidth("ab") + surface.textWidth("\x93\xFA"), 1e-6);
+    // A line cut inside a character measures as the characters before the cut, and is
+    // cut after the whole character.
+    EXPECT_DOUBLE_EQ(surface.textWidth("ab\xE6\x97\xA5\xE6\x9C"), surface.textWidth("ab\xE6\x97\xA5"));
+    EXPECT_EQ(surface.characterEnd("ab\xE6\x97\xA5\xE6\x9C\xAC", 4), 5u);
+    EXPECT_EQ(surface.characterEnd("ab\xE6\x97\xA5\xE6\x9C\xAC", 5), 5u);
+    EXPECT_EQ(surface.characterEnd("a\x93\xFA\x96\x7B", 2), 3u);
+    EXPECT_EQ(surface.characterEnd("a\x93\xFA\x96\x7B", 3), 3u);
     surface.moveTo(1, 1);
     surface.print("Gr\xC3\xBC\xC3\x9F" "e \xE6\x97\xA5\xE6\x9C\xAC", true);
     surface.print("Dim \x93\xFA\x96\x7B As String", true);

@@ -153,11 +153,17 @@ void QtPrintSurface::finish() {
 
 double QtPrintSurface::measure(std::string_view text, const PrintFont& font) const {
     const Face& f = face(font);
+    // A line cut inside a character is measured without it, so widths grow with the bytes.
     if (!f.symbol && !IsAscii(text))
-        return QFontMetricsF(f.font, painter_.device()).horizontalAdvance(shown(text, false)) / dpi_;
+        return QFontMetricsF(f.font, painter_.device()).horizontalAdvance(shown(WithoutCutCharacter(text), false)) /
+               dpi_;
     double width = 0;
     for (unsigned char c : text) width += f.widths[c];
     return width;
+}
+
+std::size_t QtPrintSurface::endOfCharacter(std::string_view text, std::size_t at) const {
+    return IsSymbolFont(font().name) ? at : ShownCharacterEnd(text, at);
 }
 
 double QtPrintSurface::lineHeight(const PrintFont& font) const { return face(font).height; }

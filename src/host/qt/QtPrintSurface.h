@@ -45,6 +45,7 @@ protected:
     double measure(std::string_view text, const PrintFont& font) const override;
     double lineHeight(const PrintFont& font) const override;
     double averageCharWidth(const PrintFont& font) const override;
+    std::size_t endOfCharacter(std::string_view text, std::size_t at) const override;
 
 private:
     struct Face {
