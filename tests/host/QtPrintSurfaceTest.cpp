@@ -25,12 +25,18 @@ struct PdfPrinter {
     QPrinter printer;
 };
 
-TEST(QtPrintSurface, MeasuresArialAtItsDesignWidthsAndDrawsTheSymbolArrow) {
+// A surface painting into out.pdf in a temporary folder.
+class QtPrintSurfaceOnPdf : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(started.surface, nullptr) << started.failure->message; }
+
     const TempFolder folder;
     const std::string pdf = (folder.path() / "out.pdf").string();
-    PdfPrinter target(pdf);
+    PdfPrinter target{pdf};
     QtPrintSurface::Started started = QtPrintSurface::Begin(target.printer);
-    ASSERT_NE(started.surface, nullptr) << started.failure->message;
+};
+
+TEST_F(QtPrintSurfaceOnPdf, MeasuresArialAtItsDesignWidthsAndDrawsTheSymbolArrow) {
     QtPrintSurface& surface = *started.surface;
 
     // Liberation Sans, Arial's metric twin: a digit is 1139/2048 em.
@@ -57,16 +63,11 @@ TEST(QtPrintSurface, MeasuresArialAtItsDesignWidthsAndDrawsTheSymbolArrow) {
 
 // Printed code reads as it does on screen: UTF-8 when it is valid UTF-8, otherwise in
 // the chosen encoding, and measured as the characters it shows.
-TEST(QtPrintSurface, PrintsTextInTheEncodingItIsShownIn) {
+TEST_F(QtPrintSurfaceOnPdf, PrintsTextInTheEncodingItIsShownIn) {
     struct Restore {
         ~Restore() { ChooseCodeEncoding(kDefaultCodeEncoding); }
     } restore;
     ChooseCodeEncoding("Shift_JIS");
-    const TempFolder folder;
-    const std::string pdf = (folder.path() / "out.pdf").string();
-    PdfPrinter target(pdf);
-    QtPrintSurface::Started started = QtPrintSurface::Begin(target.printer);
-    ASSERT_NE(started.surface, nullptr) << started.failure->message;
     QtPrintSurface& surface = *started.surface;
 
     // The same two characters in Shift-JIS (4 bytes) and in UTF-8 (6 bytes).
