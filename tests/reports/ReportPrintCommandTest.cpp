@@ -1,5 +1,8 @@
 // "CodeCounsel file" and "CodeLinker file" print the open report screens into PDF files.
 #include "base/NameAndVersion.h"
+#include "host/IdlePump.h"
+#include "host/qt/QtPrintSurface.h"
+#include "reports/ReportPrinter.h"
 #include "shell/ShellFixture.h"
 #include "support/PdfText.h"
 #include "shell/SourceWindow.h"
@@ -75,6 +78,29 @@ TEST_F(ReportPrinting, SaysWhyNothingWasPrinted) {
     EXPECT_EQ(dialogs.messageTexts().back(), "No report window is open, so there is nothing to print.");
     EXPECT_EQ(dialogs.fileRequests().size(), fileDialogs);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 4) << "only the project's files";
+}
+
+// A report line with no blank, too wide for the page, is cut after a whole character.
+TEST(ReportPrinter, CutsAWideLineAfterAWholeCharacter) {
+    const TempFolder folder;
+    const std::string pdf = (folder.path() / "report.pdf").string();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    const host::QtPrintSurface::Started started = host::QtPrintSurface::Begin(printer);
+    ASSERT_NE(started.surface, nullptr) << started.failure->message;
+    std::string line = "Name ";
+    for (int i = 0; i < 60; ++i) line += "\xE6\x97\xA5\xE6\x9C\xAC";  // U+65E5 U+672C
+    reports::PrintState state;
+    host::IdlePump pump;
+    reports::PrintReportText(*started.surface, state, line + "\r\n", 1, 1, "Header", "", pump);
+    started.surface->endDocument();
+    const std::string text = PdfText(pdf);
+    for (const char* character : {"\u65E5", "\u672C"}) {
+        std::size_t count = 0;
+        for (std::size_t at = text.find(character); at != std::string::npos; at = text.find(character, at + 1)) ++count;
+        EXPECT_EQ(count, 60u) << character << "\n" << text;
+    }
 }
 
 }  // namespace
