@@ -22,8 +22,8 @@ namespace quillbox::host {
 // A print surface that paints on a QPrinter at 1440 dpi, where a font's widths are its
 // design widths. Texts are bytes decoded as the windows show code (CodeEncoding.h); in
 // the font "Symbol" they are Windows-1252 and byte 222 is the double arrow, drawn from a
-// font that has it. A PDF is painted into a temporary file
-// next to its name and takes the name only when the document ends complete.
+// font that has it. A PDF is painted into a temporary file next to its name and takes
+// the name only when the document ends complete.
 class QtPrintSurface final : public PrintSurface {
 public:
     struct Started;
