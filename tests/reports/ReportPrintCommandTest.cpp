@@ -62,6 +62,19 @@ TEST_F(ReportPrinting, PrintsTheReportScreenAsItStandsIntoTheNamedPdf) {
     EXPECT_NE(text.find("Page 1"), std::string::npos);
 }
 
+// What the window shows is what prints, also letters the chosen encoding has not got.
+TEST_F(ReportPrinting, PrintsEveryLetterTheWindowShows) {
+    runTool("mnuCodeXRef");
+    shell::SourceWindow* screen = reportScreen(".XRF");
+    ASSERT_NE(screen, nullptr);
+    screen->text().appendPlainText(QString::fromUtf8("Gr\u00FC\u00DFe \u65E5\u672C"));
+    const std::string pdf = (folder.path() / "linker.pdf").string();
+    dialogs.chooseNextFile(pdf);
+    action("mnuPrintCodeLinker")->trigger();
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("Gr\u00FC\u00DFe \u65E5\u672C"), std::string::npos) << text;
+}
+
 TEST_F(ReportPrinting, SaysWhyNothingWasPrinted) {
     runTool("mnuCodeXRef");
     dialogs.chooseNextFile(std::nullopt);  // the save dialog cancelled
