@@ -1,7 +1,7 @@
 #include "host/qt/QtPrintSurface.h"
 
-#include "host/qtkit/CodeEncoding.h"
 
+#include "support/ChosenEncoding.h"
 #include "support/PdfText.h"
 #include "support/TempFolder.h"
 
@@ -64,10 +64,7 @@ TEST_F(QtPrintSurfaceOnPdf, MeasuresArialAtItsDesignWidthsAndDrawsTheSymbolArrow
 // Printed code reads as it does on screen: UTF-8 when it is valid UTF-8, otherwise in
 // the chosen encoding, and measured as the characters it shows.
 TEST_F(QtPrintSurfaceOnPdf, PrintsTextInTheEncodingItIsShownIn) {
-    struct Restore {
-        ~Restore() { ChooseCodeEncoding(kDefaultCodeEncoding); }
-    } restore;
-    ChooseCodeEncoding("Shift_JIS");
+    const quillbox::testing::ChosenEncoding chosen("Shift_JIS");
     QtPrintSurface& surface = *started.surface;
 
     // The same two characters in Shift-JIS (4 bytes) and in UTF-8 (6 bytes).

@@ -1,8 +1,8 @@
 // "Code&Sheet", the toolbar menu's "Code&Listing" and the project window's "Print Code"
 // print the listing into PDF files.
-#include "host/qtkit/CodeEncoding.h"
 #include "shell/ProjectWindow.h"
 #include "shell/ShellFixture.h"
+#include "support/ChosenEncoding.h"
 #include "support/PdfText.h"
 
 #include <QApplication>
@@ -89,16 +89,13 @@ TEST_F(ListingPrinting, PrintCodePrintsTheSelectedFileOnly) {
 // A line too wide for the page is cut between characters, never inside one of several
 // bytes, so both parts print as the window shows them.
 TEST_F(ListingPrinting, AWrappedLineKeepsItsCharactersWhole) {
-    struct Restore {
-        ~Restore() { host::ChooseCodeEncoding(host::kDefaultCodeEncoding); }
-    } restore;
     struct Case {
         const char* encoding;
         std::string threeCharacters;  // U+65E5 U+672C U+8A9E
     };
     for (const Case& c : {Case{"Windows-1252", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
                           Case{"Shift_JIS", "\x93\xFA\x96\x7B\x8C\xEA"}}) {
-        host::ChooseCodeEncoding(c.encoding);
+        const ChosenEncoding chosen(c.encoding);
         std::string line = "    s = \"";
         for (int i = 0; i < 50; ++i) line += c.threeCharacters;
         const std::string path = folder.write(std::string("Wide") + c.encoding + ".bas",

@@ -1,10 +1,10 @@
 #include "printing/ListingWindow.h"
 
 #include "host/RecordingSurface.h"
-#include "host/qtkit/CodeEncoding.h"
 #include "host/testing/ScriptedDialogs.h"
 #include "printing/ListingFixture.h"
 #include "printing/SourceListing.h"
+#include "support/ChosenEncoding.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -54,10 +54,7 @@ TEST_F(ListingWindowTest, ShowsTheRunInItsStatusFrame) {
 
 // Names read as everywhere else in the program: UTF-8 when they are, else in the chosen encoding.
 TEST_F(ListingWindowTest, ShowsNamesInTheEncodingTheWindowsUse) {
-    struct Restore {
-        ~Restore() { host::ChooseCodeEncoding(host::kDefaultCodeEncoding); }
-    } restore;
-    host::ChooseCodeEncoding("Shift_JIS");
+    const testing::ChosenEncoding chosen("Shift_JIS");
     window.showActivity("Printing Module: \x93\xFA\x96\x7B.bas");
     window.showItem("Procedure Sub \xE6\x97\xA5\xE6\x9C\xAC()");
     EXPECT_EQ(label("Label2"), QString::fromUtf8("Printing Module: \u65E5\u672C.bas"));
