@@ -2,6 +2,7 @@
 
 #include "base/Failure.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,13 @@ public:
 
     // The file's bytes, or nothing when it cannot be opened or read.
     virtual std::optional<std::string> readFile(std::string_view path) const = 0;
+    // The file's first maxBytes bytes (all of a shorter file), or nothing as readFile.
+    // This reads the whole file; an implementation for large files reads only the start.
+    virtual std::optional<std::string> readStart(std::string_view path, std::size_t maxBytes) const {
+        std::optional<std::string> bytes = readFile(path);
+        if (bytes && bytes->size() > maxBytes) bytes->resize(maxBytes);
+        return bytes;
+    }
 
     virtual bool exists(std::string_view path) const = 0;
 

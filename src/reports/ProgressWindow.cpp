@@ -3,6 +3,7 @@
 #include "base/NameAndVersion.h"
 #include "shell/WindowPlaces.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -24,7 +25,6 @@ ProgressWindow::ProgressWindow(QWidget* mainWindow, std::string_view name, std::
     layout->addStretch();
     auto* version = new QLabel(QString::fromStdString(NameAndVersion()), this);
     version->setObjectName("lblVersie");
-    version->setEnabled(false);
     layout->addSpacing(6);
     layout->addWidget(version);
 }
@@ -45,6 +45,9 @@ void ProgressWindow::showOverMainWindow() {
     shell::CentreOverMainWindow(*this, *parentWidget());
     show();
     raise();
+    // Painted before the work starts, with the main window where the question box was.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
 }
 
 }  // namespace quillbox::reports

@@ -109,6 +109,8 @@ void BuildWindowAndHelpMenus(MainMenus& m, QMenuBar* bar) {
     m.cascade = Item(m.window, "MenuTrap", "&Cascade", QKeySequence("Shift+F5"));
     m.tile = Item(m.window, "MenuNaast", "&Tile", QKeySequence("Shift+F4"));
     m.arrangeIcons = Item(m.window, "MenuSchik", "&Arrange icons");
+    m.tabbedWindows = Item(m.window, "mnuTabbedWindows", "Ta&bbed windows");
+    m.tabbedWindows->setCheckable(true);
     Separator(m.window, "streepje3");
     m.project = Item(m.window, "mnuProject", "&Project", {}, Start::Hidden);
     m.chooseWindow = Item(m.window, "MenuKiesVenster", "Choose &window...", {}, Start::Hidden);

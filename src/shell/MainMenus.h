@@ -52,6 +52,7 @@ struct MainMenus {
     QAction* cascade;
     QAction* tile;
     QAction* arrangeIcons;
+    QAction* tabbedWindows;  // checkable: the client area shows its windows as tabs
     QAction* project;
     QAction* chooseWindow;
 

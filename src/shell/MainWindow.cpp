@@ -7,6 +7,7 @@
 #include "project/ProjectFileText.h"
 #include "project/Statistics.h"
 #include "shell/AboutBox.h"
+#include "shell/FileDrops.h"
 #include "shell/ProjectFileWindow.h"
 #include "shell/ProjectInformationWindow.h"
 #include "shell/ProjectWindow.h"
@@ -27,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace quillbox::shell {
@@ -48,7 +50,10 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     layout->addWidget(toolbar_);
     layout->addWidget(mdiArea_);
     setCentralWidget(client);
-    sourceWindows_ = new SourceWindows(*mdiArea_, settings_.options, settings_.font);
+    statusBar();  // there from the start, so that the first note does not shrink the client area
+    auto* drops = new FileDrops([this](const std::string& path) { openChosenPath(path); }, this);
+    drops->watch(*this);
+    sourceWindows_ = new SourceWindows(*mdiArea_, settings_.options, settings_.font, *drops);
     projectWindow_ = new ProjectWindow(*this);
     move(40, 30);
     resize(1024, 720);
@@ -70,6 +75,8 @@ void MainWindow::startUp() {
     settings_ = LoadSettings(services_.settings, PlaceOf(*this), PlaceOf(*projectWindow_));
     ApplyPlace(*this, settings_.mainWindow);
     ApplyPlace(*projectWindow_, settings_.projectWindow);
+    menus_.tabbedWindows->setChecked(settings_.tabbedWindows);
+    showTabbed(settings_.tabbedWindows);
     prepareOpenDialog();
     setButtonGroup(ButtonGroup::CrossReference, false);
     setButtonGroup(ButtonGroup::Edit, false);
@@ -88,9 +95,10 @@ void MainWindow::connectMenus() {
     for (std::size_t i = 0; i < m.recent.size(); ++i)
         connect(m.recent[i], &QAction::triggered, this, [this, i] { emit recentEntryChosen(static_cast<int>(i)); });
     on(m.saveScreenPosition, &MainWindow::saveScreenPosition);
-    connect(m.cascade, &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);
+    connect(m.cascade, &QAction::triggered, this, &MainWindow::cascade);
     connect(m.tile, &QAction::triggered, this, [this] { tile(Tiling::OneAboveTheOther); });
     connect(m.arrangeIcons, &QAction::triggered, this, [this] { tile(Tiling::SideBySide); });
+    connect(m.tabbedWindows, &QAction::triggered, this, &MainWindow::chooseTabbedWindows);
     on(m.project, &MainWindow::showProject);
     connect(m.contents, &QAction::triggered, this, [this] { services_.help.showContents(); });
     on(m.about, &MainWindow::showAbout);
@@ -117,7 +125,8 @@ void MainWindow::connectToolbar() {
             [this](int index) { chooseListEntry(toolbar_->objectList(), index); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* window) { sourceWindowActivated(qobject_cast<SourceWindow*>(window)); });
-    connect(sourceWindows_, &SourceWindows::lastFileWindowClosed, this, &MainWindow::resetMainWindow);
+    connect(sourceWindows_, &SourceWindows::lastCountedWindowClosed, this, &MainWindow::resetMainWindow);
+    connect(sourceWindows_, &SourceWindows::pendingWindowsMade, this, &MainWindow::arrangeLoadedWindows);
     connect(projectWindow_, &ProjectWindow::fileSelected, this, &MainWindow::projectFileSelected);
     connect(projectWindow_, &ProjectWindow::reportScreensSelected, this,
             &MainWindow::reportScreensSelected);
@@ -171,6 +180,8 @@ void MainWindow::addReportScreen(const std::string& path, std::string_view text)
     screen.move(0, 0);  // in the corner its caption, the report's path, stays clear of the project window
     mdiArea_->setActiveSubWindow(&screen);
 }
+
+void MainWindow::showStatusNote(const std::string& note) { statusBar()->showMessage(QString::fromStdString(note)); }
 
 void MainWindow::addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) {
     projectWindow_->addReportScreen(name, reportCaptionPart);
@@ -277,7 +288,35 @@ void MainWindow::showProject() {
 
 void MainWindow::printerSetup() { services_.dialogs.printerSetup("Quillbox Printer setup"); }
 
+void MainWindow::showTabbed(bool tabbed) {
+    mdiArea_->setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+    mdiArea_->setDocumentMode(true);
+}
+
+void MainWindow::chooseTabbedWindows(bool tabbed) {
+    showTabbed(tabbed);
+    SaveTabbedWindows(services_.settings, tabbed);
+}
+
+// Cascading, tiling and arranging are for framed windows: they end the tabbed view.
+void MainWindow::prepareToArrange() {
+    sourceWindows_->makePendingWindows();
+    if (!menus_.tabbedWindows->isChecked()) return;
+    menus_.tabbedWindows->setChecked(false);
+    chooseTabbedWindows(false);
+}
+
+void MainWindow::arrangeLoadedWindows() {
+    if (!menus_.tabbedWindows->isChecked()) mdiArea_->cascadeSubWindows();
+}
+
+void MainWindow::cascade() {
+    prepareToArrange();
+    mdiArea_->cascadeSubWindows();
+}
+
 void MainWindow::tile(Tiling tiling) {
+    prepareToArrange();
     QList<QMdiSubWindow*> windows;
     for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder))
         if (window->isVisible() && !window->isMinimized()) windows.append(window);
@@ -296,15 +335,17 @@ void MainWindow::saveScreenPosition() {
 
 void MainWindow::releaseOwnedWindows() { host::SetOwner(*projectWindow_, nullptr); }
 
+// exit, not quit: quit asks every window to close first and gives up when one declines,
+// as the project window does (it only hides).
 void MainWindow::exitProgram() {
     releaseOwnedWindows();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     releaseOwnedWindows();
     event->accept();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 bool MainWindow::showHelpTopic(QObject* watched) {

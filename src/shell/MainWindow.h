@@ -63,6 +63,7 @@ public:
     int fileWindowCount() const override;
     void onSourceWindowActivated(QObject& receiver, std::function<void(SourceWindow&)> react) override;
     void addReportScreen(const std::string& path, std::string_view text) override;
+    void showStatusNote(const std::string& note) override;
     void addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) override;
     std::vector<ProjectWindowItem> projectWindowItems() const override;
     void onPrintCode(QObject& receiver, std::function<void()> print) override;
@@ -140,6 +141,12 @@ private:
     void showAbout();
     void showProject();
     void printerSetup();
+    void showTabbed(bool tabbed);
+    void chooseTabbedWindows(bool tabbed);
+    void prepareToArrange();
+    // Cascades the windows after a load, unless they are shown as tabs.
+    void arrangeLoadedWindows();
+    void cascade();
     void tile(Tiling tiling);
     void exitProgram();
     bool showHelpTopic(QObject* menu);

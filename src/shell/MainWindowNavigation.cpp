@@ -61,12 +61,15 @@ void MainWindow::showFirstSection() {
 
 void MainWindow::chooseListEntry(QComboBox& list, int index) {
     if (listMode_ != ListMode::Sections || index < 0) return;
+    // Only the list chosen from names the section shown.
+    QComboBox& other = &list == &toolbar_->procList() ? toolbar_->objectList() : toolbar_->procList();
+    other.setCurrentIndex(-1);
     SourceWindow* active = sourceWindows_->active();
     if (active) active->setCode(project_.procedures.row(list.itemData(index).toLongLong()).code);
 }
 
 void MainWindow::sourceWindowActivated(SourceWindow* window) {
-    if (!window) return;
+    if (!window || sourceWindows_->makingPendingWindows()) return;
     const host::OverridePointer busy(Qt::WaitCursor);
     clearLists();
     fillLists(SectionsContaining(project_.procedures, CaptionFileName(window->caption())));
@@ -76,13 +79,13 @@ void MainWindow::projectFileSelected(const std::string& fileName) {
     {
         const host::OverridePointer busy(Qt::WaitCursor);
         listSectionsOf(fileName);
-        for (SourceWindow* window : sourceWindows_->windows()) {
-            const std::string& caption = window->caption();
-            if (!text::ContainsIgnoringCase(caption, fileName) || caption.starts_with("QuillBox -")) continue;
+        SourceWindow* window = sourceWindows_->firstWindow([&](const std::string& caption) {
+            return text::ContainsIgnoringCase(caption, fileName) && !caption.starts_with("QuillBox -");
+        });
+        if (window) {
             window->setCode({});
             if (window->isMinimized()) window->showNormal();
             mdiArea_->setActiveSubWindow(window);
-            break;
         }
     }
     showFirstSection();

@@ -14,6 +14,8 @@
 
 #include <QMdiArea>
 #include <QMenu>
+#include <QMetaMethod>
+#include <QStatusBar>
 
 namespace quillbox::shell {
 
@@ -111,13 +113,12 @@ void MainWindow::showLoad(const project::SourceLoad& load) {
     if (!load.path) return;  // the entry gave no path: nothing of it was loaded
     projectWindow_->addFile(load.entry);
     if (settings_.options.oneWindow) return;
-    SourceWindow& window = sourceWindows_->addFileWindow(load.entry);
     const std::string failed = load.binary ? " " + project::BinaryFileMessage(load.entry)
                                            : std::string(project::LoadResultCaption(*load.result));
     if (failed.empty()) {
-        window.setCode(project_.procedures.row(*load.result).code);
+        sourceWindows_->addFileWindow(load.entry, {}, project_.procedures.row(*load.result).code);
     } else {
-        window.setCaption(window.caption() + failed);
+        sourceWindows_->addFileWindow(load.entry, failed, {});
     }
 }
 
@@ -131,7 +132,7 @@ void MainWindow::enableAfterOpen() {
         setButtonGroup(ButtonGroup::CrossReference, true);
         setButtonGroup(ButtonGroup::Edit, true);
         menus_.codeSheet->setEnabled(true);
-        mdiArea_->cascadeSubWindows();
+        arrangeLoadedWindows();
         projectWindow_->selectFirstItem();
         clearLists();
         if (const std::optional<std::string> first = projectWindow_->firstFileName()) listSectionsOf(*first);
@@ -159,7 +160,7 @@ void MainWindow::closeWindows() {
 void MainWindow::closeAllSourceWindows() {
     if (sourceWindows_->count() > 0) {
         clearLists();
-        sourceWindows_->closeFileWindows();
+        sourceWindows_->closeAll();
     }
     resetMainWindow();
     projectWindow_->hide();
@@ -167,6 +168,7 @@ void MainWindow::closeAllSourceWindows() {
 }
 
 void MainWindow::resetMainWindow() {
+    statusBar()->clearMessage();  // its notes are about the project
     projectWindow_->clearList();
     projectWindow_->hide();
     for (QAction* action : {menus_.closeWindows, menus_.codeSheet, menus_.printCodeLinker, menus_.printCodeCounsel,

@@ -11,6 +11,7 @@ namespace quillbox::shell {
 namespace {
 
 constexpr std::string_view kMainScreen = "Main screen";
+constexpr std::string_view kTabbedWindows = "Tabbed windows";
 constexpr std::string_view kProjectWindow = "Project window";
 constexpr std::string_view kOptions = "Options";
 
@@ -86,6 +87,7 @@ ShellSettings LoadSettings(const host::SettingsStore& store, const WindowPlace& 
     ShellSettings settings;
     settings.recentFiles = !text::TrimBlanks(store.read("Recent files", "project1", "")).empty();
     settings.mainWindow = ReadPlace(store, kMainScreen, mainWindow);
+    settings.tabbedWindows = ReadBoolean(store.read(kMainScreen, kTabbedWindows, "0"));
     FontSettings& font = settings.font;
     font.name = store.read(kMainScreen, "FontName", "Arial");
     font.size = ReadInteger(store.read(kMainScreen, "FontSize", "10"));
@@ -117,6 +119,10 @@ void SaveFont(host::SettingsStore& store, const FontSettings& font) {
 }
 
 void SaveColor(host::SettingsStore& store, std::int64_t color) { store.write(kMainScreen, "Color", Number(color)); }
+
+void SaveTabbedWindows(host::SettingsStore& store, bool tabbed) {
+    store.write(kMainScreen, kTabbedWindows, tabbed ? "1" : "0");
+}
 
 void SaveGeneralOptions(host::SettingsStore& store, const Options& options) {
     store.write(kOptions, "No MDI", options.oneWindow ? "1" : "0");

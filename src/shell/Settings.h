@@ -43,6 +43,7 @@ struct Options {
 struct ShellSettings {
     bool recentFiles = false;  // the recent-project entries are filled at start
     WindowPlace mainWindow;
+    bool tabbedWindows = false;  // the client area shows its windows as tabs
     FontSettings font;
     Options options;
     WindowPlace projectWindow;
@@ -61,6 +62,8 @@ void SaveScreenPosition(host::SettingsStore& store, const WindowPlace& mainWindo
 // "FontItalic" ("True" or "False"). The colour on its own: "Color" (decimal).
 void SaveFont(host::SettingsStore& store, const FontSettings& font);
 void SaveColor(host::SettingsStore& store, std::int64_t color);
+// "Tabbed windows" in "Main screen", as "1" or "0".
+void SaveTabbedWindows(host::SettingsStore& store, bool tabbed);
 
 // The three general options: "No MDI", "Keep single files" and "Show ToolTips", "1" or "0".
 void SaveGeneralOptions(host::SettingsStore& store, const Options& options);

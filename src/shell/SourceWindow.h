@@ -41,6 +41,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void keepCtrlWForTheMenu();
+
     CloseRule closeRule_;
     QPlainTextEdit* text_;
     std::string caption_;

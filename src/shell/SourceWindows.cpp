@@ -1,18 +1,38 @@
 #include "shell/SourceWindows.h"
 
+#include "shell/FileDrops.h"
 #include "shell/SourceWindow.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
 
 namespace quillbox::shell {
 
-SourceWindows::SourceWindows(QMdiArea& area, const Options& options, const FontSettings& font)
-    : QObject(&area), area_(area), options_(options), font_(font) {}
+namespace {
+
+// Made at once: enough for the first screenful, few enough to paint soon.
+constexpr std::size_t kWindowsAtOnce = 12;
+// The time each turn of the event loop after that spends making windows (one at least),
+// so that the windows answer as quickly on a slow machine.
+constexpr std::chrono::milliseconds kTimePerTurn{15};
+
+}  // namespace
+
+SourceWindows::SourceWindows(QMdiArea& area, const Options& options, const FontSettings& font, FileDrops& drops)
+    : QObject(&area), area_(area), options_(options), font_(font), drops_(drops) {}
 
 SourceWindow& SourceWindows::create(const std::string& caption) {
     auto* window = new SourceWindow([this](SourceWindow& w) { return allowClose(w); });
     window->setCaption(caption);
     window->setFontSettings(font_);
+    drops_.watch(*window->text().viewport());
     connect(window, &SourceWindow::textMenuRequested, this, &SourceWindows::textMenuRequested);
     area_.addSubWindow(window);
     window->show();
@@ -24,52 +44,103 @@ SourceWindow& SourceWindows::shared() {
     return *shared_;
 }
 
-SourceWindow& SourceWindows::addFileWindow(const std::string& entry) {
-    SourceWindow& window = create(std::to_string(count_ + 1) + ": " + entry);
+void SourceWindows::addFileWindow(const std::string& entry, const std::string& captionEnd, std::string code) {
     ++count_;
-    fileWindows_.append(&window);
+    PendingWindow window{std::to_string(count_) + ": " + entry + captionEnd, std::move(code)};
+    if (pending_.empty() && static_cast<std::size_t>(counted_.size()) < kWindowsAtOnce) {
+        makeFileWindow(std::move(window));
+        return;
+    }
+    if (pending_.empty()) QTimer::singleShot(0, this, &SourceWindows::makeSomePendingWindows);
+    pending_.push_back(std::move(window));
+}
+
+void SourceWindows::makeFileWindow(PendingWindow pending) {
+    SourceWindow& window = create(pending.caption);
+    window.setCode(pending.code);
+    counted_.append(&window);
+}
+
+void SourceWindows::makeSomePendingWindows() {
+    if (pending_.empty()) return;
+    // A new child window becomes the active one and takes the focus; the user keeps both.
+    const QPointer<QMdiSubWindow> active = area_.activeSubWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    makingPending_ = true;
+    QElapsedTimer turn;
+    turn.start();
+    do {
+        makeFileWindow(std::move(pending_.front()));
+        pending_.pop_front();
+    } while (!pending_.empty() && turn.elapsed() < kTimePerTurn.count());
+    if (active) area_.setActiveSubWindow(active);
+    if (focus) focus->setFocus();
+    makingPending_ = false;
+    if (pending_.empty()) {
+        emit pendingWindowsMade();
+        return;
+    }
+    QTimer::singleShot(0, this, &SourceWindows::makeSomePendingWindows);
+}
+
+void SourceWindows::makePendingWindows() {
+    while (!pending_.empty()) makeSomePendingWindows();
+}
+
+SourceWindow& SourceWindows::addWindow(const std::string& caption) {
+    makePendingWindows();  // the windows stay in the order of their files
+    SourceWindow& window = create(caption);
+    ++count_;
+    counted_.append(&window);
     return window;
 }
 
-SourceWindow& SourceWindows::addWindow(const std::string& caption) { return create(caption); }
-
 SourceWindow* SourceWindows::active() const { return qobject_cast<SourceWindow*>(area_.currentSubWindow()); }
 
-QList<SourceWindow*> SourceWindows::windows() const {
+QList<SourceWindow*> SourceWindows::windows() {
+    makePendingWindows();
     QList<SourceWindow*> result;
     for (QMdiSubWindow* window : area_.subWindowList(QMdiArea::CreationOrder))
         if (auto* source = qobject_cast<SourceWindow*>(window)) result.append(source);
     return result;
 }
 
+SourceWindow* SourceWindows::firstWindow(const std::function<bool(const std::string& caption)>& test) {
+    for (QMdiSubWindow* window : area_.subWindowList(QMdiArea::CreationOrder)) {
+        auto* source = qobject_cast<SourceWindow*>(window);
+        if (source && test(source->caption())) return source;
+    }
+    const auto found = std::find_if(pending_.begin(), pending_.end(),
+                                    [&](const PendingWindow& pending) { return test(pending.caption); });
+    if (found == pending_.end()) return nullptr;
+    for (auto made = found - pending_.begin(); made >= 0; --made) {
+        makeFileWindow(std::move(pending_.front()));
+        pending_.pop_front();
+    }
+    return counted_.back();
+}
+
 bool SourceWindows::allowClose(SourceWindow& window) {
-    if (closing_) return true;
-    if (options_.oneWindow) {
+    if (!closing_ && options_.oneWindow) {
         window.showMinimized();
         return false;
     }
-    // Only file windows are counted, so closing the shared window leaves the count alone.
-    if (fileWindows_.removeAll(&window) > 0 && --count_ == 0) emit lastFileWindowClosed();
+    if (&window == shared_) shared_ = nullptr;  // deleted later; the next open makes another
+    // The shared window is not counted: closing it leaves the count alone.
+    if (!closing_ && counted_.removeAll(&window) > 0 && --count_ == 0) emit lastCountedWindowClosed();
     return true;
 }
 
-void SourceWindows::closeLastToFirst(const QList<QPointer<SourceWindow>>& open) {
+void SourceWindows::closeAll() {
+    pending_.clear();
+    QList<QPointer<SourceWindow>> open;
+    for (SourceWindow* window : windows()) open.append(window);
     closing_ = true;
     for (auto it = open.crbegin(); it != open.crend(); ++it)
         if (*it) (*it)->close();
     closing_ = false;
-    fileWindows_.clear();
+    counted_.clear();
     count_ = 0;
-}
-
-void SourceWindows::closeFileWindows() {
-    closeLastToFirst(fileWindows_);
-}
-
-void SourceWindows::closeAll() {
-    QList<QPointer<SourceWindow>> open;
-    for (SourceWindow* window : windows()) open.append(window);
-    closeLastToFirst(open);
 }
 
 }  // namespace quillbox::shell

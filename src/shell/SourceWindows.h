@@ -5,58 +5,88 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+
+#include <deque>
+#include <functional>
 #include <string>
 
 class QMdiArea;
 
 namespace quillbox::shell {
 
+class FileDrops;
 class SourceWindow;
 
 // The source windows in the main window's client area: the shared window that every
 // open uses, and with the one-window option off a file window per loaded file.
+//
+// A large project has hundreds of files, and a child window takes about a millisecond to
+// make: the first file windows are made at once, the others between the events that
+// follow, so that the main window paints and answers meanwhile. They count as open from
+// the start, and anything that lists the windows makes the rest first.
 class SourceWindows : public QObject {
     Q_OBJECT
 public:
-    SourceWindows(QMdiArea& area, const Options& options, const FontSettings& font);
+    // Files dropped on a text pane go to drops.
+    SourceWindows(QMdiArea& area, const Options& options, const FontSettings& font, FileDrops& drops);
 
     // The shared window, created (and shown) when it does not exist.
     SourceWindow& shared();
     SourceWindow* sharedIfOpen() const { return shared_; }
 
-    // A new file window captioned with the next running number: "3: Form1.frm".
-    SourceWindow& addFileWindow(const std::string& entry);
+    // A new file window captioned with the next running number and the entry, then
+    // captionEnd: "3: Form1.frm", "4: Gone.bas File not found". It shows code.
+    void addFileWindow(const std::string& entry, const std::string& captionEnd, std::string code);
+    // Makes the file windows still waiting to be made.
+    void makePendingWindows();
+    // True while windows are made between events: the windows they activate and the focus
+    // they take are given back afterwards.
+    bool makingPendingWindows() const { return makingPending_; }
 
-    // A report screen: a source window captioned with the report's path, not counted.
+    // A report screen: a source window captioned with the report's path. It is counted.
     SourceWindow& addWindow(const std::string& caption);
 
-    // The number of file windows opened since the last reset.
+    // The number of file windows and report screens opened since the last reset.
     int count() const { return count_; }
     void resetCount() { count_ = 0; }
 
     // The current child window, when it is a source window.
     SourceWindow* active() const;
-    QList<SourceWindow*> windows() const;  // in creation order
+    QList<SourceWindow*> windows();  // in creation order, pending ones made first
+    // The first window in creation order whose caption passes the test; pending windows
+    // are made only as far as the one found.
+    SourceWindow* firstWindow(const std::function<bool(const std::string& caption)>& test);
 
-    void closeFileWindows();
-    // Closes every source window, the one-window option notwithstanding.
+    // Closes every source window (file windows, report screens, the shared window), the
+    // one-window option notwithstanding.
     void closeAll();
 
 signals:
-    // The last file window was closed with the one-window option off.
-    void lastFileWindowClosed();
+    // The last counted window was closed with the one-window option off.
+    void lastCountedWindowClosed();
+    // The pending file windows have all been made, between events.
+    void pendingWindowsMade();
     void textMenuRequested(const QPoint& globalPosition);
 
 private:
+    struct PendingWindow {
+        std::string caption;
+        std::string code;
+    };
+
     SourceWindow& create(const std::string& caption);
+    void makeFileWindow(PendingWindow pending);
+    void makeSomePendingWindows();
     bool allowClose(SourceWindow& window);
-    void closeLastToFirst(const QList<QPointer<SourceWindow>>& open);
 
     QMdiArea& area_;
     const Options& options_;
     const FontSettings& font_;
+    FileDrops& drops_;
     QPointer<SourceWindow> shared_;
-    QList<QPointer<SourceWindow>> fileWindows_;
+    QList<QPointer<SourceWindow>> counted_;  // file windows and report screens
+    std::deque<PendingWindow> pending_;
+    bool makingPending_ = false;
     int count_ = 0;
     bool closing_ = false;  // the one-window option's closing state
 };

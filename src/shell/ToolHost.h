@@ -38,8 +38,8 @@ public:
     // source window (with a text pane).
     virtual QMdiSubWindow* activeChildWindow() const = 0;
     virtual SourceWindow* activeSourceWindow() const = 0;
-    // The source windows in creation order, and the number of file windows opened since
-    // the windows were last closed.
+    // The source windows in creation order, and the number of file windows and report
+    // screens opened since the windows were last closed.
     virtual QList<SourceWindow*> sourceWindowList() const = 0;
     virtual int fileWindowCount() const = 0;
     // Calls react for each source window that becomes the active child, while receiver lives.
@@ -47,6 +47,8 @@ public:
 
     // A report screen: a source window captioned with the report's path, showing text, in front.
     virtual void addReportScreen(const std::string& path, std::string_view text) = 0;
+    // A note in the main window's status bar, until the next one.
+    virtual void showStatusNote(const std::string& note) = 0;
     // One more item in the project window for a report's screens: choosing it brings
     // forward the windows whose caption contains reportCaptionPart (the report's extension).
     virtual void addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) = 0;

@@ -75,6 +75,7 @@ ToolbarStrip::ToolbarStrip(std::function<bool()> showToolTips, QWidget* parent)
     for (int i = 0; i < kButtons; ++i) {
         auto* button = new QLabel(this);
         button->setObjectName(QString("picButton_%1").arg(i));
+        button->setAccessibleName(kLayout[i].tip);
         button->setGeometry(TwipsRect(kLayout[i].left, kButtonTop, 360, 330));
         button->setMouseTracking(true);
         button->installEventFilter(this);
@@ -86,6 +87,8 @@ ToolbarStrip::ToolbarStrip(std::function<bool()> showToolTips, QWidget* parent)
     label1_ = ListLabel(this, "Label1");
     combo1_ = List(this, "Combo1", 6120);
     setListLabels("Proc:", "Object:");
+    label1_->setBuddy(combo1_);  // a screen reader names each list by its label
+    label2_->setBuddy(combo2_);
     label1_->installEventFilter(this);
     label2_->installEventFilter(this);
 

@@ -66,9 +66,17 @@ std::string BuildCrossReference(const project::Project& project, std::string_vie
     }
     // Every name is searched in every row at once; names are upper case, so ignoring
     // the letter case of the code is searching its upper-cased copy.
+    // The search takes the time: the labels follow the rows it has scanned.
+    std::size_t scanned = 0;
+    auto showScanned = [&] {
+        const KeyParts& row = parts[scanned++];
+        if (!row.keyed) return;
+        progress.showFile(row.file);
+        if (!IsSection(row)) progress.showProcedure(row.searched);
+        progress.yield();
+    };
     using base::NameMatcher;
-    const NameMatcher::Findings found =
-        NameMatcher(names, NameMatcher::LetterCase::IgnoreAscii).find(code, [&progress] { progress.yield(); });
+    const NameMatcher::Findings found = NameMatcher(names, NameMatcher::LetterCase::IgnoreAscii).find(code, showScanned);
 
     XrfWriter xrf;
     xrf.line("Quillbox CodeLinker");

@@ -12,8 +12,9 @@ struct Project;
 namespace quillbox::xref {
 
 // What a CodeLinker build shows while it works (the labels of linker::kWindowName),
-// and where it lets the host process its events: yield() comes after every keyed
-// procedure-table row, so a window repaints there only when enough time has passed.
+// and where it lets the host process its events: in the search of every row and again
+// in the writing of the report, each keyed procedure-table row is shown, then yield()
+// comes, so a window repaints there when enough time has passed.
 class LinkerProgress : public host::EventPump {
 public:
     virtual void showFile(std::string_view) {}

@@ -1,5 +1,6 @@
 #include "xref/CrossReferenceCommand.h"
 
+#include "reports/ReportScreenText.h"
 #include "reports/ReportStamp.h"
 #include "shell/ToolHost.h"
 #include "xref/CrossReferenceWindow.h"
@@ -15,17 +16,17 @@ CrossReferenceCommand::CrossReferenceCommand(shell::ToolHost& host, const projec
 
 void CrossReferenceCommand::run() {
     CrossReferenceWindow progress(&host_.parentWindow());
-    std::string report;
     const std::optional<std::string> path = runAndSave(progress, linker::kReportExtension, [&] {
-        report = BuildCrossReference(project_, reports::CurrentStamp().date, progress);
-        return report;
+        return BuildCrossReference(project_, reports::CurrentStamp().date, progress);
     });
     if (!path) return;
-    if (linker::ShownInWindow(report.size())) {
-        host_.addReportScreen(*path, report);
-    } else {
-        dialogs_.ask({std::string(linker::kSavedMessage) + *path, std::string(linker::kQuestionTitle),
-                      host::MessageButtons::Ok, host::MessageIcon::Information});
+    const std::string savedAs = std::string(linker::kSavedMessage) + *path;
+    if (const std::optional<std::string> shown = reports::ReportScreenText(files_, *path)) {
+        host_.addReportScreen(*path, *shown);
+        host_.showStatusNote(savedAs);
+    } else {  // saved, but not to be read back: the path is all there is to show
+        dialogs_.ask({savedAs, std::string(linker::kQuestionTitle), host::MessageButtons::Ok,
+                      host::MessageIcon::Information});
     }
     listReportScreen(linker::kProjectWindowItem, linker::kReportExtension, linker::kPrintMenu);
 }

@@ -2,7 +2,6 @@
 
 #include "reports/ReportPrinter.h"
 
-#include <cstddef>
 #include <string_view>
 
 // What the CodeLinker command and its window show, in one place.
@@ -18,17 +17,13 @@ inline constexpr std::string_view kVersionLabel = "lblVersie";   // NameAndVersi
 inline constexpr std::string_view kFileLabel = "Label2";         // LinkerProgress::showFile
 inline constexpr std::string_view kProcedureLabel = "Label1";    // LinkerProgress::showProcedure
 
-// After a build: a report shorter than kShownLimit bytes opens in a report window
-// captioned with its full path; a longer one is announced by kSavedMessage and the
-// path (OK button, information icon, title kQuestionTitle).
+// After a build the report opens in a report window captioned with its full path, and
+// the status bar notes kSavedMessage and the path.
 inline constexpr std::string_view kReportExtension = ".XRF";
-inline constexpr std::size_t kShownLimit = 32000;
 inline constexpr std::string_view kSavedMessage = "Cross Reference textfile saved as: ";
 inline constexpr std::string_view kProjectWindowItem = "CodeLinker screen";
 inline constexpr std::string_view kPrintMenu = "mnuPrintCodeLinker";
 // How "CodeLinker file" prints the report screen.
 inline constexpr reports::ReportPrintKind kPrintKind{"CodeLinker report project ", kReportExtension, false, false};
-
-inline bool ShownInWindow(std::size_t reportBytes) { return reportBytes < kShownLimit; }
 
 }  // namespace quillbox::xref::linker

@@ -4,10 +4,80 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+using quillbox::host::FontChoice;
+using quillbox::host::Message;
+using quillbox::host::QtDialogs;
+
+// Runs check on the modal dialog that the next call opens, then lets answer close it.
+template <typename DialogType>
+void WhenShown(std::function<void(DialogType&)> check) {
+    QTimer::singleShot(0, [check] {
+        auto* dialog = qobject_cast<DialogType*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        check(*dialog);
+    });
+}
+
+TEST(QtDialogs, AShortMessageIsWideEnoughToShowItsTitle) {
+    QtDialogs dialogs;
+    const QString title = "QuillBox CodeCounsel";
+    int width = 0;
+    int titleWidth = 0;
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+        width = box.width();
+        titleWidth = box.fontMetrics().horizontalAdvance(title);
+        box.accept();
+    });
+    dialogs.ask(Message{"No can Undo...", title.toStdString()});
+    // Room for the title and for the icon and buttons of a title bar.
+    EXPECT_GE(width, titleWidth + 120);
+}
+
+TEST(QtDialogs, TheFontDialogOpensOnTheFamilyTheCurrentFontResolvesTo) {
+    QtDialogs dialogs;
+    QString shown;
+    WhenShown<QFontDialog>([&](QFontDialog& dialog) {
+        shown = dialog.currentFont().family();
+        dialog.accept();
+    });
+    const std::optional<FontChoice> chosen = dialogs.chooseFont("Choose a font", {"Arial", 12, true, false});
+    EXPECT_EQ(shown, QFontInfo(QFont("Arial")).family());
+    // OK without a change gives the current font back, under its own name.
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->name, "Arial");
+    EXPECT_EQ(chosen->size, 12);
+    EXPECT_TRUE(chosen->bold);
+    EXPECT_FALSE(chosen->italic);
+}
+
+TEST(QtDialogs, AnotherFamilyChosenInTheFontDialogIsReturned) {
+    QtDialogs dialogs;
+    WhenShown<QFontDialog>([](QFontDialog& dialog) {
+        dialog.setCurrentFont(QFont("DejaVu Sans Mono", 9));
+        dialog.accept();
+    });
+    const std::optional<FontChoice> chosen = dialogs.chooseFont("Choose a font", {"Arial", 10, false, false});
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->name, "DejaVu Sans Mono");
+    EXPECT_EQ(chosen->size, 9);
+}
+
+}  // namespace
 
 namespace quillbox::host {
 namespace {

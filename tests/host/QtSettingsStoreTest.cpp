@@ -1,26 +1,40 @@
 #include "host/qt/QtSettingsStore.h"
 #include "support/TempFolder.h"
 
-#include <QFile>
-
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 using quillbox::host::QtSettingsStore;
 
-TEST(QtSettingsStore, KeysMatchWhateverTheirCaseAndValuesSurviveARestart) {
+namespace {
+
+TEST(QtSettingsStore, SettingsWrittenByHandAreReadWhateverTheirCase) {
     quillbox::testing::TempFolder folder;
-    const QString path = QString::fromStdString(folder.path().string() + "/QuillBox.ini");
+    const std::string path = folder.write("QuillBox.ini", "[Options]\r\nNo MDI=1\r\n[Recent files]\r\nProject1=C:\\VB\\A.MAK\r\n");
+    const QtSettingsStore store(QString::fromStdString(path));
+    EXPECT_EQ(store.read("Options", "No MDI", "True"), "1");
+    EXPECT_EQ(store.read("Recent files", "project1", ""), "C:\\VB\\A.MAK");
+    EXPECT_EQ(store.read("Options", "Show ToolTips", "True"), "True");
+}
+
+TEST(QtSettingsStore, WritesUseTheGivenSpellingAndSurviveARestart) {
+    quillbox::testing::TempFolder folder;
+    const std::string path = folder.path().string() + "/config/QuillBox.ini";
     {
-        QtSettingsStore store(path);
-        EXPECT_EQ(store.read("Options", "No MDI", "True"), "True");
+        QtSettingsStore store(QString::fromStdString(path));
         store.write("Options", "No MDI", "1");
         store.write("Recent files", "Project1", "C:\\VB\\CALC.MAK");
-        store.write("RECENT FILES", "project1", "C:\\VB\\ONE.MAK");
+        store.write("Recent files", "Project1", "C:\\VB\\ONE.MAK");
     }
-    QtSettingsStore restarted(path);
+    const QtSettingsStore restarted(QString::fromStdString(path));
     EXPECT_EQ(restarted.read("options", "no mdi", ""), "1");
     EXPECT_EQ(restarted.read("Recent files", "Project1", ""), "C:\\VB\\ONE.MAK");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("project1="));
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "[Options]\nNo MDI=1\n[Recent files]\nProject1=C:\\VB\\ONE.MAK\n");
 }
+
+}  // namespace

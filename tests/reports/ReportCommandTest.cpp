@@ -12,11 +12,13 @@
 #include "shell/SourceWindows.h"
 #include "xref/CrossReference.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 #include <filesystem>
 #include <map>
@@ -36,6 +38,25 @@ struct ProgressSeen {
     bool visible = true;
     QString caption;
     std::map<QString, QString> labels;
+    bool versionEnabled = false;
+    bool painted = false;  // at any time of the run
+};
+
+// Notes whether the widget named name gets a paint event.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(const char* name, bool& painted) : name_(name), painted_(painted) { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->objectName() == name_) painted_ = true;
+        return false;
+    }
+
+private:
+    QString name_;
+    bool& painted_;
 };
 
 class ReportCommands : public ShellFixture {
@@ -56,6 +77,8 @@ protected:
     // Answers the command's question and runs it, noting the named progress window.
     ProgressSeen run(const char* menu, Answer answer, const char* progressName) {
         ProgressSeen seen;
+        bool painted = false;
+        const PaintWatch paints(progressName, painted);
         const QMetaObject::Connection watch =
             QObject::connect(&window->mdiArea(), &QMdiArea::subWindowActivated, [&] {
                 const auto* progress = window->findChild<QDialog*>(progressName);
@@ -63,11 +86,13 @@ protected:
                 seen = {true, progress->isVisible(), progress->windowTitle(), {}};
                 for (const QLabel* label : progress->findChildren<QLabel*>())
                     seen.labels[label->objectName()] = label->text();
+                seen.versionEnabled = progress->findChild<QLabel*>("lblVersie")->isEnabled();
             });
         dialogs.answerNext(answer);
         action(menu)->trigger();
         QObject::disconnect(watch);
         EXPECT_EQ(window->findChild<QDialog*>(progressName), nullptr) << "unloaded after the run";
+        seen.painted = painted;
         return seen;
     }
 
@@ -84,6 +109,8 @@ protected:
         EXPECT_EQ(seen.caption, caption);
         labels["lblVersie"] = QString::fromStdString(NameAndVersion());
         EXPECT_EQ(seen.labels, labels);
+        EXPECT_TRUE(seen.versionEnabled);
+        EXPECT_TRUE(seen.painted);  // however short the run
     }
 
     // The report screen in front shows the text under the report's path; the project
@@ -167,19 +194,37 @@ std::string WriteManyReferences(const TempFolder& folder) {
     return folder.write("Many.vbp", "Module=Called; Called.bas\r\nModule=Callers; Callers.bas\r\nTitle=\"Many\"\r\n");
 }
 
-TEST_F(ReportCommands, ALargeCrossReferenceIsSavedAndNamedInsteadOfShown) {
+TEST_F(ReportCommands, ReportScreensAreCountedSourceWindowsThatClosingTheProjectCloses) {
+    openThroughDialog(kSample);
+    run("MenuMinimaliseer", Answer::Yes, "Form8");
+    action("MenuSluitMDI")->trigger();
+    EXPECT_TRUE(captions().isEmpty());  // the report screen and the shared window too
+
+    openThroughDialog(kSample);
+    run("mnuCodeXRef", Answer::Yes, "Form10");
+    dialogs.answerNext(Answer::Yes);  // "Close the current file(s)?"
     openThroughDialog(WriteManyReferences(folder));
-    const QStringList before = captions();
+    EXPECT_EQ(captions(), (QStringList{"SourceWindow", "1: Called.bas", "2: Callers.bas"}));
+
+    // Closing the file windows leaves the project open while a report screen is.
+    run("MenuMinimaliseer", Answer::Yes, "Form8");
+    window->sourceWindows().windows()[1]->close();
+    window->sourceWindows().windows()[1]->close();
+    EXPECT_TRUE(action("MenuSluitMDI")->isEnabled());
+    window->sourceWindows().windows().back()->close();
+    EXPECT_FALSE(action("MenuSluitMDI")->isEnabled());
+}
+
+TEST_F(ReportCommands, ALargeCrossReferenceIsShownAndItsPathNotedInTheStatusBar) {
+    openThroughDialog(WriteManyReferences(folder));
     run("mnuCodeXRef", Answer::Yes, "Form10");
     const std::string path = dataFolder() + "/Many.XRF";
-    EXPECT_GE(fileText(path).size(), 32000u);
-    ASSERT_FALSE(dialogs.messages().empty());
-    const host::Message& message = dialogs.messages().back();
-    EXPECT_EQ(message.text, "Cross Reference textfile saved as: " + path);
-    EXPECT_EQ(message.title, "CodeLinker");
-    EXPECT_EQ(message.buttons, host::MessageButtons::Ok);
-    EXPECT_EQ(message.icon, host::MessageIcon::Information);
-    EXPECT_EQ(captions(), before);
+    const std::string saved = fileText(path);
+    EXPECT_GE(saved.size(), 32000u);
+    EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"Create cross reference?"});
+    EXPECT_EQ(window->sourceWindows().active()->windowTitle(), QString::fromStdString(path));
+    EXPECT_EQ(activeText(), host::ShownCode(saved));
+    EXPECT_EQ(window->statusBar()->currentMessage(), QString::fromStdString("Cross Reference textfile saved as: " + path));
     EXPECT_EQ(projectWindowItems().back(), "CodeLinker screen");
     EXPECT_TRUE(action("mnuPrintCodeLinker")->isEnabled());
 }

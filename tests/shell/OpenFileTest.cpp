@@ -19,6 +19,11 @@ protected:
         return folder.write(name, std::string("Attribute VB_Name = \"M\"\r\nSub ") + procedure +
                                       "()\r\n    Beep\r\nEnd Sub\r\n");
     }
+    // As a user chooses: the entry becomes the list's current one, then the list reports it.
+    static void choose(QComboBox& list, int index) {
+        list.setCurrentIndex(index);
+        emit list.activated(index);
+    }
     QString code(int row) const { return QString::fromStdString(project.procedures.row(row).code).replace("\r\n", "\n"); }
 };
 
@@ -66,15 +71,21 @@ TEST_F(OpenFile, SelectingListEntriesShowsTheirCodeInTheActiveWindow) {
     start();
     openThroughDialog(writeThreeFileProject());
     QComboBox* objects = find<QComboBox>("Combo2");
-    emit objects->activated(1);
+    QComboBox* procs = find<QComboBox>("Combo1");
+    choose(*objects, 1);
     EXPECT_EQ(activeText(), "Private Sub Command1_Click()\n    Tally\nEnd Sub\n");
+    // The list not chosen from names no section.
+    EXPECT_EQ(procs->currentIndex(), -1);
+    choose(*procs, 2);
+    EXPECT_EQ(objects->currentIndex(), -1);
+    EXPECT_EQ(procs->currentIndex(), 2);
 
     // Activating another file window lists that file's sections.
     shell::SourceWindow* module = window->sourceWindows().windows()[2];
     window->mdiArea().setActiveSubWindow(module);
     EXPECT_EQ(items("Combo1"), (QStringList{"(attributes)", "(declarations)", "Twice"}));
     EXPECT_TRUE(items("Combo2").isEmpty());
-    emit find<QComboBox>("Combo1")->activated(2);
+    choose(*procs, 2);
     EXPECT_TRUE(module->text().toPlainText().startsWith("Function Twice(x As Long)"));
 }
 

@@ -1,7 +1,11 @@
 // The windows the main window shows beside the source code.
 #include "shell/ShellFixture.h"
 
+#include "shell/ProjectWindow.h"
+
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,6 +86,31 @@ TEST_F(ToolWindows, PrinterSetupIsTitledAndF1OnAHighlightedItemOpensItsTopic) {
     QCoreApplication::sendEvent(file, &f1);
     action("mnuHelpFile")->trigger();
     EXPECT_EQ(help.shown, (std::vector<int>{10, 0}));
+}
+
+// The event loop ends at once, also with the project window (which only hides when
+// closed) and a tool window shown.
+TEST_F(ToolWindows, ExitAndClosingTheMainWindowEndTheEventLoop) {
+    for (const char* way : {"MenuAfsluiten", "close"}) {
+        action("MenuProjectInfo")->trigger();
+        ASSERT_TRUE(window->projectWindow().isVisible());
+        bool ended = true;
+        QTimer::singleShot(0, window.get(), [&, way] {
+            if (std::string_view(way) == "close") window->close();
+            else action(way)->trigger();
+        });
+        QTimer giveUp;  // gone with this turn of the loop, so it never fires into a later one
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [&] {
+            ended = false;
+            QCoreApplication::exit(1);
+        });
+        giveUp.start(2000);
+        const int code = QApplication::exec();
+        EXPECT_TRUE(ended) << way;
+        EXPECT_EQ(code, 0) << way;
+        window->show();
+    }
 }
 
 }  // namespace

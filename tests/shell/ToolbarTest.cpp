@@ -5,6 +5,7 @@
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -106,6 +107,27 @@ TEST_F(Toolbar, TheTooltipShowsAfterHalfASecondWhenTheOptionIsOn) {
     QTest::mouseMove(find<QWidget>("picToolbar"), QPoint(700, 10));
     EXPECT_FALSE(tip->isVisible());
     EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(Toolbar, ButtonsAndListsHaveNamesForAScreenReader) {
+    start();
+    const std::vector<std::pair<Button, QString>> names = {
+        {Button::Open, "Open"}, {Button::Cut, "Cut"}, {Button::Copy, "Copy"},
+        {Button::Paste, "Paste"}, {Button::CodeCounsel, "CodeCounsel"}, {Button::CodeLinker, "CodeLinker"}};
+    for (const auto& [index, name] : names) {
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(button(index));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text(QAccessible::Name), name);
+    }
+    // A list is labelled by its label, also after the label's text changes.
+    auto labelOf = [](QWidget* list) {
+        const auto relations = QAccessible::queryAccessibleInterface(list)->relations(QAccessible::Label);
+        return relations.isEmpty() ? QString() : relations.constFirst().first->text(QAccessible::Name);
+    };
+    EXPECT_EQ(labelOf(find<QWidget>("Combo2")), "Object:");
+    EXPECT_EQ(labelOf(find<QWidget>("Combo1")), "Proc:");
+    find<QLabel>("Label1")->setText("Icon:");
+    EXPECT_EQ(labelOf(find<QWidget>("Combo1")), "Icon:");
 }
 
 TEST_F(Toolbar, ThePopUpMenuAppearsOnlyWhileSomethingIsLoaded) {

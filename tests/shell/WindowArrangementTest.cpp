@@ -3,7 +3,10 @@
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 
+#include <QAction>
 #include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QTest>
 
 namespace quillbox::testing {
 namespace {
@@ -45,6 +48,48 @@ TEST_F(WindowArrangement, TilePutsThemOneAboveTheOtherAndCascadeStaggersThem) {
     action("MenuTrap")->trigger();
     const QList<QRect> cascade = places();
     EXPECT_LT(cascade[0].topLeft().manhattanLength(), cascade[2].topLeft().manhattanLength());
+}
+
+TEST_F(WindowArrangement, TabbedWindowsAreAChoiceKeptInTheSettingsThatArrangingEnds) {
+    QAction* tabbed = action("mnuTabbedWindows");
+    EXPECT_TRUE(tabbed->isCheckable());
+    EXPECT_FALSE(tabbed->isChecked());
+    EXPECT_EQ(window->mdiArea().viewMode(), QMdiArea::SubWindowView);
+    tabbed->trigger();
+    EXPECT_EQ(window->mdiArea().viewMode(), QMdiArea::TabbedView);
+    EXPECT_EQ(settings.read("Main screen", "Tabbed windows", ""), "1");
+
+    window.reset();
+    start();
+    EXPECT_TRUE(action("mnuTabbedWindows")->isChecked());
+    EXPECT_EQ(window->mdiArea().viewMode(), QMdiArea::TabbedView);
+    openThroughDialog(writeThreeFileProject());
+    EXPECT_EQ(window->mdiArea().viewMode(), QMdiArea::TabbedView);  // the open cascades nothing
+    EXPECT_EQ(window->sourceWindows().active()->windowTitle(), "1: Form1.frm");
+
+    action("MenuTrap")->trigger();
+    EXPECT_FALSE(action("mnuTabbedWindows")->isChecked());
+    EXPECT_EQ(window->mdiArea().viewMode(), QMdiArea::SubWindowView);
+    EXPECT_EQ(settings.read("Main screen", "Tabbed windows", ""), "0");
+}
+
+TEST_F(WindowArrangement, CtrlF4ClosesTheActiveWindowAndCtrlWEveryWindowWhileAPaneHasTheFocus) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    shell::SourceWindow* active = window->sourceWindows().active();
+    ASSERT_NE(active, nullptr);
+    const QString closing = active->windowTitle();
+    active->text().setFocus();
+    QTest::keyClick(&active->text(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(captions().size(), 2);
+    EXPECT_FALSE(captions().contains(closing));
+
+    shell::SourceWindow* next = window->sourceWindows().active();
+    ASSERT_NE(next, nullptr);
+    next->text().setFocus();
+    QTest::keyClick(&next->text(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(captions().isEmpty());
+    EXPECT_EQ(window->windowTitle(), "QuillBox");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ class RecordingProgress : public xref::LinkerProgress {
 public:
     void showFile(std::string_view text) override { shown.push_back("file " + std::string(text)); }
     void showProcedure(std::string_view text) override { shown.push_back("procedure " + std::string(text)); }
+    void yield() override { shown.push_back("yield"); }
     std::vector<std::string> shown;
 };
 
@@ -82,7 +83,7 @@ TEST(CrossReference, SaysNoneFoundForModulesWithoutReferences) {
     EXPECT_EQ(XrefOf(ProjectOf({})), kHead + kTail);
 }
 
-TEST(CrossReference, ShowsEachFileAndProcedureAsItGoes) {
+TEST(CrossReference, ShowsEachFileAndProcedureAsItGoesInTheSearchAndInTheWriting) {
     const project::Project project = ProjectOf({
         {"Form1.frm", "(declarations)", ""},
         {"Form1.frm", "Sub Form_Load", ""},
@@ -90,10 +91,15 @@ TEST(CrossReference, ShowsEachFileAndProcedureAsItGoes) {
     });
     RecordingProgress progress;
     xref::BuildCrossReference(project, "12-22-2026", progress);
-    EXPECT_EQ(progress.shown, (std::vector<std::string>{"file form1.frm", "procedure FORM_LOAD", "file module1.bas",
-                                                        "procedure WORK"}));
-    EXPECT_TRUE(xref::linker::ShownInWindow(31999));
-    EXPECT_FALSE(xref::linker::ShownInWindow(32000));
+    // The search of every row takes the time: the window never waits there with empty labels.
+    const std::vector<std::string> search = {"file form1.frm",   "yield",          "file form1.frm",
+                                             "procedure FORM_LOAD", "yield", "file module1.bas",
+                                             "procedure WORK",   "yield"};
+    const std::vector<std::string> writing = {"file form1.frm", "yield", "procedure FORM_LOAD", "yield",
+                                              "file module1.bas", "procedure WORK", "yield"};
+    std::vector<std::string> both = search;
+    both.insert(both.end(), writing.begin(), writing.end());
+    EXPECT_EQ(progress.shown, both);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -106,6 +108,10 @@ std::optional<fs::path> LocalFileSystem::resolve(std::string_view path) {
 }
 
 std::optional<std::string> LocalFileSystem::readFile(std::string_view path) const {
+    return readStart(path, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<std::string> LocalFileSystem::readStart(std::string_view path, std::size_t maxBytes) const {
     std::optional<fs::path> resolved = resolve(path);
     std::error_code error;
     if (!resolved || fs::is_directory(*resolved, error)) return std::nullopt;
@@ -115,9 +121,10 @@ std::optional<std::string> LocalFileSystem::readFile(std::string_view path) cons
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     if (size > 0) {
-        bytes.resize(static_cast<std::size_t>(size));
+        const auto wanted = static_cast<std::streamsize>(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(size), maxBytes));
+        bytes.resize(static_cast<std::size_t>(wanted));
         in.seekg(0);
-        in.read(bytes.data(), size);
+        in.read(bytes.data(), wanted);
         if (!in) return std::nullopt;
     }
     return bytes;

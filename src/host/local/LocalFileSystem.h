@@ -12,6 +12,7 @@ namespace quillbox::host {
 class LocalFileSystem final : public FileSystem {
 public:
     std::optional<std::string> readFile(std::string_view path) const override;
+    std::optional<std::string> readStart(std::string_view path, std::size_t maxBytes) const override;
     bool exists(std::string_view path) const override;
     std::optional<Failure> writeFile(std::string_view path, std::string_view bytes) override;
     std::optional<Failure> replaceFile(std::string_view path, std::string_view bytes) override;

@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
@@ -43,6 +45,21 @@ QString CaseVariants(const QString& pattern) {
     return variants.join(' ');
 }
 
+// A short text makes a box narrower than its title; a window manager then cuts the title
+// to a few letters. Room for the title and the title bar's icon and buttons.
+void WidenForTitle(QMessageBox& box) {
+    constexpr int kTitleBarExtras = 160;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+// The family that a font name resolves to ("Arial" -> "Liberation Sans"): the font dialog
+// lists only installed families and falls back to its first one for any other name.
+QString ResolvedFamily(const std::string& name) { return QFontInfo(QFont(QString::fromStdString(name))).family(); }
+
 }  // namespace
 
 QStringList QtNameFilters(const std::string& filter) {
@@ -67,6 +84,7 @@ Answer QtDialogs::ask(const Message& message) {
     QMessageBox box(QtIcon(message.icon), QString::fromStdString(message.title),
                     QString::fromStdString(message.text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent_);
+    WidenForTitle(box);
     const int button = box.exec();
     if (!yesNo) return Answer::Ok;
     return button == QMessageBox::Yes ? Answer::Yes : Answer::No;
@@ -114,7 +132,8 @@ bool QtDialogs::printerSetup(const std::string& title) {
 
 std::optional<FontChoice> QtDialogs::chooseFont(const std::string& title, const FontChoice& current) {
     const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
-    QFont preset(QString::fromStdString(current.name));
+    const QString family = ResolvedFamily(current.name);
+    QFont preset(family);
     if (current.size > 0) preset.setPointSize(static_cast<int>(current.size));
     preset.setBold(current.bold);
     preset.setItalic(current.italic);
@@ -122,7 +141,9 @@ std::optional<FontChoice> QtDialogs::chooseFont(const std::string& title, const 
     dialog.setWindowTitle(QString::fromStdString(title));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QFont chosen = dialog.selectedFont();
-    return FontChoice{chosen.family().toStdString(), std::lround(chosen.pointSizeF()), chosen.bold(), chosen.italic()};
+    // The family shown for the current name is that name: OK without a change keeps it.
+    const std::string name = chosen.family() == family ? current.name : chosen.family().toStdString();
+    return FontChoice{name, std::lround(chosen.pointSizeF()), chosen.bold(), chosen.italic()};
 }
 
 std::optional<std::int64_t> QtDialogs::chooseColor(const std::string& title, std::int64_t current) {

@@ -1,30 +1,43 @@
 #include "host/qt/QtSettingsStore.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace quillbox::host {
 
 namespace {
 
-QString KeyOf(const std::string& section, const std::string& key) { return QString::fromStdString(section + "/" + key); }
+std::string ReadIniFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().toStdString();
+}
 
 }  // namespace
 
-QtSettingsStore::QtSettingsStore(const QString& iniPath) : settings_(iniPath, QSettings::IniFormat) {}
+QtSettingsStore::QtSettingsStore(const QString& iniPath) : path_(iniPath), ini_(ReadIniFile(iniPath)) {}
 
 QString QtSettingsStore::defaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/QuillBox.ini";
 }
 
-std::string QtSettingsStore::readEntry(const std::string& section, const std::string& key,
-                                       std::string_view defaultValue) const {
-    const QVariant value = settings_.value(KeyOf(section, key));
-    return value.isValid() ? value.toString().toStdString() : std::string(defaultValue);
+std::string QtSettingsStore::read(std::string_view section, std::string_view key, std::string_view defaultValue) const {
+    return ini_.value(section, key).value_or(std::string(defaultValue));
 }
 
-void QtSettingsStore::writeEntry(const std::string& section, const std::string& key, std::string_view value) {
-    settings_.setValue(KeyOf(section, key), QString::fromStdString(std::string(value)));
-    settings_.sync();
+// A file that cannot be written loses the change for the next run only; the run goes on
+// with it, as no command reports a settings failure.
+void QtSettingsStore::write(std::string_view section, std::string_view key, std::string_view value) {
+    ini_.set(section, key, value);
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    const std::string text = ini_.text();
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    file.commit();
 }
 
 }  // namespace quillbox::host

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "host/IniText.h"
 #include "host/SettingsStore.h"
 
-#include <QSettings>
 #include <QString>
 
 namespace quillbox::host {
 
-// Settings in an INI file, sections and keys lower-cased.
+// Settings in an INI file, read when the store is made and written whole after each
+// change. Sections and keys are written as given, values as they are, without escapes.
 class QtSettingsStore final : public SettingsStore {
 public:
     explicit QtSettingsStore(const QString& iniPath);
@@ -15,12 +16,12 @@ public:
     // QuillBox.ini in the user's configuration folder for the application.
     static QString defaultPath();
 
-private:
-    std::string readEntry(const std::string& section, const std::string& key,
-                          std::string_view defaultValue) const override;
-    void writeEntry(const std::string& section, const std::string& key, std::string_view value) override;
+    std::string read(std::string_view section, std::string_view key, std::string_view defaultValue) const override;
+    void write(std::string_view section, std::string_view key, std::string_view value) override;
 
-    mutable QSettings settings_;
+private:
+    QString path_;
+    IniText ini_;
 };
 
 }  // namespace quillbox::host

@@ -1,15 +1,25 @@
 #include "host/testing/MemorySettingsStore.h"
 
+#include "base/Text.h"
+
 namespace quillbox::host::testing {
 
-std::string MemorySettingsStore::readEntry(const std::string& section, const std::string& key,
-                                           std::string_view defaultValue) const {
-    const auto found = values_.find({section, key});
+namespace {
+
+std::pair<std::string, std::string> KeyOf(std::string_view section, std::string_view key) {
+    return {text::LowerAscii(section), text::LowerAscii(key)};
+}
+
+}  // namespace
+
+std::string MemorySettingsStore::read(std::string_view section, std::string_view key,
+                                      std::string_view defaultValue) const {
+    const auto found = values_.find(KeyOf(section, key));
     return found == values_.end() ? std::string(defaultValue) : found->second;
 }
 
-void MemorySettingsStore::writeEntry(const std::string& section, const std::string& key, std::string_view value) {
-    values_[{section, key}] = std::string(value);
+void MemorySettingsStore::write(std::string_view section, std::string_view key, std::string_view value) {
+    values_[KeyOf(section, key)] = std::string(value);
 }
 
 }  // namespace quillbox::host::testing

@@ -1,0 +1,42 @@
+#include "shell/FileDrops.h"
+
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+namespace quillbox::shell {
+
+std::optional<std::string> OpenableDroppedFile(const QMimeData& data) {
+    static const QStringList kOpenable = {"mak", "vbp", "frm", "bas", "cls", "frx"};
+    for (const QUrl& url : data.urls()) {
+        if (!url.isLocalFile()) continue;
+        const QString path = url.toLocalFile();
+        if (kOpenable.contains(QFileInfo(path).suffix().toLower())) return path.toStdString();
+    }
+    return std::nullopt;
+}
+
+FileDrops::FileDrops(std::function<void(const std::string&)> open, QObject* parent)
+    : QObject(parent), open_(std::move(open)) {}
+
+void FileDrops::watch(QWidget& widget) {
+    widget.setAcceptDrops(true);
+    widget.installEventFilter(this);
+}
+
+bool FileDrops::eventFilter(QObject*, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    const std::optional<std::string> path = OpenableDroppedFile(*drop->mimeData());
+    if (!path) return false;  // other drops (text into a pane) go on as before
+    drop->acceptProposedAction();
+    // The open may ask a question: not while the drag source waits for the drop to end.
+    if (type == QEvent::Drop) QTimer::singleShot(0, this, [this, path = *path] { open_(path); });
+    return true;
+}
+
+}  // namespace quillbox::shell
