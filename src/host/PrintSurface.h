@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,9 @@ public:
     double textWidth(std::string_view text) const { return measure(text, font_); }
     double textHeight() const { return lineHeight(font_); }
     virtual double rightEdge() const = 0;
+    // Where a line cut before byte `at` of the text should go so that no character of
+    // several bytes is split: `at`, or the end of the character it falls inside.
+    std::size_t characterEnd(std::string_view text, std::size_t at) const { return endOfCharacter(text, at); }
 
 protected:
     virtual void drawText(double x, double y, const PrintFont& font, std::string_view text) = 0;
@@ -58,6 +62,8 @@ protected:
     virtual double measure(std::string_view text, const PrintFont& font) const = 0;
     virtual double lineHeight(const PrintFont& font) const = 0;
     virtual double averageCharWidth(const PrintFont& font) const = 0;
+    // Every byte a character, unless the implementation shows texts otherwise.
+    virtual std::size_t endOfCharacter(std::string_view, std::size_t at) const { return at; }
 
 private:
     double x_ = 0;

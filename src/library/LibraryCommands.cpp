@@ -3,7 +3,6 @@
 #include "base/NameAndVersion.h"
 #include "base/Text.h"
 #include "host/local/UserAccount.h"
-#include "host/qtkit/Windows1252.h"
 #include "library/LibraryFile.h"
 #include "project/Project.h"
 #include "shell/ToolHost.h"
@@ -86,7 +85,8 @@ void LibraryCommands::addToLibrary() {
     }
     const QComboBox& procs = host_.procList();
     const project::RowNumber row = procs.itemData(*index).toLongLong();
-    LibraryEntry entry = MakeEntry(host::ToWindows1252(procs.itemText(*index)), project_.procedures.row(row).code);
+    const project::ProcedureRow& section = project_.procedures.row(row);
+    LibraryEntry entry = MakeEntry(section.name, section.code);
     if (const std::optional<std::size_t> same = list_.find(entry.name)) {
         const host::Answer answer = dialogs_.ask(
             {kOverwriteQuestion, kOverwriteTitle, host::MessageButtons::YesNo, host::MessageIcon::Stop});

@@ -1,7 +1,7 @@
 #include "printing/ListingWindow.h"
 
 #include "base/NameAndVersion.h"
-#include "host/qtkit/Windows1252.h"
+#include "host/qtkit/ShownText.h"
 #include "printing/ListingTexts.h"
 #include "shell/WindowPlaces.h"
 
@@ -64,9 +64,9 @@ void ListingWindow::showOverMainWindow() {
 }
 
 // The labels change thousands of times in a run; they are painted when the run yields.
-void ListingWindow::showPage(std::string_view text) { page_->setText(host::FromWindows1252(text)); }
-void ListingWindow::showActivity(std::string_view text) { activity_->setText(host::FromWindows1252(text)); }
-void ListingWindow::showItem(std::string_view text) { item_->setText(host::FromWindows1252(text)); }
+void ListingWindow::showPage(std::string_view text) { page_->setText(host::ShownName(text)); }
+void ListingWindow::showActivity(std::string_view text) { activity_->setText(host::ShownName(text)); }
+void ListingWindow::showItem(std::string_view text) { item_->setText(host::ShownName(text)); }
 
 void ListingWindow::reject() {
     const host::Answer answer = dialogs_.ask({std::string(listing::kCancelQuestion), std::string(listing::kCancelTitle),

@@ -1,6 +1,7 @@
 #include "printing/OptionsWindow.h"
 
-#include "host/qtkit/Windows1252.h"
+#include "host/qtkit/CodeEncoding.h"
+#include "host/qtkit/ShownText.h"
 #include "shell/WindowPlaces.h"
 
 #include <QCheckBox>
@@ -153,15 +154,15 @@ void OptionsWindow::showOptionsWindow(int mode) {
 
 PrintOptions OptionsWindow::shownPrintOptions() const {
     PrintOptions options;
-    options.header = host::ToWindows1252(header_->text());
-    options.footer = host::ToWindows1252(footer_->text());
+    options.header = host::EncodeUtf8(header_->text());
+    options.footer = host::EncodeUtf8(footer_->text());
     for (const PrintCheck& check : printChecks_) options.*check.value = CheckValueOf(*check.box);
     return options;
 }
 
 void OptionsWindow::showPrintOptions(const PrintOptions& options) {
-    header_->setText(host::FromWindows1252(options.header));
-    footer_->setText(host::FromWindows1252(options.footer));
+    header_->setText(host::ShownName(options.header));
+    footer_->setText(host::ShownName(options.footer));
     for (const PrintCheck& check : printChecks_) SetCheckValue(*check.box, options.*check.value);
 }
 

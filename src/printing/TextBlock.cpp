@@ -24,7 +24,7 @@ LineCut CutLine(const host::PrintSurface& surface, std::size_t from, std::string
         if (surface.textWidth(line.substr(0, middle)) > kWidestLine) high = middle;
         else low = middle + 1;
     }
-    const std::size_t tooWide = low;  // characters; the last one made the line too wide
+    const std::size_t tooWide = surface.characterEnd(line, low);  // bytes; the last character made the line too wide
     const std::size_t afterIt = from + (tooWide - prefixLength);  // text position after that character
     if (line[tooWide - 1] == ' ') return {tooWide, afterIt, false};
     const std::size_t blank = line.substr(0, tooWide).rfind(' ');

@@ -24,7 +24,6 @@ public:
     FindCommand(ToolHost& host, const project::Project& project, const Services& services);
 
     FindWindow* findWindow() const { return findWindow_; }
-    FoundTextWindow* foundTextWindow() const { return foundTextWindow_; }
 
 private:
     void openFindWindow();

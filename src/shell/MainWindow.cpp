@@ -213,8 +213,7 @@ QComboBox& MainWindow::objectList() { return toolbar_->objectList(); }
 void MainWindow::setListMode(ListMode mode) {
     listMode_ = mode;
     const bool sections = mode == ListMode::Sections;
-    toolbar_->procLabel().setText(sections ? "Proc:" : "Icon:");
-    toolbar_->objectLabel().setText(sections ? "Object:" : "Graphx:");
+    toolbar_->setListLabels(sections ? "Proc:" : "Icon:", sections ? "Object:" : "Graphx:");
 }
 
 void MainWindow::onFrxFileChosen(QObject& receiver, std::function<void(const std::string&)> open) {

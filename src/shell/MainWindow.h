@@ -119,7 +119,6 @@ private:
     void connectMenus();
     void connectToolbar();
     void startUp();
-    void applySettings();
     void saveScreenPosition();
     void enableAfterOpen();
     void showLoad(const project::SourceLoad& load);

@@ -37,11 +37,24 @@ QRect TwipsRect(int left, int top, int width, int height) {
     return {PixelsFromTwips(left), PixelsFromTwips(top), PixelsFromTwips(width), PixelsFromTwips(height)};
 }
 
-QLabel* ListLabel(QWidget* parent, const char* name, const QString& caption, QRect place) {
-    auto* label = new QLabel(caption, parent);
+const QRect kLabel2Place = TwipsRect(2400, 90, 735, 255);
+const QRect kLabel1Place = TwipsRect(5640, 90, 495, 255);
+
+QLabel* ListLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setGeometry(place);
     return label;
+}
+
+// Keeps the label's place when its text fits there, else ends the label at its list's edge.
+void FitLabel(QLabel& label, const QRect& place, const QWidget& list) {
+    const int needed = label.fontMetrics().boundingRect(label.text()).width() + 1;
+    const int room = list.x() - place.x();
+    if (needed <= room) {
+        label.setGeometry(place);
+        return;
+    }
+    label.setGeometry(list.x() - needed, place.y(), needed, place.height());
 }
 
 QComboBox* List(QWidget* parent, const char* name, int left) {
@@ -69,10 +82,11 @@ ToolbarStrip::ToolbarStrip(std::function<bool()> showToolTips, QWidget* parent)
         buttons_[i] = button;
         drawButton(i, Normal);
     }
-    label2_ = ListLabel(this, "Label2", "Object:", TwipsRect(2400, 90, 735, 255));
+    label2_ = ListLabel(this, "Label2");
     combo2_ = List(this, "Combo2", 3060);
-    label1_ = ListLabel(this, "Label1", "Proc:", TwipsRect(5640, 90, 495, 255));
+    label1_ = ListLabel(this, "Label1");
     combo1_ = List(this, "Combo1", 6120);
+    setListLabels("Proc:", "Object:");
     label1_->setBuddy(combo1_);  // a screen reader names each list by its label
     label2_->setBuddy(combo2_);
     label1_->installEventFilter(this);
@@ -87,6 +101,13 @@ ToolbarStrip::ToolbarStrip(std::function<bool()> showToolTips, QWidget* parent)
     timer_->setObjectName("Timer1");
     timer_->setInterval(500);
     connect(timer_, &QTimer::timeout, this, &ToolbarStrip::showTooltip);
+}
+
+void ToolbarStrip::setListLabels(const QString& proc, const QString& object) {
+    label1_->setText(proc);
+    label2_->setText(object);
+    FitLabel(*label1_, kLabel1Place, *combo1_);
+    FitLabel(*label2_, kLabel2Place, *combo2_);
 }
 
 void ToolbarStrip::drawButton(int index, PictureRow row) {

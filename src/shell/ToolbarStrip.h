@@ -27,8 +27,8 @@ public:
 
     QComboBox& procList() const { return *combo1_; }
     QComboBox& objectList() const { return *combo2_; }
-    QLabel& procLabel() const { return *label1_; }
-    QLabel& objectLabel() const { return *label2_; }
+    // Labels the lists; a label wider than its place grows to the left, up to its list.
+    void setListLabels(const QString& proc, const QString& object);
     QLabel& tooltip() const { return *tooltip_; }
 
     void setButtonsEnabled(std::initializer_list<Button> buttons, bool enabled);

@@ -11,7 +11,7 @@ namespace quillbox::shell {
 namespace {
 
 std::string CodeOfTyped(const QString& typed, bool utf8) {
-    return utf8 ? host::EncodeUtf8(QString(typed).replace('\n', "\r\n")) : host::CodeOfShown(typed);
+    return utf8 ? host::Utf8CodeOfShown(typed) : host::CodeOfShown(typed);
 }
 
 // Hits of the rows that are shown as UTF-8, or of the others.

@@ -1,5 +1,7 @@
 #include "host/qt/QtPrintSurface.h"
 
+
+#include "support/ChosenEncoding.h"
 #include "support/PdfText.h"
 #include "support/TempFolder.h"
 
@@ -23,12 +25,18 @@ struct PdfPrinter {
     QPrinter printer;
 };
 
-TEST(QtPrintSurface, MeasuresArialAtItsDesignWidthsAndDrawsTheSymbolArrow) {
+// A surface painting into out.pdf in a temporary folder.
+class QtPrintSurfaceOnPdf : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(started.surface, nullptr) << started.failure->message; }
+
     const TempFolder folder;
     const std::string pdf = (folder.path() / "out.pdf").string();
-    PdfPrinter target(pdf);
+    PdfPrinter target{pdf};
     QtPrintSurface::Started started = QtPrintSurface::Begin(target.printer);
-    ASSERT_NE(started.surface, nullptr) << started.failure->message;
+};
+
+TEST_F(QtPrintSurfaceOnPdf, MeasuresArialAtItsDesignWidthsAndDrawsTheSymbolArrow) {
     QtPrintSurface& surface = *started.surface;
 
     // Liberation Sans, Arial's metric twin: a digit is 1139/2048 em.
@@ -51,6 +59,32 @@ TEST(QtPrintSurface, MeasuresArialAtItsDesignWidthsAndDrawsTheSymbolArrow) {
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("Caf\u00E9 \u20AC\u21D2"), std::string::npos) << text;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// Printed code reads as it does on screen: UTF-8 when it is valid UTF-8, otherwise in
+// the chosen encoding, and measured as the characters it shows.
+TEST_F(QtPrintSurfaceOnPdf, PrintsTextInTheEncodingItIsShownIn) {
+    const quillbox::testing::ChosenEncoding chosen("Shift_JIS");
+    QtPrintSurface& surface = *started.surface;
+
+    // The same two characters in Shift-JIS (4 bytes) and in UTF-8 (6 bytes).
+    EXPECT_NEAR(surface.textWidth("\x93\xFA\x96\x7B"), surface.textWidth("\xE6\x97\xA5\xE6\x9C\xAC"), 1e-6);
+    EXPECT_NEAR(surface.textWidth("ab\x93\xFA\r\n"), surface.textWidth("ab") + surface.textWidth("\x93\xFA"), 1e-6);
+    // A line cut inside a character measures as the characters before the cut, and is
+    // cut after the whole character.
+    EXPECT_DOUBLE_EQ(surface.textWidth("ab\xE6\x97\xA5\xE6\x9C"), surface.textWidth("ab\xE6\x97\xA5"));
+    EXPECT_EQ(surface.characterEnd("ab\xE6\x97\xA5\xE6\x9C\xAC", 4), 5u);
+    EXPECT_EQ(surface.characterEnd("ab\xE6\x97\xA5\xE6\x9C\xAC", 5), 5u);
+    EXPECT_EQ(surface.characterEnd("a\x93\xFA\x96\x7B", 2), 3u);
+    EXPECT_EQ(surface.characterEnd("a\x93\xFA\x96\x7B", 3), 3u);
+    surface.moveTo(1, 1);
+    surface.print("Gr\xC3\xBC\xC3\x9F" "e \xE6\x97\xA5\xE6\x9C\xAC", true);
+    surface.print("Dim \x93\xFA\x96\x7B As String", true);
+    surface.endDocument();
+    ASSERT_EQ(surface.failure(), std::nullopt);
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("Gr\u00FC\u00DFe \u65E5\u672C"), std::string::npos) << text;
+    EXPECT_NE(text.find("Dim \u65E5\u672C As String"), std::string::npos) << text;
 }
 
 TEST(QtPrintSurface, SaysWhyAFileCannotBeWrittenAndKeepsAnUnfinishedOneAway) {

@@ -107,6 +107,16 @@ TEST_F(LibraryCommandsTest, SavedLibraryOpensAsAModuleWhoseProceduresSaveToTheSa
     EXPECT_EQ(files.readFile(libraryPath("again.LIB")), saved);
 }
 
+// An entry is named with the procedure's own bytes, whatever letters they show.
+TEST_F(LibraryCommandsTest, ToLibraryKeepsANameBeyondLatin1) {
+    const std::string name = "\xE6\x97\xA5\xE6\x9C\xAC";  // U+65E5 U+672C in UTF-8
+    openThroughDialog(folder.write("Wide.bas", "Attribute VB_Name = \"Wide\"\r\nSub " + name + "()\r\nEnd Sub\r\n"));
+    const int index = find<QComboBox>("Combo1")->findText(QString::fromStdString(name));
+    ASSERT_GE(index, 0) << items("Combo1").join('|').toStdString();
+    toLibrary(index);
+    EXPECT_EQ(names(), std::vector<std::string>{name});
+}
+
 TEST_F(LibraryCommandsTest, WithoutProceduresOrAFileChosenNothingChanges) {
     EXPECT_FALSE(action("mnuSaveLib")->isVisible());
     pressCtrlS();

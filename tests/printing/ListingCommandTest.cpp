@@ -2,6 +2,7 @@
 // print the listing into PDF files.
 #include "shell/ProjectWindow.h"
 #include "shell/ShellFixture.h"
+#include "support/ChosenEncoding.h"
 #include "support/PdfText.h"
 
 #include <QApplication>
@@ -83,6 +84,28 @@ TEST_F(ListingPrinting, PrintCodePrintsTheSelectedFileOnly) {
     const std::size_t asked = dialogs.messages().size();
     printCode->click();
     EXPECT_EQ(dialogs.messages().size(), asked);
+}
+
+// A line too wide for the page is cut between characters, never inside one of several
+// bytes, so both parts print as the window shows them.
+TEST_F(ListingPrinting, AWrappedLineKeepsItsCharactersWhole) {
+    struct Case {
+        const char* encoding;
+        std::string threeCharacters;  // U+65E5 U+672C U+8A9E
+    };
+    for (const Case& c : {Case{"Windows-1252", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
+                          Case{"Shift_JIS", "\x93\xFA\x96\x7B\x8C\xEA"}}) {
+        const ChosenEncoding chosen(c.encoding);
+        std::string line = "    s = \"";
+        for (int i = 0; i < 50; ++i) line += c.threeCharacters;
+        const std::string path = folder.write(std::string("Wide") + c.encoding + ".bas",
+                                              "Attribute VB_Name = \"Wide\"\r\nSub Show()\r\n" + line + "\"\r\nEnd Sub\r\n");
+        openThroughDialog(path);
+        const std::string text = printAnswering(Answer::Yes, *action("mnuCodeSheet"));
+        for (const char* character : {"\u65E5", "\u672C", "\u8A9E"})
+            EXPECT_EQ(Count(text, character), 50u) << c.encoding << " " << character << "\n" << text;
+        EXPECT_EQ(Count(text, "\uFFFD"), 0u) << c.encoding;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "host/testing/ScriptedDialogs.h"
 #include "printing/ListingFixture.h"
 #include "printing/SourceListing.h"
+#include "support/ChosenEncoding.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -49,6 +50,15 @@ TEST_F(ListingWindowTest, ShowsTheRunInItsStatusFrame) {
     EXPECT_EQ(label("Label1"), "Page 7");
     EXPECT_EQ(label("Label2"), "Printing Module: A.BAS");
     EXPECT_EQ(label("Label3"), QString::fromUtf8("Procedure Sub Café()"));
+}
+
+// Names read as everywhere else in the program: UTF-8 when they are, else in the chosen encoding.
+TEST_F(ListingWindowTest, ShowsNamesInTheEncodingTheWindowsUse) {
+    const testing::ChosenEncoding chosen("Shift_JIS");
+    window.showActivity("Printing Module: \x93\xFA\x96\x7B.bas");
+    window.showItem("Procedure Sub \xE6\x97\xA5\xE6\x9C\xAC()");
+    EXPECT_EQ(label("Label2"), QString::fromUtf8("Printing Module: \u65E5\u672C.bas"));
+    EXPECT_EQ(label("Label3"), QString::fromUtf8("Procedure Sub \u65E5\u672C()"));
 }
 
 TEST_F(ListingWindowTest, CancelStopsTheRunOnlyWhenTheUserSaysYes) {

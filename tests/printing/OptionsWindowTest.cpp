@@ -72,6 +72,23 @@ TEST_F(OptionsWindowTest, PrintOptionsShowTheDefaultsAndApplyStoresTrimmedTexts)
     EXPECT_EQ(stored("CodeListing", "Footer"), std::string(printing::kDefaultFooter));
 }
 
+// The settings file is text: header and footer are stored as UTF-8, whatever their letters.
+TEST_F(OptionsWindowTest, HeaderAndFooterKeepLettersBeyondLatin1) {
+    start();
+    const QString header = QString::fromUtf8("Kopf \u00DC \u65E5\u672C"), footer = QString::fromUtf8("\u20AC Fu\u00DF");
+    whileShown("mnuWijzigPrintOptions", [&](QDialog& form) {
+        child<QLineEdit>(form, "Text1").setText(header);
+        child<QLineEdit>(form, "Text2").setText(footer);
+        child<QPushButton>(form, "btnPrintOptionsApply").click();
+    });
+    EXPECT_EQ(stored("CodeListing", "Header"), header.toStdString());
+    EXPECT_EQ(stored("CodeListing", "Footer"), footer.toStdString());
+    whileShown("mnuWijzigPrintOptions", [&](QDialog& form) {
+        EXPECT_EQ(child<QLineEdit>(form, "Text1").text(), header);
+        EXPECT_EQ(child<QLineEdit>(form, "Text2").text(), footer);
+    });
+}
+
 TEST_F(OptionsWindowTest, StoredValuesOutsideTheCheckValuesAreSkippedAndGreyIsKept) {
     settings.write("CodeListing", "Summary", "7");
     settings.write("CodeListing", "RemarksItalic", "2");

@@ -1,5 +1,8 @@
 // "CodeCounsel file" and "CodeLinker file" print the open report screens into PDF files.
 #include "base/NameAndVersion.h"
+#include "host/IdlePump.h"
+#include "host/qt/QtPrintSurface.h"
+#include "reports/ReportPrinter.h"
 #include "shell/ShellFixture.h"
 #include "support/PdfText.h"
 #include "shell/SourceWindow.h"
@@ -59,6 +62,19 @@ TEST_F(ReportPrinting, PrintsTheReportScreenAsItStandsIntoTheNamedPdf) {
     EXPECT_NE(text.find("Page 1"), std::string::npos);
 }
 
+// What the window shows is what prints, also letters the chosen encoding has not got.
+TEST_F(ReportPrinting, PrintsEveryLetterTheWindowShows) {
+    runTool("mnuCodeXRef");
+    shell::SourceWindow* screen = reportScreen(".XRF");
+    ASSERT_NE(screen, nullptr);
+    screen->text().appendPlainText(QString::fromUtf8("Gr\u00FC\u00DFe \u65E5\u672C"));
+    const std::string pdf = (folder.path() / "linker.pdf").string();
+    dialogs.chooseNextFile(pdf);
+    action("mnuPrintCodeLinker")->trigger();
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("Gr\u00FC\u00DFe \u65E5\u672C"), std::string::npos) << text;
+}
+
 TEST_F(ReportPrinting, SaysWhyNothingWasPrinted) {
     runTool("mnuCodeXRef");
     dialogs.chooseNextFile(std::nullopt);  // the save dialog cancelled
@@ -75,6 +91,29 @@ TEST_F(ReportPrinting, SaysWhyNothingWasPrinted) {
     EXPECT_EQ(dialogs.messageTexts().back(), "No report window is open, so there is nothing to print.");
     EXPECT_EQ(dialogs.fileRequests().size(), fileDialogs);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 4) << "only the project's files";
+}
+
+// A report line with no blank, too wide for the page, is cut after a whole character.
+TEST(ReportPrinter, CutsAWideLineAfterAWholeCharacter) {
+    const TempFolder folder;
+    const std::string pdf = (folder.path() / "report.pdf").string();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    const host::QtPrintSurface::Started started = host::QtPrintSurface::Begin(printer);
+    ASSERT_NE(started.surface, nullptr) << started.failure->message;
+    std::string line = "Name ";
+    for (int i = 0; i < 60; ++i) line += "\xE6\x97\xA5\xE6\x9C\xAC";  // U+65E5 U+672C
+    reports::PrintState state;
+    host::IdlePump pump;
+    reports::PrintReportText(*started.surface, state, line + "\r\n", 1, 1, "Header", "", pump);
+    started.surface->endDocument();
+    const std::string text = PdfText(pdf);
+    for (const char* character : {"\u65E5", "\u672C"}) {
+        std::size_t count = 0;
+        for (std::size_t at = text.find(character); at != std::string::npos; at = text.find(character, at + 1)) ++count;
+        EXPECT_EQ(count, 60u) << character << "\n" << text;
+    }
 }
 
 }  // namespace

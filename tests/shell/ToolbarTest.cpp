@@ -50,6 +50,22 @@ TEST_F(Toolbar, ButtonsShowTheirGroupsStateInTheStripPicture) {
     EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"Create cross reference?"});
 }
 
+// Each label's text shows whole, between the buttons and its list, in both list modes.
+TEST_F(Toolbar, ListLabelsShowTheirWholeText) {
+    start();
+    const int buttonsEnd = button(Button::CodeLinker)->geometry().right();
+    for (const auto mode : {shell::ToolHost::ListMode::Pictures, shell::ToolHost::ListMode::Sections}) {
+        window->setListMode(mode);
+        for (const auto& [labelName, listName] : {std::pair{"Label2", "Combo2"}, std::pair{"Label1", "Combo1"}}) {
+            const QLabel* label = find<QLabel>(labelName);
+            const QRect text = label->fontMetrics().boundingRect(label->text());
+            EXPECT_GT(label->x(), buttonsEnd) << label->text().toStdString();
+            EXPECT_LE(label->x() + text.width(), find<QWidget>(listName)->x()) << label->text().toStdString();
+            EXPECT_GE(label->width(), text.width()) << label->text().toStdString();
+        }
+    }
+}
+
 TEST_F(Toolbar, CutActsOnPressAndOpenOnRelease) {
     start();
     openThroughDialog(writeThreeFileProject());

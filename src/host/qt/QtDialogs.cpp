@@ -94,13 +94,7 @@ std::optional<std::string> QtDialogs::openFile(const FileDialogRequest& request)
     const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
     QFileDialog dialog(parent_, QString::fromStdString(request.title), lastFolder_);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(QtNameFilters(request.filter));
-    const QString preset = QString::fromStdString(request.fileName);
-    if (!preset.isEmpty() && !preset.contains('*')) dialog.selectFile(preset);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    const QString chosen = dialog.selectedFiles().constFirst();
-    lastFolder_ = QFileInfo(chosen).absolutePath();
-    return chosen.toStdString();
+    return runFileDialog(dialog, request);
 }
 
 std::optional<std::string> QtDialogs::saveFile(const FileDialogRequest& request) {
@@ -108,10 +102,14 @@ std::optional<std::string> QtDialogs::saveFile(const FileDialogRequest& request)
     QFileDialog dialog(parent_, QString::fromStdString(request.title), lastFolder_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(QtNameFilters(request.filter));
     // "*.ICO" as the default extension: the name gets ".ICO" when it is typed without one.
     QString suffix = QString::fromStdString(request.defaultExtension).section(';', 0, 0).trimmed();
     dialog.setDefaultSuffix(suffix.startsWith("*.") ? suffix.mid(2) : suffix);
+    return runFileDialog(dialog, request);
+}
+
+std::optional<std::string> QtDialogs::runFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
+    dialog.setNameFilters(QtNameFilters(request.filter));
     const QString preset = QString::fromStdString(request.fileName);
     if (!preset.isEmpty() && !preset.contains('*')) dialog.selectFile(preset);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QFileDialog;
 class QPrinter;
 class QWidget;
 
@@ -30,6 +31,9 @@ public:
     std::optional<std::int64_t> chooseColor(const std::string& title, std::int64_t current) override;
 
 private:
+    // Filters, preset name, the dialog itself; the folder chosen in is where the next one starts.
+    std::optional<std::string> runFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
+
     QPointer<QWidget> parent_;
     std::unique_ptr<QPrinter> printer_;
     QString lastFolder_;

@@ -1,5 +1,6 @@
 #include "host/qt/QtPrintSurface.h"
 
+#include "host/qtkit/CodeEncoding.h"
 #include "host/qtkit/Windows1252.h"
 
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QRawFont>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -19,6 +21,10 @@ namespace {
 constexpr int kDotsPerInch = 1440;
 constexpr char16_t kDoubleArrow = 0x21D2;
 constexpr unsigned char kSymbolArrow = 222;
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 bool IsSymbolFont(const std::string& name) { return QString::fromStdString(name).compare("Symbol", Qt::CaseInsensitive) == 0; }
 
@@ -91,8 +97,7 @@ const QtPrintSurface::Face& QtPrintSurface::face(const PrintFont& font) const {
     const QFontMetricsF metrics(face.font, painter_.device());
     for (int byte = 0; byte < 256; ++byte) {
         const char c = static_cast<char>(byte);
-        const QString shownChar = c == '\t' ? QString(" ") : shown(std::string_view(&c, 1), face.symbol);
-        face.widths[byte] = c == '\r' || c == '\n' ? 0 : metrics.horizontalAdvance(shownChar) / dpi_;
+        face.widths[byte] = metrics.horizontalAdvance(shown(std::string_view(&c, 1), face.symbol)) / dpi_;
     }
     face.height = metrics.height() / dpi_;
     face.ascent = metrics.ascent() / dpi_;
@@ -101,16 +106,21 @@ const QtPrintSurface::Face& QtPrintSurface::face(const PrintFont& font) const {
 }
 
 QString QtPrintSurface::shown(std::string_view text, bool symbol) const {
-    QString shownText = FromWindows1252(text);
-    if (symbol) shownText.replace(QChar(kSymbolArrow), QChar(kDoubleArrow));
-    return shownText;
+    QString line;
+    if (symbol) {
+        line = FromWindows1252(text);
+        line.replace(QChar(kSymbolArrow), QChar(kDoubleArrow));
+    } else {
+        line = DecodeShown(text);
+    }
+    line.remove('\r').remove('\n');
+    line.replace('\t', ' ');
+    return line;
 }
 
 void QtPrintSurface::drawText(double x, double y, const PrintFont& font, std::string_view text) {
     const Face& f = face(font);
-    QString line = shown(text, f.symbol);
-    line.remove('\r').remove('\n');
-    line.replace('\t', ' ');
+    const QString line = shown(text, f.symbol);
     painter_.setFont(f.font);
     painter_.setPen(Qt::black);
     painter_.drawText(QPointF(x * dpi_, (y + f.ascent) * dpi_), line);
@@ -143,9 +153,17 @@ void QtPrintSurface::finish() {
 
 double QtPrintSurface::measure(std::string_view text, const PrintFont& font) const {
     const Face& f = face(font);
+    // A line cut inside a character is measured without it, so widths grow with the bytes.
+    if (!f.symbol && !IsAscii(text))
+        return QFontMetricsF(f.font, painter_.device()).horizontalAdvance(shown(WithoutCutCharacter(text), false)) /
+               dpi_;
     double width = 0;
     for (unsigned char c : text) width += f.widths[c];
     return width;
+}
+
+std::size_t QtPrintSurface::endOfCharacter(std::string_view text, std::size_t at) const {
+    return IsSymbolFont(font().name) ? at : ShownCharacterEnd(text, at);
 }
 
 double QtPrintSurface::lineHeight(const PrintFont& font) const { return face(font).height; }

@@ -20,9 +20,10 @@ class QTemporaryFile;
 namespace quillbox::host {
 
 // A print surface that paints on a QPrinter at 1440 dpi, where a font's widths are its
-// design widths. Texts are Windows-1252 bytes; in the font "Symbol" byte 222 is the
-// double arrow, drawn from a font that has it. A PDF is painted into a temporary file
-// next to its name and takes the name only when the document ends complete.
+// design widths. Texts are bytes decoded as the windows show code (CodeEncoding.h); in
+// the font "Symbol" they are Windows-1252 and byte 222 is the double arrow, drawn from a
+// font that has it. A PDF is painted into a temporary file next to its name and takes
+// the name only when the document ends complete.
 class QtPrintSurface final : public PrintSurface {
 public:
     struct Started;
@@ -44,11 +45,14 @@ protected:
     double measure(std::string_view text, const PrintFont& font) const override;
     double lineHeight(const PrintFont& font) const override;
     double averageCharWidth(const PrintFont& font) const override;
+    std::size_t endOfCharacter(std::string_view text, std::size_t at) const override;
 
 private:
     struct Face {
         QFont font;
-        std::array<double, 256> widths{};  // inches per byte
+        // Inches per byte: ASCII in every font, all 256 in the Symbol font. Other texts with
+        // bytes beyond ASCII are measured decoded, as one string.
+        std::array<double, 256> widths{};
         double height = 0;
         double ascent = 0;
         double averageWidth = 0;
@@ -57,6 +61,7 @@ private:
 
     QtPrintSurface(QPrinter& printer, std::unique_ptr<QTemporaryFile> pdf, std::string pdfPath);
     const Face& face(const PrintFont& font) const;
+    // The text as drawn: decoded, without CR and LF, tabs as spaces.
     QString shown(std::string_view text, bool symbol) const;
 
     QPrinter& printer_;

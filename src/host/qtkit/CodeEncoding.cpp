@@ -49,6 +49,20 @@ Utf8Sequence SequenceOf(unsigned char lead) {
     return {};
 }
 
+bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// How many bytes the character at `from` takes in the chosen encoding: the fewest that
+// decode to one character, one when none do.
+std::size_t ChosenCharacterLength(std::string_view bytes, std::size_t from) {
+    for (std::size_t length = 1; length <= 4 && from + length <= bytes.size(); ++length) {
+        QStringDecoder decoder(Chosen().c_str(), QStringDecoder::Flag::Stateless);
+        const QString character = decoder.decode(ViewOf(bytes.substr(from, length)));
+        const bool one = character.size() == 1 || (character.size() == 2 && character[0].isHighSurrogate());
+        if (one && character[0] != QChar::ReplacementCharacter) return length;
+    }
+    return 1;
+}
+
 }  // namespace
 
 std::vector<std::string> AvailableCodeEncodings() {
@@ -95,6 +109,27 @@ QString DecodeShown(std::string_view bytes) {
     if (IsDefault(Chosen())) return FromWindows1252(bytes);
     QStringDecoder decoder(Chosen().c_str(), QStringDecoder::Flag::Stateless);
     return decoder.decode(ViewOf(bytes));
+}
+
+std::size_t ShownCharacterEnd(std::string_view bytes, std::size_t at) {
+    if (at >= bytes.size()) return at;
+    if (ShownAsUtf8(bytes)) {
+        while (at < bytes.size() && IsUtf8Continuation(bytes[at])) ++at;
+        return at;
+    }
+    if (IsDefault(Chosen())) return at;
+    std::size_t end = 0;
+    while (end < at) end += ChosenCharacterLength(bytes, end);
+    return end;
+}
+
+std::string_view WithoutCutCharacter(std::string_view bytes) {
+    std::size_t lead = bytes.size();
+    while (lead > 0 && bytes.size() - lead < 3 && IsUtf8Continuation(bytes[lead - 1])) --lead;
+    if (lead == 0 || SequenceOf(static_cast<unsigned char>(bytes[lead - 1])).length <= bytes.size() - lead + 1)
+        return bytes;
+    const std::string_view before = bytes.substr(0, lead - 1);
+    return ShownAsUtf8(before) && !ShownAsUtf8(bytes) ? before : bytes;
 }
 
 std::string EncodeChosen(const QString& text) {

@@ -30,6 +30,14 @@ bool ShownAsUtf8(std::string_view bytes);
 // The bytes as shown: as UTF-8 when ShownAsUtf8, otherwise in the chosen encoding.
 QString DecodeShown(std::string_view bytes);
 
+// The end of the shown character that byte `at` of the bytes falls inside, or `at` when
+// a character starts there (or at is past the end).
+std::size_t ShownCharacterEnd(std::string_view bytes, std::size_t at);
+
+// The bytes without the start of a UTF-8 character cut off at their end, when the bytes
+// before it are shown as UTF-8; otherwise the bytes.
+std::string_view WithoutCutCharacter(std::string_view bytes);
+
 // Typed text as bytes in the chosen encoding, and as UTF-8.
 std::string EncodeChosen(const QString& text);
 std::string EncodeUtf8(const QString& text);

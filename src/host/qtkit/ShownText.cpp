@@ -12,10 +12,14 @@ QString ShownCode(std::string_view bytes) {
     return shown;
 }
 
-std::string CodeOfShown(const QString& shown) {
-    QString code = shown;
-    code.replace('\n', "\r\n");
-    return EncodeChosen(code);
-}
+namespace {
+
+QString WithCrLf(const QString& shown) { return QString(shown).replace('\n', "\r\n"); }
+
+}  // namespace
+
+std::string CodeOfShown(const QString& shown) { return EncodeChosen(WithCrLf(shown)); }
+
+std::string Utf8CodeOfShown(const QString& shown) { return EncodeUtf8(WithCrLf(shown)); }
 
 }  // namespace quillbox::host

@@ -18,5 +18,7 @@ QString ShownName(std::string_view bytes);
 QString ShownCode(std::string_view bytes);
 // The reverse for typed text: bytes in the chosen encoding with CR LF line ends.
 std::string CodeOfShown(const QString& shown);
+// The same as UTF-8, which shows and prints as every character of the text.
+std::string Utf8CodeOfShown(const QString& shown);
 
 }  // namespace quillbox::host
