@@ -25,7 +25,7 @@ constexpr const char* kUsage =
     "  linker PATH [--date MM-DD-YYYY] [-o FILE]\n"
     "                 open PATH and write the CodeLinker cross reference (the\n"
     "                 bytes of its .XRF file) to FILE or standard output\n"
-    "                 (date and time default to now)\n"
+    "                 (counsel, linker and report: date and time default to now)\n"
     "  report counsel|linker PATH [--date MM-DD-YYYY] [--time HH:MM]\n"
     "         (-o FILE.pdf | --layout)\n"
     "                 open PATH, make that report and print it as the Print menu\n"
