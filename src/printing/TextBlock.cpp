@@ -37,6 +37,22 @@ std::size_t FindCrLf(std::string_view text, std::size_t from) {
     return found == std::string_view::npos ? text.size() : found;
 }
 
+// A line of megabytes is looked at a window at a time, so that each printed piece of it costs
+// what a short line costs: the window doubles until it holds the rest of the line or is too
+// wide without its last bytes (so the cut never falls in a character the window splits).
+constexpr std::size_t kFirstWindow = 512;
+constexpr std::size_t kLongestCharacter = 4;
+
+void TakeLineWindow(const host::PrintSurface& surface, std::string& line, std::size_t prefixLength,
+                    std::string_view rest) {
+    for (std::size_t window = kFirstWindow;; window *= 2) {
+        line.resize(prefixLength);
+        line.append(rest.substr(0, window));
+        if (window >= rest.size()) return;
+        if (surface.textWidth(std::string_view(line).substr(0, line.size() - kLongestCharacter)) > kWidestLine) return;
+    }
+}
+
 }  // namespace
 
 std::string_view BlockText(std::string_view text, std::string& storage) {
@@ -78,12 +94,13 @@ void PrintTextBlock(ListingPage& page, std::string_view text, double y, double x
     StartBlock(page.surface, y, x);
     std::string line;
     bool continued = false;
+    std::size_t crLf = 0;
     for (std::size_t p = 0; p < text.size();) {
         if (!page.printing()) return;
-        const std::size_t crLf = FindCrLf(text, p);
+        if (!continued) crLf = FindCrLf(text, p);
         line.assign(continued ? kContinuationPrefix : std::string_view{});
         const std::size_t prefixLength = line.size();
-        line.append(text.substr(p, crLf - p));
+        TakeLineWindow(page.surface, line, prefixLength, text.substr(p, crLf - p));
         const LineCut cut = CutLine(page.surface, p, line, prefixLength, crLf);
         page.makeRoomForLine();
         PrintBlockLine(page, std::string_view(line).substr(0, cut.length), x);

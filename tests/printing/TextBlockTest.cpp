@@ -161,5 +161,46 @@ TEST(TextBlockTest, SameTraceAsTheCharacterWalkOnGeneratedBlocks) {
     ExpectSameAsCharacterWalk<ProportionalSurface>(11);
 }
 
+// Adds up the bytes it is asked to measure.
+class CountingSurface : public host::RecordingSurface {
+public:
+    using RecordingSurface::RecordingSurface;
+    mutable std::size_t measuredBytes = 0;
+
+protected:
+    double measure(std::string_view text, const host::PrintFont& font) const override {
+        measuredBytes += text.size();
+        return RecordingSurface::measure(text, font);
+    }
+};
+
+// A line of thousands of characters (a generated string constant, a pasted blob) breaks as the
+// character walk breaks it, and each printed piece costs about what a short line costs.
+TEST(TextBlockTest, AVeryLongLineBreaksAsTheWalkDoesWithoutMeasuringItsRestEachTime) {
+    std::mt19937 random(5);
+    std::string text = "x = \"";
+    while (text.size() < 6000) text += testing::GeneratedBlock(random).substr(0, 40) + (random() % 3 ? "" : " ");
+    std::erase(text, '\r');
+    std::erase(text, '\n');
+    text += "\"\r\nDone\r\n";
+    std::string traces[2];
+    for (int walk = 0; walk < 2; ++walk) {
+        RecordingPage run;
+        if (walk == 0) PrintTextBlock(run.page, text, 1.0, 1.25);
+        else testing::PrintTextBlockByCharacters(run.page, text, 1.0, 1.25);
+        traces[walk] = run.trace.str();
+    }
+    EXPECT_EQ(traces[0], traces[1]);
+
+    const std::string blob(200000, 'b');
+    std::ostringstream trace;
+    CountingSurface surface(trace);
+    reports::PrintState state{.pageNumber = 1, .sectionLabel = "A.BAS"};
+    testing::ScriptedListingProgress progress;
+    ListingPage page{surface, state, progress, progress, "H", "F", false};
+    PrintTextBlock(page, blob + "\r\n", 1.0, 1.25);
+    EXPECT_LT(surface.measuredBytes, 100 * blob.size());
+}
+
 }  // namespace
 }  // namespace quillbox::printing
