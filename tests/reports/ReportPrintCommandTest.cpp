@@ -55,6 +55,8 @@ TEST_F(ReportPrinting, PrintsTheReportScreenAsItStandsIntoTheNamedPdf) {
     const host::FileDialogRequest& saveAs = dialogs.fileRequests().back();
     EXPECT_EQ(saveAs.title, "Print to PDF file");
     EXPECT_TRUE(saveAs.fileName.ends_with("/Three.OPT.pdf")) << saveAs.fileName;
+    // HOME has no Documents folder: the name offered is in a folder that is there
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(saveAs.fileName).parent_path())) << saveAs.fileName;
     EXPECT_EQ(dialogs.messageTexts().back(), "Printed to " + pdf);
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("CodeCounsel report project Three"), std::string::npos) << text;

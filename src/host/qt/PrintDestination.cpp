@@ -2,6 +2,8 @@
 
 #include "base/NameAndVersion.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -14,13 +16,19 @@ constexpr std::string_view kNothingPrinted = "Nothing was printed: ";
 
 bool NoPrinter() { return QPrinterInfo::availablePrinters().isEmpty(); }
 
+// The documents folder when the account has one, else the home folder: the name offered
+// must be one the save dialog can take as it stands.
+QString PdfFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 }  // namespace
 
 std::unique_ptr<QtPrintSurface> PrintDestination::begin(std::string_view documentName) {
     if (printer_.outputFormat() == QPrinter::PdfFormat || NoPrinter()) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const std::optional<std::string> chosen = dialogs_.saveFile(
-            {"Print to PDF file", (folder + "/").toStdString() + std::string(documentName) + ".pdf", "pdf",
+            {"Print to PDF file", (PdfFolder() + "/").toStdString() + std::string(documentName) + ".pdf", "pdf",
              "PDF files (*.pdf)|*.pdf"});
         if (!chosen || chosen->empty()) {
             tell(std::string(kNothingPrinted) + (NoPrinter() ? "there is no printer, and no PDF file was named."

@@ -17,7 +17,8 @@ class PrintDestination {
 public:
     PrintDestination(QPrinter& printer, Dialogs& dialogs) : printer_(printer), dialogs_(dialogs) {}
 
-    // Starts a document; a PDF is offered as documentName.pdf in the documents folder.
+    // Starts a document; a PDF is offered as documentName.pdf in the documents folder (the
+    // home folder when there is none).
     // Nothing when it cannot start (the user has been told why).
     std::unique_ptr<QtPrintSurface> begin(std::string_view documentName);
     // After the document ended: says where a PDF went, or why the document was lost.
