@@ -54,6 +54,14 @@ bool LoadEntries(Project& project, const host::FileSystem& files, OpenOutcome& o
     return !stopped;
 }
 
+// What the last project file said, once its files are no longer loaded.
+void ForgetProjectFile(Project& project) {
+    project.lines.clear();
+    project.kind = ProjectKind::None;
+    project.info = {};
+    project.customControls.clear();
+}
+
 }  // namespace
 
 OpenOutcome OpenFile(Project& project, const host::FileSystem& files, std::string_view path,
@@ -88,6 +96,7 @@ OpenOutcome OpenFile(Project& project, const host::FileSystem& files, std::strin
         project.procedures.makeEmpty();
         outcome.projectListCleared = true;
     }
+    if (!keepSingleFiles || start == OpenStart::DiscardLoaded) ForgetProjectFile(project);
     std::string entry(path);
     outcome.loads.push_back(LoadSourceEntry(project, files, entry, {}));
     outcome.ended = !outcome.loads.back().path;

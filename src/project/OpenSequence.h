@@ -42,7 +42,8 @@ SourceLoad LoadSourceEntry(Project& project, const host::FileSystem& files, std:
 
 // The model side of opening a project or a single source file: empties the tables
 // and statistics as start and the keep option say, reads the project file and
-// loads its entries, or loads the single file. The windows are the caller's.
+// loads its entries, or loads the single file (which, unless it joins what is loaded,
+// also clears what the last project file said). The windows are the caller's.
 OpenOutcome OpenFile(Project& project, const host::FileSystem& files, std::string_view path,
                      OpenStart start, bool keepSingleFiles);
 

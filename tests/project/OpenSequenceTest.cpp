@@ -67,6 +67,33 @@ TEST_F(OpenSequenceTest, SingleFilesReplaceOrJoinWhatIsLoaded) {
     EXPECT_EQ(fileNamesOfRows(), std::vector<std::string>{a});
 }
 
+// A single file that replaces a project is not that project: its title, executable, version
+// and lines do not stay behind for the project information and the reports.
+TEST_F(OpenSequenceTest, ASingleFileThatReplacesAProjectLeavesNothingOfItsProjectFile) {
+    const std::string a = write("A.bas", CrLf({"Sub A()", "End Sub"}));
+    write("F.frm", CrLf({"VERSION 5.00", "Begin VB.Form F", "End", "Sub Form_Load()", "End Sub"}));
+    const std::string vbp = write("P.vbp", CrLf({"Type=Exe", "Form=F.frm", "Object={X}#1.0#0; X.OCX",
+                                                 "Name=\"Stock\"", "ExeName32=\"Stock.exe\"", "MajorVer=3"}));
+    struct Case {
+        OpenStart start;
+        bool keep;
+        bool projectStays;
+    };
+    for (const Case c : {Case{OpenStart::NothingOpen, false, false}, Case{OpenStart::DiscardLoaded, false, false},
+                         Case{OpenStart::DiscardLoaded, true, false}, Case{OpenStart::KeepLoaded, true, true}}) {
+        open(vbp);
+        ASSERT_EQ(project.info.exeName, "Stock.exe(32 bit)");
+        open(a, c.start, c.keep);
+        const std::string which = "start " + std::to_string(static_cast<int>(c.start)) + " keep " + std::to_string(c.keep);
+        EXPECT_EQ(project.info.exeName, c.projectStays ? "Stock.exe(32 bit)" : "") << which;
+        EXPECT_EQ(project.info.majorVersion, c.projectStays ? "3" : "") << which;
+        EXPECT_EQ(project.info.forms, c.projectStays ? 1 : 0) << which;
+        EXPECT_EQ(project.lines.empty(), !c.projectStays) << which;
+        EXPECT_EQ(project.customControls.empty(), !c.projectStays) << which;
+        EXPECT_EQ(project.kind, c.projectStays ? ProjectKind::Vbp : ProjectKind::None) << which;
+    }
+}
+
 TEST_F(OpenSequenceTest, StatisticsAddUpOnlyWhenTheLoadedFilesAreKept) {
     const std::string a = write("A.bas", CrLf({"Sub A()", "End Sub"}));
     const std::string vbp = write("P.vbp", CrLf({"Module=A; A.bas"}));
