@@ -79,7 +79,7 @@ public:
     void setListMode(ListMode mode) override;
     void onFrxFileChosen(QObject& receiver, std::function<void(const std::string&)> open) override;
     void onFrxCopyPressed(QObject& receiver, std::function<void()> copy) override;
-    void closeProject() override { closeAllSourceWindows(); }
+    void closeProject() override;
     QMdiSubWindow& addChildWindow(QWidget& window) override;
     void setCopyButtonEnabled(bool enabled) override;
     host::FileDialogRequest& openDialog() override { return openDialog_; }

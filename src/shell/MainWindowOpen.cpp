@@ -157,6 +157,11 @@ void MainWindow::closeWindows() {
     sourceWindows_->resetCount();
 }
 
+void MainWindow::closeProject() {
+    closeAllSourceWindows();
+    project_ = project::Project{};  // its information and lines must not show for what opens next
+}
+
 void MainWindow::closeAllSourceWindows() {
     if (sourceWindows_->count() > 0) {
         clearLists();

@@ -272,6 +272,11 @@ TEST_F(EyeFrx, OpeningSourceCodeLeavesFrxModeAndOpeningAnFrxClosesTheProject) {
     EXPECT_EQ(window->sourceWindows().count(), 0) << "the project's windows are closed";
     EXPECT_EQ(window->windowTitle(), "QuillBox");
     ASSERT_NE(eye(), nullptr);
+    // nothing of the closed project is left for "Project Information..." and the make-file window
+    action("MenuProjectInfo")->trigger();
+    EXPECT_EQ(find<QLabel>("ToonProjNaam")->text(), "");
+    EXPECT_EQ(find<QLabel>("ToonSubAantal")->text(), "0");
+    EXPECT_TRUE(this->project.lines.empty());
 
     openThroughDialog(project);
     EXPECT_EQ(eye(), nullptr);
