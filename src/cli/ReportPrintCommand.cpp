@@ -2,7 +2,7 @@
 #include "analysis/CounselTexts.h"
 #include "cli/BatchSession.h"
 #include "cli/Commands.h"
-#include "host/IdlePump.h"
+#include "host/EventPump.h"
 #include "host/RecordingSurface.h"
 #include "reports/ReportPrinter.h"
 #include "xref/CrossReference.h"
@@ -47,7 +47,7 @@ int RunReportPrint(const ReportPrintOptions& options, const PdfOpener& openPdf, 
     const reports::ReportPrintKind& kind = options.counsel ? analysis::counsel::kPrintKind : xref::linker::kPrintKind;
     const std::vector<std::string_view> texts{report};
     reports::PrintState state;
-    host::IdlePump idle;
+    host::EventPump idle;  // no window to repaint, no one to cancel
     if (!options.report.output) {
         host::RecordingSurface layout(out);
         reports::PrintReports(kind, project.info.title, texts, state, [&] { return &layout; }, idle);

@@ -1,6 +1,6 @@
 #include "reports/ReportPrinter.h"
 
-#include "host/IdlePump.h"
+#include "host/EventPump.h"
 #include "host/RecordingSurface.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace quillbox::reports {
 namespace {
 
-host::IdlePump idle;
+host::EventPump idle;  // no window to repaint, no one to cancel
 
 constexpr ReportPrintKind kCounsel{"CodeCounsel report project ", ".OPT", true, true};
 constexpr ReportPrintKind kLinker{"CodeLinker report project ", ".XRF", false, false};
