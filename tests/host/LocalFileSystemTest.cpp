@@ -10,21 +10,13 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <future>
-#include <sstream>
 
 using quillbox::host::LocalFileSystem;
+using quillbox::testing::ReadFileBytes;
 
 namespace {
-
-std::string ReadExactly(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // Runs call on a thread. When it is still running after a while, it waits for the FIFO's
 // other end: that end is opened (with otherEnd) for a moment so that the call returns,
@@ -79,11 +71,11 @@ TEST(LocalFileSystem, WritesThePathAsGivenAndReportsFailures) {
     EXPECT_EQ(files.writeFile(root + "/NOTES.TXT", "new"), std::nullopt);
     EXPECT_EQ(files.writeFile(root + "/a\\b.txt", "slash"), std::nullopt);  // "\\" is part of the name here
     EXPECT_EQ(files.readFile(existing), "old");
-    EXPECT_EQ(ReadExactly(root + "/NOTES.TXT"), "new");
-    EXPECT_EQ(ReadExactly(root + "/a\\b.txt"), "slash");
+    EXPECT_EQ(ReadFileBytes(root + "/NOTES.TXT"), "new");
+    EXPECT_EQ(ReadFileBytes(root + "/a\\b.txt"), "slash");
     EXPECT_EQ(files.writeFile(existing, "shorter"), std::nullopt);
     EXPECT_EQ(files.writeFile(existing, "s"), std::nullopt);
-    EXPECT_EQ(ReadExactly(existing), "s");
+    EXPECT_EQ(ReadFileBytes(existing), "s");
     EXPECT_NE(files.writeFile(root + "/no/such/folder/x.opt", "x"), std::nullopt);
 }
 
