@@ -14,8 +14,6 @@ public:
     std::string read(std::string_view section, std::string_view key, std::string_view defaultValue) const override;
     void write(std::string_view section, std::string_view key, std::string_view value) override;
 
-    const std::map<std::pair<std::string, std::string>, std::string>& values() const { return values_; }
-
 private:
     std::map<std::pair<std::string, std::string>, std::string> values_;
 };
