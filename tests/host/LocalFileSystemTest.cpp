@@ -101,7 +101,7 @@ TEST(LocalFileSystem, OnlyRegularFilesAreReadAndWrittenSoAFifoNeverBlocks) {
     EXPECT_EQ(files.readFile((folder.path() / "LINK.BAS").string()), "code");
 }
 
-TEST(LocalFileSystem, ReplaceKeepsTheFilesNameLinkAndPermissions) {
+TEST(LocalFileSystem, ReplaceKeepsTheFilesLinkAndPermissionsAndTakesTheNameAsGiven) {
     namespace fs = std::filesystem;
     quillbox::testing::TempFolder folder;
     const std::string existing = folder.write("Lib/QB_VB.LIB", "old");
@@ -109,7 +109,7 @@ TEST(LocalFileSystem, ReplaceKeepsTheFilesNameLinkAndPermissions) {
     fs::create_symlink(existing, folder.path() / "link.lib");
     LocalFileSystem files;
 
-    EXPECT_EQ(files.replaceFile(folder.path().string() + "/lib/qb_vb.lib", "new"), std::nullopt);
+    EXPECT_EQ(files.replaceFile(existing, "new"), std::nullopt);
     EXPECT_EQ(files.readFile(existing), "new");
     EXPECT_EQ(fs::status(existing).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -117,6 +117,11 @@ TEST(LocalFileSystem, ReplaceKeepsTheFilesNameLinkAndPermissions) {
     EXPECT_TRUE(fs::is_symlink(folder.path() / "link.lib"));
     EXPECT_EQ(files.readFile(existing), "linked");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "Lib"), {}), 1);
+
+    // A name the user typed in another letter case is a file of its own.
+    EXPECT_EQ(files.replaceFile(folder.path().string() + "/Lib/qb_vb.lib", "other"), std::nullopt);
+    EXPECT_EQ(files.readFile(existing), "linked");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "Lib"), {}), 2);
 
     EXPECT_EQ(files.replaceFile(folder.path().string() + "/New.LIB", ""), std::nullopt);
     EXPECT_EQ(files.readFile(folder.path().string() + "/New.LIB"), "");

@@ -246,10 +246,9 @@ std::optional<Failure> LocalFileSystem::writeFileFrom(std::string_view path,
 }
 
 std::optional<Failure> LocalFileSystem::replaceFile(std::string_view path, std::string_view bytes) {
-    // A file that exists under another letter case is replaced, not doubled.
+    // The path is the user's, written as given, as writeFileFrom does.
     fs::path target;
-    if (std::optional<Failure> failure = WritableTarget(resolve(path).value_or(std::string(path)), target))
-        return failure;
+    if (std::optional<Failure> failure = WritableTarget(std::string(path), target)) return failure;
     fs::path temporary;
     OpenFile file(CreateTemporaryBeside(target, temporary));
     if (!file.isOpen()) return Failure{std::strerror(errno)};
