@@ -55,4 +55,12 @@ std::string_view After(std::string_view s, std::size_t i) {
     return i + 1 >= s.size() ? std::string_view{} : s.substr(i + 1);
 }
 
+std::string_view EndingWithCrLf(std::string_view s, std::string& storage) {
+    if (s.ends_with(kCrLf)) return s;
+    storage.reserve(s.size() + kCrLf.size());
+    storage.assign(s);
+    storage += kCrLf;
+    return storage;
+}
+
 }  // namespace quillbox::text

@@ -30,4 +30,7 @@ std::string_view DropEnds(std::string_view s, std::size_t first, std::size_t las
 // s from the character after index i on; empty when i is at or past the end.
 std::string_view After(std::string_view s, std::size_t i);
 
+// s when it ends with CR LF; otherwise s and a CR LF, held in storage.
+std::string_view EndingWithCrLf(std::string_view s, std::string& storage);
+
 }  // namespace quillbox::text

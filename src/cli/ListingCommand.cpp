@@ -2,7 +2,6 @@
 
 #include "cli/BatchSession.h"
 #include "cli/Commands.h"
-#include "host/RecordingSurface.h"
 #include "printing/SourceListing.h"
 
 #include <algorithm>
@@ -85,24 +84,10 @@ int RunListing(const ListingCommandOptions& options, const PdfOpener& openPdf, s
     reports::PrintState state;
     printing::ListingProgress silent;
     host::EventPump events;  // no window to repaint, no one to cancel
-    if (!options.pdf) {
-        host::RecordingSurface layout(out);
-        printing::PrintSourceListing(layout, state, job, silent, events);
-        out.flush();
-        return out ? 0 : 1;
-    }
-    auto opened = openPdf(*options.pdf);
-    if (const Failure* failure = std::get_if<Failure>(&opened)) {
-        err << failure->message << '\n';
-        return 1;
-    }
-    PdfDocument& pdf = *std::get<std::unique_ptr<PdfDocument>>(opened);
-    printing::PrintSourceListing(pdf.surface(), state, job, silent, events);
-    if (const std::optional<Failure> failure = pdf.failure()) {
-        err << failure->message << '\n';
-        return 1;
-    }
-    return 0;
+    const auto print = [&](host::PrintSurface& surface) {
+        printing::PrintSourceListing(surface, state, job, silent, events);
+    };
+    return PrintLayoutOrPdf(options.pdf, openPdf, print, out, err);
 }
 
 }  // namespace quillbox::cli

@@ -2,8 +2,7 @@
 #include "analysis/CounselTexts.h"
 #include "cli/BatchSession.h"
 #include "cli/Commands.h"
-#include "host/IdlePump.h"
-#include "host/RecordingSurface.h"
+#include "host/EventPump.h"
 #include "reports/ReportPrinter.h"
 #include "xref/CrossReference.h"
 #include "xref/LinkerTexts.h"
@@ -47,25 +46,11 @@ int RunReportPrint(const ReportPrintOptions& options, const PdfOpener& openPdf, 
     const reports::ReportPrintKind& kind = options.counsel ? analysis::counsel::kPrintKind : xref::linker::kPrintKind;
     const std::vector<std::string_view> texts{report};
     reports::PrintState state;
-    host::IdlePump idle;
-    if (!options.report.output) {
-        host::RecordingSurface layout(out);
-        reports::PrintReports(kind, project.info.title, texts, state, [&] { return &layout; }, idle);
-        out.flush();
-        return out ? 0 : 1;
-    }
-    auto opened = openPdf(*options.report.output);
-    if (const Failure* why = std::get_if<Failure>(&opened)) {
-        err << why->message << '\n';
-        return 1;
-    }
-    PdfDocument& pdf = *std::get<std::unique_ptr<PdfDocument>>(opened);
-    reports::PrintReports(kind, project.info.title, texts, state, [&] { return &pdf.surface(); }, idle);
-    if (const std::optional<Failure> failure = pdf.failure()) {
-        err << failure->message << '\n';
-        return 1;
-    }
-    return 0;
+    host::EventPump idle;  // no window to repaint, no one to cancel
+    const auto print = [&](host::PrintSurface& surface) {
+        reports::PrintReports(kind, project.info.title, texts, state, [&] { return &surface; }, idle);
+    };
+    return PrintLayoutOrPdf(options.report.output, openPdf, print, out, err);
 }
 
 }  // namespace quillbox::cli

@@ -1,10 +1,11 @@
 #include "frx/CompanionSource.h"
 
 #include "project/SourcePaths.h"
+#include "project/SourceReader.h"
 #include "base/Text.h"
 
-#include <array>
 #include <cctype>
+#include <charconv>
 
 namespace quillbox::frx {
 
@@ -15,10 +16,7 @@ constexpr std::size_t kMostHexDigits = 16;
 std::optional<std::uint64_t> HexNumber(std::string_view digits) {
     if (digits.empty() || digits.size() > kMostHexDigits) return std::nullopt;
     std::uint64_t value = 0;
-    for (char c : digits) {
-        const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
-        value = value << 4 | static_cast<std::uint64_t>(digit);
-    }
+    std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
     return value;
 }
 
@@ -38,11 +36,10 @@ std::vector<std::uint64_t> OffsetsNamedIn(std::string_view source, std::string_v
 }
 
 std::optional<std::string> CompanionSourcePath(const host::FileSystem& files, std::string_view frxPath) {
-    static constexpr std::array<std::string_view, 5> kExtensions{".frm", ".ctl", ".dob", ".pag", ".dsr"};
     const std::string name = project::FileNameOf(frxPath);
     const std::size_t dot = name.rfind('.');
     const std::string base = project::FolderOf(frxPath) + name.substr(0, dot == std::string::npos ? name.size() : dot);
-    for (std::string_view extension : kExtensions)
+    for (std::string_view extension : project::kFormRuleExtensions)
         if (std::string candidate = base + std::string(extension); files.exists(candidate)) return candidate;
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "printing/ListingTexts.h"
 #include "shell/WindowPlaces.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -44,7 +45,6 @@ ListingWindow::ListingWindow(QWidget* mainWindow, host::Dialogs& dialogs)
     auto* bottom = new QHBoxLayout;
     auto* version = new QLabel(QString::fromStdString(NameAndVersion()), this);
     version->setObjectName("lblVersie");
-    version->setEnabled(false);
     bottom->addWidget(version, 1);
     auto* cancel = new QPushButton("Cancel", this);
     cancel->setObjectName(Text(listing::kCancelButton));
@@ -60,6 +60,8 @@ void ListingWindow::showOverMainWindow() {
     shell::CentreOverMainWindow(*this, *parentWidget());
     show();
     raise();
+    // Painted before the run starts, with the main window where the question box was.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     repaint();
 }
 

@@ -3,26 +3,24 @@
 #include "base/Text.h"
 #include "shell/Settings.h"
 
-#include <cmath>
-
 namespace quillbox::printing {
 
 namespace {
 
+// The store finds keys ignoring letter case, so one spelling serves for reading and writing.
 struct CheckKey {
     CheckValue PrintOptions::*value;
-    std::string_view written;
-    std::string_view read;  // the project-information switch is read under another spelling
+    std::string_view key;
 };
 
 constexpr CheckKey kCheckKeys[] = {
-    {&PrintOptions::remarksItalic, "RemarksItalic", "RemarksItalic"},
-    {&PrintOptions::summary, "Summary", "Summary"},
-    {&PrintOptions::projectInfo, "ProjectInfo", "Projectinfo"},
-    {&PrintOptions::selectedPrint, "SelectedPrint", "SelectedPrint"},
-    {&PrintOptions::procNewPage, "ProcNewPage", "ProcNewPage"},
-    {&PrintOptions::procFontBold, "ProcFontBold", "ProcFontBold"},
-    {&PrintOptions::procFontLarge, "ProcFontLarge", "ProcFontLarge"},
+    {&PrintOptions::remarksItalic, "RemarksItalic"},
+    {&PrintOptions::summary, "Summary"},
+    {&PrintOptions::projectInfo, "ProjectInfo"},
+    {&PrintOptions::selectedPrint, "SelectedPrint"},
+    {&PrintOptions::procNewPage, "ProcNewPage"},
+    {&PrintOptions::procFontBold, "ProcFontBold"},
+    {&PrintOptions::procFontLarge, "ProcFontLarge"},
 };
 
 bool IsCheckValue(double number) { return number == 0 || number == 1 || number == 2; }
@@ -33,7 +31,7 @@ void LoadPrintOptions(const host::SettingsStore& store, PrintOptions& options) {
     options.header = store.read(kPrintOptionsSection, "Header", options.header);
     options.footer = store.read(kPrintOptionsSection, "Footer", options.footer);
     for (const CheckKey& key : kCheckKeys) {
-        const double number = shell::ReadNumber(store.read(kPrintOptionsSection, key.read, "0"));
+        const double number = shell::ReadNumber(store.read(kPrintOptionsSection, key.key, "0"));
         if (IsCheckValue(number)) options.*key.value = static_cast<CheckValue>(number);
     }
 }
@@ -48,7 +46,7 @@ void SavePrintOptions(host::SettingsStore& store, const PrintOptions& options) {
     store.write(kPrintOptionsSection, "Header", text::TrimBlanks(options.header));
     store.write(kPrintOptionsSection, "Footer", text::TrimBlanks(options.footer));
     for (const CheckKey& key : kCheckKeys)
-        store.write(kPrintOptionsSection, key.written, std::to_string(options.*key.value));
+        store.write(kPrintOptionsSection, key.key, std::to_string(options.*key.value));
 }
 
 }  // namespace quillbox::printing

@@ -1,5 +1,7 @@
 #include "printing/TextBlock.h"
 
+#include "base/Text.h"
+
 namespace quillbox::printing {
 
 namespace {
@@ -55,14 +57,6 @@ void TakeLineWindow(const host::PrintSurface& surface, std::string& line, std::s
 
 }  // namespace
 
-std::string_view BlockText(std::string_view text, std::string& storage) {
-    if (text.ends_with("\r\n")) return text;
-    storage.reserve(text.size() + 2);
-    storage.assign(text);
-    storage += "\r\n";
-    return storage;
-}
-
 void StartBlock(host::PrintSurface& surface, double y, double x) {
     surface.setFontName("Arial");
     surface.moveTo(x, y);
@@ -90,7 +84,7 @@ void PrintBlockLine(ListingPage& page, std::string_view line, double x) {
 void PrintTextBlock(ListingPage& page, std::string_view text, double y, double x) {
     if (!page.printing()) return;
     std::string storage;
-    text = BlockText(text, storage);
+    text = text::EndingWithCrLf(text, storage);
     StartBlock(page.surface, y, x);
     std::string line;
     bool continued = false;

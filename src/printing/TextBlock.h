@@ -16,8 +16,6 @@ inline constexpr std::string_view kContinuationPrefix = "\t>>";
 // 10.0 in goes to a new page first. Stops before the next line once printing is off.
 void PrintTextBlock(ListingPage& page, std::string_view text, double y, double x);
 
-// The text a block walks over: ending with CR LF. storage holds it when one is appended.
-std::string_view BlockText(std::string_view text, std::string& storage);
 // Prepares the surface for a block at (x, y).
 void StartBlock(host::PrintSurface& surface, double y, double x);
 // Prints one line of a block at x: a remark from its apostrophe on in italics when that

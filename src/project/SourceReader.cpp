@@ -5,6 +5,7 @@
 #include "project/LineReader.h"
 #include "project/Project.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quillbox::project {
@@ -268,10 +269,10 @@ std::vector<SourceRead> AppendSources(Project& project, std::vector<SplitSource>
 }
 
 bool IsFormRuleFile(std::string_view path) {
-    const std::string kind = text::UpperAscii(text::LastChars(path, 3));
-    for (std::string_view formKind : {"FRM", "CTL", "DOB", "PAG", "DSR"})
-        if (kind == formKind) return true;
-    return false;
+    const std::string_view kind = text::LastChars(path, 3);
+    return std::any_of(kFormRuleExtensions.begin(), kFormRuleExtensions.end(), [kind](std::string_view extension) {
+        return text::EqualsIgnoringCase(kind, extension.substr(1));
+    });
 }
 
 bool IsBinarySource(std::string_view bytes) {

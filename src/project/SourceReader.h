@@ -4,6 +4,7 @@
 #include "project/ProcedureTable.h"
 #include "project/Statistics.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,8 +35,12 @@ struct SourceRead {
 SourceRead ReadSource(Project& project, const host::FileSystem& files, std::string_view path,
                       std::string_view fileName);
 
-// True for the files read by the form rule (description up to "End"): forms and
-// designers, .FRM, .CTL, .DOB, .PAG, .DSR in any case.
+// The extensions of the files read by the form rule (description up to "End"): forms
+// and designers.
+inline constexpr std::array<std::string_view, 5> kFormRuleExtensions{".frm", ".ctl", ".dob", ".pag", ".dsr"};
+
+// True for the files read by the form rule: a path ending in one of kFormRuleExtensions
+// without its dot, in any case.
 bool IsFormRuleFile(std::string_view path);
 
 // True when a NUL byte stands among the first 64 bytes: the older binary file format.

@@ -1,10 +1,11 @@
 #include "reports/ReportPrinter.h"
 
+#include "base/Text.h"
+
 namespace quillbox::reports {
 
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 constexpr double kLineWidthLimit = 6.5;
 constexpr double kBottomLimit = 10.0;
 constexpr double kTitleX = 0.5;
@@ -41,19 +42,13 @@ struct ReportPage {
     }
 };
 
-bool EndsWithCrLf(std::string_view text) { return text.size() >= 2 && text.substr(text.size() - 2) == kCrLf; }
-
 }  // namespace
 
 void PrintReportText(host::PrintSurface& surface, PrintState& state, std::string_view text, double y, double x,
                      std::string_view headerText, std::string_view footerText, host::EventPump& pump) {
     state.pageNumber = 1;
     std::string owned;
-    if (!EndsWithCrLf(text)) {
-        owned.reserve(text.size() + 2);
-        owned.append(text).append(kCrLf);
-        text = owned;
-    }
+    text = text::EndingWithCrLf(text, owned);
     surface.setFontName("Arial");
     surface.moveTo(x, y);
     ReportPage page{surface, state, x, headerText, footerText};
@@ -61,7 +56,7 @@ void PrintReportText(host::PrintSurface& surface, PrintState& state, std::string
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         buffer += c;
-        if (c == '\n' && EndsWithCrLf(buffer)) {
+        if (c == '\n' && buffer.ends_with(text::kCrLf)) {
             buffer.resize(buffer.size() - 2);
             page.printLine(buffer);
             buffer.clear();

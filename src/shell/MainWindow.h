@@ -52,7 +52,6 @@ public:
     // Whether source code (not an ".FRX" file) was opened last: the toolbar's Copy
     // button copies from the text pane then, else it is the FRX tool's.
     bool sourceOpenedLast() const { return sourceOpenedLast_; }
-    void setSourceOpenedLast(bool on) { sourceOpenedLast_ = on; }
 
     // ToolHost
     QWidget& parentWindow() override { return *this; }
@@ -70,7 +69,6 @@ public:
     std::string projectCaption() const override;
     Options& options() override { return settings_.options; }
     FontSettings& fontSettings() override { return settings_.font; }
-    void openFile(const std::string& path) override { openChosenPath(path); }
     void openSourceFile(const std::string& path) override;
     bool confirm(std::string_view question, std::string_view title) override;
     QComboBox& procList() override;

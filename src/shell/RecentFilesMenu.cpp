@@ -42,8 +42,7 @@ void RecentFilesMenu::chooseEntry(int k) {
     if (project::KindOfFile(path) == project::FileKind::FrxFile) {
         window_.openFrxTool(QString::fromStdString(path));
     } else {
-        window_.loadFile(path);
-        window_.setSourceOpenedLast(true);
+        window_.openSourceFile(path);
     }
     if (!list_.moveToTop(k)) return;
     showList();

@@ -61,6 +61,11 @@ void SourceWindows::makeFileWindow(PendingWindow pending) {
     counted_.append(&window);
 }
 
+void SourceWindows::makeFirstPendingWindow() {
+    makeFileWindow(std::move(pending_.front()));
+    pending_.pop_front();
+}
+
 void SourceWindows::makeSomePendingWindows() {
     if (pending_.empty()) return;
     // A new child window becomes the active one and takes the focus; the user keeps both.
@@ -70,8 +75,7 @@ void SourceWindows::makeSomePendingWindows() {
     QElapsedTimer turn;
     turn.start();
     do {
-        makeFileWindow(std::move(pending_.front()));
-        pending_.pop_front();
+        makeFirstPendingWindow();
     } while (!pending_.empty() && turn.elapsed() < kTimePerTurn.count());
     if (active) area_.setActiveSubWindow(active);
     if (focus) focus->setFocus();
@@ -113,10 +117,7 @@ SourceWindow* SourceWindows::firstWindow(const std::function<bool(const std::str
     const auto found = std::find_if(pending_.begin(), pending_.end(),
                                     [&](const PendingWindow& pending) { return test(pending.caption); });
     if (found == pending_.end()) return nullptr;
-    for (auto made = found - pending_.begin(); made >= 0; --made) {
-        makeFileWindow(std::move(pending_.front()));
-        pending_.pop_front();
-    }
+    for (auto made = found - pending_.begin(); made >= 0; --made) makeFirstPendingWindow();
     return counted_.back();
 }
 

@@ -76,6 +76,7 @@ private:
 
     SourceWindow& create(const std::string& caption);
     void makeFileWindow(PendingWindow pending);
+    void makeFirstPendingWindow();
     void makeSomePendingWindows();
     bool allowClose(SourceWindow& window);
 

@@ -69,9 +69,7 @@ public:
     virtual Options& options() = 0;
     // The look of source text, as chosen and stored.
     virtual FontSettings& fontSettings() = 0;
-    // Opens a path as if it had been chosen with "&Open...".
-    virtual void openFile(const std::string& path) = 0;
-    // Opens a source file in the same way, but puts nothing on the recent-project list.
+    // Opens a source file as "&Open..." does, but puts nothing on the recent-project list.
     virtual void openSourceFile(const std::string& path) = 0;
     // A Yes/No question with the question icon; true for Yes.
     virtual bool confirm(std::string_view question, std::string_view title) = 0;

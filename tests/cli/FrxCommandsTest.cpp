@@ -3,7 +3,6 @@
 #include "frx/Sha1.h"
 #include "support/ProjectFixture.h"
 
-#include <fstream>
 #include <sstream>
 
 using namespace quillbox::cli;
@@ -24,12 +23,6 @@ protected:
         std::ostringstream out, err;
         const int code = RunFrx(std::get<FrxRequest>(parsed), out, err);
         return {code, out.str(), err.str()};
-    }
-    std::string read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
     }
 };
 
@@ -62,7 +55,7 @@ TEST_F(FrxCommandsTest, ExtractWritesThePicturesBytesOrRefusesAnInvalidOne) {
     const std::string frx = write("Form1.frx", Lt12Record(bitmap) + PlainRecord("text"));
     const std::string out = folder.path().string() + "/out.bmp";
     EXPECT_EQ(run({"extract", frx, "1", "-o", out}).exitCode, 0);
-    EXPECT_EQ(read(out), bitmap);
+    EXPECT_EQ(ReadFileBytes(out), bitmap);
 
     const FrxRun invalid = run({"extract", frx, std::to_string(bitmap.size() + 12 + 1), "-o", out});
     EXPECT_EQ(invalid.exitCode, 1);
@@ -81,9 +74,9 @@ TEST_F(FrxCommandsTest, ReplaceIconReplacesOrPrintsTheRefusal) {
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_NE(refused.err.find("is not 766 bytes long"), std::string::npos) << refused.err;
     EXPECT_EQ(run({"replace-icon", frx, "771", icon}).err, "No icon selected\n");
-    EXPECT_EQ(read(frx), original);
+    EXPECT_EQ(ReadFileBytes(frx), original);
 
     EXPECT_EQ(run({"replace-icon", frx, "1", icon}).exitCode, 0);
-    EXPECT_EQ(read(frx), OldEntry(SixteenColourIcon(5)) + OldEntry(BitmapFile(3, 3)));
-    EXPECT_EQ(read(frx + ".bak"), original);
+    EXPECT_EQ(ReadFileBytes(frx), OldEntry(SixteenColourIcon(5)) + OldEntry(BitmapFile(3, 3)));
+    EXPECT_EQ(ReadFileBytes(frx + ".bak"), original);
 }

@@ -1,3 +1,4 @@
+#include "support/Occurrences.h"
 #include "support/RunCli.h"
 
 #include <gtest/gtest.h>
@@ -7,18 +8,13 @@
 
 namespace {
 
+using quillbox::testing::Occurrences;
 using quillbox::testing::Outcome;
 using quillbox::testing::RunCli;
 using quillbox::testing::RunShell;
 using quillbox::testing::TempFolder;
 
 const std::string& kSample = quillbox::testing::kSampleProject;
-
-std::size_t Count(const std::string& text, std::string_view part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 
 TEST(ListingCommand, LayoutOfTheSampleProjectWithItsOptions) {
     const TempFolder folder;
@@ -27,7 +23,7 @@ TEST(ListingCommand, LayoutOfTheSampleProjectWithItsOptions) {
     EXPECT_TRUE(plain.out.starts_with("text\t0.5000\t0.3000\tArial\t10\t0\t0\t0\tQuillBox CodeListing  Stock Keeper\n"));
     EXPECT_TRUE(plain.out.ends_with("\tIndex\nline\t0.5000\t0.6000\t8.0000\t0.6000\nenddoc\n")) << "no index by default";
     for (const char* file : {"frmMain.frm", "frmAbout.frm", "Inventory.bas", "StockItem.cls"})
-        EXPECT_EQ(Count(plain.out, std::string("\tModule: ") + file + "\n"), 1u) << file;
+        EXPECT_EQ(Occurrences(plain.out, std::string("\tModule: ") + file + "\n"), 1u) << file;
 
     const Outcome options = RunCli(folder, "listing --index --project-info --proc-bold --proc-large --header-id H "
                                            "--footer-id 'F F' --remarks-italic " + kSample + " --layout");
@@ -40,18 +36,18 @@ TEST(ListingCommand, LayoutOfTheSampleProjectWithItsOptions) {
     EXPECT_NE(options.out.find("\t0\t1\t0\t' Fill the list from the stock file\n"), std::string::npos);
 
     const Outcome newPages = RunCli(folder, "listing " + kSample + " --layout --proc-new-page");
-    EXPECT_GT(Count(newPages.out, "newpage"), Count(plain.out, "newpage") + 10);
+    EXPECT_GT(Occurrences(newPages.out, "newpage"), Occurrences(plain.out, "newpage") + 10);
 }
 
 TEST(ListingCommand, SelectedOnlyPrintsTheNamedFilesOrNone) {
     const TempFolder folder;
     const Outcome some = RunCli(folder, "listing " + kSample + " --layout --selected-only Inventory.bas,StockItem.cls");
     ASSERT_EQ(some.exitCode, 0) << some.err;
-    EXPECT_EQ(Count(some.out, "\tModule: "), 2u);
+    EXPECT_EQ(Occurrences(some.out, "\tModule: "), 2u);
     EXPECT_NE(some.out.find("\tModule: StockItem.cls\n"), std::string::npos);
     const Outcome none = RunCli(folder, "listing " + kSample + " --layout --selected-only ''");
-    EXPECT_EQ(Count(none.out, "\tModule: "), 0u);
-    EXPECT_EQ(Count(none.out, "newpage"), 2u);
+    EXPECT_EQ(Occurrences(none.out, "\tModule: "), 0u);
+    EXPECT_EQ(Occurrences(none.out, "newpage"), 2u);
 }
 
 TEST(ListingCommand, WrongUsageAndUnreadablePaths) {

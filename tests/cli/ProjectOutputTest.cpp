@@ -1,10 +1,10 @@
 #include "base/NameAndVersion.h"
 #include "cli/BatchSession.h"
 #include "cli/Commands.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -13,15 +13,9 @@
 // projects, and a VB6 .VBP project with designers, a start-up Sub Main and modifiers.
 
 using namespace quillbox::cli;
+using quillbox::testing::ReadFileBytes;
 
 namespace {
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
@@ -62,7 +56,7 @@ void ExpectSameOutput(const std::string& fixture, const std::string& projectFile
         std::string actual = out.str();
         ReplaceAll(actual, folder, "");
         ReplaceAll(actual, quillbox::NameAndVersion() + " CodeCounsel", "<name and version> CodeCounsel");
-        EXPECT_EQ(actual, Slurp(folder + "expected/" + command.expected)) << fixture << " " << command.expected;
+        EXPECT_EQ(actual, ReadFileBytes(folder + "expected/" + command.expected)) << fixture << " " << command.expected;
     }
 }
 

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 using quillbox::testing::Outcome;
 using quillbox::testing::RunCli;
 using quillbox::testing::RunShell;
-using quillbox::testing::Slurp;
+using quillbox::testing::ReadFileBytes;
 using quillbox::testing::TempFolder;
 
 const std::string& kSample = quillbox::testing::kSampleProject;
@@ -29,7 +31,7 @@ TEST(CounselCommand, WritesTheReportOfTheSampleProject) {
 
     const std::string file = (folder.path() / "StockKeeper.OPT").string();
     EXPECT_EQ(RunCli(folder, "counsel --time 09:05 -o '" + file + "' " + kSample + " --date 12-22-2026").exitCode, 0);
-    EXPECT_EQ(Slurp(file), run.out);
+    EXPECT_EQ(ReadFileBytes(file), run.out);
 }
 
 TEST(LinkerCommand, WritesTheCrossReferenceOfTheSampleProject) {
@@ -40,7 +42,7 @@ TEST(LinkerCommand, WritesTheCrossReferenceOfTheSampleProject) {
     EXPECT_EQ(run.out, "");
     // Referrers keep their recorded names (Sub cmdAdd_Click). ADDITEM is also found in
     // lstItems.AddItem; the class's properties are searched as NAME, QUANTITY and LEVEL.
-    const std::string xrf = Slurp(file);
+    const std::string xrf = ReadFileBytes(file);
     EXPECT_TRUE(xrf.starts_with(
         "Quillbox CodeLinker\r\n\r\nProject Stock Keeper\r\n--------------------------------------\r\n\r\n"
         "\r\nModule frmmain.frm\r\n\r\n"
@@ -82,8 +84,8 @@ TEST(ReportCommands, OutputFilesAreWrittenAsNamedAndWriteErrorsFail) {
     std::ofstream(notes) << "keep me";
     const Outcome written = RunCli(folder, "linker " + kSample + " -o '" + folder.path().string() + "/NOTES.TXT'");
     EXPECT_EQ(written.exitCode, 0);
-    EXPECT_EQ(Slurp(notes), "keep me");
-    EXPECT_TRUE(Slurp(folder.path() / "NOTES.TXT").starts_with("Quillbox CodeLinker"));
+    EXPECT_EQ(ReadFileBytes(notes), "keep me");
+    EXPECT_TRUE(ReadFileBytes(folder.path() / "NOTES.TXT").starts_with("Quillbox CodeLinker"));
 
     for (const std::string& command : {"dump " + kSample, "stats " + kSample, "counsel " + kSample}) {
         const int status = std::system((std::string(QUILLBOX_CLI) + " " + command + " > /dev/full 2>/dev/null").c_str());

@@ -15,8 +15,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <fstream>
-#include <sstream>
 
 namespace quillbox::testing {
 namespace {
@@ -50,12 +48,6 @@ protected:
         QComboBox* list = find<QComboBox>(comboName);
         list->setCurrentIndex(index);
         emit list->activated(index);
-    }
-    std::string read(const std::string& path) const {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
     }
     // Runs steps on the modal IconChanger window once it shows.
     void whenIconChangerShows(std::function<void(frx::IconChangerWindow&)> steps) {
@@ -132,7 +124,7 @@ TEST_F(EyeFrx, SavingWritesTheIconUnchangedAndGraphicsUnderABitmapName) {
     EXPECT_EQ(iconDialog.fileName, "EYEFRX.ICO");
     EXPECT_EQ(iconDialog.defaultExtension, "*.ICO");
     EXPECT_EQ(iconDialog.filter, "Icon files (*.ICO)|*.ICO");
-    EXPECT_EQ(read(icon), SixteenColourIcon(2));
+    EXPECT_EQ(ReadFileBytes(icon), SixteenColourIcon(2));
 
     choose("Combo2", 0);
     const std::string saved = folder.path().string() + "/saved.bmp";
@@ -143,13 +135,13 @@ TEST_F(EyeFrx, SavingWritesTheIconUnchangedAndGraphicsUnderABitmapName) {
     eyeAction("MSave")->trigger();
     EXPECT_EQ(dialogs.fileRequests().back().fileName, "EYEFRX.BMP");
     EXPECT_EQ(dialogs.fileRequests().back().filter, "Bitmap files (*.BMP)|*.BMP");
-    EXPECT_EQ(read(saved), bitmap);
+    EXPECT_EQ(ReadFileBytes(saved), bitmap);
 
     choose("Combo2", 2);
     const std::string savedMetafile = folder.path().string() + "/drawing.bmp";
     dialogs.chooseNextFile(savedMetafile);
     eyeAction("MSave")->trigger();
-    EXPECT_EQ(read(savedMetafile), metafile) << "a metafile keeps its own format";
+    EXPECT_EQ(ReadFileBytes(savedMetafile), metafile) << "a metafile keeps its own format";
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
@@ -196,7 +188,7 @@ TEST_F(EyeFrx, ReplacingAnIconWritesItAndShowsIt) {
     eyeAction("mnuReplaceIcon")->trigger();
     EXPECT_EQ(dialogs.messageTexts(), (std::vector<std::string>{"No icon selected"}));
 
-    const std::string original = read(frxPath);
+    const std::string original = ReadFileBytes(frxPath);
     const std::string icons = folder.path().string() + "/icons";
     folder.write("icons/green.ico", SixteenColourIcon(10));
     folder.write("icons/big.ICO", SixteenColourIcon(10) + "x");
@@ -230,8 +222,8 @@ TEST_F(EyeFrx, ReplacingAnIconWritesItAndShowsIt) {
     std::string expected = original;
     const std::size_t second = 770 + 4 + bitmap.size() + 4 + 10;
     expected.replace(second + 4, 766, SixteenColourIcon(10));
-    EXPECT_EQ(read(frxPath), expected);
-    EXPECT_EQ(read(frxPath + ".bak"), original);
+    EXPECT_EQ(ReadFileBytes(frxPath), expected);
+    EXPECT_EQ(ReadFileBytes(frxPath + ".bak"), original);
     EXPECT_EQ(image()->pixmap().toImage().pixelColor(5, 5), QColor(0, 0xC0, 0)) << "the new icon, shown at once";
     choose("Combo1", 0);
     choose("Combo1", 1);
@@ -240,11 +232,11 @@ TEST_F(EyeFrx, ReplacingAnIconWritesItAndShowsIt) {
 
 TEST_F(EyeFrx, CancellingTheIconChangerChangesNothing) {
     openFrx();
-    const std::string original = read(frxPath);
+    const std::string original = ReadFileBytes(frxPath);
     choose("Combo1", 0);
     whenIconChangerShows([](frx::IconChangerWindow& changer) { changer.findChild<QPushButton*>("Command1")->click(); });
     eyeAction("mnuReplaceIcon")->trigger();
-    EXPECT_EQ(read(frxPath), original);
+    EXPECT_EQ(ReadFileBytes(frxPath), original);
     EXPECT_FALSE(files.exists(frxPath + ".bak"));
 }
 

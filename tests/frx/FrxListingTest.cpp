@@ -6,21 +6,12 @@
 #include "support/ProjectFixture.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 using namespace quillbox::frx;
 using namespace quillbox::testing;
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 std::vector<std::uint64_t> Positions(const FrxListing& listing, FrxList list) {
     std::vector<std::uint64_t> positions;
@@ -108,7 +99,7 @@ protected:
     std::string copyWithForm(const char* corpusName, const std::string& name, const std::string& formName,
                              const std::string& references) {
         write(formName, CrLf({"VERSION 5.00", "Begin VB.Form Form1", references, "End"}));
-        return write(name, ReadAll(CorpusFrx(corpusName)));
+        return write(name, ReadFileBytes(CorpusFrx(corpusName)));
     }
 };
 

@@ -3,8 +3,6 @@
 #include "frx/IconReplacement.h"
 #include "support/ProjectFixture.h"
 
-#include <fstream>
-#include <sstream>
 
 using namespace quillbox::frx;
 using namespace quillbox::testing;
@@ -13,12 +11,6 @@ namespace {
 
 class IconReplacementTest : public ProjectFixture {
 protected:
-    std::string read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
     FrxItem item(const std::string& path, std::uint64_t position) { return *OpenFrxFile(files, path)->itemAt(position); }
 };
 
@@ -34,14 +26,14 @@ TEST_F(IconReplacementTest, OnlyTheIconsDataChangesAndABackupIsKeptOnce) {
     EXPECT_EQ(ReplaceIcon(files, frx, item(frx, second), icon).outcome, ReplacementOutcome::Replaced);
     std::string expected = original;
     expected.replace(second - 1 + 4, 766, SixteenColourIcon(12));
-    EXPECT_EQ(read(frx), expected);
-    EXPECT_EQ(read(BackupPathOf(frx)), original);
+    EXPECT_EQ(ReadFileBytes(frx), expected);
+    EXPECT_EQ(ReadFileBytes(BackupPathOf(frx)), original);
 
     // A second replacement keeps the first backup: it holds the file as it was before any change.
     write("other.ico", SixteenColourIcon(3));
     EXPECT_EQ(ReplaceIcon(files, frx, item(frx, 1), folder.path().string() + "/other.ico").outcome,
               ReplacementOutcome::Replaced);
-    EXPECT_EQ(read(BackupPathOf(frx)), original);
+    EXPECT_EQ(ReadFileBytes(BackupPathOf(frx)), original);
     EXPECT_EQ(OpenFrxFile(files, frx)->bytes.substr(4, 766), SixteenColourIcon(3));
 }
 
@@ -51,7 +43,7 @@ TEST_F(IconReplacementTest, RecordsTakeTheIconAtTheirPicturesData) {
     const std::string icon = write("new.ico", SixteenColourIcon(7));
     ASSERT_EQ(ReplaceIcon(files, frx, item(frx, 1), icon).outcome, ReplacementOutcome::Replaced);
     ASSERT_EQ(ReplaceIcon(files, frx, item(frx, 766 + 28 + 1), icon).outcome, ReplacementOutcome::Replaced);
-    EXPECT_EQ(read(frx), ObjectRecord(SixteenColourIcon(7)) + Lt12Record(SixteenColourIcon(7)));
+    EXPECT_EQ(ReadFileBytes(frx), ObjectRecord(SixteenColourIcon(7)) + Lt12Record(SixteenColourIcon(7)));
 }
 
 TEST_F(IconReplacementTest, EveryRefusalLeavesTheFileByteIdenticalAndMakesNoBackup) {
@@ -81,7 +73,7 @@ TEST_F(IconReplacementTest, EveryRefusalLeavesTheFileByteIdenticalAndMakesNoBack
         const ReplacementResult result = ReplaceIcon(files, frx, c.target, icon);
         EXPECT_EQ(result.outcome, c.outcome) << c.what;
         EXPECT_FALSE(ReplacementMessage(result, frx, icon).empty()) << c.what;
-        EXPECT_EQ(read(frx), original) << c.what;
+        EXPECT_EQ(ReadFileBytes(frx), original) << c.what;
         EXPECT_FALSE(files.exists(BackupPathOf(frx))) << c.what;
     }
     EXPECT_EQ(ReplaceIcon(files, frx, fits, folder.path().string() + "/missing.ico").outcome,

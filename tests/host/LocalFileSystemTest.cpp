@@ -10,21 +10,13 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <future>
-#include <sstream>
 
 using quillbox::host::LocalFileSystem;
+using quillbox::testing::ReadFileBytes;
 
 namespace {
-
-std::string ReadExactly(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // Runs call on a thread. When it is still running after a while, it waits for the FIFO's
 // other end: that end is opened (with otherEnd) for a moment so that the call returns,
@@ -79,11 +71,11 @@ TEST(LocalFileSystem, WritesThePathAsGivenAndReportsFailures) {
     EXPECT_EQ(files.writeFile(root + "/NOTES.TXT", "new"), std::nullopt);
     EXPECT_EQ(files.writeFile(root + "/a\\b.txt", "slash"), std::nullopt);  // "\\" is part of the name here
     EXPECT_EQ(files.readFile(existing), "old");
-    EXPECT_EQ(ReadExactly(root + "/NOTES.TXT"), "new");
-    EXPECT_EQ(ReadExactly(root + "/a\\b.txt"), "slash");
+    EXPECT_EQ(ReadFileBytes(root + "/NOTES.TXT"), "new");
+    EXPECT_EQ(ReadFileBytes(root + "/a\\b.txt"), "slash");
     EXPECT_EQ(files.writeFile(existing, "shorter"), std::nullopt);
     EXPECT_EQ(files.writeFile(existing, "s"), std::nullopt);
-    EXPECT_EQ(ReadExactly(existing), "s");
+    EXPECT_EQ(ReadFileBytes(existing), "s");
     EXPECT_NE(files.writeFile(root + "/no/such/folder/x.opt", "x"), std::nullopt);
 }
 
@@ -109,7 +101,7 @@ TEST(LocalFileSystem, OnlyRegularFilesAreReadAndWrittenSoAFifoNeverBlocks) {
     EXPECT_EQ(files.readFile((folder.path() / "LINK.BAS").string()), "code");
 }
 
-TEST(LocalFileSystem, ReplaceKeepsTheFilesNameLinkAndPermissions) {
+TEST(LocalFileSystem, ReplaceKeepsTheFilesLinkAndPermissionsAndTakesTheNameAsGiven) {
     namespace fs = std::filesystem;
     quillbox::testing::TempFolder folder;
     const std::string existing = folder.write("Lib/QB_VB.LIB", "old");
@@ -117,7 +109,7 @@ TEST(LocalFileSystem, ReplaceKeepsTheFilesNameLinkAndPermissions) {
     fs::create_symlink(existing, folder.path() / "link.lib");
     LocalFileSystem files;
 
-    EXPECT_EQ(files.replaceFile(folder.path().string() + "/lib/qb_vb.lib", "new"), std::nullopt);
+    EXPECT_EQ(files.replaceFile(existing, "new"), std::nullopt);
     EXPECT_EQ(files.readFile(existing), "new");
     EXPECT_EQ(fs::status(existing).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -125,6 +117,11 @@ TEST(LocalFileSystem, ReplaceKeepsTheFilesNameLinkAndPermissions) {
     EXPECT_TRUE(fs::is_symlink(folder.path() / "link.lib"));
     EXPECT_EQ(files.readFile(existing), "linked");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "Lib"), {}), 1);
+
+    // A name the user typed in another letter case is a file of its own.
+    EXPECT_EQ(files.replaceFile(folder.path().string() + "/Lib/qb_vb.lib", "other"), std::nullopt);
+    EXPECT_EQ(files.readFile(existing), "linked");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "Lib"), {}), 2);
 
     EXPECT_EQ(files.replaceFile(folder.path().string() + "/New.LIB", ""), std::nullopt);
     EXPECT_EQ(files.readFile(folder.path().string() + "/New.LIB"), "");

@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 using quillbox::host::QtSettingsStore;
 
 namespace {
@@ -31,10 +28,7 @@ TEST(QtSettingsStore, WritesUseTheGivenSpellingAndSurviveARestart) {
     const QtSettingsStore restarted(QString::fromStdString(path));
     EXPECT_EQ(restarted.read("options", "no mdi", ""), "1");
     EXPECT_EQ(restarted.read("Recent files", "Project1", ""), "C:\\VB\\ONE.MAK");
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "[Options]\nNo MDI=1\n[Recent files]\nProject1=C:\\VB\\ONE.MAK\n");
+    EXPECT_EQ(quillbox::testing::ReadFileBytes(path), "[Options]\nNo MDI=1\n[Recent files]\nProject1=C:\\VB\\ONE.MAK\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // print the listing into PDF files.
 #include "shell/ProjectWindow.h"
 #include "shell/ShellFixture.h"
+#include "support/Occurrences.h"
 #include "support/ChosenEncoding.h"
 #include "support/PdfText.h"
 
@@ -13,12 +14,6 @@ namespace quillbox::testing {
 namespace {
 
 using host::Answer;
-
-std::size_t Count(const std::string& text, std::string_view part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 
 class ListingPrinting : public ShellFixture {
 protected:
@@ -77,7 +72,7 @@ TEST_F(ListingPrinting, PrintCodePrintsTheSelectedFileOnly) {
     dialogs.chooseNextFile(pdf);
     printCode->click();
     const std::string text = PdfText(pdf);
-    EXPECT_EQ(Count(text, "Module: "), 1u) << text;
+    EXPECT_EQ(Occurrences(text, "Module: "), 1u) << text;
     EXPECT_NE(text.find("Module: Module1.bas"), std::string::npos);
 
     list.clearSelection();
@@ -103,8 +98,8 @@ TEST_F(ListingPrinting, AWrappedLineKeepsItsCharactersWhole) {
         openThroughDialog(path);
         const std::string text = printAnswering(Answer::Yes, *action("mnuCodeSheet"));
         for (const char* character : {"\u65E5", "\u672C", "\u8A9E"})
-            EXPECT_EQ(Count(text, character), 50u) << c.encoding << " " << character << "\n" << text;
-        EXPECT_EQ(Count(text, "\uFFFD"), 0u) << c.encoding;
+            EXPECT_EQ(Occurrences(text, character), 50u) << c.encoding << " " << character << "\n" << text;
+        EXPECT_EQ(Occurrences(text, "\uFFFD"), 0u) << c.encoding;
     }
 }
 

@@ -32,8 +32,26 @@ protected:
     ListingWindow window{&mainWindow, dialogs};
 };
 
+// Counts the paint events a widget gets.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
 TEST_F(ListingWindowTest, ShowsTheRunInItsStatusFrame) {
+    QApplication::processEvents();
+    const PaintCount mainWindowPaints(mainWindow);
+    mainWindow.update();  // where the question box stood
     window.showOverMainWindow();
+    EXPECT_GT(mainWindowPaints.paints, 0) << "the main window is painted before the run starts";
+    EXPECT_TRUE(window.findChild<QLabel*>("lblVersie")->isEnabled());
     EXPECT_EQ(window.objectName(), "Form13");
     EXPECT_EQ(window.windowTitle(), "CodeListing");
     EXPECT_TRUE(window.isVisible());

@@ -2,6 +2,7 @@
 
 #include "printing/IndexPages.h"
 #include "printing/ListingFixture.h"
+#include "support/Occurrences.h"
 #include "support/TextBlockOracle.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@ namespace quillbox::printing {
 namespace {
 
 using testing::AddRow;
+using testing::Occurrences;
 using testing::PrintedLines;
 using testing::ScriptedListingProgress;
 
@@ -44,12 +46,6 @@ protected:
     std::vector<FileListEntry> fileList;
     ScriptedListingProgress progress;
 };
-
-std::size_t Count(const std::string& text, std::string_view part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 
 TEST_F(SourceListingTest, TitlePageModuleHeadingDeclarationsProcedureAndClosingPages) {
     AddRow(project, "A.BAS", "(declarations)", "Dim x\r\n");
@@ -109,7 +105,7 @@ TEST_F(SourceListingTest, EmptyTablePrintsTitleEndOfSourceAndAnIndexOfItsHeading
     const Listing listing = print();
     const std::size_t firstPage = listing.trace.find("newpage");
     EXPECT_LT(listing.trace.find("\t4.0000\t9.7000\tArial\t10\t0\t0\t0\tEnd of source\n"), firstPage);
-    EXPECT_EQ(Count(listing.trace, "newpage"), 2u);
+    EXPECT_EQ(Occurrences(listing.trace, "newpage"), 2u);
     const std::string indexPage = listing.trace.substr(listing.trace.rfind("newpage"));
     EXPECT_EQ(PrintedLines(indexPage, "1.0000"),
               (std::vector<std::string>{"QuillBox-CodeListing index", "", "ProcedureModulePage", ""}));
@@ -134,9 +130,9 @@ TEST_F(SourceListingTest, EveryRunOfRowsOfAFileStartsWithItsModuleHeadingOnANewP
     AddRow(project, "A.BAS", "Three", "Sub Three()\r\nEnd Sub\r\n");
     AddRow(project, " ", "", "");
     const Listing listing = print();
-    EXPECT_EQ(Count(listing.trace, "\tModule: A.BAS\n"), 2u);
-    EXPECT_EQ(Count(listing.trace, "\tModule: B.BAS\n"), 1u);
-    EXPECT_EQ(Count(listing.trace, "newpage"), 3u + 2u);
+    EXPECT_EQ(Occurrences(listing.trace, "\tModule: A.BAS\n"), 2u);
+    EXPECT_EQ(Occurrences(listing.trace, "\tModule: B.BAS\n"), 1u);
+    EXPECT_EQ(Occurrences(listing.trace, "newpage"), 3u + 2u);
 }
 
 TEST_F(SourceListingTest, ProcedureOnNewPageLeavesTheModuleHeadingAPageOfItsOwn) {
@@ -145,7 +141,7 @@ TEST_F(SourceListingTest, ProcedureOnNewPageLeavesTheModuleHeadingAPageOfItsOwn)
     AddRow(project, "A.BAS", "One", "Sub One()\r\nEnd Sub\r\n");
     AddRow(project, "A.BAS", "Two", "Sub Two()\r\nEnd Sub\r\n");
     const Listing listing = print();
-    EXPECT_EQ(Count(listing.trace, "newpage"), 1u + 2u + 2u);
+    EXPECT_EQ(Occurrences(listing.trace, "newpage"), 1u + 2u + 2u);
     EXPECT_EQ(listing.index, (std::vector<std::string>{"One\tA.BAS\t3", "Two\tA.BAS\t4"}));
     EXPECT_EQ(listing.progress.pages, (std::vector<std::string>{"Page 2", "Page 3", "Page 4", "Page 5", "Page 6"}));
 }
@@ -167,7 +163,7 @@ TEST_F(SourceListingTest, SelectedFilesOnlyPrintsTheSelectedFilesOrNone) {
     fileList = {{"A.BAS\t", false}, {"B.BAS\t", false}};
     const Listing none = print();
     EXPECT_EQ(none.trace.find("Module:"), std::string::npos);
-    EXPECT_EQ(Count(none.trace, "newpage"), 2u);
+    EXPECT_EQ(Occurrences(none.trace, "newpage"), 2u);
     EXPECT_NE(none.trace.find("End of source"), std::string::npos);
     fileList[1].selected = 1;
     const Listing some = print();
@@ -232,10 +228,10 @@ TEST_F(SourceListingTest, IndexOverSeveralPagesRepeatsItsColumnHeadingUnderItsOw
     }
     const Listing listing = print();
     const std::string index = listing.trace.substr(listing.trace.find("QuillBox-CodeListing index"));
-    EXPECT_EQ(Count(index, "\tProcedure\n"), 3u);
-    EXPECT_EQ(Count(index, "newpage"), 2u);
-    EXPECT_EQ(Count(index, "\tIndex Shop\n"), 2u);
-    EXPECT_EQ(Count(index, "\t0.3000\tArial\t10\t0\t0\t0\tIndex\n"), 2u);
+    EXPECT_EQ(Occurrences(index, "\tProcedure\n"), 3u);
+    EXPECT_EQ(Occurrences(index, "newpage"), 2u);
+    EXPECT_EQ(Occurrences(index, "\tIndex Shop\n"), 2u);
+    EXPECT_EQ(Occurrences(index, "\t0.3000\tArial\t10\t0\t0\t0\tIndex\n"), 2u);
     const std::vector<std::string> rows = PrintedLines(index, "1.0000");
     EXPECT_TRUE(rows.back().starts_with("P1129A.BAS")) << rows.back();
     EXPECT_TRUE(index.ends_with("Page " + std::to_string(listing.state.pageNumber) + "\nenddoc\n"));
@@ -252,7 +248,7 @@ TEST_F(SourceListingTest, AnIndexEntryNamesThePageThatHoldsItsHeading) {
     const Listing listing = print();
     EXPECT_EQ(listing.index, std::vector<std::string>{"Low\tA.BAS\t3"});
     const std::size_t heading = listing.trace.find("\tProcedure Sub Low()\n");
-    EXPECT_EQ(Count(listing.trace.substr(0, heading), "newpage"), 2u);
+    EXPECT_EQ(Occurrences(listing.trace.substr(0, heading), "newpage"), 2u);
     EXPECT_NE(listing.trace.find("text\t1.0000\t1.0000\tArial\t10\t0\t0\t0\tProcedure Sub Low()\n"),
               std::string::npos)
         << "after the break the heading is in the body font";
@@ -283,7 +279,7 @@ TEST_F(SourceListingTest, SameTraceAsTheCharacterWalkOnAGeneratedProject) {
     const Listing byCharacters = print(testing::PrintTextBlockByCharacters);
     EXPECT_EQ(fast.trace, byCharacters.trace);
     EXPECT_EQ(fast.index, byCharacters.index);
-    EXPECT_GT(Count(fast.trace, "newpage"), 20u);
+    EXPECT_GT(Occurrences(fast.trace, "newpage"), 20u);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // "CodeCounsel file" and "CodeLinker file" print the open report screens into PDF files.
 #include "base/NameAndVersion.h"
-#include "host/IdlePump.h"
+#include "host/EventPump.h"
 #include "host/qt/QtPrintSurface.h"
 #include "reports/ReportPrinter.h"
 #include "shell/ShellFixture.h"
@@ -107,7 +107,7 @@ TEST(ReportPrinter, CutsAWideLineAfterAWholeCharacter) {
     std::string line = "Name ";
     for (int i = 0; i < 60; ++i) line += "\xE6\x97\xA5\xE6\x9C\xAC";  // U+65E5 U+672C
     reports::PrintState state;
-    host::IdlePump pump;
+    host::EventPump pump;
     reports::PrintReportText(*started.surface, state, line + "\r\n", 1, 1, "Header", "", pump);
     started.surface->endDocument();
     const std::string text = PdfText(pdf);

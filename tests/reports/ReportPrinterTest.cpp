@@ -1,7 +1,8 @@
 #include "reports/ReportPrinter.h"
 
-#include "host/IdlePump.h"
+#include "host/EventPump.h"
 #include "host/RecordingSurface.h"
+#include "support/Occurrences.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 namespace quillbox::reports {
 namespace {
 
-host::IdlePump idle;
+using testing::Occurrences;
+
+host::EventPump idle;  // no window to repaint, no one to cancel
 
 constexpr ReportPrintKind kCounsel{"CodeCounsel report project ", ".OPT", true, true};
 constexpr ReportPrintKind kLinker{"CodeLinker report project ", ".XRF", false, false};
@@ -32,12 +35,6 @@ std::string Text(double x, double y, std::string_view s) {
     char place[64];
     std::snprintf(place, sizeof place, "%.4f\t%.4f", x, y);
     return "text\t" + std::string(place) + "\tArial\t10\t0\t0\t0\t" + std::string(s) + "\n";
-}
-
-std::size_t Count(const std::string& trace, std::string_view what) {
-    std::size_t n = 0;
-    for (std::size_t at = trace.find(what); at != std::string::npos; at = trace.find(what, at + 1)) ++n;
-    return n;
 }
 
 struct LineCase {
@@ -94,9 +91,9 @@ TEST(ReportPrinterTest, LongReportRunsOverPagesWithHeaderFooterAndPageNumbers) {
                        "text\t1.0000\t1.0000\tArial\t10\t0\t0\t0\tline 56\n"),
               std::string::npos);
     EXPECT_NE(out.find("text\t1.0000\t1.0000\tArial\t10\t0\t0\t0\tline 108\n"), std::string::npos);
-    EXPECT_EQ(Count(out, "newpage\n"), 2u);
-    EXPECT_EQ(Count(out, "line\t0.5000\t10.5000\t8.0000\t10.5000\n"), 3u);
-    for (const char* page : {"Page 1\n", "Page 2\n", "Page 3\n"}) EXPECT_EQ(Count(out, page), 1u) << page;
+    EXPECT_EQ(Occurrences(out, "newpage\n"), 2u);
+    EXPECT_EQ(Occurrences(out, "line\t0.5000\t10.5000\t8.0000\t10.5000\n"), 3u);
+    for (const char* page : {"Page 1\n", "Page 2\n", "Page 3\n"}) EXPECT_EQ(Occurrences(out, page), 1u) << page;
     EXPECT_TRUE(out.ends_with(Text(7.0, 10.6, "Page 3") + "enddoc\n"));
     EXPECT_EQ(state.pageNumber, 3);
 }
@@ -121,7 +118,7 @@ TEST(ReportPrinterTest, CounselPrintsEveryReportScreenAndLinkerOnlyTheFirst) {
     const std::string secondDocument = "enddoc\n" + Text(1.0, 0.6, "o2") + kFooter + Text(7.0, 10.6, "Page 1") +
                                        "enddoc\n";
     EXPECT_TRUE(counsel.ends_with(secondDocument)) << counsel;
-    EXPECT_EQ(Count(counsel, "CodeCounsel report project P"), 1u);
+    EXPECT_EQ(Occurrences(counsel, "CodeCounsel report project P"), 1u);
     EXPECT_EQ(counsel.find("code"), std::string::npos);
 
     const std::string linker = PrintOf(kLinker, windows, &documents);
@@ -146,7 +143,7 @@ TEST(ReportPrinterTest, StopsWhenTheNextDocumentCannotStart) {
     }, idle);
     EXPECT_EQ(printed, 1u);
     EXPECT_EQ(asked, 2);
-    EXPECT_EQ(Count(trace.str(), "enddoc\n"), 1u);
+    EXPECT_EQ(Occurrences(trace.str(), "enddoc\n"), 1u);
 }
 
 }  // namespace

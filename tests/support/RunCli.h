@@ -4,19 +4,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
 namespace quillbox::testing {
-
-inline std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 struct Outcome {
     int exitCode;
@@ -28,7 +19,7 @@ inline Outcome RunShell(const TempFolder& folder, const std::string& commandLine
     const std::filesystem::path out = folder.path() / "stdout", err = folder.path() / "stderr";
     const std::string command = commandLine + " > '" + out.string() + "' 2> '" + err.string() + "'";
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileBytes(out), ReadFileBytes(err)};
 }
 
 // Runs quillbox-cli with the arguments (shell words).

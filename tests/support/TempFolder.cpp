@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <random>
+#include <sstream>
 
 namespace quillbox::testing {
 
@@ -21,6 +22,13 @@ std::string TempFolder::write(std::string_view relative, std::string_view bytes)
     std::filesystem::create_directories(target.parent_path());
     std::ofstream(target, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return target.string();
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 }  // namespace quillbox::testing

@@ -22,4 +22,7 @@ private:
     std::filesystem::path path_;
 };
 
+// The bytes of a file, read as they are; empty when it cannot be read.
+std::string ReadFileBytes(const std::filesystem::path& path);
+
 }  // namespace quillbox::testing

@@ -1,5 +1,6 @@
 #include "support/TextBlockOracle.h"
 
+#include "base/Text.h"
 #include "printing/TextBlock.h"
 
 #include <string>
@@ -9,7 +10,7 @@ namespace quillbox::testing {
 void PrintTextBlockByCharacters(printing::ListingPage& page, std::string_view text, double y, double x) {
     if (!page.printing()) return;
     std::string storage;
-    text = printing::BlockText(text, storage);
+    text = text::EndingWithCrLf(text, storage);
     printing::StartBlock(page.surface, y, x);
     const auto length = static_cast<long long>(text.size());
     std::string buffer;

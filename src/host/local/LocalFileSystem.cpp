@@ -94,6 +94,15 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+// Writes the bytes at the file's position, flushes them to the disk and closes the file;
+// a failure names the first reason.
+std::optional<Failure> WriteThroughAndClose(OpenFile& file, std::string_view bytes) {
+    std::optional<Failure> failure;
+    if (!WriteAll(file.descriptor(), bytes) || ::fsync(file.descriptor()) != 0) failure = Failure{std::strerror(errno)};
+    std::optional<Failure> closed = file.close();
+    return failure ? failure : closed;
+}
+
 // Writes each piece through; after the first error it only keeps the reason.
 class FileSink final : public ByteSink {
 public:
@@ -237,16 +246,13 @@ std::optional<Failure> LocalFileSystem::writeFileFrom(std::string_view path,
 }
 
 std::optional<Failure> LocalFileSystem::replaceFile(std::string_view path, std::string_view bytes) {
-    // A file that exists under another letter case is replaced, not doubled.
+    // The path is the user's, written as given, as writeFileFrom does.
     fs::path target;
-    if (std::optional<Failure> failure = WritableTarget(resolve(path).value_or(std::string(path)), target))
-        return failure;
+    if (std::optional<Failure> failure = WritableTarget(std::string(path), target)) return failure;
     fs::path temporary;
-    const int descriptor = CreateTemporaryBeside(target, temporary);
-    if (descriptor < 0) return Failure{std::strerror(errno)};
-    std::optional<Failure> failure;
-    if (!WriteAll(descriptor, bytes) || ::fsync(descriptor) != 0) failure = Failure{std::strerror(errno)};
-    if (::close(descriptor) != 0 && !failure) failure = Failure{std::strerror(errno)};
+    OpenFile file(CreateTemporaryBeside(target, temporary));
+    if (!file.isOpen()) return Failure{std::strerror(errno)};
+    std::optional<Failure> failure = WriteThroughAndClose(file, bytes);
     if (!failure && ::rename(temporary.c_str(), target.c_str()) != 0) failure = Failure{std::strerror(errno)};
     if (failure) ::unlink(temporary.c_str());
     return failure;
@@ -258,14 +264,10 @@ std::optional<Failure> LocalFileSystem::writeAt(std::string_view path, std::uint
     if (!target || !fs::is_regular_file(*target, error)) return Failure{"the file does not exist"};
     if (offset + bytes.size() > fs::file_size(*target, error) || error)
         return Failure{"the bytes would run past the end of the file"};
-    const int descriptor = ::open(target->c_str(), O_WRONLY | O_CLOEXEC);
-    if (descriptor < 0) return Failure{std::strerror(errno)};
-    std::optional<Failure> failure;
-    if (::lseek(descriptor, static_cast<off_t>(offset), SEEK_SET) < 0 || !WriteAll(descriptor, bytes) ||
-        ::fsync(descriptor) != 0)
-        failure = Failure{std::strerror(errno)};
-    if (::close(descriptor) != 0 && !failure) failure = Failure{std::strerror(errno)};
-    return failure;
+    OpenFile file(::open(target->c_str(), O_WRONLY | O_CLOEXEC));
+    if (!file.isOpen()) return Failure{std::strerror(errno)};
+    if (::lseek(file.descriptor(), static_cast<off_t>(offset), SEEK_SET) < 0) return Failure{std::strerror(errno)};
+    return WriteThroughAndClose(file, bytes);
 }
 
 std::optional<Failure> LocalFileSystem::createFolder(std::string_view path) {

@@ -12,9 +12,8 @@ namespace quillbox::host {
 // The files of this machine. Project files written on Windows name their sources with
 // "\" and in any letter case: "\" and "/" both separate components, and a component
 // that does not exist as written is looked up ignoring ASCII letter case. writeFileFrom
-// takes the path as given; replaceFile and writeAt replace or change a file that exists
-// under another letter case. Only regular files (symbolic links followed) are read or
-// written.
+// and replaceFile take the path as the user gave it; writeAt changes a file found as a
+// read would find it. Only regular files (symbolic links followed) are read or written.
 class LocalFileSystem final : public FileSystem {
 public:
     std::optional<std::string> readFile(std::string_view path) const override;

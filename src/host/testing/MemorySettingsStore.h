@@ -1,23 +1,25 @@
 #pragma once
 
+#include "host/IniText.h"
 #include "host/SettingsStore.h"
 
-#include <map>
 #include <string>
-#include <utility>
 
 namespace quillbox::host::testing {
 
-// Settings held in memory, keyed by lower-cased section and key.
+// Settings held in memory as the text of an INI file, found and kept as the INI file
+// store finds and keeps them.
 class MemorySettingsStore final : public SettingsStore {
 public:
-    std::string read(std::string_view section, std::string_view key, std::string_view defaultValue) const override;
-    void write(std::string_view section, std::string_view key, std::string_view value) override;
-
-    const std::map<std::pair<std::string, std::string>, std::string>& values() const { return values_; }
+    std::string read(std::string_view section, std::string_view key, std::string_view defaultValue) const override {
+        return ini_.value(section, key).value_or(std::string(defaultValue));
+    }
+    void write(std::string_view section, std::string_view key, std::string_view value) override {
+        ini_.set(section, key, value);
+    }
 
 private:
-    std::map<std::pair<std::string, std::string>, std::string> values_;
+    IniText ini_;
 };
 
 }  // namespace quillbox::host::testing

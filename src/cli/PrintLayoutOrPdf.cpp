@@ -1,0 +1,31 @@
+#include "cli/Commands.h"
+
+#include "host/RecordingSurface.h"
+
+#include <ostream>
+
+namespace quillbox::cli {
+
+int PrintLayoutOrPdf(const std::optional<std::string>& pdfPath, const PdfOpener& openPdf,
+                     const std::function<void(host::PrintSurface&)>& print, std::ostream& out, std::ostream& err) {
+    if (!pdfPath) {
+        host::RecordingSurface layout(out);
+        print(layout);
+        out.flush();
+        return out ? 0 : 1;
+    }
+    auto opened = openPdf(*pdfPath);
+    if (const Failure* failure = std::get_if<Failure>(&opened)) {
+        err << failure->message << '\n';
+        return 1;
+    }
+    PdfDocument& pdf = *std::get<std::unique_ptr<PdfDocument>>(opened);
+    print(pdf.surface());
+    if (const std::optional<Failure> failure = pdf.failure()) {
+        err << failure->message << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace quillbox::cli
