@@ -1,6 +1,8 @@
 #include "base/NameAndVersion.h"
 #include "cli/BatchSession.h"
-#include "cli/Commands.h"
+#include "cli/RunDump.h"
+#include "cli/RunStats.h"
+#include "cli/RunReportFile.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
