@@ -2,6 +2,7 @@
 
 #include "host/qtkit/ShownText.h"
 #include "shell/ShellResources.h"
+#include "shell/SyntaxHighlighter.h"
 #include "shell/TextLook.h"
 
 #include <QAction>
@@ -59,6 +60,20 @@ void SourceWindow::setFontSettings(const FontSettings& font) {
     shown.setBold(font.bold);
     text_->setFont(shown);
     if (font.color > 0) ApplyTextColor(*text_, font.color);
+}
+
+void SourceWindow::followCodeView(const Options& options) {
+    codeView_ = &options;
+    applyCodeView();
+}
+
+void SourceWindow::applyCodeView() {
+    if (!codeView_) return;
+    if (codeView_->syntaxColours && !highlighter_) highlighter_ = new SyntaxHighlighter(text_->document());
+    if (!codeView_->syntaxColours && highlighter_) {
+        delete highlighter_;
+        highlighter_ = nullptr;
+    }
 }
 
 QSize SourceWindow::sizeHint() const {
