@@ -1,9 +1,9 @@
 #include "shell/SourceWindow.h"
 
 #include "host/qtkit/ShownText.h"
+#include "host/qtkit/RgbValue.h"
 #include "shell/ShellResources.h"
 #include "shell/SyntaxHighlighter.h"
-#include "shell/TextLook.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -59,7 +59,7 @@ void SourceWindow::setFontSettings(const FontSettings& font) {
     shown.setItalic(font.italic);
     shown.setBold(font.bold);
     text_->setFont(shown);
-    if (font.color > 0) ApplyTextColor(*text_, font.color);
+    if (font.color > 0) host::ApplyTextColor(*text_, font.color);
 }
 
 void SourceWindow::followCodeView(const Options& options) {
