@@ -49,6 +49,7 @@ QString PrinterName(const QPrinter& printer) {
 
 QtPrintSurface::Started QtPrintSurface::Begin(QPrinter& printer) {
     printer.setResolution(kDotsPerInch);
+    printer.setFullPage(true);  // positions from the paper's corner, whatever the printer's margins
     std::unique_ptr<QTemporaryFile> pdf;
     std::string pdfPath;
     if (printer.outputFormat() == QPrinter::PdfFormat) {
@@ -80,7 +81,9 @@ QtPrintSurface::~QtPrintSurface() {
     if (pdf_) printer_.setOutputFileName(QString::fromStdString(pdfPath_));
 }
 
-double QtPrintSurface::rightEdge() const { return printer_.pageLayout().paintRect(QPageLayout::Inch).width(); }
+double QtPrintSurface::rightEdge() const {
+    return printer_.pageLayout().fullRect(QPageLayout::Inch).width() - kFrameRightMargin;
+}
 
 const QtPrintSurface::Face& QtPrintSurface::face(const PrintFont& font) const {
     const auto key = std::make_tuple(font.name, font.size, font.bold, font.italic, font.underline);

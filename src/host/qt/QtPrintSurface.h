@@ -20,7 +20,7 @@ class QTemporaryFile;
 namespace quillbox::host {
 
 // A print surface that paints on a QPrinter at 1440 dpi, where a font's widths are its
-// design widths. Texts are bytes decoded as the windows show code (CodeEncoding.h); in
+// design widths, from the paper's top-left corner. Texts are bytes decoded as the windows show code (CodeEncoding.h); in
 // the font "Symbol" they are Windows-1252 and byte 222 is the double arrow, drawn from a
 // font that has it. A PDF is painted into a temporary file next to its name and takes
 // the name only when the document ends complete.
