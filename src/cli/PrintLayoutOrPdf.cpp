@@ -1,4 +1,4 @@
-#include "cli/Commands.h"
+#include "cli/PrintLayoutOrPdf.h"
 
 #include "host/RecordingSurface.h"
 

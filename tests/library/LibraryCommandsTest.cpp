@@ -6,6 +6,7 @@
 #include "shell/SourceWindows.h"
 
 #include <QMdiArea>
+#include <filesystem>
 #include <QtTest/QTest>
 
 namespace {
@@ -77,6 +78,7 @@ TEST_F(LibraryCommandsTest, ToLibraryTakesTheChosenSectionAndAsksBeforeOverwriti
 }
 
 TEST_F(LibraryCommandsTest, SavedLibraryOpensAsAModuleWhoseProceduresSaveToTheSameFile) {
+    std::filesystem::create_directories(folders.libraryFolder());  // the dialog starts there once it exists
     openSampleModule();
     toLibrary(2);
     toLibrary(4);
