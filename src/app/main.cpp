@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(kProgramTitle);
     QApplication::setApplicationVersion(QString::fromStdString(NameAndVersion()).section(' ', 1));
+    QGuiApplication::setDesktopFileName("org.quillbox.QuillBox");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Browse the code of Visual Basic projects.");
