@@ -62,10 +62,13 @@ usage=$("$cli" --help)
 manual=$(gzip -dc "$share/man/man1/quillbox-cli.1.gz" | sed 's/\\-/-/g; s/\\f[BIRP]//g')
 completion=$share/bash-completion/completions/quillbox-cli
 [[ -f $completion ]] || fail "no bash completion"
-for command in $(sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\).*/\1/p' <<<"$usage" | sort -u); do
-    grep -q "^\.B quillbox-cli $command\b" <<<"$manual" || fail "the manual page has no synopsis of '$command'"
-    grep -qw -- "$command" "$completion" || fail "the completion does not offer '$command'"
-done
+rendered=$(MANWIDTH=200 man -l "$share/man/man1/quillbox-cli.1.gz" 2>/dev/null)
+while read -r command; do
+    grep -q "^ *quillbox-cli $command\b" <<<"$rendered" || fail "the manual page has no synopsis of '$command'"
+    for word in $command; do
+        grep -qw -- "$word" "$completion" || fail "the completion does not offer '$word'"
+    done
+done < <(sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\( [a-z][a-z-]*\)\?\).*/\1/p' <<<"$usage" | sort -u)
 for option in $(grep -oE -- '(^|[][ (|])--?[a-z][a-z-]*' <<<"$usage" | sed 's/^[][ (|]*//' | sort -u); do
     grep -q -- "$option\b" <<<"$manual" || fail "the manual page does not name $option"
     grep -q -- "$option\b" "$completion" || fail "the completion does not offer $option"
@@ -88,7 +91,7 @@ completes() {
     [[ $got == "$expected" ]] || fail "completing '$line' gave '$got', not '$expected'"
 }
 completes "quillbox-cli li" "linker listing "
-completes "quillbox-cli frx " "extract list replace-icon "
+completes "quillbox-cli frx " "extract list replace-icon textconv "
 completes "quillbox-cli stats frm" "frmAbout.frm frmMain.frm "
 completes "quillbox-cli frx list " "Controls frmMain.frx "
 completes "quillbox-cli listing StockKeeper.vbp --proc-" "--proc-bold --proc-large --proc-new-page "
