@@ -5,6 +5,7 @@
 #include "frx/PictureKind.h"
 #include "frx/Sha1.h"
 #include "host/local/LocalFileSystem.h"
+#include "host/local/SafeFile.h"
 
 #include <charconv>
 #include <ostream>
@@ -73,9 +74,10 @@ int Extract(const FrxRequest& request, const frx::FrxFile& file, const frx::FrxI
         out.flush();
         return out ? 0 : 1;
     }
+    std::optional<Failure> failure = host::OutputOverInput(*request.output, {request.path});
     host::LocalFileSystem files;
-    if (std::optional<Failure> failure = files.writeFile(*request.output, *bytes))
-        return Fail(err, "Cannot write " + *request.output + " (" + failure->message + ").");
+    if (!failure) failure = files.writeFile(*request.output, *bytes);
+    if (failure) return Fail(err, failure->message);
     return 0;
 }
 

@@ -67,3 +67,7 @@ void ExpectSameOutput(const std::string& fixture, const std::string& projectFile
 TEST(ProjectOutput, MakProjectGivesTheSameBytesAsBefore) { ExpectSameOutput("vb3", "INVOICE.MAK"); }
 
 TEST(ProjectOutput, VbpProjectGivesItsExpectedBytes) { ExpectSameOutput("vb6", "Orders.vbp"); }
+
+// Handlers of a form's controls, of module events, of WithEvents variables and of
+// implemented interfaces are event procedures, never removable.
+TEST(ProjectOutput, HandlersOfTheModulesObjectsAreNoCandidates) { ExpectSameOutput("handlers", "Handlers.vbp"); }

@@ -156,7 +156,7 @@ TEST_F(LibraryCommandsTest, AnEmptyListSavesTheHeaderAndAFailedSaveSaysWhy) {
     const std::string missing = libraryPath("gone/QB_VB.LIB");
     dialogs.chooseNextFile(missing);
     action("mnuSaveLib")->trigger();
-    EXPECT_EQ(dialogs.messageTexts().back(), "File " + missing + " could not be written: No such file or directory");
+    EXPECT_EQ(dialogs.messageTexts().back(), missing + " could not be written: No such file or directory");
     EXPECT_EQ(dialogs.messages().back().title, kProgramTitle);
 }
 
