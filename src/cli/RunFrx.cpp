@@ -1,5 +1,5 @@
 #include "cli/RunFrx.h"
-#include "cli/Json.h"
+#include "base/Json.h"
 #include "frx/FrxFile.h"
 #include "frx/IconReplacement.h"
 #include "frx/PictureKind.h"
@@ -10,6 +10,8 @@
 #include <ostream>
 
 namespace quillbox::cli {
+
+using base::JsonWriter;
 
 namespace {
 

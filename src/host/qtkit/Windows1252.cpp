@@ -1,24 +1,16 @@
 #include "host/qtkit/Windows1252.h"
 
-#include <array>
+#include "base/Utf8.h"
 
 namespace quillbox::host {
 
-namespace {
-
-// Code points of bytes 0x80 to 0x9F; the undefined ones keep their own value.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-}  // namespace
+using text::kWindows1252High;
 
 QString FromWindows1252(std::string_view bytes) {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
     for (unsigned char c : bytes)
-        *out++ = QChar(c >= 0x80 && c <= 0x9F ? kHighControls[c - 0x80] : char16_t(c));
+        *out++ = QChar(c >= 0x80 && c <= 0x9F ? kWindows1252High[c - 0x80] : char16_t(c));
     return text;
 }
 
@@ -31,8 +23,8 @@ std::string ToWindows1252(const QString& text) {
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             byte = static_cast<char>(u);
         } else {
-            for (std::size_t i = 0; i < kHighControls.size(); ++i)
-                if (kHighControls[i] == u) byte = static_cast<char>(0x80 + i);
+            for (std::size_t i = 0; i < kWindows1252High.size(); ++i)
+                if (kWindows1252High[i] == u) byte = static_cast<char>(0x80 + i);
         }
         bytes += byte;
     }
