@@ -1,23 +1,8 @@
 #include "base/Utf8.h"
 
+#include "base/Windows1252.h"
+
 namespace quillbox::text {
-
-namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-}  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
@@ -42,11 +27,7 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 std::string CodeAsUtf8(std::string_view bytes) {
-    if (IsValidUtf8(bytes)) return std::string(bytes);
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (unsigned char c : bytes) AppendUtf8(out, c >= 0x80 && c <= 0x9F ? kWindows1252High[c - 0x80] : c);
-    return out;
+    return IsValidUtf8(bytes) ? std::string(bytes) : Utf8FromWindows1252(bytes);
 }
 
 }  // namespace quillbox::text

@@ -87,7 +87,7 @@ int RunListing(const ListingCommandOptions& options, const PdfOpener& openPdf, s
     const auto print = [&](host::PrintSurface& surface) {
         printing::PrintSourceListing(surface, state, job, silent, events);
     };
-    return PrintLayoutOrPdf(options.pdf, openPdf, print, out, err);
+    return PrintLayoutOrPdf(options.pdf, session.inputPaths(), openPdf, print, out, err);
 }
 
 }  // namespace quillbox::cli

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "cli/BatchSession.h"
 #include "cli/FinishOutput.h"
+#include "host/local/SafeFile.h"
 #include "reports/ReportFile.h"
 #include "xref/CrossReference.h"
 
@@ -43,7 +44,9 @@ int WriteReportOf(BatchSession& session, const ReportOptions& options, std::ostr
         writeReport(sink);
         return FinishOutput(out, err, loaded);
     }
-    if (const std::optional<Failure> failure = reports::WriteReport(files, *options.output, writeReport)) {
+    std::optional<Failure> failure = host::OutputOverInput(*options.output, session.inputPaths());
+    if (!failure) failure = reports::WriteReport(files, *options.output, writeReport);
+    if (failure) {
         err << failure->message << '\n';
         return 1;
     }

@@ -52,7 +52,7 @@ int RunReportPrint(const ReportPrintOptions& options, const PdfOpener& openPdf, 
     const auto print = [&](host::PrintSurface& surface) {
         reports::PrintReports(kind, project.info.title, texts, state, [&] { return &surface; }, idle);
     };
-    return PrintLayoutOrPdf(options.report.output, openPdf, print, out, err);
+    return PrintLayoutOrPdf(options.report.output, session.inputPaths(), openPdf, print, out, err);
 }
 
 }  // namespace quillbox::cli
