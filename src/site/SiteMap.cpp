@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "project/Project.h"
+#include "project/SourcePaths.h"
 #include "project/SourceReader.h"
 #include "site/HtmlText.h"
 #include "site/SitePages.h"
@@ -84,7 +85,7 @@ void SiteMap::placeRows(const project::Project& project) {
     PageNames names;
     RowNumber next = 1;
     for (const project::LoadedSource& source : project.loadedSources) {
-        SourcePage page{source.entry, source.path, names.nameFor(source.entry), {}};
+        SourcePage page{source.entry, source.path, names.nameFor(project::FileNameOf(source.entry)), {}};
         for (; next <= table.rowCount(); ++next) {
             const project::ProcedureRow& row = table.row(next);
             if (row.key.empty()) continue;

@@ -57,7 +57,7 @@ private:
 
 void AppendLineNumber(std::string& html, std::size_t number) {
     if (number == 0) {
-        html += "<span class=\"ln\"></span>";
+        html += "<span class=\"ln\">&#160;</span>";
         return;
     }
     const std::string digits = std::to_string(number);
