@@ -3,7 +3,7 @@
 #include "host/local/LocalFileSystem.h"
 #include "project/OpenSequence.h"
 #include "project/Project.h"
-#include "shell/FindSearch.h"
+#include "find/FindSearch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,9 +16,9 @@ void BM_FindInGeneratedProject(benchmark::State& state) {
     quillbox::project::Project project;
     quillbox::project::OpenFile(project, files, vbp, quillbox::project::OpenStart::NothingOpen, false);
     const bool exact = state.range(0) != 0;
-    const std::string compared = quillbox::shell::SearchTextAsCompared("addItem17_3", exact);
+    const std::string compared = quillbox::find::SearchTextAsCompared("addItem17_3", exact);
     for (auto _ : state) {
-        auto hits = quillbox::shell::FindInProject(project.procedures, compared, exact);
+        auto hits = quillbox::find::FindInProject(project.procedures, compared, exact);
         benchmark::DoNotOptimize(hits);
     }
 }

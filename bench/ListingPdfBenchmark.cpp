@@ -1,6 +1,6 @@
 #include "GeneratedProject.h"
 
-#include "cli/Commands.h"
+#include "cli/PdfOutput.h"
 #include "host/local/LocalFileSystem.h"
 #include "printing/SourceListing.h"
 #include "printing/TextBlock.h"

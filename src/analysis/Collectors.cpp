@@ -130,10 +130,11 @@ std::vector<Candidate> CollectGlobals(const project::ProcedureTable& table, cons
 std::vector<Candidate> CollectProcedures(const project::ProcedureTable& table) {
     std::vector<Candidate> procedures;
     for (RowNumber r = 1; r <= table.rowCount(); ++r) {
-        const std::string name = project::NameOfKey(table.row(r).key);
+        const project::ProcedureRow& row = table.row(r);
+        const std::string name = project::NameOfKey(row.key);
         if (name.empty() || text::Contains(name, "declarations)")) continue;
         const std::string_view stripped = StripTypeSuffix(project::SearchName(name));
-        if (project::IsEventProcedure(stripped) || TrimBlanks(stripped).empty()) continue;
+        if (project::IsEventProcedure(stripped) || row.objectEvent || TrimBlanks(stripped).empty()) continue;
         procedures.push_back({text::UpperAscii(stripped), r, 0});
     }
     return procedures;

@@ -7,9 +7,9 @@
 #include "printing/ListingCommand.h"
 #include "printing/OptionsCommands.h"
 #include "reports/ReportPrintCommand.h"
-#include "shell/EditCommands.h"
-#include "shell/FindCommand.h"
-#include "shell/FontAndColorCommands.h"
+#include "edit/EditCommands.h"
+#include "find/FindCommand.h"
+#include "edit/FontAndColorCommands.h"
 #include "xref/CrossReferenceCommand.h"
 #include "xref/LinkerTexts.h"
 
@@ -17,9 +17,9 @@ namespace quillbox::app {
 
 void BuildTools(shell::ToolHost& host, project::Project& project, const shell::Services& services,
                 Printing& printing) {
-    new shell::EditCommands(host, services);
-    new shell::FontAndColorCommands(host, services);
-    new shell::FindCommand(host, project, services);
+    new edit::EditCommands(host, services);
+    new edit::FontAndColorCommands(host, services);
+    new find::FindCommand(host, project, services);
     new analysis::CounselCommand(host, project, services);
     new xref::CrossReferenceCommand(host, project, services);
     new frx::FrxCommand(host, services);

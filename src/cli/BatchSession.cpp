@@ -24,6 +24,7 @@ std::string AbsolutePath(const std::string& path) {
 void BatchSession::open(const std::string& typedPath) {
     using project::OpenStart;
     const std::string path = AbsolutePath(typedPath);
+    openedPaths_.push_back(path);
     if (project::KindOfFile(path) == project::FileKind::FrxFile) {
         notePathUnreadable("File " + path + " holds pictures (.FRX), not source code: it is not opened");
         return;
@@ -62,6 +63,14 @@ void BatchSession::noteLoad(const project::SourceLoad& load, bool projectFile, c
 void BatchSession::notePathUnreadable(std::string message) {
     problems_.push_back({std::move(message), true});
     pathUnreadable_ = true;
+}
+
+std::vector<std::string> BatchSession::inputPaths() const {
+    std::vector<std::string> paths = openedPaths_;
+    for (const project::SourceLoad& load : loads_)
+        if (load.path)
+            if (std::optional<std::filesystem::path> found = files_.resolve(*load.path)) paths.push_back(found->string());
+    return paths;
 }
 
 void BatchSession::reportNotices(std::ostream& err) const {

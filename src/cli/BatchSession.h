@@ -32,6 +32,8 @@ public:
     int reportFailures(std::ostream& err) const;
     // The project window's file items after the last open: each loaded file, a tab.
     const std::vector<std::string>& projectWindowItems() const { return projectWindowItems_; }
+    // Every file the opens read or tried to read: the paths given and the files they name.
+    std::vector<std::string> inputPaths() const;
     // Writes the notices to err: the sources that were not read for being binary files.
     void reportNotices(std::ostream& err) const;
 
@@ -51,6 +53,7 @@ private:
     std::vector<Problem> problems_;
     std::vector<std::string> projectWindowItems_;
     std::vector<std::string> notices_;
+    std::vector<std::string> openedPaths_;
     bool pathUnreadable_ = false;
     std::size_t sourceWindows_ = 0;
 };

@@ -1,4 +1,4 @@
-#include "cli/Commands.h"
+#include "cli/FinishOutput.h"
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "cli/Commands.h"
+#include "cli/PdfOutput.h"
 
 #include "host/qt/QtPrintSurface.h"
 

@@ -1,18 +1,24 @@
-#include "cli/Commands.h"
+#include "cli/PrintLayoutOrPdf.h"
 
 #include "host/RecordingSurface.h"
+#include "host/local/SafeFile.h"
 
 #include <ostream>
 
 namespace quillbox::cli {
 
-int PrintLayoutOrPdf(const std::optional<std::string>& pdfPath, const PdfOpener& openPdf,
-                     const std::function<void(host::PrintSurface&)>& print, std::ostream& out, std::ostream& err) {
+int PrintLayoutOrPdf(const std::optional<std::string>& pdfPath, const std::vector<std::string>& inputs,
+                     const PdfOpener& openPdf, const std::function<void(host::PrintSurface&)>& print,
+                     std::ostream& out, std::ostream& err) {
     if (!pdfPath) {
         host::RecordingSurface layout(out);
         print(layout);
         out.flush();
         return out ? 0 : 1;
+    }
+    if (const std::optional<Failure> refused = host::OutputOverInput(*pdfPath, inputs)) {
+        err << refused->message << '\n';
+        return 1;
     }
     auto opened = openPdf(*pdfPath);
     if (const Failure* failure = std::get_if<Failure>(&opened)) {

@@ -1,8 +1,13 @@
 #include "base/Text.h"
 #include "cli/BatchSession.h"
-#include "cli/Commands.h"
-#include "cli/ListingCommand.h"
-#include "cli/SiteCommand.h"
+#include "cli/RunDump.h"
+#include "cli/RunStats.h"
+#include "cli/RunReportFile.h"
+#include "cli/RunReportPrint.h"
+#include "cli/PdfOutput.h"
+#include "cli/RunFrx.h"
+#include "cli/RunListing.h"
+#include "cli/RunSite.h"
 #include "base/NameAndVersion.h"
 
 #include <algorithm>

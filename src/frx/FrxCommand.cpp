@@ -6,6 +6,7 @@
 #include "frx/IconChangerWindow.h"
 #include "frx/IconReplacement.h"
 #include "frx/PictureKind.h"
+#include "host/local/SafeFile.h"
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/PictureImage.h"
 #include "shell/SourceWindow.h"
@@ -191,8 +192,9 @@ void FrxCommand::saveShownPicture() {
 void FrxCommand::savePicture(const host::FileDialogRequest& dialog, const std::string& bytes) {
     const std::optional<std::string> chosen = services_.dialogs.saveFile(dialog);
     if (!chosen || text::TrimBlanks(*chosen).empty()) return;
-    if (const std::optional<Failure> failure = services_.files.writeFile(*chosen, bytes))
-        message("Cannot write " + *chosen + " (" + failure->message + ").", MessageIcon::Information, kToolTitle);
+    std::optional<Failure> failure = host::OutputOverInput(*chosen, {file_->path});
+    if (!failure) failure = services_.files.writeFile(*chosen, bytes);
+    if (failure) message(failure->message, MessageIcon::Information, kToolTitle);
 }
 
 void FrxCommand::replaceIcon() {

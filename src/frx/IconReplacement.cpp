@@ -49,8 +49,8 @@ std::string ReplacementMessage(const ReplacementResult& result, std::string_view
         return icon + " is not 766 bytes long; only a 32 x 32 pixel, 16-colour icon fits.";
     case ReplacementOutcome::NotAnIcon: return icon + " is not an icon file.";
     case ReplacementOutcome::BackupFailed:
-        return "Cannot keep a backup copy " + BackupPathOf(frxPath) + " (" + result.reason + "); nothing was replaced.";
-    case ReplacementOutcome::WriteFailed: return "Cannot write " + frx + " (" + result.reason + ").";
+        return result.reason + "; nothing was replaced.";
+    case ReplacementOutcome::WriteFailed: return result.reason;
     }
     return {};
 }

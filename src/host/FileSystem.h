@@ -33,8 +33,10 @@ public:
     virtual bool exists(std::string_view path) const = 0;
 
     // Creates or replaces the file with what produce writes into the sink, piece by piece,
-    // so that a file of any size takes no more memory than its largest piece. produce
-    // does not run when the file cannot be created. A failure names the reason.
+    // so that a file of any size takes no more memory than its largest piece. The bytes
+    // take the file's name only once all of them are on the disk: a write that fails
+    // leaves the old file whole. produce does not run when the file cannot be created.
+    // A failure reads "PATH could not be written: REASON".
     virtual std::optional<Failure> writeFileFrom(std::string_view path,
                                                  const std::function<void(ByteSink&)>& produce) = 0;
 
@@ -43,13 +45,9 @@ public:
         return writeFileFrom(path, [bytes](ByteSink& file) { file.write(bytes); });
     }
 
-    // Like writeFile, but through a new file beside path that is then renamed over it,
-    // so a write that fails leaves the old file whole.
-    virtual std::optional<Failure> replaceFile(std::string_view path, std::string_view bytes) = 0;
-
     // Overwrites bytes of an existing file in place, from the 0-based offset on, in one
     // write that is flushed before it returns; the rest of the file stays as it was.
-    // A failure names the reason.
+    // A failure reads as writeFileFrom's.
     virtual std::optional<Failure> writeAt(std::string_view path, std::uint64_t offset, std::string_view bytes) = 0;
 
     // Creates the folder and the missing folders above it; a failure (naming the reason)
@@ -62,6 +60,11 @@ public:
     virtual void keepFolderListings() const {}
     virtual void forgetFolderListings() const {}
 };
+
+// The failure of a write: "PATH could not be written: REASON".
+inline Failure CouldNotWrite(std::string_view path, std::string_view reason) {
+    return Failure{std::string(path) + " could not be written: " + std::string(reason)};
+}
 
 // Keeps the folder listings of files for as long as it lives.
 class KeptFolderListings {

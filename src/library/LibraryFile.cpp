@@ -22,9 +22,7 @@ std::string LibraryFileBytes(const LibraryList& list, std::string_view userName)
 
 std::optional<Failure> SaveLibraryFile(host::FileSystem& files, const std::string& path, const LibraryList& list,
                                        std::string_view userName) {
-    const std::optional<Failure> reason = files.replaceFile(path, LibraryFileBytes(list, userName));
-    if (!reason) return std::nullopt;
-    return Failure{"File " + path + " could not be written: " + reason->message};
+    return files.writeFile(path, LibraryFileBytes(list, userName));
 }
 
 }  // namespace quillbox::library

@@ -17,6 +17,9 @@ struct ProcedureRow {
     std::string mark;  // "l" event procedure, "r" anything else
     std::string key;   // row number, tab, file name, tab, name
     std::string code;  // lines, each ending in CR LF
+    // Named after an object of its module (EventPrefixes): an event procedure whatever
+    // its header holds. Kept when the row is unlisted.
+    bool objectEvent = false;
 };
 
 // Rows numbered from 1 to the row count. Rows are allocated by advancing the row

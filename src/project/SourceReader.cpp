@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "base/Parallel.h"
+#include "project/EventPrefixes.h"
 #include "project/LineReader.h"
 #include "project/Project.h"
 
@@ -41,7 +42,7 @@ class SourceSplitter {
 public:
     SourceSplitter(Project& project, std::string_view bytes, std::string_view path, std::string_view fileName)
         : project_(project), table_(project.procedures), reader_(bytes), fileName_(fileName),
-          kind_(text::UpperAscii(text::LastChars(path, 3))) {}
+          kind_(text::UpperAscii(text::LastChars(path, 3))), prefixes_(path) {}
 
     RowNumber run() {
         if (!readHeader()) return kErrorReadingFile;
@@ -71,6 +72,7 @@ private:
                     graphicsFound = true;
                 }
                 if (line == "End") break;
+                prefixes_.readDescriptionLine(line);
             }
             collectAttributes();
             if (!collected_.empty()) storeAttributes();
@@ -130,6 +132,7 @@ private:
             while (line.empty() && !reader_.atEnd()) line = reader_.next();
             const std::string_view trimmed = text::TrimBlanks(line);
             if (IsProcedureHeader(trimmed) && !startProcedure(trimmed)) return false;
+            if (inDeclarations_) prefixes_.readDeclarationsLine(line);
             append(line);
             if (inDeclarations_ && collected_.size() > kDeclarationsSplitLength) {
                 result_ = table_.rowCount();
@@ -163,7 +166,8 @@ private:
         ProcedureRow& row = table_.row(table_.rowCount());
         row.fileName = fileName_;
         row.name = procedureName_;
-        row.mark = IsEventProcedure(header) ? "l" : "r";
+        row.objectEvent = prefixes_.namesEvent(procedureName_);
+        row.mark = IsEventProcedure(header) || row.objectEvent ? "l" : "r";
         return true;
     }
 
@@ -206,6 +210,7 @@ private:
     LineReader reader_;
     std::string fileName_;
     std::string kind_;
+    EventPrefixes prefixes_;
     bool classFile_ = false;
     bool inDeclarations_ = true;
     std::string collected_;

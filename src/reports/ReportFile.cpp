@@ -23,23 +23,15 @@ std::string ReportPath(std::string_view folder, std::string_view name, std::stri
     return path;
 }
 
-namespace {
-
-std::optional<Failure> WriteFailure(const std::string& path, const std::optional<Failure>& reason) {
-    if (!reason) return std::nullopt;
-    return Failure{"File " + path + " could not be written: " + reason->message};
-}
-
-}  // namespace
-
 std::optional<Failure> WriteReport(host::FileSystem& files, const std::string& path, const ReportWriter& writeReport) {
-    return WriteFailure(path, files.writeFileFrom(path, writeReport));
+    return files.writeFileFrom(path, writeReport);
 }
 
 SavedReport SaveReport(host::FileSystem& files, std::string_view folder, std::string_view caption,
                        std::string_view loadedPath, std::string_view extension, const ReportWriter& writeReport) {
     SavedReport saved{ReportPath(folder, ReportName(caption, loadedPath), extension), std::nullopt};
-    saved.failure = WriteFailure(saved.path, files.createFolder(folder));
+    if (std::optional<Failure> reason = files.createFolder(folder))
+        saved.failure = host::CouldNotWrite(saved.path, reason->message);
     if (!saved.failure) saved.failure = WriteReport(files, saved.path, writeReport);
     return saved;
 }

@@ -16,7 +16,7 @@
 #include "shell/ShellResources.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
-#include "shell/TextPaneEdits.h"
+#include "shell/ToolbarClipboard.h"
 #include "shell/WindowPlaces.h"
 
 #include <QApplication>

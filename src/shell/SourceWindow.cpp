@@ -2,7 +2,7 @@
 
 #include "host/qtkit/ShownText.h"
 #include "shell/ShellResources.h"
-#include "shell/TextLook.h"
+#include "host/qtkit/RgbValue.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -58,7 +58,7 @@ void SourceWindow::setFontSettings(const FontSettings& font) {
     shown.setItalic(font.italic);
     shown.setBold(font.bold);
     text_->setFont(shown);
-    if (font.color > 0) ApplyTextColor(*text_, font.color);
+    if (font.color > 0) host::ApplyTextColor(*text_, font.color);
 }
 
 QSize SourceWindow::sizeHint() const {

@@ -1,6 +1,6 @@
 #include "site/SiteFolder.h"
 
-#include "host/local/LocalFileSystem.h"
+#include "host/local/SafeFile.h"
 
 namespace quillbox::site {
 
@@ -42,8 +42,7 @@ std::optional<Failure> UsableFolder(const std::string& folder) {
 
 // The one place the site's bytes go to disk.
 std::optional<Failure> WriteBytes(const fs::path& file, std::string_view bytes) {
-    host::LocalFileSystem files;
-    return files.writeFile(file.string(), bytes);
+    return host::WriteFileSafely(file.string(), [bytes](ByteSink& sink) { sink.write(bytes); });
 }
 
 }  // namespace

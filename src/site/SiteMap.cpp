@@ -64,6 +64,13 @@ bool SiteMap::IsProcedure(const project::ProcedureRow& row) {
     return !row.key.empty() && !row.name.empty() && row.name.front() != '(';
 }
 
+std::string_view SiteMap::ShownName(const project::ProcedureRow& row) {
+    std::string_view name = row.name;
+    for (const std::string_view keyword : {"Static ", "Sub ", "Function "})
+        if (text::StartsWithIgnoringCase(name, keyword)) name.remove_prefix(keyword.size());
+    return name;
+}
+
 SiteMap::SiteMap(const project::Project& project, const analysis::CandidateTables& candidates) {
     const auto rows = static_cast<std::size_t>(std::max<RowNumber>(project.procedures.rowCount(), 0));
     pageOfRow_.assign(rows + 1, kNoPage);

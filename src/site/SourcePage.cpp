@@ -191,7 +191,7 @@ private:
             if (map_.pageOf(other) == SiteMap::kNoPage) continue;
             const project::ProcedureRow& row = table_.row(other);
             html_ += separator;
-            link(map_.hrefOf(other), row.fileName + ": " + row.name);
+            link(map_.hrefOf(other), row.fileName + ": " + std::string(SiteMap::ShownName(row)));
             separator = ", ";
         }
         if (*separator == '\0') html_ += "none";

@@ -1,5 +1,6 @@
 #include "cli/BatchSession.h"
-#include "cli/Commands.h"
+#include "cli/RunDump.h"
+#include "cli/RunStats.h"
 
 #include "support/ProjectFixture.h"
 

@@ -1,4 +1,4 @@
-#include "cli/Commands.h"
+#include "cli/RunFrx.h"
 #include "frx/FrxFixtures.h"
 #include "frx/Sha1.h"
 #include "support/ProjectFixture.h"

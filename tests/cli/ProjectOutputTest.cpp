@@ -1,6 +1,8 @@
 #include "base/NameAndVersion.h"
 #include "cli/BatchSession.h"
-#include "cli/Commands.h"
+#include "cli/RunDump.h"
+#include "cli/RunStats.h"
+#include "cli/RunReportFile.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -65,3 +67,7 @@ void ExpectSameOutput(const std::string& fixture, const std::string& projectFile
 TEST(ProjectOutput, MakProjectGivesTheSameBytesAsBefore) { ExpectSameOutput("vb3", "INVOICE.MAK"); }
 
 TEST(ProjectOutput, VbpProjectGivesItsExpectedBytes) { ExpectSameOutput("vb6", "Orders.vbp"); }
+
+// Handlers of a form's controls, of module events, of WithEvents variables and of
+// implemented interfaces are event procedures, never removable.
+TEST(ProjectOutput, HandlersOfTheModulesObjectsAreNoCandidates) { ExpectSameOutput("handlers", "Handlers.vbp"); }

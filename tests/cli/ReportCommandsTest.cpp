@@ -161,7 +161,7 @@ TEST(ReportPrintCommand, PrintsAPdfWithTheTitleAndAPageNumberOnEveryPage) {
     const Outcome blocked =
         RunCli(folder, "report linker " + kSample + " -o '" + folder.path().string() + "/stdout/x.pdf'");
     EXPECT_EQ(blocked.exitCode, 1);
-    EXPECT_NE(blocked.err.find("x.pdf cannot be written"), std::string::npos) << blocked.err;
+    EXPECT_NE(blocked.err.find("x.pdf could not be written"), std::string::npos) << blocked.err;
 }
 
 TEST(ReportPrintCommand, RefusesWrongUsage) {

@@ -143,6 +143,13 @@ TEST_F(EyeFrx, SavingWritesTheIconUnchangedAndGraphicsUnderABitmapName) {
     eyeAction("MSave")->trigger();
     EXPECT_EQ(ReadFileBytes(savedMetafile), metafile) << "a metafile keeps its own format";
     EXPECT_TRUE(dialogs.messages().empty());
+
+    const std::string frxBytes = ReadFileBytes(frxPath);
+    dialogs.chooseNextFile(frxPath);  // the picture's own file is not overwritten
+    eyeAction("MSave")->trigger();
+    EXPECT_EQ(ReadFileBytes(frxPath), frxBytes);
+    EXPECT_EQ(dialogs.messageTexts(),
+              (std::vector<std::string>{frxPath + " could not be written: it is one of the command's inputs"}));
 }
 
 TEST_F(EyeFrx, CopyingPutsTheGraphicOnTheClipboard) {

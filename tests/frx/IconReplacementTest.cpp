@@ -90,11 +90,8 @@ public:
                                                    const std::function<void(quillbox::ByteSink&)>& produce) override {
         return files_.writeFileFrom(path, produce);
     }
-    std::optional<quillbox::Failure> replaceFile(std::string_view path, std::string_view bytes) override {
-        return files_.replaceFile(path, bytes);
-    }
-    std::optional<quillbox::Failure> writeAt(std::string_view, std::uint64_t, std::string_view) override {
-        return quillbox::Failure{"No space left on device"};
+    std::optional<quillbox::Failure> writeAt(std::string_view path, std::uint64_t, std::string_view) override {
+        return quillbox::host::CouldNotWrite(path, "No space left on device");
     }
     std::optional<quillbox::Failure> createFolder(std::string_view path) override { return files_.createFolder(path); }
 
@@ -108,5 +105,5 @@ TEST_F(IconReplacementTest, AFailedWriteIsReported) {
     FailingInPlaceWrites failing(files);
     const ReplacementResult result = ReplaceIcon(failing, frx, item(frx, 1), icon);
     EXPECT_EQ(result.outcome, ReplacementOutcome::WriteFailed);
-    EXPECT_EQ(ReplacementMessage(result, frx, icon), "Cannot write " + frx + " (No space left on device).");
+    EXPECT_EQ(ReplacementMessage(result, frx, icon), frx + " could not be written: No space left on device");
 }

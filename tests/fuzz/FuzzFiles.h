@@ -23,7 +23,6 @@ public:
     std::optional<Failure> writeFileFrom(std::string_view, const std::function<void(ByteSink&)>&) override {
         return std::nullopt;
     }
-    std::optional<Failure> replaceFile(std::string_view, std::string_view) override { return std::nullopt; }
     std::optional<Failure> writeAt(std::string_view, std::uint64_t, std::string_view) override { return std::nullopt; }
     std::optional<Failure> createFolder(std::string_view) override { return std::nullopt; }
 

@@ -87,42 +87,12 @@ TEST(LocalFileSystem, OnlyRegularFilesAreReadAndWrittenSoAFifoNeverBlocks) {
     bool read = true;
     EXPECT_FALSE(BlocksOnTheFifo(fifo, O_WRONLY, [&] { read = files.readFile(fifo).has_value(); }));
     EXPECT_FALSE(read);
-    const quillbox::Failure notRegular{"not a regular file"};
     std::optional<quillbox::Failure> written;
     EXPECT_FALSE(BlocksOnTheFifo(fifo, O_RDONLY, [&] { written = files.writeFile(fifo, "x"); }));
-    EXPECT_EQ(written, notRegular);
-    EXPECT_EQ(files.replaceFile(fifo, "x"), notRegular);
+    EXPECT_EQ(written, quillbox::Failure{fifo + " could not be written: not a regular file"});
 
     EXPECT_FALSE(files.readFile("/dev/zero"));
-    EXPECT_EQ(files.writeFile("/dev/null", "x"), notRegular);
-    EXPECT_EQ(files.replaceFile("/dev/null", "x"), notRegular);
     const std::string target = folder.write("real.bas", "code");
     std::filesystem::create_symlink(target, folder.path() / "link.bas");
     EXPECT_EQ(files.readFile((folder.path() / "LINK.BAS").string()), "code");
-}
-
-TEST(LocalFileSystem, ReplaceKeepsTheFilesLinkAndPermissionsAndTakesTheNameAsGiven) {
-    namespace fs = std::filesystem;
-    quillbox::testing::TempFolder folder;
-    const std::string existing = folder.write("Lib/QB_VB.LIB", "old");
-    fs::permissions(existing, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    fs::create_symlink(existing, folder.path() / "link.lib");
-    LocalFileSystem files;
-
-    EXPECT_EQ(files.replaceFile(existing, "new"), std::nullopt);
-    EXPECT_EQ(files.readFile(existing), "new");
-    EXPECT_EQ(fs::status(existing).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(files.replaceFile((folder.path() / "link.lib").string(), "linked"), std::nullopt);
-    EXPECT_TRUE(fs::is_symlink(folder.path() / "link.lib"));
-    EXPECT_EQ(files.readFile(existing), "linked");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "Lib"), {}), 1);
-
-    // A name the user typed in another letter case is a file of its own.
-    EXPECT_EQ(files.replaceFile(folder.path().string() + "/Lib/qb_vb.lib", "other"), std::nullopt);
-    EXPECT_EQ(files.readFile(existing), "linked");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "Lib"), {}), 2);
-
-    EXPECT_EQ(files.replaceFile(folder.path().string() + "/New.LIB", ""), std::nullopt);
-    EXPECT_EQ(files.readFile(folder.path().string() + "/New.LIB"), "");
 }

@@ -93,7 +93,7 @@ TEST(QtPrintSurface, SaysWhyAFileCannotBeWrittenAndKeepsAnUnfinishedOneAway) {
     const QtPrintSurface::Started refused = QtPrintSurface::Begin(blocked.printer);
     EXPECT_EQ(refused.surface, nullptr);
     ASSERT_TRUE(refused.failure);
-    EXPECT_NE(refused.failure->message.find("out.pdf cannot be written"), std::string::npos) << refused.failure->message;
+    EXPECT_NE(refused.failure->message.find("out.pdf could not be written"), std::string::npos) << refused.failure->message;
 
     const std::string pdf = folder.write("old.pdf", "older bytes");
     {

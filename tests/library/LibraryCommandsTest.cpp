@@ -6,6 +6,7 @@
 #include "shell/SourceWindows.h"
 
 #include <QMdiArea>
+#include <filesystem>
 #include <QtTest/QTest>
 
 namespace {
@@ -77,6 +78,7 @@ TEST_F(LibraryCommandsTest, ToLibraryTakesTheChosenSectionAndAsksBeforeOverwriti
 }
 
 TEST_F(LibraryCommandsTest, SavedLibraryOpensAsAModuleWhoseProceduresSaveToTheSameFile) {
+    std::filesystem::create_directories(folders.libraryFolder());  // the dialog starts there once it exists
     openSampleModule();
     toLibrary(2);
     toLibrary(4);
@@ -154,7 +156,7 @@ TEST_F(LibraryCommandsTest, AnEmptyListSavesTheHeaderAndAFailedSaveSaysWhy) {
     const std::string missing = libraryPath("gone/QB_VB.LIB");
     dialogs.chooseNextFile(missing);
     action("mnuSaveLib")->trigger();
-    EXPECT_EQ(dialogs.messageTexts().back(), "File " + missing + " could not be written: No such file or directory");
+    EXPECT_EQ(dialogs.messageTexts().back(), missing + " could not be written: No such file or directory");
     EXPECT_EQ(dialogs.messages().back().title, kProgramTitle);
 }
 

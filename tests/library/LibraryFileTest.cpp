@@ -2,11 +2,9 @@
 
 #include "base/NameAndVersion.h"
 #include "project/SourceReader.h"
+#include "support/FileSizeLimit.h"
 #include "support/ProjectFixture.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 
 namespace {
@@ -71,43 +69,23 @@ TEST_F(LibraryFileTest, SavingOpeningAndAddingAgainGivesTheSameFile) {
     }
 }
 
-// Lets no file grow past a few bytes while it lives, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 TEST_F(LibraryFileTest, AFailedSaveNamesPathAndReasonAndLeavesTheOldFileWhole) {
     const std::string old = kHeader + CrLf({"Sub Old()", "End Sub", "", ""});
     write("QB_VB.LIB", old);
     const LibraryList list = ListOf({{"New", CrLf({"Sub New()", "    ' a line long enough to pass the limit", "End Sub"})}});
     {
-        const FileSizeLimit limit(old.size());
+        const quillbox::testing::FileSizeLimit limit(old.size());
         EXPECT_EQ(SaveLibraryFile(files, path(), list, "Ann Smith"),
-                  Failure{"File " + path() + " could not be written: File too large"});
+                  Failure{path() + " could not be written: File too large"});
     }
     EXPECT_EQ(files.readFile(path()), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);  // no temporary left
 
     const std::string missing = (folder.path() / "gone" / "QB_VB.LIB").string();
     EXPECT_EQ(SaveLibraryFile(files, missing, list, "Ann Smith"),
-              Failure{"File " + missing + " could not be written: No such file or directory"});
+              Failure{missing + " could not be written: No such file or directory"});
     EXPECT_EQ(SaveLibraryFile(files, folder.path().string(), list, "Ann Smith"),
-              Failure{"File " + folder.path().string() + " could not be written: Is a directory"});
+              Failure{folder.path().string() + " could not be written: not a regular file"});
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ TEST_F(ReportCommands, AnUnwritableReportOrANoAnswerMakesNoReport) {
         run(c.menu, Answer::Yes, c.progress);
         ASSERT_EQ(dialogs.messages().size(), asked + 2) << c.menu;  // the question and the failure
         const host::Message& message = dialogs.messages().back();
-        EXPECT_EQ(message.text, "File " + reportPath(c.extension) + " could not be written: Not a directory");
+        EXPECT_EQ(message.text, reportPath(c.extension) + " could not be written: Not a directory");
         EXPECT_EQ(message.title, "QuillBox");
         EXPECT_EQ(message.icon, host::MessageIcon::None);
     }

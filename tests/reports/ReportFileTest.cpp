@@ -51,7 +51,7 @@ TEST(WriteReport, WritesTheBytesOrNamesThePathAndTheReason) {
     const std::optional<Failure> failure = reports::WriteReport(files, blocked, [&](ByteSink&) { built = true; });
     EXPECT_FALSE(built);  // a report that has nowhere to go is not built
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->message, "File " + blocked + " could not be written: Not a directory");
+    EXPECT_EQ(failure->message, blocked + " could not be written: Not a directory");
     EXPECT_EQ(files.readFile(folder.path().string() + "/file"), "x");
 }
 
@@ -67,7 +67,7 @@ TEST(SaveReport, CreatesAMissingFolderAndNamesAFolderThatCannotBe) {
     for (const std::string& unusable : {inTheWay, inTheWay + "/below"}) {
         const reports::SavedReport refused =
             reports::SaveReport(files, unusable, "QuillBox - APP.MAK", "", ".XRF", Bytes("r"));
-        EXPECT_EQ(refused.failure, Failure{"File " + unusable + "/APP.XRF could not be written: Not a directory"});
+        EXPECT_EQ(refused.failure, Failure{unusable + "/APP.XRF could not be written: Not a directory"});
     }
     EXPECT_EQ(files.readFile(inTheWay), "x");
 }

@@ -85,7 +85,7 @@ TEST_F(ReportPrinting, SaysWhyNothingWasPrinted) {
 
     dialogs.chooseNextFile((folder.path() / "no folder" / "x.pdf").string());
     action("mnuPrintCodeLinker")->trigger();
-    EXPECT_NE(dialogs.messageTexts().back().find("x.pdf cannot be written"), std::string::npos);
+    EXPECT_NE(dialogs.messageTexts().back().find("x.pdf could not be written"), std::string::npos);
 
     reportScreen(".XRF")->close();
     const std::size_t fileDialogs = dialogs.fileRequests().size();

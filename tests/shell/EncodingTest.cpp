@@ -4,7 +4,7 @@
 #include "host/qtkit/CodeEncoding.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
-#include "shell/TypedSearch.h"
+#include "find/TypedSearch.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -119,7 +119,7 @@ TEST(TypedSearch, TheSelectionCountsShownCharacters) {
         {"' \xe6\x97\xa5\xe6\x9c\xac\r\nx = 1", "X", 5, 1},               // UTF-8: three bytes a character
     };
     for (const Case& c : cases) {
-        const shell::ShownSpan span = shell::TypedHitSelection(c.code, QString::fromUtf8(c.typed));
+        const find::ShownSpan span = find::TypedHitSelection(c.code, QString::fromUtf8(c.typed));
         EXPECT_EQ(span.start, c.start) << c.typed;
         EXPECT_EQ(span.length, c.length) << c.typed;
     }

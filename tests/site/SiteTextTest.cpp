@@ -104,3 +104,37 @@ TEST(SiteText, ADeeplyNestedDescriptionIsReadWithoutExhaustingTheStack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SiteText, NamesLinkToTheirDefinitionsAndCodeIsColoured) {
+    const TempFolder folder;
+    const fs::path site = folder.path() / "site";
+    ASSERT_EQ(RunCli(folder, "site " + quillbox::testing::kSampleProject + " -o '" + site.string() + "'").exitCode, 0);
+    const std::string form = ReadFileBytes(site / "frmMain.frm.html");
+    const char* expected[] = {
+        // a procedure of another module, a constant of another module, a procedure of the form
+        "<a href=\"Inventory.bas.html#p-LoadStock\">LoadStock</a> App.Path &amp; <span class=\"s\">&quot;\\&quot;</span> "
+        "&amp; <a href=\"Inventory.bas.html#declarations\">STOCK_FILE</a>",
+        "<span class=\"ln\" id=\"L56\">56</span>    <a href=\"frmMain.frm.html#p-RefreshList\">RefreshList</a>\n",
+        // a procedure's own name in its header is no link; keywords, comments, numbers are coloured
+        "<span class=\"k\">Private</span> <span class=\"k\">Sub</span> Form_Load()",
+        "<span class=\"c\">&#39; Fill the list from the stock file</span>",
+        "&gt; <span class=\"n\">0</span> <span class=\"k\">Then</span>",
+        // Called from and Calls, both ways
+        "<p class=\"refs\">Calls: <a href=\"frmMain.frm.html#p-RefreshList\">frmMain.frm: RefreshList</a>, "
+        "<a href=\"Inventory.bas.html#p-LoadStock\">Inventory.bas: LoadStock</a></p>",
+        // the control tree links each control to its event procedures
+        "<li><span class=\"type\">VB.CommandButton</span> cmdAdd: <a href=\"#p-cmdAdd_Click\">cmdAdd_Click</a></li>",
+        "<img src=\"pictures/frmMain.frm-1.ico\" alt=\"Icon 1 (ICO, 766 bytes)\">",
+    };
+    for (const char* part : expected) EXPECT_NE(form.find(part), std::string::npos) << part;
+    const std::string module = ReadFileBytes(site / "Inventory.bas.html");
+    EXPECT_NE(module.find("Called from: <a href=\"frmMain.frm.html#p-Form_Load\">frmMain.frm: Form_Load</a>"),
+              std::string::npos);
+    const std::string advice = ReadFileBytes(site / "advice.html");
+    EXPECT_NE(advice.find("<td>Declare</td><td><a href=\"frmMain.frm.html#advice-"), std::string::npos);
+    EXPECT_NE(advice.find("\">GetSysColor</a></td><td>frmMain.frm</td>"), std::string::npos) << "named as written";
+}
+
+}  // namespace

@@ -104,7 +104,7 @@ public:
             std::string N = project::NameOfKey(key(r));
             if (Trim(N).empty() || InStr(N, "declarations)") > 0) continue;
             N = StripSuffix(DropKeywords(N));
-            if (project::IsEventProcedure(N) || Trim(N).empty()) continue;
+            if (project::IsEventProcedure(N) || project_.procedures.row(r).objectEvent || Trim(N).empty()) continue;
             N = UCase(N);
             std::int64_t rows = 0;
             for (RowNumber j = 1; j <= rowCount_; ++j)

@@ -1,6 +1,7 @@
 #include "host/local/LocalFileSystem.h"
 
 #include "base/Text.h"
+#include "host/local/SafeFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -48,7 +49,6 @@ std::unordered_map<std::string, std::string> ListFolder(const fs::path& folder) 
 }
 
 constexpr std::size_t kReadChunk = 64 * 1024;
-constexpr const char* kNotRegular = "not a regular file";
 
 // An open file descriptor, closed with the object.
 class OpenFile {
@@ -83,71 +83,13 @@ private:
     std::size_t size_ = 0;
 };
 
-bool WriteAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written == 0) errno = EIO;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // Writes the bytes at the file's position, flushes them to the disk and closes the file;
 // a failure names the first reason.
-std::optional<Failure> WriteThroughAndClose(OpenFile& file, std::string_view bytes) {
-    std::optional<Failure> failure;
-    if (!WriteAll(file.descriptor(), bytes) || ::fsync(file.descriptor()) != 0) failure = Failure{std::strerror(errno)};
-    std::optional<Failure> closed = file.close();
-    return failure ? failure : closed;
-}
-
-// Writes each piece through; after the first error it only keeps the reason.
-class FileSink final : public ByteSink {
-public:
-    explicit FileSink(int descriptor) : descriptor_(descriptor) {}
-
-    void write(std::string_view bytes) override {
-        if (!failure_ && !WriteAll(descriptor_, bytes)) failure_ = Failure{std::strerror(errno)};
-    }
-    const std::optional<Failure>& failure() const { return failure_; }
-
-private:
-    int descriptor_;
-    std::optional<Failure> failure_;
-};
-
-// The file a write to path goes to, with a link followed to the file it names; a failure
-// when that is something other than a regular file (a FIFO would block, a device or a
-// folder is no file to replace).
-std::optional<Failure> WritableTarget(fs::path path, fs::path& target) {
-    target = std::move(path);
-    std::error_code error;
-    if (fs::is_symlink(fs::symlink_status(target, error))) {
-        fs::path linked = fs::canonical(target, error);
-        if (!error) target = std::move(linked);
-    }
-    struct stat status {};
-    if (::stat(target.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return std::nullopt;
-    return Failure{S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : kNotRegular};
-}
-
-// A new, exclusively created file in the folder of target, with the permissions of the
-// file it replaces (or the usual ones for a new file). -1 when none can be made.
-int CreateTemporaryBeside(const fs::path& target, fs::path& temporary) {
-    struct stat existing {};
-    const bool replacing = ::stat(target.c_str(), &existing) == 0;
-    const mode_t mode = replacing ? (existing.st_mode & 07777) : 0666;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target;
-        temporary.replace_filename("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                                   std::to_string(attempt) + ".tmp");
-        const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (descriptor >= 0 && replacing) ::fchmod(descriptor, mode);  // the umask applies to new files only
-        if (descriptor >= 0 || errno != EEXIST) return descriptor;
-    }
-    return -1;
+std::optional<std::string> WriteThroughAndClose(OpenFile& file, std::string_view bytes) {
+    std::optional<std::string> failure;
+    if (!WriteAll(file.descriptor(), bytes) || ::fsync(file.descriptor()) != 0) failure = std::strerror(errno);
+    if (std::optional<Failure> closed = file.close(); closed && !failure) failure = closed->message;
+    return failure;
 }
 
 }  // namespace
@@ -230,44 +172,21 @@ bool LocalFileSystem::exists(std::string_view path) const {
 
 std::optional<Failure> LocalFileSystem::writeFileFrom(std::string_view path,
                                                      const std::function<void(ByteSink&)>& produce) {
-    // The path is the user's, written as given; only paths read from project files are
-    // resolved. Truncating waits until the file is known to be a regular one: a FIFO
-    // without a reader refuses to open at all, one with a reader is seen once open.
-    fs::path target;
-    if (std::optional<Failure> failure = WritableTarget(std::string(path), target)) return failure;
-    OpenFile file(::open(target.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
-    if (!file.isOpen()) return Failure{std::strerror(errno)};
-    if (!file.isRegular()) return Failure{kNotRegular};
-    if (::ftruncate(file.descriptor(), 0) != 0) return Failure{std::strerror(errno)};
-    FileSink sink(file.descriptor());
-    produce(sink);
-    if (sink.failure()) return sink.failure();
-    return file.close();
-}
-
-std::optional<Failure> LocalFileSystem::replaceFile(std::string_view path, std::string_view bytes) {
-    // The path is the user's, written as given, as writeFileFrom does.
-    fs::path target;
-    if (std::optional<Failure> failure = WritableTarget(std::string(path), target)) return failure;
-    fs::path temporary;
-    OpenFile file(CreateTemporaryBeside(target, temporary));
-    if (!file.isOpen()) return Failure{std::strerror(errno)};
-    std::optional<Failure> failure = WriteThroughAndClose(file, bytes);
-    if (!failure && ::rename(temporary.c_str(), target.c_str()) != 0) failure = Failure{std::strerror(errno)};
-    if (failure) ::unlink(temporary.c_str());
-    return failure;
+    // The path is the user's, written as given; only paths read from project files are resolved.
+    return WriteFileSafely(std::string(path), produce);
 }
 
 std::optional<Failure> LocalFileSystem::writeAt(std::string_view path, std::uint64_t offset, std::string_view bytes) {
     const std::optional<fs::path> target = resolve(path);
     std::error_code error;
-    if (!target || !fs::is_regular_file(*target, error)) return Failure{"the file does not exist"};
+    if (!target || !fs::is_regular_file(*target, error)) return CouldNotWrite(path, "the file does not exist");
     if (offset + bytes.size() > fs::file_size(*target, error) || error)
-        return Failure{"the bytes would run past the end of the file"};
+        return CouldNotWrite(path, "the bytes would run past the end of the file");
     OpenFile file(::open(target->c_str(), O_WRONLY | O_CLOEXEC));
-    if (!file.isOpen()) return Failure{std::strerror(errno)};
-    if (::lseek(file.descriptor(), static_cast<off_t>(offset), SEEK_SET) < 0) return Failure{std::strerror(errno)};
-    return WriteThroughAndClose(file, bytes);
+    if (!file.isOpen()) return CouldNotWrite(path, std::strerror(errno));
+    if (::lseek(file.descriptor(), static_cast<off_t>(offset), SEEK_SET) < 0) return CouldNotWrite(path, std::strerror(errno));
+    if (std::optional<std::string> failure = WriteThroughAndClose(file, bytes)) return CouldNotWrite(path, *failure);
+    return std::nullopt;
 }
 
 std::optional<Failure> LocalFileSystem::createFolder(std::string_view path) {

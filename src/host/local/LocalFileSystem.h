@@ -12,15 +12,15 @@ namespace quillbox::host {
 // The files of this machine. Project files written on Windows name their sources with
 // "\" and in any letter case: "\" and "/" both separate components, and a component
 // that does not exist as written is looked up ignoring ASCII letter case. writeFileFrom
-// and replaceFile take the path as the user gave it; writeAt changes a file found as a
-// read would find it. Only regular files (symbolic links followed) are read or written.
+// takes the path as the user gave it and writes through SafeFile; writeAt changes a file
+// found as a read would find it. Only regular files (symbolic links followed) are read
+// or written.
 class LocalFileSystem final : public FileSystem {
 public:
     std::optional<std::string> readFile(std::string_view path) const override;
     std::optional<std::string> readStart(std::string_view path, std::size_t maxBytes) const override;
     bool exists(std::string_view path) const override;
     std::optional<Failure> writeFileFrom(std::string_view path, const std::function<void(ByteSink&)>& produce) override;
-    std::optional<Failure> replaceFile(std::string_view path, std::string_view bytes) override;
     std::optional<Failure> writeAt(std::string_view path, std::uint64_t offset, std::string_view bytes) override;
     std::optional<Failure> createFolder(std::string_view path) override;
 

@@ -1,5 +1,6 @@
 #include "host/qt/QtPrintSurface.h"
 
+#include "host/local/SafeFile.h"
 #include "host/qtkit/CodeEncoding.h"
 #include "host/qtkit/Windows1252.h"
 
@@ -8,11 +9,9 @@
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QRawFont>
-#include <QTemporaryFile>
+#include <QPdfWriter>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace quillbox::host {
 
@@ -47,40 +46,67 @@ QString PrinterName(const QPrinter& printer) {
 
 }  // namespace
 
+// A PDF file written through SafeFile: every byte Qt's PDF writer sends is checked.
+class QtPrintSurface::PdfFile {
+public:
+    explicit PdfFile(const QPrinter& printer) : file_(printer.outputFileName().toStdString()), device_(file_), writer_(&device_) {
+        writer_.setResolution(kDotsPerInch);
+        writer_.setPageLayout(printer.pageLayout());
+        writer_.setTitle(printer.docName());
+        writer_.setCreator(printer.creator());
+    }
+    SafeFile& file() { return file_; }
+    QPdfWriter& writer() { return writer_; }
+
+private:
+    // Hands what is written to the file; a failed write answers -1, as a full disk does.
+    class Device final : public QIODevice {
+    public:
+        explicit Device(SafeFile& file) : file_(file) { open(QIODevice::WriteOnly); }
+
+    protected:
+        qint64 readData(char*, qint64) override { return -1; }
+        qint64 writeData(const char* data, qint64 size) override {
+            file_.write(std::string_view(data, static_cast<std::size_t>(size)));
+            return file_.failure() ? -1 : size;
+        }
+
+    private:
+        SafeFile& file_;
+    };
+
+    SafeFile file_;
+    Device device_;
+    QPdfWriter writer_;
+};
+
 QtPrintSurface::Started QtPrintSurface::Begin(QPrinter& printer) {
     printer.setResolution(kDotsPerInch);
-    std::unique_ptr<QTemporaryFile> pdf;
+    std::unique_ptr<PdfFile> pdf;
     std::string pdfPath;
     if (printer.outputFormat() == QPrinter::PdfFormat) {
-        const QFileInfo target(printer.outputFileName());
-        pdfPath = target.absoluteFilePath().toStdString();
-        pdf = std::make_unique<QTemporaryFile>(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
-        if (!pdf->open())
-            return {nullptr, Failure{target.filePath().toStdString() + " cannot be written: " + pdf->errorString().toStdString()}};
-        pdf->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                            QFileDevice::ReadOther);
-        pdf->close();
-        printer.setOutputFileName(pdf->fileName());
+        pdf = std::make_unique<PdfFile>(printer);
+        if (pdf->file().failure()) return {nullptr, pdf->file().failure()};
+        pdfPath = QFileInfo(printer.outputFileName()).absoluteFilePath().toStdString();
     }
     std::unique_ptr<QtPrintSurface> surface(new QtPrintSurface(printer, std::move(pdf), pdfPath));
-    if (!surface->painter_.begin(&printer)) {
-        if (surface->pdf_) printer.setOutputFileName(QString::fromStdString(pdfPath));
+    if (!surface->painter_.begin(&surface->device_)) {
         const QString what = surface->pdf_ ? QString::fromStdString(pdfPath) : PrinterName(printer);
         return {nullptr, Failure{"Printing to " + what.toStdString() + " could not start."}};
     }
-    surface->dpi_ = printer.logicalDpiX();
+    surface->dpi_ = surface->device_.logicalDpiX();
     return {std::move(surface), std::nullopt};
 }
 
-QtPrintSurface::QtPrintSurface(QPrinter& printer, std::unique_ptr<QTemporaryFile> pdf, std::string pdfPath)
-    : printer_(printer), pdf_(std::move(pdf)), pdfPath_(std::move(pdfPath)) {}
+QtPrintSurface::QtPrintSurface(QPrinter& printer, std::unique_ptr<PdfFile> pdf, std::string pdfPath)
+    : device_(pdf ? static_cast<QPagedPaintDevice&>(pdf->writer()) : printer), pdf_(std::move(pdf)),
+      pdfPath_(std::move(pdfPath)) {}
 
 QtPrintSurface::~QtPrintSurface() {
     if (!finished_ && painter_.isActive()) painter_.end();
-    if (pdf_) printer_.setOutputFileName(QString::fromStdString(pdfPath_));
 }
 
-double QtPrintSurface::rightEdge() const { return printer_.pageLayout().paintRect(QPageLayout::Inch).width(); }
+double QtPrintSurface::rightEdge() const { return device_.pageLayout().paintRect(QPageLayout::Inch).width(); }
 
 const QtPrintSurface::Face& QtPrintSurface::face(const PrintFont& font) const {
     const auto key = std::make_tuple(font.name, font.size, font.bold, font.italic, font.underline);
@@ -132,7 +158,7 @@ void QtPrintSurface::drawLine(double x1, double y1, double x2, double y2) {
 }
 
 void QtPrintSurface::startPage() {
-    if (!printer_.newPage() && !failure_) failure_ = Failure{"The printer refused a new page."};
+    if (!device_.newPage() && !failure_) failure_ = Failure{"The printer refused a new page."};
 }
 
 void QtPrintSurface::finish() {
@@ -140,15 +166,7 @@ void QtPrintSurface::finish() {
     finished_ = true;
     if (!painter_.end() && !failure_) failure_ = Failure{"The printer could not finish the document."};
     if (!pdf_) return;
-    printer_.setOutputFileName(QString::fromStdString(pdfPath_));
-    if (failure_) return;  // the temporary file goes; an older file of that name stays
-    std::error_code error;
-    std::filesystem::rename(pdf_->fileName().toStdString(), pdfPath_, error);
-    if (error) {
-        failure_ = Failure{pdfPath_ + " cannot be written: " + error.message()};
-        return;
-    }
-    pdf_->setAutoRemove(false);
+    if (!failure_) failure_ = pdf_->file().commit();  // else the file goes with the surface; an older one stays
 }
 
 double QtPrintSurface::measure(std::string_view text, const PrintFont& font) const {

@@ -14,16 +14,16 @@
 #include <string>
 #include <tuple>
 
+class QPagedPaintDevice;
 class QPrinter;
-class QTemporaryFile;
 
 namespace quillbox::host {
 
 // A print surface that paints on a QPrinter at 1440 dpi, where a font's widths are its
 // design widths. Texts are bytes decoded as the windows show code (CodeEncoding.h); in
 // the font "Symbol" they are Windows-1252 and byte 222 is the double arrow, drawn from a
-// font that has it. A PDF is painted into a temporary file next to its name and takes
-// the name only when the document ends complete.
+// font that has it. A printer set to PDF output is painted into that file through
+// SafeFile: the file takes the name only when the document ends complete and on disk.
 class QtPrintSurface final : public PrintSurface {
 public:
     struct Started;
@@ -59,15 +59,17 @@ private:
         bool symbol = false;
     };
 
-    QtPrintSurface(QPrinter& printer, std::unique_ptr<QTemporaryFile> pdf, std::string pdfPath);
+    class PdfFile;
+
+    QtPrintSurface(QPrinter& printer, std::unique_ptr<PdfFile> pdf, std::string pdfPath);
     const Face& face(const PrintFont& font) const;
     // The text as drawn: decoded, without CR and LF, tabs as spaces.
     QString shown(std::string_view text, bool symbol) const;
 
-    QPrinter& printer_;
+    QPagedPaintDevice& device_;  // the printer, or the PDF file's writer
     QPainter painter_;
     double dpi_ = 1440;
-    std::unique_ptr<QTemporaryFile> pdf_;
+    std::unique_ptr<PdfFile> pdf_;
     std::string pdfPath_;
     std::optional<Failure> failure_;
     bool finished_ = false;

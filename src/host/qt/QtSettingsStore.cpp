@@ -1,9 +1,10 @@
 #include "host/qt/QtSettingsStore.h"
 
+#include "host/local/SafeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace quillbox::host {
@@ -33,11 +34,8 @@ std::string QtSettingsStore::read(std::string_view section, std::string_view key
 void QtSettingsStore::write(std::string_view section, std::string_view key, std::string_view value) {
     ini_.set(section, key, value);
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return;
     const std::string text = ini_.text();
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    file.commit();
+    WriteFileSafely(path_.toStdString(), [&text](ByteSink& file) { file.write(text); });
 }
 
 }  // namespace quillbox::host

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/Failure.h"
+#include "host/PrintSurface.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace quillbox::cli {
+
+// A PDF file being printed.
+class PdfDocument {
+public:
+    virtual ~PdfDocument() = default;
+    virtual host::PrintSurface& surface() = 0;
+    // After the document ended: why the file did not come out whole, if it did not.
+    virtual std::optional<Failure> failure() const = 0;
+};
+// The document for a path, or why it cannot start.
+using PdfOpener = std::function<std::variant<std::unique_ptr<PdfDocument>, Failure>(const std::string& path)>;
+// The PDF output of this build (Qt's, loaded by the first PDF asked for).
+PdfOpener PdfOutput();
+// Qt's PDF output itself, for a program that links Qt anyway; the PDF module's entry.
+PdfOpener QtPdfOutput();
+
+}  // namespace quillbox::cli

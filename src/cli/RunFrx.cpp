@@ -1,0 +1,144 @@
+#include "cli/RunFrx.h"
+#include "cli/Json.h"
+#include "frx/FrxFile.h"
+#include "frx/IconReplacement.h"
+#include "frx/PictureKind.h"
+#include "frx/Sha1.h"
+#include "host/local/LocalFileSystem.h"
+#include "host/local/SafeFile.h"
+
+#include <charconv>
+#include <ostream>
+
+namespace quillbox::cli {
+
+namespace {
+
+constexpr std::string_view kInvalidPicture = "Invalid picture format";
+
+void WriteListEntries(JsonWriter& json, const frx::FrxListing& listing, frx::FrxList list) {
+    json.beginArray();
+    for (const frx::ListEntry& entry : frx::ListEntries(listing, list)) {
+        json.beginObject();
+        json.key("text");
+        json.value(entry.text);
+        json.key("position");
+        json.value(static_cast<std::int64_t>(entry.item.position));
+        json.endObject();
+    }
+    json.endArray();
+}
+
+std::string ListingJson(const frx::FrxFile& file) {
+    JsonWriter json(JsonWriter::Style::Spaced);
+    json.beginObject();
+    json.key("layout");
+    json.value(frx::LayoutName(file.listing.layout));
+    json.key("icons");
+    WriteListEntries(json, file.listing, frx::FrxList::Icons);
+    json.key("graphics");
+    WriteListEntries(json, file.listing, frx::FrxList::Graphics);
+    json.key("pictures");
+    json.beginArray();
+    for (const frx::FrxItem& item : file.listing.items) {
+        const std::optional<std::string_view> bytes = frx::PictureBytes(file.bytes, item);
+        json.beginObject();
+        json.key("position");
+        json.value(static_cast<std::int64_t>(item.position));
+        json.key("kind");
+        json.value(frx::PictureKindName(bytes ? frx::KindOfPicture(*bytes) : frx::PictureKind::Invalid));
+        json.key("size");
+        if (item.declaredSize) json.value(static_cast<std::int64_t>(*item.declaredSize));
+        else json.null();
+        json.key("sha1");
+        if (bytes) json.value(frx::Sha1Hex(*bytes));
+        else json.null();
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    return json.text();
+}
+
+int Fail(std::ostream& err, std::string_view message) {
+    err << message << '\n';
+    return 1;
+}
+
+int Extract(const FrxRequest& request, const frx::FrxFile& file, const frx::FrxItem& item, std::ostream& out,
+            std::ostream& err) {
+    const std::optional<std::string_view> bytes = frx::PictureBytes(file.bytes, item);
+    if (!bytes || frx::KindOfPicture(*bytes) == frx::PictureKind::Invalid) return Fail(err, kInvalidPicture);
+    if (!request.output) {
+        out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+        out.flush();
+        return out ? 0 : 1;
+    }
+    std::optional<Failure> failure = host::OutputOverInput(*request.output, {request.path});
+    host::LocalFileSystem files;
+    if (!failure) failure = files.writeFile(*request.output, *bytes);
+    if (failure) return Fail(err, failure->message);
+    return 0;
+}
+
+std::optional<std::uint64_t> ParsePosition(const std::string& word) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || value == 0) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::variant<FrxRequest, std::string> ParseFrxRequest(const std::vector<std::string>& operands) {
+    if (operands.empty()) return "frx needs list, extract or replace-icon";
+    FrxRequest request;
+    std::vector<std::string> rest(operands.begin() + 1, operands.end());
+    const std::string& action = operands.front();
+    std::size_t wanted = 0;
+    if (action == "list") {
+        request.action = FrxRequest::Action::List, wanted = 1;
+    } else if (action == "extract") {
+        request.action = FrxRequest::Action::Extract, wanted = 2;
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            if (rest[i] != "-o") continue;
+            if (i + 1 == rest.size()) return "-o needs a value";
+            request.output = rest[i + 1];
+            rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i), rest.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+            break;
+        }
+    } else if (action == "replace-icon") {
+        request.action = FrxRequest::Action::ReplaceIcon, wanted = 3;
+    } else {
+        return "unknown frx action '" + action + "'";
+    }
+    if (rest.size() != wanted) return "frx " + action + " needs " + (wanted == 1 ? "FILE" : wanted == 2 ? "FILE POSITION" : "FILE POSITION ICON");
+    request.path = rest[0];
+    if (wanted >= 2) {
+        const std::optional<std::uint64_t> position = ParsePosition(rest[1]);
+        if (!position) return "POSITION must be a whole number from 1 on, not '" + rest[1] + "'";
+        request.position = *position;
+    }
+    if (wanted == 3) request.iconPath = rest[2];
+    return request;
+}
+
+int RunFrx(const FrxRequest& request, std::ostream& out, std::ostream& err) {
+    host::LocalFileSystem files;
+    const std::optional<frx::FrxFile> file = frx::OpenFrxFile(files, request.path);
+    if (!file) return Fail(err, "Cannot read " + request.path + ".");
+    if (request.action == FrxRequest::Action::List) {
+        out << ListingJson(*file) << '\n';
+        return out ? 0 : 1;
+    }
+    const std::optional<frx::FrxItem> item = file->itemAt(request.position);
+    if (!item) return Fail(err, "No picture is listed at position " + std::to_string(request.position) + ".");
+    if (request.action == FrxRequest::Action::Extract) return Extract(request, *file, *item, out, err);
+    if (item->list != frx::FrxList::Icons) return Fail(err, "No icon selected");
+    const frx::ReplacementResult result = frx::ReplaceIcon(files, request.path, *item, request.iconPath);
+    if (result.outcome != frx::ReplacementOutcome::Replaced)
+        return Fail(err, frx::ReplacementMessage(result, request.path, request.iconPath));
+    return 0;
+}
+
+}  // namespace quillbox::cli

@@ -1,0 +1,104 @@
+#include "cli/RunReportFile.h"
+
+#include "analysis/CounselReport.h"
+#include "analysis/CounselRun.h"
+#include "base/Text.h"
+#include "cli/BatchSession.h"
+#include "cli/FinishOutput.h"
+#include "host/local/SafeFile.h"
+#include "reports/ReportFile.h"
+#include "xref/CrossReference.h"
+
+#include <functional>
+#include <ostream>
+
+namespace quillbox::cli {
+
+namespace {
+
+// Writes each piece to a stream.
+class StreamSink final : public ByteSink {
+public:
+    explicit StreamSink(std::ostream& out) : out_(out) {}
+    void write(std::string_view bytes) override { out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); }
+
+private:
+    std::ostream& out_;
+};
+
+// What a command writes: the report of the project, into the sink, as it is built.
+using ReportMaker = std::function<void(const project::Project&, const host::FileSystem&, ByteSink&)>;
+
+// Opens the path as dump does and sends the report's bytes to the output file or out.
+int WriteReportOf(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err,
+                  const ReportMaker& makeReport) {
+    session.open(options.path);
+    if (session.pathUnreadable()) return session.reportFailures(err);
+    const int loaded = session.reportFailures(err);
+    host::LocalFileSystem files;
+    const auto writeReport = [&](ByteSink& sink) { makeReport(session.project(), files, sink); };
+    if (!options.output) {
+        StreamSink sink(out);
+        writeReport(sink);
+        return FinishOutput(out, err, loaded);
+    }
+    std::optional<Failure> failure = host::OutputOverInput(*options.output, session.inputPaths());
+    if (!failure) failure = reports::WriteReport(files, *options.output, writeReport);
+    if (failure) {
+        err << failure->message << '\n';
+        return 1;
+    }
+    return loaded;
+}
+
+}  // namespace
+
+std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<std::string>& operands, bool withTime) {
+    ReportOptions options;
+    const reports::ReportStamp now = reports::CurrentStamp();
+    options.stamp = now;
+    std::optional<std::string> path;
+    for (std::size_t i = 0; i < operands.size(); ++i) {
+        const std::string& word = operands[i];
+        const bool takesValue = word == "--date" || word == "-o" || (withTime && word == "--time");
+        if (!takesValue) {
+            if (!word.empty() && word.front() == '-' && word != "-") return "unknown option '" + word + "'";
+            if (path) return "only one PATH may be given";
+            path = word;
+            continue;
+        }
+        if (i + 1 == operands.size()) return word + " needs a value";
+        const std::string& value = operands[++i];
+        if (word == "--date") {
+            if (!reports::IsReportDate(value)) return "--date wants MM-DD-YYYY, not '" + value + "'";
+            options.stamp.date = value;
+        } else if (word == "--time") {
+            if (!reports::IsReportTime(value)) return "--time wants HH:MM, not '" + value + "'";
+            options.stamp.time = value;
+        } else {
+            options.output = value;
+        }
+    }
+    if (!path) return "a PATH is needed";
+    if (text::TrimBlanks(*path).empty()) return "a PATH is empty";
+    options.path = *path;
+    return options;
+}
+
+int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err) {
+    return WriteReportOf(session, options, out, err,
+                         [&](const project::Project& project, const host::FileSystem& files, ByteSink& sink) {
+                             analysis::CounselProgress silent;
+                             sink.write(analysis::CounselFileBytes(
+                                 analysis::RunCounsel(project, files, options.stamp, silent).report));
+                         });
+}
+
+int RunLinker(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err) {
+    return WriteReportOf(session, options, out, err, [&](const project::Project& project, const host::FileSystem&, ByteSink& sink) {
+        xref::LinkerProgress silent;
+        xref::WriteCrossReference(project, options.stamp.date, silent, sink);
+    });
+}
+
+}  // namespace quillbox::cli

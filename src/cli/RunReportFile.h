@@ -1,0 +1,31 @@
+#pragma once
+
+#include "reports/ReportStamp.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace quillbox::cli {
+
+class BatchSession;
+
+// The operands of counsel and linker: PATH [--date MM-DD-YYYY] [--time HH:MM] [-o FILE].
+struct ReportOptions {
+    std::string path;
+    reports::ReportStamp stamp;         // now, unless given
+    std::optional<std::string> output;  // standard output when absent
+};
+
+// The options, or the reason they are wrong. --time is an option only withTime.
+std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<std::string>& operands, bool withTime);
+
+// counsel and linker open the path in session, a fresh one, and write exactly what the
+// ".OPT" / ".XRF" file would receive. The exit code: 0 done, 1 the path could not be read
+// (nothing is written then) or the output not written.
+int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err);
+int RunLinker(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace quillbox::cli

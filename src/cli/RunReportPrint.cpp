@@ -1,0 +1,58 @@
+#include "cli/RunReportPrint.h"
+
+#include "analysis/CounselRun.h"
+#include "analysis/CounselTexts.h"
+#include "cli/BatchSession.h"
+#include "cli/PrintLayoutOrPdf.h"
+#include "host/EventPump.h"
+#include "reports/ReportPrinter.h"
+#include "xref/CrossReference.h"
+#include "xref/LinkerTexts.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace quillbox::cli {
+
+std::variant<ReportPrintOptions, std::string> ParseReportPrintOptions(const std::vector<std::string>& operands) {
+    if (operands.empty() || (operands.front() != "counsel" && operands.front() != "linker"))
+        return std::string("the first operand is counsel or linker");
+    ReportPrintOptions options;
+    options.counsel = operands.front() == "counsel";
+    std::vector<std::string> rest(operands.begin() + 1, operands.end());
+    const auto layout = std::remove(rest.begin(), rest.end(), "--layout");
+    const bool withLayout = layout != rest.end();
+    rest.erase(layout, rest.end());
+    auto parsed = ParseReportOptions(rest, /*withTime=*/true);  // the cross reference has no time to set
+    if (const std::string* why = std::get_if<std::string>(&parsed)) return *why;
+    options.report = std::get<ReportOptions>(parsed);
+    if (withLayout == options.report.output.has_value()) return std::string("give either -o FILE.pdf or --layout");
+    return options;
+}
+
+int RunReportPrint(const ReportPrintOptions& options, const PdfOpener& openPdf, std::ostream& out,
+                   std::ostream& err) {
+    BatchSession session;
+    session.open(options.report.path);
+    if (session.pathUnreadable()) return session.reportFailures(err);
+    const project::Project& project = session.project();
+    std::string report;
+    if (options.counsel) {
+        host::LocalFileSystem files;
+        analysis::CounselProgress silent;
+        report = analysis::RunCounsel(project, files, options.report.stamp, silent).report;
+    } else {
+        xref::LinkerProgress silent;
+        report = xref::BuildCrossReference(project, options.report.stamp.date, silent);
+    }
+    const reports::ReportPrintKind& kind = options.counsel ? analysis::counsel::kPrintKind : xref::linker::kPrintKind;
+    const std::vector<std::string_view> texts{report};
+    reports::PrintState state;
+    host::EventPump idle;  // no window to repaint, no one to cancel
+    const auto print = [&](host::PrintSurface& surface) {
+        reports::PrintReports(kind, project.info.title, texts, state, [&] { return &surface; }, idle);
+    };
+    return PrintLayoutOrPdf(options.report.output, session.inputPaths(), openPdf, print, out, err);
+}
+
+}  // namespace quillbox::cli

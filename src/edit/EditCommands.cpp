@@ -1,0 +1,33 @@
+#include "edit/EditCommands.h"
+
+#include "shell/SourceWindow.h"
+#include "edit/TextPaneEdits.h"
+#include "shell/ToolHost.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+
+namespace quillbox::edit {
+
+EditCommands::EditCommands(shell::ToolHost& host, const shell::Services& services) : QObject(&host.parentWindow()), host_(host) {
+    host::Clipboard& clipboard = services.clipboard;
+    host::Dialogs& dialogs = services.dialogs;
+    onItems({"mnuEditUndo"}, [&dialogs](QPlainTextEdit& pane) { UndoLastEdit(pane, dialogs); });
+    onItems({"MenuKnip", "mnuTextCut"}, [&clipboard](QPlainTextEdit& pane) { CutToClipboard(pane, clipboard); });
+    onItems({"MenuKopie", "mnuTextCopy"}, [&clipboard](QPlainTextEdit& pane) { CopyToClipboard(pane, clipboard); });
+    onItems({"MenuPlak", "mnuTextPaste"},
+            [&clipboard, &dialogs](QPlainTextEdit& pane) { PasteFromClipboard(pane, clipboard, dialogs); });
+    onItems({"mnuSelectAll", "mnuTextSelectAll"}, SelectAllText);
+    // A source pane gets the focus only in the active child window.
+    host.onSourceWindowActivated(*this, [](shell::SourceWindow& source) { RouteEditKeysToMenus(source.text()); });
+}
+
+template <typename Edit>
+void EditCommands::onItems(std::initializer_list<const char*> items, Edit edit) {
+    for (const char* item : items)
+        connect(&host_.action(item), &QAction::triggered, this, [this, edit] {
+            if (shell::SourceWindow* active = host_.activeSourceWindow()) edit(active->text());
+        });
+}
+
+}  // namespace quillbox::edit

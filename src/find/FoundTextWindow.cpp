@@ -1,0 +1,101 @@
+#include "find/FoundTextWindow.h"
+
+#include "host/qtkit/ShownText.h"
+#include "find/TypedSearch.h"
+#include "shell/PlaceArithmetic.h"
+#include "edit/TextPaneEdits.h"
+#include "shell/WindowPlaces.h"
+
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+namespace quillbox::find {
+
+namespace {
+
+QAction* Item(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QMenu* Menu(QMenuBar* bar, const char* name, const QString& caption) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+}  // namespace
+
+FoundTextWindow::FoundTextWindow(host::Clipboard& clipboard, host::Dialogs& dialogs, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Tool) {
+    setObjectName("Form6");
+    setWindowTitle("Found text");
+    setModal(false);
+    // The controls keep their places and sizes when the window is resized.
+    auto* controls = new QWidget(this);
+    text1_ = new QPlainTextEdit(controls);
+    text1_->setObjectName("Text1");
+    text1_->setFont(QFont("Arial", 8));  // small enough to show a hit 14 lines below the top
+    text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    shell::ApplyPlace(*text1_, {120, 120, 7095, 3135});
+    auto* hide = new QPushButton("Hide screen", controls);
+    hide->setObjectName("Command1");
+    hide->setAutoDefault(false);
+    shell::ApplyPlace(*hide, {120, 3360, 1695, 495});
+    connect(hide, &QPushButton::clicked, this, &QDialog::hide);
+    controls->setFixedSize(shell::PixelsFromTwips(7365), shell::PixelsFromTwips(3360 + 495 + 120));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(new QMenuBar(this));
+    layout->addWidget(controls, 0, Qt::AlignLeft | Qt::AlignTop);
+    buildMenus(clipboard, dialogs);
+    edit::RouteEditKeysToMenus(*text1_);
+    move(shell::PixelsFromTwips(630), shell::PixelsFromTwips(1395));
+    resize(shell::PixelsFromTwips(7365), layout->menuBar()->sizeHint().height() + controls->height());
+}
+
+void FoundTextWindow::buildMenus(host::Clipboard& clipboard, host::Dialogs& dialogs) {
+    auto* bar = static_cast<QMenuBar*>(layout()->menuBar());
+    QMenu* file = Menu(bar, "mnuFile", "&File");
+    connect(Item(file, "mnuHideScrn", "&Hidescreen", QKeySequence("Ctrl+F4")), &QAction::triggered, this,
+            &QDialog::hide);
+    QMenu* edit = Menu(bar, "mnuEdit", "&Edit");
+    connect(Item(edit, "mnuCut", "Cu&t", QKeySequence("Ctrl+X")), &QAction::triggered, this,
+            [this, &clipboard] { edit::CutToClipboard(*text1_, clipboard); });
+    connect(Item(edit, "mnuCopy", "&Copy", QKeySequence("Ctrl+C")), &QAction::triggered, this,
+            [this, &clipboard] { edit::CopyToClipboard(*text1_, clipboard); });
+    connect(Item(edit, "mnuPaste", "&Paste", QKeySequence("Ctrl+V")), &QAction::triggered, this,
+            [this, &clipboard, &dialogs] { edit::PasteFromClipboard(*text1_, clipboard, dialogs); });
+    edit->addSeparator()->setObjectName("mnuStreep");
+    connect(Item(edit, "mnuSelectAll", "Select &all text"), &QAction::triggered, this,
+            [this] { edit::SelectAllText(*text1_); });
+}
+
+void FoundTextWindow::showHit(const QString& fileName, std::string_view code, const QString& searched) {
+    setWindowTitle("Module " + fileName);
+    text1_->setPlainText(host::ShownCode(code));
+    const ShownSpan hit = TypedHitSelection(code, searched);
+    QTextCursor cursor(text1_->document());
+    cursor.setPosition(static_cast<int>(hit.start));
+    cursor.setPosition(static_cast<int>(hit.start + hit.length), QTextCursor::KeepAnchor);
+    text1_->setTextCursor(cursor);
+    show();
+    raise();
+    activateWindow();
+    text1_->setFocus();
+    const int line = text1_->document()->findBlock(static_cast<int>(hit.start)).blockNumber();
+    const int visibleLines = text1_->viewport()->height() / text1_->fontMetrics().lineSpacing();
+    text1_->verticalScrollBar()->setValue(LinesToScrollForHit(line, visibleLines));
+}
+
+}  // namespace quillbox::find

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "host/Clipboard.h"
+#include "host/Dialogs.h"
+
+#include <QDialog>
+
+#include <string_view>
+
+class QPlainTextEdit;
+
+namespace quillbox::find {
+
+// Form6, the "Found text" window: the code text of one hit with the hit's first
+// occurrence selected. A tool window owned by the main window; hiding keeps its text.
+// Its Edit menu works on its own text pane.
+class FoundTextWindow : public QDialog {
+    Q_OBJECT
+public:
+    FoundTextWindow(host::Clipboard& clipboard, host::Dialogs& dialogs, QWidget* mainWindow);
+
+    QPlainTextEdit& text() const { return *text1_; }
+
+    // Shows the code text of a hit in fileName, selects the first occurrence of the
+    // searched text (ignoring letter case) and scrolls its line to 14 lines below the top.
+    void showHit(const QString& fileName, std::string_view code, const QString& searched);
+
+private:
+    void buildMenus(host::Clipboard& clipboard, host::Dialogs& dialogs);
+
+    QPlainTextEdit* text1_;
+};
+
+}  // namespace quillbox::find

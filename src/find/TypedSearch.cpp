@@ -1,0 +1,49 @@
+#include "find/TypedSearch.h"
+
+#include "host/qtkit/CodeEncoding.h"
+#include "host/qtkit/ShownText.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace quillbox::find {
+
+namespace {
+
+std::string CodeOfTyped(const QString& typed, bool utf8) {
+    return utf8 ? host::Utf8CodeOfShown(typed) : host::CodeOfShown(typed);
+}
+
+// Hits of the rows that are shown as UTF-8, or of the others.
+std::vector<FindHit> HitsShownAs(const project::ProcedureTable& table, std::vector<FindHit> hits, bool utf8) {
+    std::erase_if(hits, [&](const FindHit& hit) { return host::ShownAsUtf8(table.row(hit.row).code) != utf8; });
+    return hits;
+}
+
+}  // namespace
+
+std::string ComparedWith(std::string_view code, const QString& typed, bool exact) {
+    return SearchTextAsCompared(CodeOfTyped(typed, host::ShownAsUtf8(code)), exact);
+}
+
+std::vector<FindHit> FindTyped(const project::ProcedureTable& table, const QString& typed, bool exact) {
+    const std::string chosen = SearchTextAsCompared(CodeOfTyped(typed, false), exact);
+    const std::string utf8 = SearchTextAsCompared(CodeOfTyped(typed, true), exact);
+    if (chosen == utf8) return FindInProject(table, chosen, exact);
+    const std::vector<FindHit> shownChosen = HitsShownAs(table, FindInProject(table, chosen, exact), false);
+    const std::vector<FindHit> shownUtf8 = HitsShownAs(table, FindInProject(table, utf8, exact), true);
+    std::vector<FindHit> hits;
+    std::merge(shownChosen.begin(), shownChosen.end(), shownUtf8.begin(), shownUtf8.end(), std::back_inserter(hits),
+               [](const FindHit& a, const FindHit& b) { return a.row < b.row; });
+    return hits;
+}
+
+ShownSpan TypedHitSelection(std::string_view code, const QString& typed) {
+    const std::string compared = ComparedWith(code, typed, false);
+    const std::size_t found = FirstOccurrenceIgnoringCase(code, compared);
+    if (found == std::string_view::npos) return {};
+    const auto shownLength = [](std::string_view bytes) { return static_cast<std::size_t>(host::ShownCode(bytes).size()); };
+    return {shownLength(code.substr(0, found)), shownLength(code.substr(found, compared.size()))};
+}
+
+}  // namespace quillbox::find
