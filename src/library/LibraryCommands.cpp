@@ -31,7 +31,8 @@ LibraryCommands::LibraryCommands(shell::ToolHost& host, const project::Project& 
       project_(project),
       files_(services.files),
       dialogs_(services.dialogs),
-      folder_(services.folders.libraryFolder()) {
+      libraryFolder_(services.folders.libraryFolder()),
+      folder_(libraryFolder_) {
     connect(&host.action("mnuOpenLib"), &QAction::triggered, this, &LibraryCommands::openLibrary);
     connect(&host.action("mnuSaveLib"), &QAction::triggered, this, &LibraryCommands::saveLibrary);
     connect(&host.action("mnuToLib"), &QAction::triggered, this, &LibraryCommands::addToLibrary);
@@ -39,7 +40,7 @@ LibraryCommands::LibraryCommands(shell::ToolHost& host, const project::Project& 
 
 host::FileDialogRequest LibraryCommands::request(std::string title) const {
     std::string proposed(kLibraryFileName);
-    if (!folder_.empty() && files_.exists(folder_)) proposed = (std::filesystem::path(folder_) / proposed).string();
+    if (!folder_.empty()) proposed = (std::filesystem::path(folder_) / proposed).string();
     return {std::move(title), std::move(proposed), "*.LIB", kFilter};
 }
 
@@ -59,8 +60,11 @@ void LibraryCommands::openLibrary() {
 void LibraryCommands::saveLibrary() {
     const std::optional<std::string> path = acceptedPath(dialogs_.saveFile(request("Save Library file")));
     if (!path) return;
-    if (const std::optional<Failure> failure = SaveLibraryFile(files_, *path, list_, host::AccountUserName()))
-        dialogs_.ask({failure->message, kProgramTitle});
+    std::optional<Failure> failure;
+    if (!libraryFolder_.empty() && folder_ == libraryFolder_) failure = files_.createFolder(libraryFolder_);
+    if (failure) failure = host::CouldNotWrite(*path, failure->message);
+    else failure = SaveLibraryFile(files_, *path, list_, host::AccountUserName());
+    if (failure) dialogs_.ask({failure->message, kProgramTitle});
 }
 
 std::optional<int> LibraryCommands::chosenSection() {

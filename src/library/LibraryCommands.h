@@ -45,7 +45,8 @@ private:
     const project::Project& project_;
     host::FileSystem& files_;
     host::Dialogs& dialogs_;
-    std::string folder_;  // where the dialogs start: the library folder, then the last one chosen
+    const std::string libraryFolder_;  // the account's data folder, made when a library is saved there
+    std::string folder_;               // where the dialogs start: the library folder, then the last one chosen
     LibraryList list_;
 };
 

@@ -11,6 +11,7 @@
 #include "shell/ProjectFileWindow.h"
 #include "shell/ProjectInformationWindow.h"
 #include "shell/ProjectWindow.h"
+#include "shell/CodeViewMenu.h"
 #include "shell/EncodingMenu.h"
 #include "shell/RecentFilesMenu.h"
 #include "shell/ShellResources.h"
@@ -63,6 +64,7 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     connectToolbar();
     startUp();
     new RecentFilesMenu(*this, services_.settings);
+    new CodeViewMenu(*menus_.options, services_.settings, settings_.options, [this] { sourceWindows_->applyCodeView(); });
     new EncodingMenu(*menus_.options, services_.settings, settings_.options.encoding, [this] {
         for (SourceWindow* window : sourceWindows_->windows()) window->showCodeAgain();
         sourceWindowActivated(sourceWindows_->active());  // the section names, decoded anew

@@ -14,6 +14,8 @@ constexpr std::string_view kMainScreen = "Main screen";
 constexpr std::string_view kTabbedWindows = "Tabbed windows";
 constexpr std::string_view kProjectWindow = "Project window";
 constexpr std::string_view kOptions = "Options";
+constexpr std::string_view kSyntaxColours = "SyntaxColours";
+constexpr std::string_view kLineNumbers = "LineNumbers";
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -98,6 +100,8 @@ ShellSettings LoadSettings(const host::SettingsStore& store, const WindowPlace& 
     settings.options.keepSingleFiles = ReadOption(store, "Keep single files");
     settings.options.showToolTips = ReadOption(store, "Show ToolTips");
     settings.options.encoding = store.read(kOptions, "Encoding", settings.options.encoding);
+    settings.options.syntaxColours = ReadBoolean(store.read(kOptions, kSyntaxColours, "1"));
+    settings.options.lineNumbers = ReadBoolean(store.read(kOptions, kLineNumbers, "0"));
     settings.projectWindow = ReadPlace(store, kProjectWindow, projectWindow);
     return settings;
 }
@@ -109,6 +113,11 @@ void SaveScreenPosition(host::SettingsStore& store, const WindowPlace& mainWindo
 }
 
 void SaveEncoding(host::SettingsStore& store, std::string_view encoding) { store.write(kOptions, "Encoding", encoding); }
+
+void SaveCodeView(host::SettingsStore& store, const Options& options) {
+    store.write(kOptions, kSyntaxColours, options.syntaxColours ? "1" : "0");
+    store.write(kOptions, kLineNumbers, options.lineNumbers ? "1" : "0");
+}
 
 void SaveFont(host::SettingsStore& store, const FontSettings& font) {
     auto truth = [](bool on) { return on ? "True" : "False"; };

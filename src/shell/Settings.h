@@ -38,6 +38,8 @@ struct Options {
     bool keepSingleFiles = false;  // "Keep loaded single files in project window"
     bool showToolTips = false;     // "Show tooltips"
     std::string encoding = "Windows-1252";  // "Encoding": how code that is not UTF-8 is shown
+    bool syntaxColours = true;  // "Syntax colours": code coloured by token kind
+    bool lineNumbers = false;   // "Line numbers": the file's line numbers beside the code
 };
 
 struct ShellSettings {
@@ -67,6 +69,9 @@ void SaveTabbedWindows(host::SettingsStore& store, bool tabbed);
 
 // The three general options: "No MDI", "Keep single files" and "Show ToolTips", "1" or "0".
 void SaveGeneralOptions(host::SettingsStore& store, const Options& options);
+
+// How the source windows show code: "SyntaxColours" and "LineNumbers" in "Options", "1" or "0".
+void SaveCodeView(host::SettingsStore& store, const Options& options);
 
 // The encoding of the shown code: "Encoding" in "Options", the encoding's name.
 void SaveEncoding(host::SettingsStore& store, std::string_view encoding);

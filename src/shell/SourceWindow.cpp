@@ -1,8 +1,9 @@
 #include "shell/SourceWindow.h"
 
 #include "host/qtkit/ShownText.h"
-#include "shell/ShellResources.h"
 #include "host/qtkit/RgbValue.h"
+#include "shell/ShellResources.h"
+#include "shell/SyntaxHighlighter.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -59,6 +60,20 @@ void SourceWindow::setFontSettings(const FontSettings& font) {
     shown.setBold(font.bold);
     text_->setFont(shown);
     if (font.color > 0) host::ApplyTextColor(*text_, font.color);
+}
+
+void SourceWindow::followCodeView(const Options& options) {
+    codeView_ = &options;
+    applyCodeView();
+}
+
+void SourceWindow::applyCodeView() {
+    if (!codeView_) return;
+    if (codeView_->syntaxColours && !highlighter_) highlighter_ = new SyntaxHighlighter(text_->document());
+    if (!codeView_->syntaxColours && highlighter_) {
+        delete highlighter_;
+        highlighter_ = nullptr;
+    }
 }
 
 QSize SourceWindow::sizeHint() const {

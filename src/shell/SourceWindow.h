@@ -9,6 +9,7 @@
 #include <string_view>
 
 class QPlainTextEdit;
+class QSyntaxHighlighter;
 
 namespace quillbox::shell {
 
@@ -31,6 +32,10 @@ public:
     // Shows the code text again, decoded anew (after the encoding setting changed).
     void showCodeAgain();
     void setFontSettings(const FontSettings& font);
+    // A code window follows the options' syntax colours and line numbers from now on;
+    // report screens never do.
+    void followCodeView(const Options& options);
+    void applyCodeView();
     // Two thirds of the client area, so that cascading leaves room to read the code.
     QSize sizeHint() const override;
 
@@ -47,6 +52,8 @@ private:
     QPlainTextEdit* text_;
     std::string caption_;
     std::string code_;
+    const Options* codeView_ = nullptr;
+    QSyntaxHighlighter* highlighter_ = nullptr;
 };
 
 }  // namespace quillbox::shell

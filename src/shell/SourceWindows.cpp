@@ -40,7 +40,10 @@ SourceWindow& SourceWindows::create(const std::string& caption) {
 }
 
 SourceWindow& SourceWindows::shared() {
-    if (!shared_) shared_ = &create("SourceWindow");
+    if (!shared_) {
+        shared_ = &create("SourceWindow");
+        shared_->followCodeView(options_);
+    }
     return *shared_;
 }
 
@@ -57,6 +60,7 @@ void SourceWindows::addFileWindow(const std::string& entry, const std::string& c
 
 void SourceWindows::makeFileWindow(PendingWindow pending) {
     SourceWindow& window = create(pending.caption);
+    window.followCodeView(options_);
     window.setCode(pending.code);
     counted_.append(&window);
 }
@@ -85,6 +89,10 @@ void SourceWindows::makeSomePendingWindows() {
         return;
     }
     QTimer::singleShot(0, this, &SourceWindows::makeSomePendingWindows);
+}
+
+void SourceWindows::applyCodeView() {
+    for (SourceWindow* window : windows()) window->applyCodeView();
 }
 
 void SourceWindows::makePendingWindows() {

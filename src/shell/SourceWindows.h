@@ -57,6 +57,9 @@ public:
     // are made only as far as the one found.
     SourceWindow* firstWindow(const std::function<bool(const std::string& caption)>& test);
 
+    // The options' syntax colours and line numbers, applied to every code window.
+    void applyCodeView();
+
     // Closes every source window (file windows, report screens, the shared window), the
     // one-window option notwithstanding.
     void closeAll();

@@ -78,25 +78,28 @@ TEST_F(LibraryCommandsTest, ToLibraryTakesTheChosenSectionAndAsksBeforeOverwriti
 }
 
 TEST_F(LibraryCommandsTest, SavedLibraryOpensAsAModuleWhoseProceduresSaveToTheSameFile) {
-    std::filesystem::create_directories(folders.libraryFolder());  // the dialog starts there once it exists
+    // On a fresh account the data folder does not exist yet: it is proposed all the same
+    // and made by the save.
+    const std::string proposed = folders.libraryFolder() + "/QB_VB.LIB";
+    ASSERT_FALSE(std::filesystem::exists(folders.libraryFolder()));
     openSampleModule();
     toLibrary(2);
     toLibrary(4);
-    dialogs.chooseNextFile(libraryPath("QB_VB.LIB"));
+    dialogs.chooseNextFile(proposed);
     pressCtrlS();
     const host::FileDialogRequest& save = dialogs.fileRequests().back();
-    EXPECT_TRUE(save.fileName.ends_with("/QB_VB.LIB")) << save.fileName;
+    EXPECT_EQ(save.fileName, proposed);
     EXPECT_EQ(save.defaultExtension, "*.LIB");
     EXPECT_EQ(save.filter, "Library files (*.LIB)|*.LIB|");
     const std::string saved = header() + list().entries()[0].text + "\r\n\r\n" + list().entries()[1].text + "\r\n\r\n";
-    EXPECT_EQ(files.readFile(libraryPath("QB_VB.LIB")), saved);
+    EXPECT_EQ(files.readFile(proposed), saved);
 
-    dialogs.chooseNextFile(libraryPath("QB_VB.LIB"));
+    dialogs.chooseNextFile(proposed);
     dialogs.answerNext(Answer::Yes);  // close the project's windows
     action("mnuOpenLib")->trigger();
     EXPECT_EQ(dialogs.fileRequests().back().title, "Open Library file");
     EXPECT_EQ(dialogs.fileRequests().back().filter, "Library files (*.LIB)|*.LIB|");
-    EXPECT_EQ(captions().value(1), "1: " + QString::fromStdString(libraryPath("QB_VB.LIB")));
+    EXPECT_EQ(captions().value(1), "1: " + QString::fromStdString(proposed));
     EXPECT_EQ(items("Combo1"), (QStringList{"(declarations)", "LoadStock", "ParseItem"}));
     EXPECT_EQ(names(), (std::vector<std::string>{"LoadStock", "ParseItem"}));  // opening adds nothing, empties nothing
 
