@@ -8,6 +8,7 @@
 #include "cli/PdfOutput.h"
 #include "cli/RunFrx.h"
 #include "cli/RunListing.h"
+#include "cli/RunSite.h"
 #include "base/NameAndVersion.h"
 
 #include <algorithm>
@@ -57,6 +58,10 @@ constexpr const char* kUsage =
     "          [--proc-bold] [--proc-large] [--proc-new-page]\n"
     "                 open each PATH in turn and print the source listing to a PDF,\n"
     "                 or write its page layout (one line per drawing call)\n"
+    "  site PATH... -o DIR [--encoding NAME]\n"
+    "                 open each PATH in turn and write the project as a browsable\n"
+    "                 HTML site into DIR (missing, empty or a site written before);\n"
+    "                 code that is not UTF-8 is read as NAME (Windows-1252)\n"
     "  --version      show the program's name and version\n"
     "  --help         show this text\n"
     "\n"
@@ -119,6 +124,11 @@ int main(int argc, char** argv) {
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("listing: " + *why);
         return quillbox::cli::RunListing(std::get<quillbox::cli::ListingCommandOptions>(parsed),
                                          quillbox::cli::PdfOutput(), std::cout, std::cerr);
+    }
+    if (command == "site") {
+        auto parsed = quillbox::cli::ParseSiteOptions(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("site: " + *why);
+        return quillbox::cli::RunSite(Session(), std::get<quillbox::cli::SiteCommandOptions>(parsed), std::cerr);
     }
     if (command == "report") {
         auto parsed = quillbox::cli::ParseReportPrintOptions(operands);
