@@ -4,7 +4,7 @@
 #include "check/GitAttributes.h"
 #include "check/ProjectCheck.h"
 #include "cli/FinishOutput.h"
-#include "cli/Json.h"
+#include "base/Json.h"
 #include "host/local/LocalFileSystem.h"
 #include "project/PathKind.h"
 #include "project/Project.h"
@@ -18,6 +18,7 @@
 namespace quillbox::cli {
 
 namespace fs = std::filesystem;
+using base::JsonWriter;
 
 namespace {
 
