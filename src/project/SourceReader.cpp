@@ -66,7 +66,7 @@ private:
             bool graphicsFound = false;
             for (;;) {
                 if (reader_.atEnd()) return false;
-                const std::string_view line = reader_.next();
+                const std::string_view line = nextLine();
                 if (!graphicsFound && IsGraphicsLine(line)) {
                     if (!recordGraphicsReference(line)) return false;
                     graphicsFound = true;
@@ -80,7 +80,7 @@ private:
             classFile_ = true;
             for (;;) {
                 if (reader_.atEnd()) return false;
-                const std::string_view line = reader_.next();
+                const std::string_view line = nextLine();
                 append(line);
                 if (text::UpperAscii(line) == "END") break;
             }
@@ -107,7 +107,7 @@ private:
     // A file may end inside its "Attribute" lines: then there is no current line.
     void collectAttributes() {
         while (!reader_.atEnd()) {
-            const std::string_view line = reader_.next();
+            const std::string_view line = nextLine();
             if (!line.starts_with("Attribute")) {
                 current_ = line;
                 return;
@@ -118,18 +118,18 @@ private:
 
     void storeAttributes() {
         const RowNumber number = table_.advance();
-        setRow(table_.row(number), MakeKey(number, fileName_, section_), "(attributes)", takeCollected());
+        setRow(table_.row(number), MakeKey(number, fileName_, section_), "(attributes)");
     }
 
     void storeDeclarations(RowNumber number) {
         std::string name = classFile_ ? "(class declarations)" : section_;
-        setRow(table_.row(number), MakeKey(number, fileName_, section_), std::move(name), takeCollected());
+        setRow(table_.row(number), MakeKey(number, fileName_, section_), std::move(name));
     }
 
     bool splitCode() {
         std::string_view line = current_;
         for (;;) {
-            while (line.empty() && !reader_.atEnd()) line = reader_.next();
+            while (line.empty() && !reader_.atEnd()) line = nextLine();
             const std::string_view trimmed = text::TrimBlanks(line);
             if (IsProcedureHeader(trimmed) && !startProcedure(trimmed)) return false;
             if (inDeclarations_) prefixes_.readDeclarationsLine(line);
@@ -147,7 +147,7 @@ private:
         }
         if (inDeclarations_) {
             const RowNumber number = table_.advance();
-            setRow(table_.row(number), MakeKey(number, fileName_, section_), section_, takeCollected());
+            setRow(table_.row(number), MakeKey(number, fileName_, section_), section_);
         }
         return true;
     }
@@ -175,14 +175,12 @@ private:
         if (result_ == 0) result_ = table_.rowCount();
         ProcedureRow& row = table_.row(table_.rowCount());
         row.key = MakeKey(table_.rowCount(), fileName_, procedureName_);
-        project_.statistics.sourceSize += static_cast<std::int64_t>(collected_.size());
-        row.code = takeCollected();
+        takeCollected(row);
     }
 
-    void setRow(ProcedureRow& row, std::string key, std::string name, std::string code) {
-        project_.statistics.sourceSize += static_cast<std::int64_t>(code.size());
+    void setRow(ProcedureRow& row, std::string key, std::string name) {
         labelRow(row, std::move(key), std::move(name));
-        row.code = std::move(code);
+        takeCollected(row);
     }
 
     void labelRow(ProcedureRow& row, std::string key, std::string name) {
@@ -192,17 +190,30 @@ private:
         row.mark = "r";
     }
 
+    std::string_view nextLine() {
+        ++lineNumber_;
+        return reader_.next();
+    }
+
+    // Appends the line read last, noting where a run of file lines starts.
     void append(std::string_view line) {
+        if (collectedLines_ == 0 || lineNumber_ != lastCollectedLine_ + 1)
+            runs_.push_back({collectedLines_, lineNumber_});
+        lastCollectedLine_ = lineNumber_;
+        ++collectedLines_;
         collected_ += line;
         collected_ += kCrLf;
     }
 
     // An exact copy: the row keeps no spare capacity, and collected_ keeps its buffer
     // for the next section instead of growing a new one line by line.
-    std::string takeCollected() {
-        std::string taken(collected_);
+    void takeCollected(ProcedureRow& row) {
+        project_.statistics.sourceSize += static_cast<std::int64_t>(collected_.size());
+        row.code = collected_;
+        row.fileLines = std::move(runs_);
         collected_.clear();
-        return taken;
+        runs_.clear();
+        collectedLines_ = 0;
     }
 
     Project& project_;
@@ -214,6 +225,10 @@ private:
     bool classFile_ = false;
     bool inDeclarations_ = true;
     std::string collected_;
+    std::vector<LineRun> runs_;
+    std::int32_t collectedLines_ = 0;
+    std::int32_t lineNumber_ = 0;  // of the line read last
+    std::int32_t lastCollectedLine_ = 0;
     std::string section_{kDeclarations};
     std::string procedureName_;
     std::string_view current_;
