@@ -3,7 +3,6 @@
 #include "host/qt/QtPrintSurface.h"
 
 #include <QGuiApplication>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 
@@ -37,7 +36,6 @@ public:
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setOutputFileName(QString::fromStdString(path));
         printer_.setPageSize(QPageSize(QPageSize::Letter));
-        printer_.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
         host::QtPrintSurface::Started started = host::QtPrintSurface::Begin(printer_);
         surface_ = std::move(started.surface);
         return started.failure;

@@ -1,6 +1,7 @@
 #include "cli/RunFrx.h"
 #include "cli/Json.h"
 #include "frx/FrxFile.h"
+#include "frx/FrxTextconv.h"
 #include "frx/IconReplacement.h"
 #include "frx/PictureKind.h"
 #include "frx/Sha1.h"
@@ -91,13 +92,15 @@ std::optional<std::uint64_t> ParsePosition(const std::string& word) {
 }  // namespace
 
 std::variant<FrxRequest, std::string> ParseFrxRequest(const std::vector<std::string>& operands) {
-    if (operands.empty()) return "frx needs list, extract or replace-icon";
+    if (operands.empty()) return "frx needs list, textconv, extract or replace-icon";
     FrxRequest request;
     std::vector<std::string> rest(operands.begin() + 1, operands.end());
     const std::string& action = operands.front();
     std::size_t wanted = 0;
     if (action == "list") {
         request.action = FrxRequest::Action::List, wanted = 1;
+    } else if (action == "textconv") {
+        request.action = FrxRequest::Action::Textconv, wanted = 1;
     } else if (action == "extract") {
         request.action = FrxRequest::Action::Extract, wanted = 2;
         for (std::size_t i = 0; i < rest.size(); ++i) {
@@ -125,6 +128,12 @@ std::variant<FrxRequest, std::string> ParseFrxRequest(const std::vector<std::str
 
 int RunFrx(const FrxRequest& request, std::ostream& out, std::ostream& err) {
     host::LocalFileSystem files;
+    if (request.action == FrxRequest::Action::Textconv) {
+        const std::optional<std::string> bytes = files.readFile(request.path);
+        if (!bytes) return Fail(err, "Cannot read " + request.path + ".");
+        out << frx::TextconvLines(*bytes);
+        return out ? 0 : 1;
+    }
     const std::optional<frx::FrxFile> file = frx::OpenFrxFile(files, request.path);
     if (!file) return Fail(err, "Cannot read " + request.path + ".");
     if (request.action == FrxRequest::Action::List) {

@@ -9,9 +9,9 @@
 
 namespace quillbox::cli {
 
-// frx list FILE | frx extract FILE POSITION [-o OUT] | frx replace-icon FILE POSITION ICON.
+// frx list FILE | frx textconv FILE | frx extract FILE POSITION [-o OUT] | frx replace-icon FILE POSITION ICON.
 struct FrxRequest {
-    enum class Action { List, Extract, ReplaceIcon } action = Action::List;
+    enum class Action { List, Textconv, Extract, ReplaceIcon } action = Action::List;
     std::string path;
     std::uint64_t position = 0;          // an item's 1-based position, for extract and replace-icon
     std::string iconPath;                // replace-icon
@@ -21,7 +21,8 @@ struct FrxRequest {
 // The request, or the reason the operands are wrong.
 std::variant<FrxRequest, std::string> ParseFrxRequest(const std::vector<std::string>& operands);
 
-// list prints the listing as one JSON document; extract writes the picture's bytes
+// list prints the listing as one JSON document; textconv one line per record, for diffs;
+// extract writes the picture's bytes
 // unchanged; replace-icon replaces as the Eye:FRX window does. 1 with the reason on err
 // when the file cannot be read, no picture is listed at the position, the picture is
 // invalid, or the replacement is refused or fails.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frx/FrxRecords.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,10 +9,6 @@
 #include <vector>
 
 namespace quillbox::frx {
-
-// The oldest files chain entries of [3-byte size][1 unused byte][data]; later ones hold
-// records at offsets that the form's source names.
-enum class FrxLayout { Old, Vb56 };
 
 enum class FrxList { Icons, Graphics };
 
@@ -27,10 +25,10 @@ struct FrxListing {
     std::vector<FrxItem> items;  // in file order
 };
 
-// Lists the pictures of an FRX file's bytes. recordOffsets are the 0-based offsets that
-// the companion source refers to (in any order, repeats allowed); without any that lie
-// inside the file the records are walked from offset 0.
+// Lists the pictures of an FRX file's bytes: every entry of the old chain, and of the
+// later layout the records that hold a picture (see ReadFrxRecords for recordOffsets).
 FrxListing ListFrxPictures(std::string_view file, const std::vector<std::uint64_t>& recordOffsets);
+FrxListing ListRecordPictures(std::string_view file, const FrxRecords& records);
 
 // The picture's declared bytes, or nothing when they run past the end of the file.
 std::optional<std::string_view> PictureBytes(std::string_view file, const FrxItem& item);

@@ -14,7 +14,10 @@ struct PrintFont {
     bool underline = false;
 };
 
-// A page printer measured in inches from the top-left corner of the printable area.
+// The page frame's right edge lies this far inside the paper's right edge.
+inline constexpr double kFrameRightMargin = 0.5;
+
+// A page printer measured in inches from the top-left corner of the paper.
 // It keeps the current position and font; an implementation draws and measures.
 // Texts are bytes (Latin-1 code points); the implementation decides how to show them.
 class PrintSurface {
@@ -49,6 +52,7 @@ public:
     // Width of a line of text in the current font; CR and LF have no width.
     double textWidth(std::string_view text) const { return measure(text, font_); }
     double textHeight() const { return lineHeight(font_); }
+    // The paper width less kFrameRightMargin: where rules and right-aligned texts end.
     virtual double rightEdge() const = 0;
     // Where a line cut before byte `at` of the text should go so that no character of
     // several bytes is split: `at`, or the end of the character it falls inside.

@@ -11,11 +11,14 @@ namespace quillbox::host {
 //   line<TAB>x1<TAB>y1<TAB>x2<TAB>y2,  newpage,  enddoc
 // Positions carry 4 decimals; the string is written as its bytes. At 10 pt a character
 // is 0.08 in wide and a line 0.17 in high, scaled by the size; CR and LF have no width.
+// The paper is Letter.
 class RecordingSurface : public PrintSurface {
 public:
     explicit RecordingSurface(std::ostream& trace) : trace_(trace) {}
 
-    double rightEdge() const override { return 8.0; }
+    static constexpr double kPaperWidth = 8.5;
+
+    double rightEdge() const override { return kPaperWidth - kFrameRightMargin; }
 
 protected:
     void drawText(double x, double y, const PrintFont& font, std::string_view text) override;

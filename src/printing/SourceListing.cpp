@@ -5,15 +5,31 @@
 #include "printing/IndexPages.h"
 #include "printing/ProjectInformationPage.h"
 #include "printing/TextBlock.h"
+#include "project/LineReader.h"
 #include "project/Project.h"
+#include "project/SourceReader.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace quillbox::printing {
 
 namespace {
 
 constexpr double kModuleLeft = 0.75;
+
+// The line a procedure's heading and index entry are made from: its first procedure start,
+// so that remarks above the header do not name it; without one, its first line (up to the
+// first CR LF from the third character on). Nothing when that line has no end.
+std::optional<std::string_view> HeadingLine(std::string_view code) {
+    for (project::LineReader lines(code); !lines.atEnd();) {
+        const std::string_view line = lines.next();
+        if (project::IsProcedureHeader(text::TrimBlanks(line))) return line;
+    }
+    const std::size_t lineEnd = code.find("\r\n", 2);
+    if (lineEnd == std::string_view::npos) return std::nullopt;
+    return code.substr(0, lineEnd);
+}
 
 class SourceListing {
 public:
@@ -126,19 +142,18 @@ void SourceListing::printDeclarations(const std::string& code) {
 
 void SourceListing::printProcedure(const std::string& code) {
     if (IsOn(options_.procNewPage)) page_.breakPage();
-    const std::size_t lineEnd = code.find("\r\n", 2);
-    const std::string_view firstLine = std::string_view(code).substr(0, lineEnd);
-    if (lineEnd != std::string::npos && !text::TrimBlanks(firstLine).empty()) {
+    const std::optional<std::string_view> line = HeadingLine(code);
+    if (line && !text::TrimBlanks(*line).empty()) {
         surface().setFontSize(IsOn(options_.procFontLarge) ? 12 : 10);
         surface().setBold(IsOn(options_.procFontBold));
-        const std::string heading = "Procedure " + std::string(firstLine);
+        const std::string heading = "Procedure " + std::string(*line);
         page_.progress.showItem(heading);
-        const std::size_t space = firstLine.find(' ');
-        const std::size_t parenthesis = space == std::string_view::npos ? space : firstLine.find('(', space + 1);
+        const std::size_t space = line->find(' ');
+        const std::size_t parenthesis = space == std::string_view::npos ? space : line->find('(', space + 1);
         if (parenthesis != std::string_view::npos) {
-            // The page its first line lands on, after the break a full page makes.
+            // The page its heading lands on, after the break a full page makes.
             const bool breaks = surface().y() + surface().textHeight() > kBottomLimit;
-            indexEntries_.push_back(IndexEntry(firstLine.substr(space + 1, parenthesis - space - 1),
+            indexEntries_.push_back(IndexEntry(line->substr(space + 1, parenthesis - space - 1),
                                                page_.state.sectionLabel, page_.state.pageNumber + (breaks ? 1 : 0)));
             printTextBlock(heading, kHeadingLeft);
         }

@@ -1,5 +1,7 @@
 #include "reports/PageFrame.h"
 
+#include <algorithm>
+
 namespace quillbox::reports {
 
 namespace {
@@ -19,7 +21,8 @@ void PrintPageHeader(host::PrintSurface& surface, const PrintState& state, std::
     surface.moveTo(kLeft, kHeaderY);
     surface.print(headerText, true);
     if (!state.sectionLabel.empty()) {
-        surface.moveTo(kRightColumn, kHeaderY);
+        // A long label ends at the frame's edge rather than past the paper's.
+        surface.moveTo(std::min(kRightColumn, surface.rightEdge() - surface.textWidth(state.sectionLabel)), kHeaderY);
         surface.print(state.sectionLabel, true);
     }
     surface.line(kLeft, kHeaderRuleY, surface.rightEdge(), kHeaderRuleY);

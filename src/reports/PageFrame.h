@@ -15,8 +15,9 @@ struct PrintState {
     std::string sectionLabel;
 };
 
-// The header of the current page: the header text, the section label when there is one,
-// the header rule; leaves y at the top of the text area (1.0 in).
+// The header of the current page: the header text, the section label when there is one
+// (at 7.0 in, or ending at the right edge when it would pass it), the header rule; leaves
+// y at the top of the text area (1.0 in).
 void PrintPageHeader(host::PrintSurface& surface, const PrintState& state, std::string_view headerText);
 // The footer rule, the footer text and "Page n".
 void PrintPageFooter(host::PrintSurface& surface, std::int64_t pageNumber, std::string_view footerText);

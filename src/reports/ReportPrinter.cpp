@@ -2,6 +2,9 @@
 
 #include "base/Text.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace quillbox::reports {
 
 namespace {
@@ -12,6 +15,19 @@ constexpr double kTitleX = 0.5;
 constexpr double kTitleY = 0.3;
 constexpr double kTitleRuleY = 0.6;
 constexpr double kBodyX = 1.0;
+// A text that ends on the right edge fits, whatever the last bit of its measure says.
+constexpr double kEdgeTolerance = 1e-9;
+
+// The bytes of the text's longest start, cut after a whole character, that is at most `room`
+// wide; at least one character, so that a piece always goes.
+std::size_t FittingLength(const host::PrintSurface& surface, std::string_view text, double room) {
+    const auto lengths = std::views::iota(std::size_t{1}, text.size() + 1);
+    std::size_t fits = *std::ranges::partition_point(
+                           lengths, [&](std::size_t n) { return surface.textWidth(text.substr(0, n)) <= room + kEdgeTolerance; }) -
+                       1;
+    while (fits > 0 && surface.characterEnd(text, fits) != fits) --fits;
+    return fits > 0 ? fits : surface.characterEnd(text, 1);
+}
 
 struct ReportPage {
     host::PrintSurface& surface;
@@ -20,8 +36,27 @@ struct ReportPage {
     std::string_view headerText;
     std::string_view footerText;
 
-    void printLine(std::string_view line) {
+    void makeRoomForLine() {
         if (surface.y() + surface.textHeight() > kBottomLimit) PageBreak(surface, state, headerText, footerText);
+    }
+
+    // The last field from the current x; what would pass the right edge goes on at that x on
+    // the next lines.
+    void printLastField(std::string_view field) {
+        const double column = surface.x();
+        while (column + surface.textWidth(field) > surface.rightEdge() + kEdgeTolerance) {
+            const std::size_t fits = FittingLength(surface, field, surface.rightEdge() - column);
+            if (fits >= field.size()) break;
+            surface.print(field.substr(0, fits), true);
+            field.remove_prefix(fits);
+            makeRoomForLine();
+            surface.setX(column);
+        }
+        surface.print(field, true);
+    }
+
+    void printLine(std::string_view line) {
+        makeRoomForLine();
         surface.setX(left);
         const std::size_t t1 = line.find('\t');
         if (t1 == std::string_view::npos) {
@@ -32,13 +67,13 @@ struct ReportPage {
         surface.print(line.substr(0, t1), false);
         if (t2 == std::string_view::npos) {
             surface.printColumn(45);
-            surface.print(line.substr(t1 + 1), true);
+            printLastField(line.substr(t1 + 1));
             return;
         }
         surface.printColumn(40);
         surface.print(line.substr(t1 + 1, t2 - t1 - 1), false);
         surface.printColumn(75);
-        surface.print(line.substr(t2 + 1), true);
+        printLastField(line.substr(t2 + 1));
     }
 };
 

@@ -14,7 +14,8 @@ namespace quillbox::reports {
 // Prints a report text from (x, y) on: lines end in CR LF, a line wider than 6.5 in is
 // broken after its last space (or after the character that made it too wide), a line
 // with one tab prints its second field at print column 45, with two tabs its fields at
-// columns 40 and 75. Pages break before 10.0 in; numbering starts at 1, and the last
+// columns 40 and 75; a last field that would pass the right edge is cut after the last
+// character that fits and goes on at its column on the next lines. Pages break before 10.0 in; numbering starts at 1, and the last
 // page ends with its footer. The pump yields after every character.
 void PrintReportText(host::PrintSurface& surface, PrintState& state, std::string_view text, double y, double x,
                      std::string_view headerText, std::string_view footerText, host::EventPump& pump);

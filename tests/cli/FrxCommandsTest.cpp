@@ -52,7 +52,7 @@ TEST_F(FrxCommandsTest, ListGivesNullForBytesPastTheEnd) {
 
 TEST_F(FrxCommandsTest, ExtractWritesThePicturesBytesOrRefusesAnInvalidOne) {
     const std::string bitmap = BitmapFile(7, 3);
-    const std::string frx = write("Form1.frx", Lt12Record(bitmap) + PlainRecord("text"));
+    const std::string frx = write("Form1.frx", Lt12Record(bitmap) + Lt12Record("not a picture"));
     const std::string out = folder.path().string() + "/out.bmp";
     EXPECT_EQ(run({"extract", frx, "1", "-o", out}).exitCode, 0);
     EXPECT_EQ(ReadFileBytes(out), bitmap);

@@ -1,5 +1,6 @@
 #include "frx/FrxFixtures.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace quillbox::testing {
@@ -69,6 +70,30 @@ std::string ObjectRecord(std::string_view data) {
 }
 
 std::string PlainRecord(std::string_view data) { return Le(data.size(), 4) + std::string(data); }
+
+std::string ShortTextRecord(std::string_view text) { return Le(text.size(), 1) + std::string(text); }
+
+std::string LongTextRecord(std::string_view text) { return "\xFF" + Le(text.size(), 2) + std::string(text); }
+
+std::string ListRecord(const std::vector<std::string>& items) {
+    if (items.empty()) return Le(0, 2);
+    std::string body;
+    std::size_t longest = 0;
+    for (const std::string& item : items) body += Le(item.size(), 2) + item, longest = std::max(longest, item.size());
+    return Le(items.size(), 2) + Le(longest, 2) + body;
+}
+
+std::string FontRecord(std::string_view name, std::uint32_t tenThousandthsOfPoint, std::uint16_t weight, std::uint8_t flags) {
+    static const std::string kClassId("\x03\x52\xE3\x0B\x91\x8F\xCE\x11\x9D\xE3\x00\xAA\x00\x4B\xB8\x51", 16);
+    const std::string body = kClassId + Le(1, 1) + Le(0, 2) + Le(flags, 1) + Le(weight, 2) + Le(tenThousandthsOfPoint, 4) +
+                             Le(name.size(), 1) + std::string(name);
+    return Le(body.size(), 4) + body;
+}
+
+std::string PropertyBagRecord(std::string_view data) {
+    static const std::string kClassId("\x00\x74\xE8\xB1\xF9\x01\xD0\x11\xB3\xDE\x00\xA0\xC9\x0F\x27\x31", 16);
+    return Le(16 + data.size(), 4) + kClassId + std::string(data);
+}
 
 std::string CorpusFrx(std::string_view name) { return std::string(QUILLBOX_CORPUS_DIR) + "/frx/" + std::string(name); }
 

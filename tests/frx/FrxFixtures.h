@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillbox::testing {
 
@@ -22,8 +23,17 @@ std::string OldEntry(std::string_view data);
 std::string Lt12Record(std::string_view data);
 // A record holding a picture object: [L][class id]["lt\0\0"][N][data].
 std::string ObjectRecord(std::string_view data);
-// Any other record: [L][data].
+// Any other record: [L][data]; also a text behind a 4-byte length.
 std::string PlainRecord(std::string_view data);
+// A text behind a 1-byte length, or behind FF and a 2-byte length.
+std::string ShortTextRecord(std::string_view text);
+std::string LongTextRecord(std::string_view text);
+// List or ItemData: [count][longest item] then each item as [2-byte length][bytes].
+std::string ListRecord(const std::vector<std::string>& items);
+// A font object: [L][class id][version, charset, flags, weight, size in 1/10000 pt, name].
+std::string FontRecord(std::string_view name, std::uint32_t tenThousandthsOfPoint, std::uint16_t weight, std::uint8_t flags);
+// A control's property bag: [L][class id {B1E87400-01F9-11D0-B3DE-00A0C90F2731}][data].
+std::string PropertyBagRecord(std::string_view data);
 
 // Where the shared real files lie; tests that read them skip when they are not there.
 std::string CorpusFrx(std::string_view name);

@@ -47,10 +47,13 @@ TEST(FrxListing, SharedFilesWithoutTheirFormsListByLayoutAndWalk) {
         {"wajatimur__cafebonzer__FrmPos.frx", FrxLayout::Vb56, 11, 6, {{"ICO", 11}, {"BMP", 6}}},
         {"wajatimur__cafebonzer__FrmMenuTmp.frx", FrxLayout::Vb56, 0, 6, {{"BMP", 6}}},
         {"Wolftein__Alkon-VB6__frmCraftingStore.frx", FrxLayout::Vb56, 0, 1, {{"JPEG", 1}}},
-        {"lvcabral__w.bloggar__Post.frx", FrxLayout::Vb56, 5, 3, {{"ICO", 4}, {"CUR", 1}, {"invalid", 3}}},
-        {"xxdoc__vb6-farm-management__frmPigDoc1.frx", FrxLayout::Vb56, 7, 8, {{"ICO", 2}, {"CUR", 5}, {"invalid", 8}}},
+        {"lvcabral__w.bloggar__Post.frx", FrxLayout::Vb56, 5, 0, {{"ICO", 4}, {"CUR", 1}}},
+        {"xxdoc__vb6-farm-management__frmPigDoc1.frx", FrxLayout::Vb56, 7, 0, {{"ICO", 2}, {"CUR", 5}}},
         {"javiercrowsoft__cairo-vb6__frmMain.frx", FrxLayout::Vb56, 43, 61, {{"ICO", 43}, {"BMP", 43}, {"GIF", 17}, {"JPEG", 1}}},
-        {"openmicroanalysis__calczaf__penepma08_pe.frx", FrxLayout::Vb56, 0, 10, {{"BMP", 2}, {"invalid", 8}}},
+        {"openmicroanalysis__calczaf__penepma08_pe.frx", FrxLayout::Vb56, 0, 2, {{"BMP", 2}}},
+        {"appsbychris__VB6-Applications__frmMap.frx", FrxLayout::Vb56, 0, 0, {}},
+        {"openmicroanalysis__calczaf__emp.frx", FrxLayout::Vb56, 0, 0, {}},
+        {"retrogubbins__wintapezx81__frmAbout.frx", FrxLayout::Vb56, 1, 0, {{"ICO", 1}}},
         {"ChuckBolin__VB6__frmField.frx", FrxLayout::Vb56, 0, 0, {}},
         {"Planet-Source-Code__lee-chantrey-lengine-complete-rpg-engine__1-67124__Form5.frx", FrxLayout::Vb56, 0, 0, {}},
     };
@@ -80,7 +83,7 @@ TEST(FrxListing, SharedFilesGivePositionsAndDigestsOfTheirPictures) {
     // The empty mouse icons at 02CA17, 02CA33 and 02CABF hold no picture and are left out.
     EXPECT_EQ(Positions(post->listing, FrxList::Icons),
               (std::vector<std::uint64_t>{0x000001, 0x02CADC, 0x02D066, 0x02D5F0, 0x02D746}));
-    EXPECT_EQ(Positions(post->listing, FrxList::Graphics), (std::vector<std::uint64_t>{0x001CFB, 0x02C9A9, 0x02CA50}));
+    EXPECT_EQ(Positions(post->listing, FrxList::Graphics), (std::vector<std::uint64_t>{})) << "a property bag and two strings";
     const FrxItem cursor = *post->itemAt(0x02D5F0);
     EXPECT_EQ(cursor.dataOffset, 0x02D5EFu + 12);
     EXPECT_EQ(cursor.declaredSize, 342u - 12);
@@ -113,9 +116,7 @@ TEST_F(FrxCompanionTest, TheFormsOffsetsPickTheRecordsTheWalkCannotReach) {
     EXPECT_EQ(file->listing.layout, FrxLayout::Vb56);
     EXPECT_EQ(Positions(file->listing, FrxList::Icons), (std::vector<std::uint64_t>{0x1CFF}));
     EXPECT_EQ(KindOfPicture(*PictureBytes(file->bytes, *file->itemAt(0x1CFF))), PictureKind::Ico);
-    // The text record read as a length runs past the end: listed, but it has no bytes.
-    EXPECT_EQ(Positions(file->listing, FrxList::Graphics), (std::vector<std::uint64_t>{1}));
-    EXPECT_FALSE(PictureBytes(file->bytes, *file->itemAt(1)));
+    EXPECT_EQ(Positions(file->listing, FrxList::Graphics), (std::vector<std::uint64_t>{})) << "the text is no picture";
 }
 
 TEST_F(FrxCompanionTest, PictureObjectsBehindListRecordsAreFoundThroughTheForm) {
@@ -128,7 +129,7 @@ TEST_F(FrxCompanionTest, PictureObjectsBehindListRecordsAreFoundThroughTheForm) 
     const auto file = OpenFrxFile(files, path);
     ASSERT_TRUE(file);
     EXPECT_EQ(Positions(file->listing, FrxList::Icons), (std::vector<std::uint64_t>{0x871, 0xE27}));
-    EXPECT_EQ(KindCounts(file->bytes, file->listing), (std::map<std::string, int>{{"GIF", 1}, {"ICO", 2}, {"invalid", 1}}));
+    EXPECT_EQ(KindCounts(file->bytes, file->listing), (std::map<std::string, int>{{"GIF", 1}, {"ICO", 2}}));
 }
 
 TEST_F(FrxCompanionTest, OffsetsOutsideTheFileOrOfAnotherFileLeaveTheWalk) {
@@ -188,31 +189,37 @@ TEST(FrxListing, TheLayoutIsOldOnlyWhenTheChainTilesTheFileAndHoldsAPicture) {
     for (const auto& c : cases) EXPECT_EQ(ListFrxPictures(c.file, {}).layout, c.layout) << c.what;
 }
 
-TEST(FrxListing, RecordsListTheirPicturesAndLeaveOutEmptyOnes) {
+TEST(FrxListing, RecordsListTheirPicturesAndLeaveOutEmptyOnesAndOtherRecords) {
     const std::string icon = SixteenColourIcon(), bitmap = BitmapFile(4, 4);
     const std::string file = Lt12Record(icon) + ObjectRecord("") + ObjectRecord(bitmap) + Lt12Record("") +
-                             PlainRecord("some text") + Lt12Record(std::string("\0\0\2\0", 4) + "cursor");
+                             PlainRecord("some text") + Lt12Record(std::string("\0\0\2\0", 4) + "cursor") +
+                             PlainRecord(std::string("\x01\x02\x00\x00", 4));
     const FrxListing listing = ListFrxPictures(file, {});
     ASSERT_EQ(listing.layout, FrxLayout::Vb56);
     const std::uint64_t objectAt = icon.size() + 12 + 28;
     const std::uint64_t textAt = objectAt + 28 + bitmap.size() + 12;
     EXPECT_EQ(Positions(listing, FrxList::Icons), (std::vector<std::uint64_t>{1, textAt + 13 + 1}));
-    EXPECT_EQ(Positions(listing, FrxList::Graphics), (std::vector<std::uint64_t>{objectAt + 1, textAt + 1}));
+    EXPECT_EQ(Positions(listing, FrxList::Graphics), (std::vector<std::uint64_t>{objectAt + 1}));
     EXPECT_EQ(*PictureBytes(file, *FrxFile{"", file, listing}.itemAt(objectAt + 1)), bitmap);
-    EXPECT_EQ(*PictureBytes(file, *FrxFile{"", file, listing}.itemAt(textAt + 1)), "some text");
+    EXPECT_EQ(ListFrxPictures(PlainRecord("a multi-line text"), {0}).items.size(), 0u) << "no Graphic 1";
 }
 
-TEST(FrxListing, CutOffRecordsAreListedWithoutBytesAndTheWalkStopsBeforeThem) {
+TEST(FrxListing, CutOffPicturesAreListedWithoutBytes) {
     const std::string icon = SixteenColourIcon();
     const std::string file = Lt12Record(icon) + Lt12Record(icon).substr(0, 100);
-    EXPECT_EQ(ListFrxPictures(file, {}).items.size(), 1u) << "the walk stops before the record that runs past the end";
+    const FrxListing walked = ListFrxPictures(file, {});
+    ASSERT_EQ(walked.items.size(), 2u);
+    EXPECT_FALSE(PictureBytes(file, walked.items[1]));
 
     const std::uint64_t second = icon.size() + 12;
-    const FrxListing named = ListFrxPictures(file, {0, second, file.size() - 2});
-    ASSERT_EQ(named.items.size(), 3u);
+    const std::string cutInTheSize = Lt12Record(icon) + Lt12Record(icon).substr(0, 10);
+    const FrxListing named = ListFrxPictures(file, {0, second});
+    ASSERT_EQ(named.items.size(), 2u);
     EXPECT_EQ(named.items[1].list, FrxList::Icons) << "its first bytes still tell an icon";
     EXPECT_EQ(named.items[1].declaredSize, icon.size());
     EXPECT_FALSE(PictureBytes(file, named.items[1]));
-    EXPECT_EQ(named.items[2].declaredSize, std::nullopt) << "the size itself lies past the end";
-    EXPECT_FALSE(PictureBytes(file, named.items[2]));
+    const FrxListing cut = ListFrxPictures(cutInTheSize, {0, second});
+    ASSERT_EQ(cut.items.size(), 2u);
+    EXPECT_EQ(cut.items[1].declaredSize, std::nullopt) << "the size itself lies past the end";
+    EXPECT_FALSE(PictureBytes(cutInTheSize, cut.items[1]));
 }

@@ -29,7 +29,7 @@ TEST(PictureImage, TheSharedFilesPicturesDecodeExactlyWhenTheirKindIsValid) {
             shown += image.has_value();
         }
     }
-    EXPECT_EQ(shown, 148);
+    EXPECT_EQ(shown, 151);
 }
 
 TEST(PictureImage, MetafilesAreDrawnAndCursorsShownLikeIcons) {

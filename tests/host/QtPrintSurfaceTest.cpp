@@ -15,6 +15,7 @@ namespace quillbox::host {
 namespace {
 
 using quillbox::testing::PdfText;
+using quillbox::testing::PdfWordLeft;
 using quillbox::testing::TempFolder;
 
 struct PdfPrinter {
@@ -85,6 +86,31 @@ TEST_F(QtPrintSurfaceOnPdf, PrintsTextInTheEncodingItIsShownIn) {
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("Gr\u00FC\u00DFe \u65E5\u672C"), std::string::npos) << text;
     EXPECT_NE(text.find("Dim \u65E5\u672C As String"), std::string::npos) << text;
+}
+
+// The frame sits on the paper alike on every size: positions from the paper's corner,
+// whatever margins the printer keeps, and the right edge half an inch inside the paper's.
+TEST(QtPrintSurface, MeasuresFromThePaperCornerAndEndsTheFrameHalfAnInchInside) {
+    const struct {
+        QPageSize::PageSizeId size;
+        double rightEdge;
+    } papers[] = {{QPageSize::A4, 7.77}, {QPageSize::Letter, 8.0}};
+    for (const auto& paper : papers) {
+        const TempFolder folder;
+        const std::string pdf = (folder.path() / "out.pdf").string();
+        PdfPrinter target(pdf);
+        target.printer.setPageSize(QPageSize(paper.size));
+        target.printer.setPageMargins(QMarginsF(0.3, 0.3, 0.3, 0.3), QPageLayout::Inch);
+        QtPrintSurface::Started started = QtPrintSurface::Begin(target.printer);
+        ASSERT_NE(started.surface, nullptr);
+        EXPECT_NEAR(started.surface->rightEdge(), paper.rightEdge, 1e-6);
+        started.surface->moveTo(0.5, 0.3);
+        started.surface->print("Corner", true);
+        started.surface->endDocument();
+        const std::optional<double> left = PdfWordLeft(pdf, "Corner");
+        ASSERT_TRUE(left);
+        EXPECT_NEAR(*left, 0.5 * 72, 1.0);
+    }
 }
 
 TEST(QtPrintSurface, SaysWhyAFileCannotBeWrittenAndKeepsAnUnfinishedOneAway) {

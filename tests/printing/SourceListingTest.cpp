@@ -200,7 +200,8 @@ TEST_F(SourceListingTest, IndexEntriesInCaseBlindOrderWithTheirNamesAsTheHeading
     AddRow(project, "B.BAS", "Blank", "  \r\nSub Blank()\r\nEnd Sub\r\n");
     AddRow(project, "B.BAS", "OneLine", "Sub OneLine()");
     const Listing listing = print();
-    EXPECT_EQ(listing.index, (std::vector<std::string>{"Alpha\tA.FRM\t2", "alpha\tB.BAS\t3", "Form_Load \tA.FRM\t2",
+    EXPECT_EQ(listing.index, (std::vector<std::string>{"Alpha\tA.FRM\t2", "alpha\tB.BAS\t3", "Blank\tB.BAS\t3",
+                                                       "Form_Load \tA.FRM\t2", "OneLine\tB.BAS\t3",
                                                        "Sub beta\tA.FRM\t2"}));
     const std::string indexPage = listing.trace.substr(listing.trace.rfind("newpage"));
     EXPECT_NE(indexPage.find("text\t1.0000\t1.6800\tArial\t10\t0\t0\t0\tAlpha\n"
@@ -208,9 +209,27 @@ TEST_F(SourceListingTest, IndexEntriesInCaseBlindOrderWithTheirNamesAsTheHeading
                              "text\t7.1200\t1.6800\tArial\t10\t0\t0\t0\t2\n"),
               std::string::npos)
         << indexPage;
-    EXPECT_NE(listing.trace.find("\tSub OneLine()\n"), std::string::npos) << "code without a heading is printed";
+    EXPECT_NE(listing.trace.find("\tSub OneLine()\n"), std::string::npos) << "code without a line end is printed";
     EXPECT_EQ(listing.trace.find("Procedure Sub NoParen"), std::string::npos);
     EXPECT_EQ(listing.trace.find("Procedure   "), std::string::npos);
+}
+
+TEST_F(SourceListingTest, RemarksAboveAProcedureLeaveItsHeadingAndIndexEntryToItsHeader) {
+    options.summary = 1;
+    AddRow(project, "A.BAS", "CreateDib",
+           "' Create a blank DIB (device independent)\r\n'   of the given size\r\n"
+           "Private Function CreateDib(w As Long) As Long\r\nEnd Function\r\n");
+    AddRow(project, "A.BAS", "Loose", "' only remarks (x)\r\nEnd Sub\r\n");
+    const Listing listing = print();
+    EXPECT_EQ(listing.index, (std::vector<std::string>{"Function CreateDib\tA.BAS\t2", "only remarks \tA.BAS\t2"}));
+    EXPECT_EQ(PrintedLines(listing.trace.substr(0, listing.trace.find("End of source")), "1.0000"),
+              (std::vector<std::string>{"Procedure Private Function CreateDib(w As Long) As Long",
+                                        "Procedure ' only remarks (x)"}));
+    EXPECT_NE(listing.trace.find("\t' Create a blank DIB (device independent)\n"), std::string::npos)
+        << "the code still prints from its first remark";
+    EXPECT_NE(std::find(listing.progress.items.begin(), listing.progress.items.end(),
+                        "Procedure Private Function CreateDib(w As Long) As Long"),
+              listing.progress.items.end());
 }
 
 TEST(IndexEntryBeforeTest, CaseBlindThenAsItStands) {

@@ -38,5 +38,23 @@ TEST(PageFrameTest, HeaderWithoutSectionLabelPrintsNoLabel) {
     EXPECT_DOUBLE_EQ(surface.y(), 1.0);
 }
 
+TEST(PageFrameTest, SectionLabelThatWouldPassTheRightEdgeEndsAtIt) {
+    const struct {
+        const char* label;
+        const char* x;
+    } cases[] = {{"FORM1.FRM", "7.0000"},            // 0.72 in from 7.0: inside
+                 {"TRANSACTION.", "7.0000"},        // 0.96 in: ends at the edge
+                 {"TRANSACTION.bas", "6.8000"},     // 1.20 in
+                 {"StandardCoating.frm", "6.4800"}};
+    for (const auto& c : cases) {
+        std::ostringstream trace;
+        host::RecordingSurface surface(trace);
+        PrintPageHeader(surface, PrintState{.pageNumber = 1, .sectionLabel = c.label}, "H");
+        EXPECT_NE(trace.str().find(std::string("text\t") + c.x + "\t0.3000\tArial\t10\t0\t0\t0\t" + c.label + "\n"),
+                  std::string::npos)
+            << trace.str();
+    }
+}
+
 }  // namespace
 }  // namespace quillbox::reports

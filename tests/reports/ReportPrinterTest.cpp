@@ -46,6 +46,7 @@ struct LineCase {
 TEST(ReportPrinterTest, LaysOutLinesInColumnsAndBreaksWideLines) {
     const std::string a70(70, 'a'), b15(15, 'b'), x90(90, 'x');
     const std::string first32(32, 'n');
+    const std::string r60(60, 'r'), k70(70, 'k');
     const LineCase cases[] = {
         {"one tab", "COUNTER\tform1.frm\r\n", Text(1.0, 0.6, "COUNTER") + Text(3.52, 0.6, "form1.frm")},
         {"two tabs", "COUNTER\tSub Foo\tform1.frm\r\n",
@@ -59,6 +60,11 @@ TEST(ReportPrinterTest, LaysOutLinesInColumnsAndBreaksWideLines) {
          Text(1.0, 0.6, a70 + " ") + Text(1.0, 0.77, b15)},
         {"a word wider than the line is cut", x90 + "\r\n",
          Text(1.0, 0.6, std::string(82, 'x')) + Text(1.0, 0.77, std::string(8, 'x'))},
+        {"a last third field past the right edge goes on at its column", "P\tF\t" + r60 + "\r\n",
+         Text(1.0, 0.6, "P") + Text(3.12, 0.6, "F") + Text(5.92, 0.6, std::string(26, 'r')) +
+             Text(5.92, 0.77, std::string(26, 'r')) + Text(5.92, 0.94, std::string(8, 'r'))},
+        {"a last second field past the right edge goes on at its column", "K\t" + k70 + "\r\n",
+         Text(1.0, 0.6, "K") + Text(3.52, 0.6, std::string(56, 'k')) + Text(3.52, 0.77, std::string(14, 'k'))},
         {"text without a final line end", "A\r\nB", Text(1.0, 0.6, "A") + Text(1.0, 0.77, "B")},
         {"empty text prints one empty line", "", Text(1.0, 0.6, "")},
     };
@@ -66,6 +72,20 @@ TEST(ReportPrinterTest, LaysOutLinesInColumnsAndBreaksWideLines) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(BodyTrace(c.text), c.body + kFooter + Text(7.0, 10.6, "Page 1"));
     }
+}
+
+TEST(ReportPrinterTest, ALastFieldGoingOnPastTheBottomGoesOnOnTheNextPage) {
+    std::string report;
+    for (int i = 1; i <= 54; ++i) report += "line " + std::to_string(i) + "\r\n";
+    report += "P\tF\t" + std::string(30, 'r') + "\r\n";
+    const std::string out = BodyTrace(report);
+    EXPECT_NE(out.find(Text(5.92, 9.78, std::string(26, 'r')) + kFooter + Text(7.0, 10.6, "Page 1") +
+                       "newpage\n"
+                       "text\t0.5000\t0.3000\tArial\t10\t0\t0\t0\tH\n"
+                       "line\t0.5000\t0.6000\t8.0000\t0.6000\n" +
+                       Text(5.92, 1.0, "rrrr")),
+              std::string::npos)
+        << out;
 }
 
 TEST(ReportPrinterTest, LongReportRunsOverPagesWithHeaderFooterAndPageNumbers) {

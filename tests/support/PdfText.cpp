@@ -2,17 +2,34 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 
 namespace quillbox::testing {
 
-std::string PdfText(const std::string& pdfPath) {
+namespace {
+
+std::string PdfToText(const std::string& options, const std::string& pdfPath) {
     std::string text;
-    FILE* pipe = popen(("pdftotext -layout -enc UTF-8 '" + pdfPath + "' - 2>/dev/null").c_str(), "r");
+    FILE* pipe = popen(("pdftotext " + options + " -enc UTF-8 '" + pdfPath + "' - 2>/dev/null").c_str(), "r");
     if (pipe == nullptr) return text;
     std::array<char, 4096> chunk;
     while (const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe)) text.append(chunk.data(), n);
     pclose(pipe);
     return text;
+}
+
+}  // namespace
+
+std::string PdfText(const std::string& pdfPath) { return PdfToText("-layout", pdfPath); }
+
+std::optional<double> PdfWordLeft(const std::string& pdfPath, const std::string& word) {
+    // -bbox writes each word as <word xMin="..." yMin="..." ...>WORD</word>.
+    const std::string boxes = PdfToText("-bbox", pdfPath);
+    const std::size_t end = boxes.find(">" + word + "</word>");
+    if (end == std::string::npos) return std::nullopt;
+    const std::size_t start = boxes.rfind("xMin=\"", end);
+    if (start == std::string::npos) return std::nullopt;
+    return std::stod(boxes.substr(start + 6));
 }
 
 }  // namespace quillbox::testing

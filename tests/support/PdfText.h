@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace quillbox::testing {
@@ -7,5 +8,9 @@ namespace quillbox::testing {
 // The text of a PDF file as pdftotext reads it (UTF-8, laid out as printed); empty when
 // it cannot be read.
 std::string PdfText(const std::string& pdfPath);
+
+// The left edge, in points from the paper's left edge, of the first word of the PDF that
+// is `word`, as pdftotext places it; nothing when there is none.
+std::optional<double> PdfWordLeft(const std::string& pdfPath, const std::string& word);
 
 }  // namespace quillbox::testing

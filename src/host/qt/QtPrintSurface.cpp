@@ -51,7 +51,9 @@ class QtPrintSurface::PdfFile {
 public:
     explicit PdfFile(const QPrinter& printer) : file_(printer.outputFileName().toStdString()), device_(file_), writer_(&device_) {
         writer_.setResolution(kDotsPerInch);
-        writer_.setPageLayout(printer.pageLayout());
+        QPageLayout layout = printer.pageLayout();
+        layout.setMode(QPageLayout::FullPageMode);
+        writer_.setPageLayout(layout);
         writer_.setTitle(printer.docName());
         writer_.setCreator(printer.creator());
     }
@@ -82,6 +84,7 @@ private:
 
 QtPrintSurface::Started QtPrintSurface::Begin(QPrinter& printer) {
     printer.setResolution(kDotsPerInch);
+    printer.setFullPage(true);  // positions from the paper's corner, whatever the printer's margins
     std::unique_ptr<PdfFile> pdf;
     std::string pdfPath;
     if (printer.outputFormat() == QPrinter::PdfFormat) {
@@ -106,7 +109,9 @@ QtPrintSurface::~QtPrintSurface() {
     if (!finished_ && painter_.isActive()) painter_.end();
 }
 
-double QtPrintSurface::rightEdge() const { return device_.pageLayout().paintRect(QPageLayout::Inch).width(); }
+double QtPrintSurface::rightEdge() const {
+    return device_.pageLayout().fullRect(QPageLayout::Inch).width() - kFrameRightMargin;
+}
 
 const QtPrintSurface::Face& QtPrintSurface::face(const PrintFont& font) const {
     const auto key = std::make_tuple(font.name, font.size, font.bold, font.italic, font.underline);

@@ -20,7 +20,7 @@ class QPrinter;
 namespace quillbox::host {
 
 // A print surface that paints on a QPrinter at 1440 dpi, where a font's widths are its
-// design widths. Texts are bytes decoded as the windows show code (CodeEncoding.h); in
+// design widths, from the paper's top-left corner. Texts are bytes decoded as the windows show code (CodeEncoding.h); in
 // the font "Symbol" they are Windows-1252 and byte 222 is the double arrow, drawn from a
 // font that has it. A printer set to PDF output is painted into that file through
 // SafeFile: the file takes the name only when the document ends complete and on disk.

@@ -1,24 +1,14 @@
 #include "host/qtkit/Windows1252.h"
 
-#include <array>
+#include "base/Windows1252.h"
 
 namespace quillbox::host {
-
-namespace {
-
-// Code points of bytes 0x80 to 0x9F; the undefined ones keep their own value.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-}  // namespace
 
 QString FromWindows1252(std::string_view bytes) {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
     for (unsigned char c : bytes)
-        *out++ = QChar(c >= 0x80 && c <= 0x9F ? kHighControls[c - 0x80] : char16_t(c));
+        *out++ = QChar(static_cast<char16_t>(quillbox::text::Windows1252CodePoint(c)));
     return text;
 }
 
@@ -26,15 +16,8 @@ std::string ToWindows1252(const QString& text) {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
     for (QChar ch : text) {
-        const char16_t u = ch.unicode();
-        char byte = '?';
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            byte = static_cast<char>(u);
-        } else {
-            for (std::size_t i = 0; i < kHighControls.size(); ++i)
-                if (kHighControls[i] == u) byte = static_cast<char>(0x80 + i);
-        }
-        bytes += byte;
+        const int byte = quillbox::text::Windows1252Byte(ch.unicode());
+        bytes += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return bytes;
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "frx/FrxRecord.h"
+
+#include <string_view>
+#include <vector>
+
+namespace quillbox::frx {
+
+// Every shape a VB5/6 record at offset may have, most telling first: a picture, a font,
+// a property bag, an OLE object, a list, a text behind FF and a 2-byte length, behind a
+// 4-byte and behind a 1-byte length, and any bytes behind a 4-byte length. Only the three whose header proves their kind (a
+// picture, a picture object, a font) may run past the end of the file.
+std::vector<FrxRecord> RecordShapesAt(std::string_view file, std::uint64_t offset);
+
+// Whether the bytes can be a text VB wrote: no control characters but tab, CR and LF.
+bool IsTextLike(std::string_view bytes);
+
+// Whether an entry's data starts like a VB5/6 picture record's: "lt\0\0" or the
+// picture object's class id.
+bool StartsLikeRecordPicture(std::string_view data);
+
+}  // namespace quillbox::frx

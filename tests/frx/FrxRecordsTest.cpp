@@ -1,0 +1,189 @@
+#include "frx/FrxFixtures.h"
+#include "frx/FrxRecords.h"
+#include "frx/FrxTextconv.h"
+#include "frx/Sha1.h"
+#include "support/ProjectFixture.h"
+
+#include <filesystem>
+#include <map>
+
+using namespace quillbox::frx;
+using namespace quillbox::testing;
+
+namespace {
+
+// An OLE object: a 24-byte header whose first field is its size, then its data.
+std::string OleRecord(std::string_view data) {
+    return Le(24, 2) + Le(data.size(), 4) + std::string(18, '\x07') + std::string(data);
+}
+
+struct Expected {
+    RecordKind kind;
+    std::string part;  // the record's bytes
+    std::vector<std::string> texts;
+};
+
+std::vector<Expected> EveryKind() {
+    const std::string longText(300, 'w');
+    return {
+        {RecordKind::Picture, Lt12Record(SixteenColourIcon()), {}},
+        {RecordKind::Picture, ObjectRecord(BitmapFile(3, 2)), {}},
+        {RecordKind::Other, Lt12Record(""), {}},
+        {RecordKind::Font, FontRecord("Arial", 82500, 700, 2 | 4), {}},
+        {RecordKind::Object, PropertyBagRecord(std::string("\x01\x00\x02\x00\x00\x00", 6)), {}},
+        {RecordKind::List, ListRecord({"One", "", "Three"}), {"One", "", "Three"}},
+        {RecordKind::List, ListRecord({}), {}},
+        {RecordKind::Text, ShortTextRecord("Line 1\r\nLine 2"), {"Line 1\r\nLine 2"}},
+        {RecordKind::Text, LongTextRecord(longText), {longText}},
+        {RecordKind::Text, PlainRecord("A caption\tand more"), {"A caption\tand more"}},
+        {RecordKind::Other, OleRecord(std::string("\0\1\2\3", 4)), {}},
+        {RecordKind::Other, PlainRecord(std::string("\x05\x00\xFF", 3)), {}},
+    };
+}
+
+std::string Joined(const std::vector<Expected>& parts) {
+    std::string file;
+    for (const Expected& part : parts) file += part.part;
+    return file;
+}
+
+void ExpectEveryKind(const FrxRecords& read, const std::vector<Expected>& parts) {
+    ASSERT_EQ(read.records.size(), parts.size());
+    std::uint64_t offset = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        SCOPED_TRACE(i);
+        const FrxRecord& record = read.records[i];
+        EXPECT_EQ(record.kind, parts[i].kind);
+        EXPECT_EQ(record.offset, offset);
+        EXPECT_EQ(record.size, parts[i].part.size());
+        EXPECT_EQ(record.texts, parts[i].texts);
+        EXPECT_FALSE(record.runsPastEnd || record.unread);
+        offset += parts[i].part.size();
+    }
+    const FrxRecord& font = read.records[3];
+    ASSERT_TRUE(font.font);
+    EXPECT_EQ(font.font->name, "Arial");
+    EXPECT_DOUBLE_EQ(font.font->points, 8.25);
+    EXPECT_EQ(font.font->weight, 700u);
+    EXPECT_TRUE(font.font->italic && font.font->underline && !font.font->strikethrough);
+    EXPECT_EQ(read.records[4].classId, "{B1E87400-01F9-11D0-B3DE-00A0C90F2731}");
+    EXPECT_EQ(read.records[1].dataSize, BitmapFile(3, 2).size());
+}
+
+}  // namespace
+
+TEST(FrxRecords, EveryKindOfRecordIsReadWalkedAndThroughTheFormsOffsets) {
+    const std::vector<Expected> parts = EveryKind();
+    const std::string file = Joined(parts);
+    ExpectEveryKind(ReadFrxRecords(file, {}), parts);
+    std::vector<std::uint64_t> offsets;
+    for (std::uint64_t at = 0; const Expected& part : parts) offsets.push_back(at), at += part.part.size();
+    std::reverse(offsets.begin(), offsets.end());
+    offsets.push_back(0);
+    offsets.push_back(file.size() + 100);
+    ExpectEveryKind(ReadFrxRecords(file, offsets), parts);
+}
+
+TEST(FrxRecords, NamedOffsetsThatReadNothingOrRunPastTheEndAreMarked) {
+    const std::string text = ShortTextRecord("Hello");
+    const std::string file = text + PlainRecord("abc").substr(0, 5) + "\x09";
+    const FrxRecords read = ReadFrxRecords(file, {0, text.size(), file.size() - 1});
+    ASSERT_EQ(read.records.size(), 3u);
+    EXPECT_EQ(read.records[0].kind, RecordKind::Text);
+    EXPECT_TRUE(read.records[1].runsPastEnd) << "its length says 3 bytes, 1 is there";
+    EXPECT_EQ(read.records[1].size, 7u);
+    EXPECT_TRUE(read.records[2].unread) << "a text of 9 bytes cannot start at the last byte";
+    EXPECT_FALSE(read.records[2].runsPastEnd);
+}
+
+TEST(FrxRecords, ACutOffPictureEndsTheWalkAndBytesThatReadAsNothingBecomeOneRecord) {
+    const std::string icon = SixteenColourIcon();
+    const std::string cut = Lt12Record(icon) + Lt12Record(icon).substr(0, 100);
+    const FrxRecords walked = ReadFrxRecords(cut, {});
+    ASSERT_EQ(walked.records.size(), 2u);
+    EXPECT_EQ(walked.records[1].kind, RecordKind::Picture);
+    EXPECT_TRUE(walked.records[1].runsPastEnd);
+
+    const std::string junk = std::string("\x01\x02\x03", 3) + ShortTextRecord("after");
+    const FrxRecords skipped = ReadFrxRecords(junk, {});
+    ASSERT_EQ(skipped.records.size(), 2u);
+    EXPECT_EQ(skipped.records[0].kind, RecordKind::Other);
+    EXPECT_EQ(skipped.records[0].size, 3u);
+    EXPECT_EQ(skipped.records[1].texts, (std::vector<std::string>{"after"}));
+}
+
+// Every record of the shared files, walked without their forms: the kinds their forms give.
+TEST(FrxRecords, TheSharedFilesRecordsTileTheFileAndGetTheirKinds) {
+    if (!HaveCorpus()) GTEST_SKIP() << "the shared real files are not here";
+    const std::map<std::string, std::map<std::string, int>> expected = {
+        {"Planet-Source-Code__lee-chantrey-lengine-complete-rpg-engine__1-67124__Form5.frx", {{"text", 1}}},
+        {"Wolftein__Alkon-VB6__frmComerciarUsu.frx", {{"text", 1}}},
+        {"Wolftein__Alkon-VB6__frmCraftingStore.frx", {{"JPEG", 1}, {"text", 1}}},
+        {"appsbychris__VB6-Applications__frmMap.frx", {{"font", 2}, {"list", 8}, {"other", 4}, {"text", 2}}},
+        {"badja__classic-vb3__NOTEPAD.FRX", {{"ICO", 1}}},
+        {"javiercrowsoft__cairo-vb6__fIcons.frx", {{"object", 1}}},
+        {"javiercrowsoft__cairo-vb6__frmMain.frx", {{"BMP", 43}, {"GIF", 17}, {"ICO", 43}, {"JPEG", 1}}},
+        {"lvcabral__MEMORIA-VB3__SOBRE.FRX", {{"ICO", 1}, {"WMF", 1}}},
+        {"lvcabral__w.bloggar__Post.frx", {{"CUR", 1}, {"ICO", 4}, {"object", 1}, {"other", 3}, {"text", 2}}},
+        {"openmicroanalysis__calczaf__emp.frx", {{"other", 1}, {"text", 5}}},
+        {"openmicroanalysis__calczaf__penepma08_pe.frx", {{"BMP", 2}, {"object", 1}, {"text", 7}}},
+        {"openmicroanalysis__calczaf__periodic2.frx", {{"text", 1}}},
+        {"retrogubbins__wintapezx81__frmAbout.frx", {{"ICO", 1}, {"text", 1}}},
+        {"tkizawa__SPG-NEWS__SPGNEWS.FRX", {{"BMP", 1}, {"ICO", 1}}},
+        {"wajatimur__cafebonzer__FrmGuna.frx", {{"GIF", 1}, {"ICO", 2}, {"list", 4}, {"other", 2}}},
+        {"wajatimur__cafebonzer__FrmMenuTmp.frx", {{"BMP", 6}, {"other", 1}}},
+        {"wajatimur__cafebonzer__FrmPos.frx", {{"BMP", 6}, {"ICO", 11}}},
+        {"xxdoc__vb6-farm-management__frmPigDoc1.frx", {{"CUR", 5}, {"ICO", 2}, {"object", 8}}},
+    };
+    for (const auto& [name, kinds] : expected) {
+        SCOPED_TRACE(name);
+        const std::string file = ReadFileBytes(CorpusFrx(name));
+        std::map<std::string, int> counts;
+        std::uint64_t end = 0;
+        for (const FrxRecord& record : ReadFrxRecords(file, {}).records) {
+            EXPECT_EQ(record.offset, end);
+            end = record.offset + record.size;
+            ++counts[RecordKindName(file, record)];
+        }
+        EXPECT_EQ(end, file.size());
+        EXPECT_EQ(counts, kinds);
+    }
+}
+
+TEST(FrxTextconv, OneLinePerRecordWithItsDigestAndDecodedText) {
+    const std::string icon = SixteenColourIcon();
+    const std::string text = ShortTextRecord("Caf\xE9 \\ 1\r\n\t2"), list = ListRecord({"A", "B | C"});
+    const std::string font = FontRecord("Tahoma", 120000, 400, 8), bag = PropertyBagRecord(std::string(4, '\0'));
+    const std::string file = Lt12Record(icon) + text + list + font + bag;
+    auto line = [&](std::uint64_t at, std::string_view part, const std::string& rest) {
+        char offset[9];
+        std::snprintf(offset, sizeof offset, "%08llX", static_cast<unsigned long long>(at));
+        return std::string(offset) + "\t" + rest.substr(0, rest.find('\t')) + "\t" + std::to_string(part.size()) + "\t" +
+               Sha1Hex(part) + (rest.find('\t') == std::string::npos ? "" : rest.substr(rest.find('\t'))) + "\n";
+    };
+    const std::uint64_t textAt = icon.size() + 12, listAt = textAt + text.size(), fontAt = listAt + list.size();
+    EXPECT_EQ(TextconvLines(file), line(0, Lt12Record(icon), "ICO") +
+                                       line(textAt, text, "text\tCaf\xC3\xA9 \\\\ 1\\r\\n\\t2") +
+                                       line(listAt, list, "list\tA | B | C") +
+                                       line(fontAt, font, "font\tTahoma 12pt weight 400 strikethrough") +
+                                       line(fontAt + font.size(), bag, "object\t{B1E87400-01F9-11D0-B3DE-00A0C90F2731}"));
+    EXPECT_EQ(TextconvLines(file), TextconvLines(file));
+    EXPECT_EQ(TextconvLines(""), "");
+}
+
+TEST(FrxTextconv, AChangedPictureOrTextChangesOnlyItsOwnLine) {
+    const std::string before = Lt12Record(SixteenColourIcon(1)) + ShortTextRecord("one") + Lt12Record(BitmapFile(2, 2));
+    const std::string after = Lt12Record(SixteenColourIcon(2)) + ShortTextRecord("two") + Lt12Record(BitmapFile(2, 2));
+    auto lines = [](const std::string& file) {
+        std::vector<std::string> out;
+        const std::string text = TextconvLines(file);
+        for (std::size_t at = 0, end; at < text.size(); at = end + 1) out.push_back(text.substr(at, (end = text.find('\n', at)) - at));
+        return out;
+    };
+    const auto a = lines(before), b = lines(after);
+    ASSERT_EQ(a.size(), 3u);
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_NE(a[0], b[0]);
+    EXPECT_NE(a[1], b[1]);
+    EXPECT_EQ(a[2], b[2]);
+}
