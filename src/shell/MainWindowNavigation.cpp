@@ -51,7 +51,7 @@ void MainWindow::showFirstSection() {
     SourceWindow& shared = sourceWindows_->shared();
     for (QComboBox* list : {&toolbar_->procList(), &toolbar_->objectList()}) {
         if (list->count() == 0) continue;
-        shared.setCode(project_.procedures.row(list->itemData(0).toLongLong()).code);
+        shared.showRow(project_.procedures.row(list->itemData(0).toLongLong()));
         list->setCurrentIndex(0);
         chooseListEntry(*list, 0);
         return;
@@ -65,7 +65,7 @@ void MainWindow::chooseListEntry(QComboBox& list, int index) {
     QComboBox& other = &list == &toolbar_->procList() ? toolbar_->objectList() : toolbar_->procList();
     other.setCurrentIndex(-1);
     SourceWindow* active = sourceWindows_->active();
-    if (active) active->setCode(project_.procedures.row(list.itemData(index).toLongLong()).code);
+    if (active) active->showRow(project_.procedures.row(list.itemData(index).toLongLong()));
 }
 
 void MainWindow::sourceWindowActivated(SourceWindow* window) {
