@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     if (const std::optional<int> exitCode = ReadOptions(parser, argc, argv)) return *exitCode;
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName("org.quillbox.QuillBox");
     parser.process(app);
 
     project::Project project;
