@@ -1,7 +1,5 @@
 #include "project/ProcedureTable.h"
 
-#include <algorithm>
-
 #include "base/Parallel.h"
 #include "base/Text.h"
 
@@ -92,14 +90,6 @@ std::string NameOfKey(std::string_view key) {
     const std::size_t second = key.find(text::kTab, first + 1);
     if (second == std::string_view::npos) return {};
     return std::string(text::TrimBlanks(key.substr(second + 1)));
-}
-
-std::int64_t FileLineOf(const std::vector<LineRun>& runs, std::int64_t codeLine) {
-    const auto after = std::upper_bound(runs.begin(), runs.end(), codeLine,
-                                        [](std::int64_t line, const LineRun& run) { return line < run.codeLine; });
-    if (after == runs.begin()) return 0;
-    const LineRun& run = *std::prev(after);
-    return run.fileLine + (codeLine - run.codeLine);
 }
 
 }  // namespace quillbox::project

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/LineMap.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,13 +12,6 @@ namespace quillbox::project {
 
 using RowNumber = std::int64_t;
 
-// Where a row's lines stand in their file. Blank lines are left out of a row's code, so its
-// lines run on in steps: each run starts at a code line (counted from 0) with its file line.
-struct LineRun {
-    std::int32_t codeLine = 0;
-    std::int32_t fileLine = 0;
-};
-
 // One section of a source file: its declarations, attributes or one procedure.
 struct ProcedureRow {
     std::string fileName;
@@ -24,14 +19,11 @@ struct ProcedureRow {
     std::string mark;  // "l" event procedure, "r" anything else
     std::string key;   // row number, tab, file name, tab, name
     std::string code;  // lines, each ending in CR LF
+    LineMap lines;     // the file line of each line of code
     // Named after an object of its module (EventPrefixes): an event procedure whatever
     // its header holds. Kept when the row is unlisted.
     bool objectEvent = false;
-    std::vector<LineRun> fileLines;  // none for a placeholder text
 };
-
-// The file line number of code line `codeLine` (from 0); 0 when the runs place no line.
-std::int64_t FileLineOf(const std::vector<LineRun>& runs, std::int64_t codeLine);
 
 // Rows numbered from 1 to the row count. Rows are allocated by advancing the row
 // count; an advanced row that is never written stays empty. The table grows as needed.

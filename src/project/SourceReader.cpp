@@ -66,7 +66,7 @@ private:
             bool graphicsFound = false;
             for (;;) {
                 if (reader_.atEnd()) return false;
-                const std::string_view line = nextLine();
+                const std::string_view line = reader_.next();
                 if (!graphicsFound && IsGraphicsLine(line)) {
                     if (!recordGraphicsReference(line)) return false;
                     graphicsFound = true;
@@ -80,7 +80,7 @@ private:
             classFile_ = true;
             for (;;) {
                 if (reader_.atEnd()) return false;
-                const std::string_view line = nextLine();
+                const std::string_view line = reader_.next();
                 append(line);
                 if (text::UpperAscii(line) == "END") break;
             }
@@ -107,7 +107,7 @@ private:
     // A file may end inside its "Attribute" lines: then there is no current line.
     void collectAttributes() {
         while (!reader_.atEnd()) {
-            const std::string_view line = nextLine();
+            const std::string_view line = reader_.next();
             if (!line.starts_with("Attribute")) {
                 current_ = line;
                 return;
@@ -129,7 +129,7 @@ private:
     bool splitCode() {
         std::string_view line = current_;
         for (;;) {
-            while (line.empty() && !reader_.atEnd()) line = nextLine();
+            while (line.empty() && !reader_.atEnd()) line = reader_.next();
             const std::string_view trimmed = text::TrimBlanks(line);
             if (IsProcedureHeader(trimmed) && !startProcedure(trimmed)) return false;
             if (inDeclarations_) prefixes_.readDeclarationsLine(line);
@@ -190,30 +190,22 @@ private:
         row.mark = "r";
     }
 
-    std::string_view nextLine() {
-        ++lineNumber_;
-        return reader_.next();
-    }
-
-    // Appends the line read last, noting where a run of file lines starts.
+    // The line the reader gave last.
     void append(std::string_view line) {
-        if (collectedLines_ == 0 || lineNumber_ != lastCollectedLine_ + 1)
-            runs_.push_back({collectedLines_, lineNumber_});
-        lastCollectedLine_ = lineNumber_;
-        ++collectedLines_;
         collected_ += line;
         collected_ += kCrLf;
+        collectedLines_.add(reader_.lineNumber());
     }
 
-    // An exact copy: the row keeps no spare capacity, and collected_ keeps its buffer
-    // for the next section instead of growing a new one line by line.
+    // Into the row, its size counted. An exact copy: the row keeps no spare capacity, and
+    // collected_ keeps its buffer for the next section instead of growing a new one line
+    // by line.
     void takeCollected(ProcedureRow& row) {
         project_.statistics.sourceSize += static_cast<std::int64_t>(collected_.size());
         row.code = collected_;
-        row.fileLines = std::move(runs_);
+        row.lines = std::move(collectedLines_);
         collected_.clear();
-        runs_.clear();
-        collectedLines_ = 0;
+        collectedLines_ = {};
     }
 
     Project& project_;
@@ -225,10 +217,7 @@ private:
     bool classFile_ = false;
     bool inDeclarations_ = true;
     std::string collected_;
-    std::vector<LineRun> runs_;
-    std::int32_t collectedLines_ = 0;
-    std::int32_t lineNumber_ = 0;  // of the line read last
-    std::int32_t lastCollectedLine_ = 0;
+    LineMap collectedLines_;
     std::string section_{kDeclarations};
     std::string procedureName_;
     std::string_view current_;

@@ -30,7 +30,7 @@ CodePane::CodePane(QWidget* parent) : QPlainTextEdit(parent), gutter_(new LineNu
     updateGutterWidth();
 }
 
-void CodePane::setFileLines(std::vector<project::LineRun> fileLines, std::int64_t lineCount) {
+void CodePane::setFileLines(project::LineMap fileLines, std::int64_t lineCount) {
     fileLines_ = std::move(fileLines);
     lineCount_ = lineCount;
     updateGutterWidth();
@@ -43,14 +43,14 @@ void CodePane::setLineNumbersShown(bool shown) {
 }
 
 std::int64_t CodePane::shownLineNumber(int line) const {
-    return line < lineCount_ ? project::FileLineOf(fileLines_, line) : 0;
+    return line >= 0 && line < lineCount_ ? fileLines_.fileLine(static_cast<std::uint32_t>(line)) : 0;
 }
 
 // Wide enough for the largest number shown, none when no number is shown.
 int CodePane::gutterWidth() const {
-    if (!lineNumbersShown_ || fileLines_.empty()) return 0;
-    const std::int64_t last = project::FileLineOf(fileLines_, std::max<std::int64_t>(lineCount_ - 1, 0));
-    const auto digits = static_cast<int>(std::to_string(std::max<std::int64_t>(last, 1)).size());
+    const std::uint32_t last = fileLines_.lastFileLine();
+    if (!lineNumbersShown_ || last == 0) return 0;
+    const auto digits = static_cast<int>(std::to_string(last).size());
     return fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits + 2 * kGutterPadding;
 }
 

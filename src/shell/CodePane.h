@@ -1,10 +1,9 @@
 #pragma once
 
-#include "project/ProcedureTable.h"
+#include "project/LineMap.h"
 
 #include <QPlainTextEdit>
 
-#include <vector>
 
 namespace quillbox::shell {
 
@@ -15,8 +14,8 @@ class CodePane : public QPlainTextEdit {
 public:
     explicit CodePane(QWidget* parent = nullptr);
 
-    // Where the first lineCount shown lines stand in their file; none for a text of no file.
-    void setFileLines(std::vector<project::LineRun> fileLines, std::int64_t lineCount);
+    // Where the first lineCount shown lines stand in their file; empty for a text of no file.
+    void setFileLines(project::LineMap fileLines, std::int64_t lineCount);
     void setLineNumbersShown(bool shown);
     // The number shown beside a line (from 0); 0 for none.
     std::int64_t shownLineNumber(int line) const;
@@ -34,7 +33,7 @@ private:
     void paintGutter(QPaintEvent* event);
 
     QWidget* gutter_;
-    std::vector<project::LineRun> fileLines_;
+    project::LineMap fileLines_;
     std::int64_t lineCount_ = 0;
     bool lineNumbersShown_ = false;
 };

@@ -469,7 +469,7 @@ void MainWindow::showLoad(const project::SourceLoad& load) {
                                            : std::string(project::LoadResultCaption(*load.result));
     if (failed.empty()) {
         const project::ProcedureRow& row = project_.procedures.row(*load.result);
-        sourceWindows_->addFileWindow(load.entry, {}, row.code, row.fileLines);
+        sourceWindows_->addFileWindow(load.entry, {}, row.code, row.lines);
     } else {
         sourceWindows_->addFileWindow(load.entry, failed, {});
     }

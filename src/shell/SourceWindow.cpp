@@ -47,13 +47,13 @@ void SourceWindow::setCaption(const std::string& caption) {
 
 QPlainTextEdit& SourceWindow::text() const { return *text_; }
 
-void SourceWindow::setCode(std::string_view code, std::vector<project::LineRun> fileLines) {
+void SourceWindow::setCode(std::string_view code, project::LineMap fileLines) {
     code_ = code;
     text_->setFileLines(std::move(fileLines), std::count(code.begin(), code.end(), '\n'));
     text_->setPlainText(host::ShownCode(code));
 }
 
-void SourceWindow::showRow(const project::ProcedureRow& row) { setCode(row.code, row.fileLines); }
+void SourceWindow::showRow(const project::ProcedureRow& row) { setCode(row.code, row.lines); }
 
 void SourceWindow::showCodeAgain() {
     setWindowTitle(host::ShownName(caption_));

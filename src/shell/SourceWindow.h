@@ -34,7 +34,7 @@ public:
     const std::string& caption() const { return caption_; }
     // Shows a code text: bytes decoded as ShownCode does, CR LF line ends; the file lines
     // number it.
-    void setCode(std::string_view code, std::vector<project::LineRun> fileLines = {});
+    void setCode(std::string_view code, project::LineMap fileLines = {});
     // Shows a row's code, numbered with its file lines.
     void showRow(const project::ProcedureRow& row);
     // Shows the code text again, decoded anew (after the encoding setting changed).

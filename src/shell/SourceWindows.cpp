@@ -48,7 +48,7 @@ SourceWindow& SourceWindows::shared() {
 }
 
 void SourceWindows::addFileWindow(const std::string& entry, const std::string& captionEnd, std::string code,
-                                  std::vector<project::LineRun> fileLines) {
+                                  project::LineMap fileLines) {
     ++count_;
     PendingWindow window{std::to_string(count_) + ": " + entry + captionEnd, std::move(code), std::move(fileLines)};
     if (pending_.empty() && static_cast<std::size_t>(counted_.size()) < kWindowsAtOnce) {

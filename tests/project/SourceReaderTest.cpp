@@ -242,14 +242,14 @@ TEST_F(SourceReaderTest, RowsKnowTheFileLineOfEachOfTheirLines) {
     const auto lines = [&](RowNumber r) {
         std::vector<std::int64_t> numbers;
         const auto count = std::count(row(r).code.begin(), row(r).code.end(), '\n');
-        for (std::int64_t i = 0; i < count; ++i) numbers.push_back(FileLineOf(row(r).fileLines, i));
+        for (std::int64_t i = 0; i < count; ++i) numbers.push_back(row(r).lines.fileLine(static_cast<std::uint32_t>(i)));
         return numbers;
     };
     EXPECT_EQ(lines(2), (std::vector<std::int64_t>{1}));
     EXPECT_EQ(lines(5), (std::vector<std::int64_t>{2, 5}));
     EXPECT_EQ(lines(6), (std::vector<std::int64_t>{6, 8, 9}));
     EXPECT_EQ(lines(7), (std::vector<std::int64_t>{11, 12}));
-    EXPECT_EQ(FileLineOf({}, 0), 0);
+    EXPECT_EQ(LineMap().fileLine(0), 0u);
 }
 
 // Every code line of every row of the sample's and the fixtures' sources is the file's line
@@ -265,14 +265,14 @@ TEST_F(SourceReaderTest, FileLinesMatchTheFilesOfTheSampleAndFixtures) {
             project.procedures.makeEmpty();
             if (ReadSourceFile(project, files, entry.path().string(), "F") < 0) continue;
             for (RowNumber r = 1; r <= rowCount(); ++r) {
-                if (row(r).fileLines.empty()) {  // rows never written, and the placeholder text
+                if (row(r).lines.lastFileLine() == 0) {  // rows never written, and the placeholder text
                     EXPECT_TRUE(row(r).code.empty() || row(r).code == "This file contains no source code");
                     continue;
                 }
                 std::int64_t i = 0;
                 for (LineReader code(row(r).code); !code.atEnd(); ++i) {
                     const std::string_view line = code.next();
-                    const std::int64_t number = FileLineOf(row(r).fileLines, i);
+                    const std::int64_t number = row(r).lines.fileLine(static_cast<std::uint32_t>(i));
                     ASSERT_TRUE(number >= 1 && number <= static_cast<std::int64_t>(fileLines.size()))
                         << entry.path() << " row " << r << " line " << i;
                     EXPECT_EQ(fileLines[number - 1], line) << entry.path() << " row " << r;
