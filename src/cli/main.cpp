@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "cli/BatchSession.h"
+#include "cli/FinishOutput.h"
 #include "cli/RunDump.h"
 #include "cli/RunStats.h"
 #include "cli/RunReportFile.h"
@@ -7,6 +8,7 @@
 #include "cli/PdfOutput.h"
 #include "cli/RunFrx.h"
 #include "cli/RunListing.h"
+#include "cli/RunSite.h"
 #include "base/NameAndVersion.h"
 
 #include <algorithm>
@@ -22,6 +24,9 @@ constexpr const char* kUsage =
     "Commands:\n"
     "  dump PATH...   open each project (.VBP, .MAK) or source file (.FRM, .BAS, .CLS)\n"
     "                 in turn and print the project model as one JSON document\n"
+    "                 (its strings hold the files' bytes, one code point each, U+0000\n"
+    "                 to U+00FF: encode a string as Latin-1 to get the bytes back,\n"
+    "                 then decode them as the file's encoding)\n"
     "  stats PATH     open PATH and print the project information, one\n"
     "                 \"Caption: value\" line each\n"
     "  counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [-o FILE]\n"
@@ -52,6 +57,10 @@ constexpr const char* kUsage =
     "          [--proc-bold] [--proc-large] [--proc-new-page]\n"
     "                 open each PATH in turn and print the source listing to a PDF,\n"
     "                 or write its page layout (one line per drawing call)\n"
+    "  site PATH... -o DIR [--encoding NAME]\n"
+    "                 open each PATH in turn and write the project as a browsable\n"
+    "                 HTML site into DIR (missing, empty or a site written before);\n"
+    "                 code that is not UTF-8 is read as NAME (Windows-1252)\n"
     "  --version      show the program's name and version\n"
     "  --help         show this text\n"
     "\n"
@@ -83,11 +92,11 @@ int main(int argc, char** argv) {
     const std::vector<std::string> operands(args.begin() + 1, args.end());
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << kUsage;
-        return 0;
+        return quillbox::cli::FinishOutput(std::cout, std::cerr, 0);
     }
     if (command == "--version") {
         std::cout << quillbox::NameAndVersion() << '\n';
-        return 0;
+        return quillbox::cli::FinishOutput(std::cout, std::cerr, 0);
     }
     if (command == "dump") {
         if (operands.empty()) return UsageError("dump needs at least one PATH");
@@ -112,6 +121,11 @@ int main(int argc, char** argv) {
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("listing: " + *why);
         return quillbox::cli::RunListing(std::get<quillbox::cli::ListingCommandOptions>(parsed),
                                          quillbox::cli::PdfOutput(), std::cout, std::cerr);
+    }
+    if (command == "site") {
+        auto parsed = quillbox::cli::ParseSiteOptions(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("site: " + *why);
+        return quillbox::cli::RunSite(Session(), std::get<quillbox::cli::SiteCommandOptions>(parsed), std::cerr);
     }
     if (command == "report") {
         auto parsed = quillbox::cli::ParseReportPrintOptions(operands);
