@@ -29,9 +29,10 @@ constexpr const char* kUsage =
     "                 then decode them as the file's encoding)\n"
     "  stats PATH     open PATH and print the project information, one\n"
     "                 \"Caption: value\" line each\n"
-    "  counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [-o FILE]\n"
+    "  counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [--format json|csv|sarif] [-o FILE]\n"
     "                 open PATH and write the CodeCounsel report (the bytes of\n"
-    "                 its .OPT file) to FILE or standard output\n"
+    "                 its .OPT file), or its findings as data, to FILE or\n"
+    "                 standard output\n"
     "  linker PATH [--date MM-DD-YYYY] [-o FILE]\n"
     "                 open PATH and write the CodeLinker cross reference (the\n"
     "                 bytes of its .XRF file) to FILE or standard output\n"
@@ -110,7 +111,9 @@ int main(int argc, char** argv) {
     }
     if (command == "counsel" || command == "linker") {
         const bool counsel = command == "counsel";
-        auto parsed = quillbox::cli::ParseReportOptions(operands, /*withTime=*/counsel);
+        const std::vector<std::string> formats =
+            counsel ? std::vector<std::string>{"json", "csv", "sarif"} : std::vector<std::string>{};
+        auto parsed = quillbox::cli::ParseReportOptions(operands, /*withTime=*/counsel, formats);
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError(command + ": " + *why);
         const auto& options = std::get<quillbox::cli::ReportOptions>(parsed);
         return counsel ? quillbox::cli::RunCounsel(Session(), options, std::cout, std::cerr)
