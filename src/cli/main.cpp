@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "cli/BatchSession.h"
 #include "cli/FinishOutput.h"
+#include "cli/RunCheck.h"
 #include "cli/RunDump.h"
 #include "cli/RunStats.h"
 #include "cli/RunReportFile.h"
@@ -33,9 +34,10 @@ constexpr const char* kUsage =
     "                 open PATH and write the CodeCounsel report (the bytes of\n"
     "                 its .OPT file), or its findings as data, to FILE or\n"
     "                 standard output\n"
-    "  linker PATH [--date MM-DD-YYYY] [-o FILE]\n"
+    "  linker PATH [--date MM-DD-YYYY] [--format json|csv|dot] [-o FILE]\n"
     "                 open PATH and write the CodeLinker cross reference (the\n"
-    "                 bytes of its .XRF file) to FILE or standard output\n"
+    "                 bytes of its .XRF file), its use sites as data or its call\n"
+    "                 graph, to FILE or standard output\n"
     "                 (counsel, linker and report: date and time default to now)\n"
     "  report counsel|linker PATH [--date MM-DD-YYYY] [--time HH:MM]\n"
     "         (-o FILE.pdf | --layout)\n"
@@ -53,6 +55,14 @@ constexpr const char* kUsage =
     "  frx replace-icon FILE POSITION ICON\n"
     "                 replace the 766-byte icon at POSITION with the 766-byte icon file\n"
     "                 ICON (a backup FILE.bak is kept before the first change)\n"
+    "  check PATH... [--format text|json]\n"
+    "                 check each project (a folder: every project in it) for what\n"
+    "                 stops VB loading it from a git checkout: LF line ends, names found\n"
+    "                 only ignoring case, missing files, FRX offsets and records past\n"
+    "                 the end, unused Object= lines, binary sources; exit 1 when any\n"
+    "  check --fix-gitattributes DIR\n"
+    "                 write or extend DIR/.gitattributes so that git keeps VB sources\n"
+    "                 CR LF and FRX files binary, diffed through frx textconv\n"
     "  listing PATH... (-o FILE.pdf | --layout) [--header-id TEXT] [--footer-id TEXT]\n"
     "          [--remarks-italic] [--index] [--project-info] [--selected-only NAME,NAME...]\n"
     "          [--proc-bold] [--proc-large] [--proc-new-page]\n"
@@ -112,7 +122,7 @@ int main(int argc, char** argv) {
     if (command == "counsel" || command == "linker") {
         const bool counsel = command == "counsel";
         const std::vector<std::string> formats =
-            counsel ? std::vector<std::string>{"json", "csv", "sarif"} : std::vector<std::string>{};
+            counsel ? std::vector<std::string>{"json", "csv", "sarif"} : std::vector<std::string>{"json", "csv", "dot"};
         auto parsed = quillbox::cli::ParseReportOptions(operands, /*withTime=*/counsel, formats);
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError(command + ": " + *why);
         const auto& options = std::get<quillbox::cli::ReportOptions>(parsed);
@@ -135,6 +145,11 @@ int main(int argc, char** argv) {
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("report: " + *why);
         return quillbox::cli::RunReportPrint(std::get<quillbox::cli::ReportPrintOptions>(parsed),
                                              quillbox::cli::PdfOutput(), std::cout, std::cerr);
+    }
+    if (command == "check") {
+        auto parsed = quillbox::cli::ParseCheckRequest(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("check: " + *why);
+        return quillbox::cli::RunCheck(std::get<quillbox::cli::CheckRequest>(parsed), std::cout, std::cerr);
     }
     if (command == "frx") {
         auto parsed = quillbox::cli::ParseFrxRequest(operands);
