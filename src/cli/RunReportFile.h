@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CommandLine.h"
 #include "reports/ReportStamp.h"
 
 #include <iosfwd>
@@ -15,9 +16,17 @@ class BatchSession;
 // The operands of counsel and linker: PATH [--date MM-DD-YYYY] [--time HH:MM] [-o FILE].
 struct ReportOptions {
     std::string path;
-    reports::ReportStamp stamp;         // now, unless given
+    reports::ReportStamp stamp;         // DefaultStamp(), unless given
     std::optional<std::string> output;  // standard output when absent
 };
+
+// The date and time of reports unless given: SOURCE_DATE_EPOCH's moment in UTC when it is
+// set (a build of reports is then reproducible), else now; or why its value is wrong.
+std::variant<reports::ReportStamp, std::string> DefaultStamp();
+
+// The report options among scanned (--date, --time, -o) and its one PATH, or the reason
+// they are wrong.
+std::variant<ReportOptions, std::string> ReportOptionsOf(const ScannedArguments& scanned);
 
 // The options, or the reason they are wrong. --time is an option only withTime.
 std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<std::string>& operands, bool withTime);
