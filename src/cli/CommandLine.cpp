@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "base/Text.h"
+
 #include <algorithm>
 
 namespace quillbox::cli {
@@ -38,6 +40,10 @@ std::variant<ScannedArguments, std::string> ScanArguments(const std::vector<std:
         }
     }
     return scanned;
+}
+
+bool AnyBlank(const std::vector<std::string>& words) {
+    return std::any_of(words.begin(), words.end(), [](const std::string& word) { return text::TrimBlanks(word).empty(); });
 }
 
 bool AsksForHelp(const std::vector<std::string>& words) {

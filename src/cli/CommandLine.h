@@ -30,6 +30,9 @@ struct ScannedArguments {
 std::variant<ScannedArguments, std::string> ScanArguments(const std::vector<std::string>& words,
                                                           std::span<const OptionSpec> specs);
 
+// Whether any of the words is empty or only blanks (an empty PATH).
+bool AnyBlank(const std::vector<std::string>& words);
+
 // Whether "--help" is among the options of the words (before any "--").
 bool AsksForHelp(const std::vector<std::string>& words);
 

@@ -1,7 +1,7 @@
 #include "cli/RunFrx.h"
 #include "cli/CommandLine.h"
 #include "cli/FinishOutput.h"
-#include "cli/Json.h"
+#include "base/Json.h"
 #include "frx/FrxFile.h"
 #include "frx/FrxTextconv.h"
 #include "frx/IconReplacement.h"
@@ -14,6 +14,8 @@
 #include <ostream>
 
 namespace quillbox::cli {
+
+using base::JsonWriter;
 
 namespace {
 

@@ -94,10 +94,7 @@ std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::
     }
     parsed.paths = std::get<ScannedArguments>(scanned).operands;
     if (parsed.paths.empty()) return "at least one PATH is needed";
-    if (std::any_of(parsed.paths.begin(), parsed.paths.end(), [](const std::string& path) {
-            return text::TrimBlanks(path).empty();
-        }))
-        return "a PATH is empty";
+    if (AnyBlank(parsed.paths)) return "a PATH is empty";
     if (layout == parsed.pdf.has_value()) return "give either -o FILE.pdf or --layout";
     return parsed;
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/CounselReport.h"
 #include "analysis/CounselRun.h"
+#include "analysis/FindingsFormats.h"
 #include "base/Text.h"
 #include "cli/BatchSession.h"
 #include "cli/FinishOutput.h"
@@ -9,6 +10,7 @@
 #include "reports/ReportFile.h"
 #include "xref/CrossReference.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <functional>
@@ -53,6 +55,13 @@ int WriteReportOf(BatchSession& session, const ReportOptions& options, std::ostr
     return loaded;
 }
 
+// The words joined by "|".
+std::string OneOf(const std::vector<std::string>& words) {
+    std::string joined;
+    for (const std::string& word : words) joined += (joined.empty() ? "" : "|") + word;
+    return joined;
+}
+
 }  // namespace
 
 std::variant<reports::ReportStamp, std::string> DefaultStamp() {
@@ -66,7 +75,8 @@ std::variant<reports::ReportStamp, std::string> DefaultStamp() {
     return reports::StampAt(static_cast<std::time_t>(seconds), /*universal=*/true);
 }
 
-std::variant<ReportOptions, std::string> ReportOptionsOf(const ScannedArguments& scanned) {
+std::variant<ReportOptions, std::string> ReportOptionsOf(const ScannedArguments& scanned,
+                                                         const std::vector<std::string>& formats) {
     ReportOptions options;
     auto stamp = DefaultStamp();
     if (const std::string* why = std::get_if<std::string>(&stamp)) return *why;
@@ -78,6 +88,10 @@ std::variant<ReportOptions, std::string> ReportOptionsOf(const ScannedArguments&
         } else if (name == "--time") {
             if (!reports::IsReportTime(value)) return "--time wants HH:MM, not '" + value + "'";
             options.stamp.time = value;
+        } else if (name == "--format") {
+            if (std::find(formats.begin(), formats.end(), value) == formats.end())
+                return "--format wants " + OneOf(formats) + ", not '" + value + "'";
+            options.format = value;
         } else if (name == "-o") {
             options.output = value;
         }
@@ -89,20 +103,27 @@ std::variant<ReportOptions, std::string> ReportOptionsOf(const ScannedArguments&
     return options;
 }
 
-std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<std::string>& operands, bool withTime) {
-    const OptionSpec withoutTime[] = {{"--date", true}, {"-o", true}};
-    const OptionSpec all[] = {{"--date", true}, {"-o", true}, {"--time", true}};
-    auto scanned = ScanArguments(operands, withTime ? std::span<const OptionSpec>(all) : withoutTime);
+std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<std::string>& operands, bool withTime,
+                                                            const std::vector<std::string>& formats) {
+    std::vector<OptionSpec> specs = {{"--date", true}, {"-o", true}};
+    if (withTime) specs.push_back({"--time", true});
+    if (!formats.empty()) specs.push_back({"--format", true});
+    auto scanned = ScanArguments(operands, specs);
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
-    return ReportOptionsOf(std::get<ScannedArguments>(scanned));
+    return ReportOptionsOf(std::get<ScannedArguments>(scanned), formats);
 }
 
 int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err) {
     return WriteReportOf(session, options, out, err,
                          [&](const project::Project& project, const host::FileSystem& files, ByteSink& sink) {
                              analysis::CounselProgress silent;
-                             sink.write(analysis::CounselFileBytes(
-                                 analysis::RunCounsel(project, files, options.stamp, silent).report));
+                             const analysis::CounselResult run = analysis::RunCounsel(project, files, options.stamp, silent);
+                             if (!options.format) {
+                                 sink.write(analysis::CounselFileBytes(run.report));
+                                 return;
+                             }
+                             sink.write(analysis::FindingsDocument(analysis::CounselFindings(project, run),
+                                                                   *analysis::FindingsFormatNamed(*options.format)));
                          });
 }
 

@@ -1,4 +1,3 @@
-#include "base/Text.h"
 #include "cli/BatchSession.h"
 #include "cli/CommandLine.h"
 #include "cli/FinishOutput.h"
@@ -10,6 +9,7 @@
 #include "cli/PdfOutput.h"
 #include "cli/RunFrx.h"
 #include "cli/RunListing.h"
+#include "cli/RunSite.h"
 #include "base/NameAndVersion.h"
 
 #include <algorithm>
@@ -39,9 +39,10 @@ constexpr CommandUsage kCommands[] = {
         "  stats PATH     open PATH and print the project information, one\n"
         "                 \"Caption: value\" line each\n"},
     {"counsel",
-        "  counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [-o FILE]\n"
+        "  counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [--format json|csv|sarif] [-o FILE]\n"
         "                 open PATH and write the CodeCounsel report (the bytes of\n"
-        "                 its .OPT file) to FILE or standard output\n"},
+        "                 its .OPT file), or its findings as data, to FILE or\n"
+        "                 standard output\n"},
     {"linker",
         "  linker PATH [--date MM-DD-YYYY] [-o FILE]\n"
         "                 open PATH and write the CodeLinker cross reference (the\n"
@@ -77,6 +78,11 @@ constexpr CommandUsage kCommands[] = {
         "                 or write its page layout (one line per drawing call)\n"
         "                 (report and listing: the paper defaults to /etc/papersize, then\n"
         "                 the locale's, then letter)\n"},
+    {"site",
+        "  site PATH... -o DIR [--encoding NAME]\n"
+        "                 open each PATH in turn and write the project as a browsable\n"
+        "                 HTML site into DIR (missing, empty or a site written before);\n"
+        "                 code that is not UTF-8 is read as NAME (Windows-1252)\n"},
 };
 
 constexpr std::string_view kUsageEnd =
@@ -109,8 +115,6 @@ quillbox::cli::BatchSession& Session() {
     return *session;
 }
 
-bool IsBlank(const std::string& path) { return quillbox::text::TrimBlanks(path).empty(); }
-
 // A wrong command line: one line of why, and where to read more.
 int UsageError(const std::string& why) {
     std::cerr << "quillbox-cli: " << why << std::endl;
@@ -124,7 +128,7 @@ std::variant<std::vector<std::string>, std::string> PathsOf(const std::vector<st
     auto scanned = quillbox::cli::ScanArguments(operands, {});
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
     std::vector<std::string> paths = std::get<quillbox::cli::ScannedArguments>(scanned).operands;
-    if (std::any_of(paths.begin(), paths.end(), IsBlank)) return std::string("a PATH is empty");
+    if (quillbox::cli::AnyBlank(paths)) return std::string("a PATH is empty");
     return paths;
 }
 
@@ -143,7 +147,9 @@ int RunCommand(const std::string& command, const std::vector<std::string>& opera
     }
     if (command == "counsel" || command == "linker") {
         const bool counsel = command == "counsel";
-        auto parsed = ParseReportOptions(operands, /*withTime=*/counsel);
+        const std::vector<std::string> formats =
+            counsel ? std::vector<std::string>{"json", "csv", "sarif"} : std::vector<std::string>{};
+        auto parsed = ParseReportOptions(operands, /*withTime=*/counsel, formats);
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError(command + ": " + *why);
         const auto& options = std::get<ReportOptions>(parsed);
         return counsel ? RunCounsel(Session(), options, std::cout, std::cerr)
@@ -153,6 +159,11 @@ int RunCommand(const std::string& command, const std::vector<std::string>& opera
         auto parsed = ParseListingOptions(operands);
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("listing: " + *why);
         return RunListing(std::get<ListingCommandOptions>(parsed), PdfOutput(), std::cout, std::cerr);
+    }
+    if (command == "site") {
+        auto parsed = ParseSiteOptions(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("site: " + *why);
+        return RunSite(Session(), std::get<SiteCommandOptions>(parsed), std::cerr);
     }
     if (command == "report") {
         auto parsed = ParseReportPrintOptions(operands);

@@ -1,0 +1,55 @@
+#include "cli/RunSite.h"
+
+#include "base/Text.h"
+#include "cli/BatchSession.h"
+#include "cli/CommandLine.h"
+#include "host/local/LocalFileSystem.h"
+#include "site/CodeDecoder.h"
+#include "site/SiteWriter.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace quillbox::cli {
+
+std::variant<SiteCommandOptions, std::string> ParseSiteOptions(const std::vector<std::string>& operands) {
+    static constexpr OptionSpec kOptions[] = {{"-o", true}, {"--encoding", true}};
+    auto scanned = ScanArguments(operands, kOptions);
+    if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
+    SiteCommandOptions parsed;
+    bool folderGiven = false;
+    for (const auto& [name, value] : std::get<ScannedArguments>(scanned).options) {
+        if (text::TrimBlanks(value).empty()) return name + " needs a value";
+        if (name == "-o") {
+            parsed.folder = value;
+            folderGiven = true;
+        } else {
+            parsed.encoding = value;
+        }
+    }
+    parsed.paths = std::get<ScannedArguments>(scanned).operands;
+    if (AnyBlank(parsed.paths)) return "a PATH is empty";
+    if (parsed.paths.empty()) return "at least one PATH is needed";
+    if (!folderGiven) return "give the site's folder with -o DIR";
+    return parsed;
+}
+
+int RunSite(BatchSession& session, const SiteCommandOptions& options, std::ostream& err) {
+    if (auto decoder = site::CodeDecoder::For(options.encoding); std::holds_alternative<Failure>(decoder)) {
+        err << "quillbox-cli: site: " << std::get<Failure>(decoder).message << '\n';
+        return 2;
+    }
+    for (const std::string& path : options.paths) session.open(path);
+    if (session.pathUnreadable()) return session.reportFailures(err);
+    const int loaded = session.reportFailures(err);
+    host::LocalFileSystem files;
+    site::SiteProgress silent;
+    const site::SiteOptions siteOptions{options.folder, options.encoding, {}};
+    if (const std::optional<Failure> failure = site::WriteSite(session.project(), files, siteOptions, silent)) {
+        err << failure->message << '\n';
+        return 1;
+    }
+    return loaded;
+}
+
+}  // namespace quillbox::cli
