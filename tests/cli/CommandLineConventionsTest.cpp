@@ -89,7 +89,7 @@ TEST(CommandLineConventions, CommandHelpShowsThatCommandsLines) {
     const TempFolder folder;
     const Outcome counsel = RunCli(folder, "counsel --help");
     EXPECT_EQ(counsel.exitCode, 0);
-    EXPECT_EQ(counsel.out.rfind("Usage:\n  counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [-o FILE]\n", 0), 0u) << counsel.out;
+    EXPECT_EQ(counsel.out.rfind("Usage:\n  counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [--format json|csv|sarif] [-o FILE]\n", 0), 0u) << counsel.out;
     EXPECT_EQ(counsel.out.find("linker"), std::string::npos);
     const Outcome frx = RunCli(folder, "frx extract --help");
     for (const char* action : {"frx list", "frx textconv", "frx extract", "frx replace-icon"})
