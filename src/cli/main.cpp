@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 #include "cli/FinishOutput.h"
 #include "cli/PrefixedLines.h"
+#include "cli/RunCheck.h"
 #include "cli/RunDump.h"
 #include "cli/RunStats.h"
 #include "cli/RunReportFile.h"
@@ -44,9 +45,10 @@ constexpr CommandUsage kCommands[] = {
         "                 its .OPT file), or its findings as data, to FILE or\n"
         "                 standard output\n"},
     {"linker",
-        "  linker PATH [--date MM-DD-YYYY] [-o FILE]\n"
+        "  linker PATH [--date MM-DD-YYYY] [--format json|csv|dot] [-o FILE]\n"
         "                 open PATH and write the CodeLinker cross reference (the\n"
-        "                 bytes of its .XRF file) to FILE or standard output\n"
+        "                 bytes of its .XRF file), its use sites as data or its call\n"
+        "                 graph, to FILE or standard output\n"
         "                 (counsel, linker and report: date and time default to now, or\n"
         "                 to the moment SOURCE_DATE_EPOCH names, in UTC)\n"},
     {"report",
@@ -70,6 +72,16 @@ constexpr CommandUsage kCommands[] = {
         "  frx replace-icon FILE POSITION ICON\n"
         "                 replace the 766-byte icon at POSITION with the 766-byte icon file\n"
         "                 ICON (a backup FILE.bak is kept before the first change)\n"},
+    {"check",
+        "  check PATH... [--format text|json]\n"
+        "                 check each project (a folder: every project in it) for what\n"
+        "                 stops VB loading it from a git checkout: LF line ends, names found\n"
+        "                 only ignoring case, missing files, FRX offsets and records past\n"
+        "                 the end, unused Object= lines, binary sources; exit 1 when any\n"},
+    {"check",
+        "  check --fix-gitattributes DIR\n"
+        "                 write or extend DIR/.gitattributes so that git keeps VB sources\n"
+        "                 CR LF and FRX files binary, diffed through frx textconv\n"},
     {"listing",
         "  listing PATH... (-o FILE.pdf | --layout) [--header-id TEXT] [--footer-id TEXT]\n"
         "          [--remarks-italic] [--index] [--project-info] [--selected-only NAME,NAME...]\n"
@@ -148,7 +160,7 @@ int RunCommand(const std::string& command, const std::vector<std::string>& opera
     if (command == "counsel" || command == "linker") {
         const bool counsel = command == "counsel";
         const std::vector<std::string> formats =
-            counsel ? std::vector<std::string>{"json", "csv", "sarif"} : std::vector<std::string>{};
+            counsel ? std::vector<std::string>{"json", "csv", "sarif"} : std::vector<std::string>{"json", "csv", "dot"};
         auto parsed = ParseReportOptions(operands, /*withTime=*/counsel, formats);
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError(command + ": " + *why);
         const auto& options = std::get<ReportOptions>(parsed);
@@ -169,6 +181,11 @@ int RunCommand(const std::string& command, const std::vector<std::string>& opera
         auto parsed = ParseReportPrintOptions(operands);
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("report: " + *why);
         return RunReportPrint(std::get<ReportPrintOptions>(parsed), PdfOutput(), std::cout, std::cerr);
+    }
+    if (command == "check") {
+        auto parsed = ParseCheckRequest(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("check: " + *why);
+        return RunCheck(std::get<CheckRequest>(parsed), std::cout, std::cerr);
     }
     auto parsed = ParseFrxRequest(operands);
     if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("frx: " + *why);

@@ -59,6 +59,7 @@ void BuildFileMenu(MainMenus& m, QMenuBar* bar) {
     Separator(m.file, "streepje1");
     m.projectInformation = Item(m.file, "MenuProjectInfo", "Project &Information...", {}, Start::Disabled, 10);
     m.showProjectFile = Item(m.file, "MenuToonMak", "&Show Project Make file...", {}, Start::Disabled);
+    m.exportHtml = Item(m.file, "mnuExportHtml", "Export as &HTML...", {}, Start::Disabled);
     Separator(m.file, "streepje6");
     m.print = SubMenu(m.file, "mnuPrint", "&Print");
     m.codeSheet = Item(m.print, "mnuCodeSheet", "Code&Sheet", {}, Start::Disabled, 4);
