@@ -87,7 +87,7 @@ void FrxCommand::openFrxFile(const std::string& path) {
     host_.setListMode(ListMode::Pictures);
     for (const char* item : {"MenuSluitMDI", "MenuProjectInfo", "MenuToonMak"}) host_.action(item).setEnabled(true);
     host_.setCopyButtonEnabled(true);
-    host_.action("MenuTrap").trigger();
+    host_.arrangeChildWindows();
     child_->resize(child_->size().expandedTo(kStartSize));
 }
 

@@ -14,6 +14,7 @@
 #include "shell/CodeViewMenu.h"
 #include "shell/EncodingMenu.h"
 #include "shell/RecentFilesMenu.h"
+#include "shell/ShellKeys.h"
 #include "shell/ShellResources.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
@@ -133,7 +134,7 @@ void MainWindow::connectToolbar() {
     connect(mdiArea_, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* window) { sourceWindowActivated(qobject_cast<SourceWindow*>(window)); });
     connect(sourceWindows_, &SourceWindows::lastCountedWindowClosed, this, &MainWindow::resetMainWindow);
-    connect(sourceWindows_, &SourceWindows::pendingWindowsMade, this, &MainWindow::arrangeLoadedWindows);
+    connect(sourceWindows_, &SourceWindows::pendingWindowsMade, this, &MainWindow::arrangeChildWindows);
     connect(projectWindow_, &ProjectWindow::fileSelected, this, &MainWindow::projectFileSelected);
     connect(projectWindow_, &ProjectWindow::reportScreensSelected, this,
             &MainWindow::reportScreensSelected);
@@ -227,7 +228,7 @@ void MainWindow::onFrxCopyPressed(QObject& receiver, std::function<void()> copy)
     connect(this, &MainWindow::frxCopyRequested, &receiver, std::move(copy));
 }
 
-QMdiSubWindow& MainWindow::addChildWindow(QWidget& window) { return *mdiArea_->addSubWindow(&window); }
+QMdiSubWindow& MainWindow::addChildWindow(QWidget& window) { return AddChildWindow(*mdiArea_, window); }
 
 void MainWindow::setCopyButtonEnabled(bool enabled) { toolbar_->setButtonsEnabled({ToolbarStrip::Copy}, enabled); }
 
@@ -313,7 +314,7 @@ void MainWindow::prepareToArrange() {
     chooseTabbedWindows(false);
 }
 
-void MainWindow::arrangeLoadedWindows() {
+void MainWindow::arrangeChildWindows() {
     if (!menus_.tabbedWindows->isChecked()) mdiArea_->cascadeSubWindows();
 }
 

@@ -79,6 +79,7 @@ public:
     void onFrxCopyPressed(QObject& receiver, std::function<void()> copy) override;
     void closeProject() override;
     QMdiSubWindow& addChildWindow(QWidget& window) override;
+    void arrangeChildWindows() override;
     void setCopyButtonEnabled(bool enabled) override;
     host::FileDialogRequest& openDialog() override { return openDialog_; }
 
@@ -142,8 +143,6 @@ private:
     void showTabbed(bool tabbed);
     void chooseTabbedWindows(bool tabbed);
     void prepareToArrange();
-    // Cascades the windows after a load, unless they are shown as tabs.
-    void arrangeLoadedWindows();
     void cascade();
     void tile(Tiling tiling);
     void exitProgram();

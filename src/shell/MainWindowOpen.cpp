@@ -132,7 +132,7 @@ void MainWindow::enableAfterOpen() {
         setButtonGroup(ButtonGroup::CrossReference, true);
         setButtonGroup(ButtonGroup::Edit, true);
         menus_.codeSheet->setEnabled(true);
-        arrangeLoadedWindows();
+        arrangeChildWindows();
         projectWindow_->selectFirstItem();
         clearLists();
         if (const std::optional<std::string> first = projectWindow_->firstFileName()) listSectionsOf(*first);

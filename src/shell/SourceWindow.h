@@ -46,8 +46,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void keepCtrlWForTheMenu();
-
     CloseRule closeRule_;
     QPlainTextEdit* text_;
     std::string caption_;

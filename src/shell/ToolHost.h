@@ -90,6 +90,9 @@ public:
     virtual void closeProject() = 0;
     // A window of the tool's own among the source windows of the client area.
     virtual QMdiSubWindow& addChildWindow(QWidget& window) = 0;
+    // Arranges the child windows as an open does: cascaded, unless they show as tabs.
+    // The user's choice of tabs stays as it is.
+    virtual void arrangeChildWindows() = 0;
     virtual void setCopyButtonEnabled(bool enabled) = 0;
     // The state of the file dialog that every open of the program shares.
     virtual host::FileDialogRequest& openDialog() = 0;
