@@ -3,11 +3,18 @@
 //                      columns of 24 (CodeCounsel, Open, CodeLinker, Cut, Copy, Paste)
 //                      and three rows of 22 (raised, pressed, greyed)
 //   quillbox.xpm       the program's icon, 32 x 32
+//   icons/NxN/quillbox.png, icons/quillbox.svg
+//                      the icon for the desktop's icon theme, 16 to 256 pixels and
+//                      scalable (one square per pixel of the art)
 // Build with `cmake --build build --target make_pictures`, then run
 // `build/tools/make_pictures src/shell/resources`.
+#include <QImage>
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -293,10 +300,63 @@ std::string Xpm(const Image& image, std::string_view name) {
     return out + "};\n";
 }
 
+// The icon as an SVG: each horizontal run of one colour is one rectangle.
+std::string Svg(const Image& image) {
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(image.width) +
+                      "\" height=\"" + std::to_string(image.height) + "\" viewBox=\"0 0 " +
+                      std::to_string(image.width) + " " + std::to_string(image.height) +
+                      "\" shape-rendering=\"crispEdges\">\n";
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width;) {
+            const std::uint8_t colour = image.at(x, y);
+            int end = x;
+            while (end < image.width && image.at(end, y) == colour) ++end;
+            if (colour != Clear) {
+                char rect[96];
+                std::snprintf(rect, sizeof rect, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"1\" fill=\"#%06X\"/>\n", x, y,
+                              end - x, static_cast<unsigned>(kPalette[colour]));
+                out += rect;
+            }
+            x = end;
+        }
+    }
+    return out + "</svg>\n";
+}
+
+QImage ToQImage(const Image& image) {
+    QImage picture(image.width, image.height, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint8_t colour = image.at(x, y);
+            picture.setPixel(x, y, colour == Clear ? 0u : 0xFF000000u | kPalette[colour]);
+        }
+    return picture;
+}
+
+// The pixel art at size pixels: whole multiples keep its squares sharp; other sizes are
+// smoothed down from the next multiple up.
+QImage Scaled(const QImage& art, int size) {
+    const int multiple = (size + art.width() - 1) / art.width() * art.width();
+    const QImage sharp = art.scaled(multiple, multiple, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return multiple == size ? sharp : sharp.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 bool Write(const std::string& path, const std::string& bytes) {
     std::ofstream file(path, std::ios::binary);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(file);
+}
+
+bool WriteThemeIcons(const std::string& folder, const Image& icon) {
+    const QImage art = ToQImage(icon);
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const std::string sized = folder + "/" + std::to_string(size) + "x" + std::to_string(size);
+        std::error_code error;
+        std::filesystem::create_directories(sized, error);
+        if (error || !Scaled(art, size).save(QString::fromStdString(sized + "/quillbox.png"), "PNG")) return false;
+    }
+    return Write(folder + "/quillbox.svg", Svg(icon));
 }
 
 }  // namespace
@@ -308,7 +368,8 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
     const bool written = Write(folder + "/toolbar_strip.bmp", Bitmap16(ToolbarStrip())) &&
-                         Write(folder + "/quillbox.xpm", Xpm(FromArt(kIcon), "quillbox"));
+                         Write(folder + "/quillbox.xpm", Xpm(FromArt(kIcon), "quillbox")) &&
+                         WriteThemeIcons(folder + "/icons", FromArt(kIcon));
     if (!written) std::fprintf(stderr, "cannot write into %s\n", folder.c_str());
     return written ? 0 : 1;
 }

@@ -25,6 +25,10 @@ void BatchSession::open(const std::string& typedPath) {
     using project::OpenStart;
     const std::string path = AbsolutePath(typedPath);
     openedPaths_.push_back(path);
+    if (std::error_code error; std::filesystem::is_directory(path, error)) {
+        notePathUnreadable(path + " is a folder, not a project or source file: it is not opened");
+        return;
+    }
     if (project::KindOfFile(path) == project::FileKind::FrxFile) {
         notePathUnreadable("File " + path + " holds pictures (.FRX), not source code: it is not opened");
         return;
@@ -51,7 +55,7 @@ void BatchSession::open(const std::string& typedPath) {
 
 void BatchSession::noteLoad(const project::SourceLoad& load, bool projectFile, const std::string& path) {
     if (load.binary) {
-        notices_.push_back(project::BinaryFileMessage(load.entry));
+        notices_.push_back(*load.path + ": " + project::BinaryFileMessage(load.entry));
     } else if (load.result == project::kFileNotFound) {
         if (projectFile) problems_.push_back({*load.path + ":" + std::string(project::LoadResultCaption(*load.result)), false});
         else notePathUnreadable(project::FileNotFoundMessage(path));

@@ -1,5 +1,6 @@
 #include "cli/PrintLayoutOrPdf.h"
 
+#include "cli/FinishOutput.h"
 #include "host/RecordingSurface.h"
 #include "host/local/SafeFile.h"
 
@@ -13,8 +14,7 @@ int PrintLayoutOrPdf(const std::optional<std::string>& pdfPath, const std::vecto
     if (!pdfPath) {
         host::RecordingSurface layout(out);
         print(layout);
-        out.flush();
-        return out ? 0 : 1;
+        return FinishOutput(out, err, 0);
     }
     if (const std::optional<Failure> refused = host::OutputOverInput(*pdfPath, inputs)) {
         err << refused->message << '\n';

@@ -1,4 +1,5 @@
 #include "cli/RunFrx.h"
+#include "cli/FinishOutput.h"
 #include "cli/Json.h"
 #include "frx/FrxFile.h"
 #include "frx/FrxTextconv.h"
@@ -72,8 +73,7 @@ int Extract(const FrxRequest& request, const frx::FrxFile& file, const frx::FrxI
     if (!bytes || frx::KindOfPicture(*bytes) == frx::PictureKind::Invalid) return Fail(err, kInvalidPicture);
     if (!request.output) {
         out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-        out.flush();
-        return out ? 0 : 1;
+        return FinishOutput(out, err, 0);
     }
     std::optional<Failure> failure = host::OutputOverInput(*request.output, {request.path});
     host::LocalFileSystem files;
@@ -132,13 +132,13 @@ int RunFrx(const FrxRequest& request, std::ostream& out, std::ostream& err) {
         const std::optional<std::string> bytes = files.readFile(request.path);
         if (!bytes) return Fail(err, "Cannot read " + request.path + ".");
         out << frx::TextconvLines(*bytes);
-        return out ? 0 : 1;
+        return FinishOutput(out, err, 0);
     }
     const std::optional<frx::FrxFile> file = frx::OpenFrxFile(files, request.path);
     if (!file) return Fail(err, "Cannot read " + request.path + ".");
     if (request.action == FrxRequest::Action::List) {
         out << ListingJson(*file) << '\n';
-        return out ? 0 : 1;
+        return FinishOutput(out, err, 0);
     }
     const std::optional<frx::FrxItem> item = file->itemAt(request.position);
     if (!item) return Fail(err, "No picture is listed at position " + std::to_string(request.position) + ".");

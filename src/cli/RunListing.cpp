@@ -1,33 +1,57 @@
 #include "cli/RunListing.h"
 
+#include "base/Text.h"
 #include "cli/BatchSession.h"
 #include "cli/PrintLayoutOrPdf.h"
 #include "printing/SourceListing.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ostream>
 
 namespace quillbox::cli {
 
 namespace {
 
+// The names of the list, trimmed; blank ones name nothing.
 std::vector<std::string> CommaSeparated(const std::string& list) {
     std::vector<std::string> names;
-    if (list.empty()) return names;
     std::size_t start = 0;
-    for (std::size_t comma; (comma = list.find(',', start)) != std::string::npos; start = comma + 1)
-        names.push_back(list.substr(start, comma - start));
-    names.push_back(list.substr(start));
+    for (std::size_t end = 0; end != std::string::npos; start = end + 1) {
+        end = list.find(',', start);
+        const std::string_view name = text::TrimBlanks(std::string_view(list).substr(start, end - start));
+        if (!name.empty()) names.emplace_back(name);
+    }
     return names;
 }
 
-std::vector<printing::FileListEntry> FileList(const BatchSession& session, const std::vector<std::string>& selected) {
+// A file name as the project window shows it, compared ignoring case and either slash.
+std::string NameKey(std::string_view name) {
+    std::string key = text::UpperAscii(text::TrimBlanks(name));
+    std::replace(key.begin(), key.end(), '/', '\\');
+    return key;
+}
+
+struct FileChoice {
     std::vector<printing::FileListEntry> list;
+    std::vector<std::string> unmatched;  // the selected names that no file has
+};
+
+FileChoice ChooseFiles(const BatchSession& session, const std::vector<std::string>& selected) {
+    std::vector<std::string> keys;
+    std::transform(selected.begin(), selected.end(), std::back_inserter(keys), NameKey);
+    std::vector<bool> matched(keys.size(), false);
+    FileChoice choice;
     for (const std::string& item : session.projectWindowItems()) {
-        const std::string file = item.substr(0, item.find('\t'));
-        list.push_back({item, std::find(selected.begin(), selected.end(), file) != selected.end()});
+        const std::string file = NameKey(item.substr(0, item.find('\t')));
+        bool chosen = false;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] == file) chosen = matched[i] = true;
+        choice.list.push_back({item, chosen});
     }
-    return list;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (!matched[i]) choice.unmatched.push_back(selected[i]);
+    return choice;
 }
 
 }  // namespace
@@ -71,6 +95,10 @@ std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::
         }
     }
     if (parsed.paths.empty()) return "at least one PATH is needed";
+    if (std::any_of(parsed.paths.begin(), parsed.paths.end(), [](const std::string& path) {
+            return text::TrimBlanks(path).empty();
+        }))
+        return "a PATH is empty";
     if (layout == parsed.pdf.has_value()) return "give either -o FILE.pdf or --layout";
     return parsed;
 }
@@ -78,16 +106,21 @@ std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::
 int RunListing(const ListingCommandOptions& options, const PdfOpener& openPdf, std::ostream& out, std::ostream& err) {
     BatchSession session;
     for (const std::string& path : options.paths) session.open(path);
-    if (session.pathUnreadable()) return session.reportFailures(err);
-    session.reportNotices(err);
-    const printing::ListingJob job{session.project(), options.options, FileList(session, options.selectedFiles)};
+    int loaded = session.reportFailures(err);
+    if (session.pathUnreadable()) return loaded;
+    FileChoice files = ChooseFiles(session, options.selectedFiles);
+    for (const std::string& name : files.unmatched) {
+        err << "--selected-only: " << name << " is not a file of the project window\n";
+        loaded = 1;
+    }
+    const printing::ListingJob job{session.project(), options.options, std::move(files.list)};
     reports::PrintState state;
     printing::ListingProgress silent;
     host::EventPump events;  // no window to repaint, no one to cancel
     const auto print = [&](host::PrintSurface& surface) {
         printing::PrintSourceListing(surface, state, job, silent, events);
     };
-    return PrintLayoutOrPdf(options.pdf, session.inputPaths(), openPdf, print, out, err);
+    return std::max(loaded, PrintLayoutOrPdf(options.pdf, session.inputPaths(), openPdf, print, out, err));
 }
 
 }  // namespace quillbox::cli

@@ -34,7 +34,8 @@ int RunReportPrint(const ReportPrintOptions& options, const PdfOpener& openPdf, 
                    std::ostream& err) {
     BatchSession session;
     session.open(options.report.path);
-    if (session.pathUnreadable()) return session.reportFailures(err);
+    const int loaded = session.reportFailures(err);
+    if (session.pathUnreadable()) return loaded;
     const project::Project& project = session.project();
     std::string report;
     if (options.counsel) {
@@ -52,7 +53,7 @@ int RunReportPrint(const ReportPrintOptions& options, const PdfOpener& openPdf, 
     const auto print = [&](host::PrintSurface& surface) {
         reports::PrintReports(kind, project.info.title, texts, state, [&] { return &surface; }, idle);
     };
-    return PrintLayoutOrPdf(options.report.output, session.inputPaths(), openPdf, print, out, err);
+    return std::max(loaded, PrintLayoutOrPdf(options.report.output, session.inputPaths(), openPdf, print, out, err));
 }
 
 }  // namespace quillbox::cli

@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "cli/BatchSession.h"
+#include "cli/FinishOutput.h"
 #include "cli/RunDump.h"
 #include "cli/RunStats.h"
 #include "cli/RunReportFile.h"
@@ -22,6 +23,9 @@ constexpr const char* kUsage =
     "Commands:\n"
     "  dump PATH...   open each project (.VBP, .MAK) or source file (.FRM, .BAS, .CLS)\n"
     "                 in turn and print the project model as one JSON document\n"
+    "                 (its strings hold the files' bytes, one code point each, U+0000\n"
+    "                 to U+00FF: encode a string as Latin-1 to get the bytes back,\n"
+    "                 then decode them as the file's encoding)\n"
     "  stats PATH     open PATH and print the project information, one\n"
     "                 \"Caption: value\" line each\n"
     "  counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [-o FILE]\n"
@@ -83,11 +87,11 @@ int main(int argc, char** argv) {
     const std::vector<std::string> operands(args.begin() + 1, args.end());
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << kUsage;
-        return 0;
+        return quillbox::cli::FinishOutput(std::cout, std::cerr, 0);
     }
     if (command == "--version") {
         std::cout << quillbox::NameAndVersion() << '\n';
-        return 0;
+        return quillbox::cli::FinishOutput(std::cout, std::cerr, 0);
     }
     if (command == "dump") {
         if (operands.empty()) return UsageError("dump needs at least one PATH");

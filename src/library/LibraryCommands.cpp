@@ -5,10 +5,11 @@
 #include "host/local/UserAccount.h"
 #include "library/LibraryFile.h"
 #include "project/Project.h"
+#include "shell/SourceBrowser.h"
 #include "shell/ToolHost.h"
 
 #include <QAction>
-#include <QComboBox>
+#include <QWidget>
 
 #include <filesystem>
 
@@ -67,14 +68,13 @@ void LibraryCommands::saveLibrary() {
     if (failure) dialogs_.ask({failure->message, kProgramTitle});
 }
 
-std::optional<int> LibraryCommands::chosenSection() {
-    QComboBox& procs = host_.procList();
-    if (procs.currentIndex() >= 0) return procs.currentIndex();
-    if (procs.count() == 0) return std::nullopt;
-    const int index = procs.count() > 1 ? 1 : 0;
-    procs.setCurrentIndex(index);
-    emit procs.activated(index);  // shown as when the user picks it
-    return index;
+std::optional<project::RowNumber> LibraryCommands::chosenSection() {
+    shell::SourceBrowser& browser = host_.sourceBrowser();
+    if (const std::optional<project::RowNumber> chosen = browser.chosenSection()) return chosen;
+    const int count = browser.sectionCount();
+    if (count == 0) return std::nullopt;
+    browser.chooseSection(count > 1 ? 1 : 0);
+    return browser.chosenSection();
 }
 
 void LibraryCommands::addToLibrary() {
@@ -82,14 +82,12 @@ void LibraryCommands::addToLibrary() {
         dialogs_.ask({kNoSectionInPictures, kProgramTitle});
         return;
     }
-    const std::optional<int> index = chosenSection();
-    if (!index) {
+    const std::optional<project::RowNumber> row = chosenSection();
+    if (!row) {
         dialogs_.ask({kNoSection, kProgramTitle});
         return;
     }
-    const QComboBox& procs = host_.procList();
-    const project::RowNumber row = procs.itemData(*index).toLongLong();
-    const project::ProcedureRow& section = project_.procedures.row(row);
+    const project::ProcedureRow& section = project_.procedures.row(*row);
     LibraryEntry entry = MakeEntry(section.name, section.code);
     if (const std::optional<std::size_t> same = list_.find(entry.name)) {
         const host::Answer answer = dialogs_.ask(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/LibraryList.h"
+#include "project/ProcedureTable.h"
 #include "shell/Services.h"
 
 #include <QObject>
@@ -38,7 +39,7 @@ private:
     // the next dialog starts in its folder.
     std::optional<std::string> acceptedPath(const std::optional<std::string>& chosen);
     // The "Proc:" entry to add: the selected one, else the one the rule picks and shows.
-    std::optional<int> chosenSection();
+    std::optional<project::RowNumber> chosenSection();
     void showSaveCommand();
 
     shell::ToolHost& host_;

@@ -66,7 +66,7 @@ void BuildFileMenu(MainMenus& m, QMenuBar* bar) {
     m.printCodeLinker = Item(m.print, "mnuPrintCodeLinker", "CodeLinker file", {}, Start::Disabled);
     m.printerSetup = Item(m.print, "mnuPrinterSetup", "Printer set&up...");
     Separator(m.file, "mnustreepje3");
-    m.exit = Item(m.file, "MenuAfsluiten", "E&xit");
+    m.exit = Item(m.file, "MenuAfsluiten", "E&xit", QKeySequence("Ctrl+Q"));
     m.recentSeparator = Separator(m.file, "streepje9");
     m.recentSeparator->setVisible(false);
     for (std::size_t i = 0; i < m.recent.size(); ++i) {

@@ -1,21 +1,26 @@
 #include "shell/MainWindow.h"
 
 #include "base/NameAndVersion.h"
+#include "base/Text.h"
 #include "host/qtkit/OverridePointer.h"
+#include "host/qtkit/ShownText.h"
 #include "host/qtkit/WindowOwner.h"
+#include "project/LoadTexts.h"
+#include "project/PathKind.h"
 #include "project/Project.h"
 #include "project/ProjectFileText.h"
 #include "project/Statistics.h"
 #include "shell/AboutBox.h"
+#include "shell/EncodingMenu.h"
 #include "shell/FileDrops.h"
 #include "shell/ProjectFileWindow.h"
 #include "shell/ProjectInformationWindow.h"
 #include "shell/ProjectWindow.h"
 #include "shell/CodeViewMenu.h"
-#include "shell/EncodingMenu.h"
 #include "shell/RecentFilesMenu.h"
 #include "shell/ShellKeys.h"
 #include "shell/ShellResources.h"
+#include "shell/SourceBrowser.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 #include "shell/ToolbarClipboard.h"
@@ -23,17 +28,30 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace quillbox::shell {
+
+namespace {
+
+using host::Answer;
+using host::MessageButtons;
+using host::MessageIcon;
+
+constexpr const char* kOpenFilter =
+    "Project files (*.MAK,*.VBP)|*.MAK; *.VBP|Forms(*.FRM)|*.FRM|Modules(*.BAS)|*.BAS|"
+    "Grapics forms files (*.FRX)|*.FRX|All file formats (*.*)|*.*";
+
+}  // namespace
 
 MainWindow::MainWindow(project::Project& project, const Services& services, QWidget* parent)
     : QMainWindow(parent), project_(project), services_(services), menus_(BuildMainMenus(*this)) {
@@ -57,6 +75,8 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     drops->watch(*this);
     sourceWindows_ = new SourceWindows(*mdiArea_, settings_.options, settings_.font, *drops);
     projectWindow_ = new ProjectWindow(*this);
+    browser_ = new SourceBrowser(project_.procedures, settings_.options, *toolbar_, *mdiArea_, *sourceWindows_,
+                                 *projectWindow_, this);
     move(40, 30);
     resize(1024, 720);
     projectWindow_->move(800, 160);
@@ -68,13 +88,14 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     new CodeViewMenu(*menus_.options, services_.settings, settings_.options, [this] { sourceWindows_->applyCodeView(); });
     new EncodingMenu(*menus_.options, services_.settings, settings_.options.encoding, [this] {
         for (SourceWindow* window : sourceWindows_->windows()) window->showCodeAgain();
-        sourceWindowActivated(sourceWindows_->active());  // the section names, decoded anew
+        browser_->showSectionsOf(sourceWindows_->active());  // the section names, decoded anew
     });
 }
 
 MainWindow::~MainWindow() {
     // The children go after this body: their signals must not reach a half-destroyed window.
     disconnect(mdiArea_, nullptr, this, nullptr);
+    disconnect(mdiArea_, nullptr, browser_, nullptr);
     disconnect(sourceWindows_, nullptr, this, nullptr);
     delete projectWindow_;
 }
@@ -127,17 +148,8 @@ void MainWindow::connectToolbar() {
     connect(toolbar_, &ToolbarStrip::buttonPressed, this, &MainWindow::toolbarButtonPressed);
     connect(toolbar_, &ToolbarStrip::buttonReleased, this, &MainWindow::toolbarButtonReleased);
     connect(toolbar_, &ToolbarStrip::menuRequested, this, &MainWindow::showToolbarMenu);
-    connect(&toolbar_->procList(), &QComboBox::activated, this,
-            [this](int index) { chooseListEntry(toolbar_->procList(), index); });
-    connect(&toolbar_->objectList(), &QComboBox::activated, this,
-            [this](int index) { chooseListEntry(toolbar_->objectList(), index); });
-    connect(mdiArea_, &QMdiArea::subWindowActivated, this,
-            [this](QMdiSubWindow* window) { sourceWindowActivated(qobject_cast<SourceWindow*>(window)); });
     connect(sourceWindows_, &SourceWindows::lastCountedWindowClosed, this, &MainWindow::resetMainWindow);
     connect(sourceWindows_, &SourceWindows::pendingWindowsMade, this, &MainWindow::arrangeChildWindows);
-    connect(projectWindow_, &ProjectWindow::fileSelected, this, &MainWindow::projectFileSelected);
-    connect(projectWindow_, &ProjectWindow::reportScreensSelected, this,
-            &MainWindow::reportScreensSelected);
 }
 
 void MainWindow::setButtonGroup(ButtonGroup group, bool enabled) {
@@ -213,11 +225,9 @@ QComboBox& MainWindow::procList() { return toolbar_->procList(); }
 
 QComboBox& MainWindow::objectList() { return toolbar_->objectList(); }
 
-void MainWindow::setListMode(ListMode mode) {
-    listMode_ = mode;
-    const bool sections = mode == ListMode::Sections;
-    toolbar_->setListLabels(sections ? "Proc:" : "Icon:", sections ? "Object:" : "Graphx:");
-}
+ToolHost::ListMode MainWindow::listMode() const { return browser_->listMode(); }
+
+void MainWindow::setListMode(ListMode mode) { browser_->setListMode(mode); }
 
 void MainWindow::onFrxFileChosen(QObject& receiver, std::function<void(const std::string&)> open) {
     connect(this, &MainWindow::frxToolRequested, &receiver,
@@ -372,6 +382,163 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mdiArea_->viewport() && event->type() == QEvent::MouseMove && toolbar_->tooltip().isVisible())
         toolbar_->hideTooltip();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::prepareOpenDialog() {
+    openDialog_ = {"Open VB sourcecode files", "*.MAK; *.VBP", "*.mak; *.vbp", kOpenFilter};
+}
+
+void MainWindow::openCommand() {
+    const std::optional<std::string> chosen = services_.dialogs.openFile(openDialog_);
+    if (chosen) openChosenPath(*chosen);
+}
+
+void MainWindow::openChosenPath(const std::string& path) {
+    const std::optional<project::FileKind> kind = project::ClassifyChosenPath(path);
+    if (!kind) return;
+    const QString shown = host::ShownName(path);
+    if (*kind == project::FileKind::FrxFile) {
+        emit addToRecentList(shown);
+        openFrxTool(shown);
+        return;
+    }
+    loadFile(path);
+    emit addToRecentList(shown);
+    prepareOpenDialog();
+    emit saveRecentList();
+    sourceOpenedLast_ = true;
+}
+
+void MainWindow::openSourceFile(const std::string& path) {
+    loadFile(path);
+    sourceOpenedLast_ = true;
+}
+
+void MainWindow::openFrxTool(const QString& path) {
+    emit frxToolRequested(path);
+    emit saveRecentList();
+    // The tool took over the lists unless it could not read the file.
+    if (browser_->listMode() == ListMode::Pictures) sourceOpenedLast_ = false;
+}
+
+void MainWindow::loadFile(const std::string& path) {
+    if (text::TrimBlanks(path).empty()) return;
+    setListMode(ListMode::Sections);
+    const host::OverridePointer busy(Qt::WaitCursor);
+    project::OpenStart start = project::OpenStart::NothingOpen;
+    if (sourceWindows_->count() > 0) {
+        const Answer answer = services_.dialogs.ask(
+            {"Close the current file(s)?", "Open file", MessageButtons::YesNo, MessageIcon::Stop});
+        if (answer == Answer::Yes) {
+            closeAllSourceWindows();
+            start = project::OpenStart::DiscardLoaded;
+        } else {
+            start = project::OpenStart::KeepLoaded;
+        }
+    } else {
+        sourceWindows_->resetCount();
+    }
+    sourceWindows_->shared().setCode({});
+    openDialog_.fileName = path;
+
+    const project::OpenOutcome outcome =
+        project::OpenFile(project_, services_.files, path, start, settings_.options.keepSingleFiles);
+    setWindowTitle(host::ShownName(ProgramCaption(outcome.name)));
+    if (outcome.projectListCleared) projectWindow_->clearList();
+    if (outcome.projectFile) {
+        if (settings_.options.oneWindow) sourceWindows_->shared().show();
+        if (outcome.failure) services_.dialogs.ask({outcome.failure->message, kProgramTitle});
+        if (!project_.sourceEntries.empty()) showProjectWindow(outcome.name);
+    } else {
+        showProjectWindow(outcome.name);
+    }
+    for (const project::SourceLoad& load : outcome.loads) showLoad(load);
+    if (!outcome.ended) enableAfterOpen();
+}
+
+void MainWindow::showProjectWindow(const std::string& caption) {
+    projectWindow_->setWindowTitle(host::ShownName(caption));
+    projectWindow_->show();
+    projectWindow_->raise();
+}
+
+void MainWindow::showLoad(const project::SourceLoad& load) {
+    if (!load.path) return;  // the entry gave no path: nothing of it was loaded
+    projectWindow_->addFile(load.entry);
+    if (settings_.options.oneWindow) return;
+    const std::string failed = load.binary ? " " + project::BinaryFileMessage(load.entry)
+                                           : std::string(project::LoadResultCaption(*load.result));
+    if (failed.empty()) {
+        sourceWindows_->addFileWindow(load.entry, {}, project_.procedures.row(*load.result).code);
+    } else {
+        sourceWindows_->addFileWindow(load.entry, failed, {});
+    }
+}
+
+void MainWindow::enableAfterOpen() {
+    for (QAction* action : {menus_.closeWindows, menus_.codeCounsel, menus_.codeLinker, menus_.projectInformation,
+                            menus_.showProjectFile})
+        action->setEnabled(true);
+    menus_.window->setEnabled(true);
+    menus_.project->setVisible(true);
+    if (!project_.sourceEntries.empty()) {
+        setButtonGroup(ButtonGroup::CrossReference, true);
+        setButtonGroup(ButtonGroup::Edit, true);
+        menus_.codeSheet->setEnabled(true);
+        arrangeChildWindows();
+        projectWindow_->selectFirstItem();
+        browser_->clear();
+        if (const std::optional<std::string> first = projectWindow_->firstFileName()) browser_->showFile(*first);
+        browser_->showFirstSection();
+    }
+    if (project_.procedures.rowCount() > 2) setButtonGroup(ButtonGroup::Analysis, true);
+}
+
+void MainWindow::closeWindows() {
+    if (settings_.options.oneWindow) {
+        project::UnlistRows(project_.procedures);
+        projectWindow_->clearList();
+        projectWindow_->hide();
+        browser_->clear();
+        sourceWindows_->closeAll();
+    } else if (sourceWindows_->count() > 0) {
+        const host::OverridePointer busy(Qt::WaitCursor);
+        closeAllSourceWindows();
+        resetMainWindow();
+    }
+    resetMainWindow();
+    sourceWindows_->resetCount();
+}
+
+void MainWindow::closeProject() {
+    closeAllSourceWindows();
+    project_ = project::Project{};  // its information and lines must not show for what opens next
+}
+
+void MainWindow::closeAllSourceWindows() {
+    if (sourceWindows_->count() > 0) {
+        browser_->clear();
+        sourceWindows_->closeAll();
+    }
+    resetMainWindow();
+    projectWindow_->hide();
+    projectWindow_->clearList();
+}
+
+void MainWindow::resetMainWindow() {
+    statusBar()->clearMessage();  // its notes are about the project
+    projectWindow_->clearList();
+    projectWindow_->hide();
+    for (QAction* action : {menus_.closeWindows, menus_.codeSheet, menus_.printCodeLinker, menus_.printCodeCounsel,
+                            menus_.codeCounsel, menus_.codeLinker, menus_.projectInformation, menus_.showProjectFile})
+        action->setEnabled(false);
+    menus_.window->setEnabled(false);
+    setButtonGroup(ButtonGroup::Edit, false);
+    setButtonGroup(ButtonGroup::CrossReference, false);
+    setButtonGroup(ButtonGroup::Analysis, false);
+    browser_->clear();
+    setListMode(ListMode::Sections);
+    setWindowTitle(kProgramTitle);
 }
 
 }  // namespace quillbox::shell

@@ -4,7 +4,6 @@
 #include "project/OpenSequence.h"
 #include "shell/MainMenus.h"
 #include "shell/PlaceArithmetic.h"
-#include "shell/SectionLists.h"
 #include "shell/Services.h"
 #include "shell/Settings.h"
 #include "shell/ToolHost.h"
@@ -29,6 +28,7 @@ class AboutBox;
 class ProjectFileWindow;
 class ProjectWindow;
 class ProjectInformationWindow;
+class SourceBrowser;
 class SourceWindow;
 class SourceWindows;
 
@@ -38,8 +38,6 @@ class SourceWindows;
 class MainWindow : public QMainWindow, public ToolHost {
     Q_OBJECT
 public:
-    enum class ButtonGroup { CrossReference, Edit, Analysis };
-
     MainWindow(project::Project& project, const Services& services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -73,7 +71,7 @@ public:
     bool confirm(std::string_view question, std::string_view title) override;
     QComboBox& procList() override;
     QComboBox& objectList() override;
-    ListMode listMode() const override { return listMode_; }
+    ListMode listMode() const override;
     void setListMode(ListMode mode) override;
     void onFrxFileChosen(QObject& receiver, std::function<void(const std::string&)> open) override;
     void onFrxCopyPressed(QObject& receiver, std::function<void()> copy) override;
@@ -82,21 +80,14 @@ public:
     void arrangeChildWindows() override;
     void setCopyButtonEnabled(bool enabled) override;
     host::FileDialogRequest& openDialog() override { return openDialog_; }
+    SourceBrowser& sourceBrowser() override { return *browser_; }
 
-    // "&Open...": asks for a file, then openChosenPath.
-    void openCommand();
     // The open command after its dialog: also what "quillbox PATH" does at start.
     void openChosenPath(const std::string& path);
     // Loads a project or source file into the windows (no recent-list cues).
     void loadFile(const std::string& path);
     // Hands an ".FRX" file to the FRX tool.
     void openFrxTool(const QString& path);
-    void prepareOpenDialog();
-    void showFirstSection();
-    void closeWindows();
-    void closeAllSourceWindows();
-    void resetMainWindow();
-    void setButtonGroup(ButtonGroup group, bool enabled);
 
 signals:
     // Cues that are not menu items (those a tool finds through action()); app/ connects
@@ -115,6 +106,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class ButtonGroup { CrossReference, Edit, Analysis };
+
+    // "&Open...": asks for a file, then openChosenPath.
+    void openCommand();
+    void prepareOpenDialog();
+    void closeWindows();
+    void closeAllSourceWindows();
+    void resetMainWindow();
+    void setButtonGroup(ButtonGroup group, bool enabled);
     void connectMenus();
     void connectToolbar();
     void startUp();
@@ -122,14 +122,6 @@ private:
     void enableAfterOpen();
     void showLoad(const project::SourceLoad& load);
     void showProjectWindow(const std::string& caption);
-    void fillLists(const SectionLists& lists);
-    // Lists the file's sections; with the one-window option on the shared window is its.
-    void listSectionsOf(const std::string& fileName);
-    void clearLists();
-    void chooseListEntry(QComboBox& list, int index);
-    void sourceWindowActivated(SourceWindow* window);
-    void projectFileSelected(const std::string& fileName);
-    void reportScreensSelected(const QString& captionPart);
     void toolbarButtonPressed(ToolbarStrip::Button button);
     void toolbarButtonReleased(ToolbarStrip::Button button);
     void showToolbarMenu(const QPoint& globalPosition);
@@ -157,12 +149,12 @@ private:
     QMdiArea* mdiArea_;
     SourceWindows* sourceWindows_;
     ProjectWindow* projectWindow_;
+    SourceBrowser* browser_;
     QPointer<ProjectInformationWindow> informationWindow_;
     QPointer<ProjectFileWindow> projectFileWindow_;
     QPointer<AboutBox> aboutBox_;
     host::FileDialogRequest openDialog_;
     bool sourceOpenedLast_ = false;
-    ListMode listMode_ = ListMode::Sections;
 };
 
 }  // namespace quillbox::shell

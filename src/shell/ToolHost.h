@@ -18,6 +18,7 @@ class QWidget;
 
 namespace quillbox::shell {
 
+class SourceBrowser;
 class SourceWindow;
 
 // What a tool gets from the main window, and all it gets: tools are built against this
@@ -96,6 +97,8 @@ public:
     virtual void setCopyButtonEnabled(bool enabled) = 0;
     // The state of the file dialog that every open of the program shares.
     virtual host::FileDialogRequest& openDialog() = 0;
+    // The toolbar lists' sections of source code.
+    virtual SourceBrowser& sourceBrowser() = 0;
 
 protected:
     ~ToolHost() = default;

@@ -109,9 +109,10 @@ TEST(BatchCommands, BinarySourcesAreNamedAndTheRestIsLoaded) {
     const std::string mak = folder.write("OLD.MAK", CrLf({"OLD.FRM", "OLD.BAS", "TEXT.BAS"}));
     const CommandRun run = Dump({mak});
     EXPECT_EQ(run.exitCode, 0);
+    const std::string root = folder.path().string() + "/";  // so that a run over many projects can be traced
     EXPECT_EQ(run.err,
-              "OLD.FRM is saved in binary format; open it in VB and save it as text\n"
-              "OLD.BAS is saved in binary format; open it in VB and save it as text\n");
+              root + "OLD.FRM: OLD.FRM is saved in binary format; open it in VB and save it as text\n" + root +
+                  "OLD.BAS: OLD.BAS is saved in binary format; open it in VB and save it as text\n");
     EXPECT_TRUE(Has(run.out, "{\"entry\":\"OLD.FRM\",\"path\":\"" + folder.path().string() +
                                  "/OLD.FRM\",\"result\":-2,\"message\":\"OLD.FRM is saved in binary format;"));
     EXPECT_TRUE(Has(run.out, "\"name\":\"Main \""));

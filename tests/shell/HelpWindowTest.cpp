@@ -1,5 +1,6 @@
 #include "shell/HelpWindow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -11,6 +12,11 @@ using quillbox::shell::HelpWindow;
 namespace {
 
 QString Page(const QTextBrowser& browser) { return browser.source().fileName(); }
+
+QString PageText(const QString& page) {
+    QFile file(":/help/" + page);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
 
 }  // namespace
 
@@ -30,11 +36,24 @@ TEST(HelpWindow, TopicsOpenTheirPagesAndUnknownTopicsTheContents) {
 TEST(HelpWindow, EveryLinkOfEveryPageLeadsToABundledPage) {
     HelpWindow help;  // registers the resources
     const QRegularExpression link(R"(href="([^"#]+))");
-    for (const char* page : {"contents", "topic3", "topic4", "topic9", "topic10", "topic12", "topic18", "topic20"}) {
-        QFile file(QString(":/help/%1.html").arg(page));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
-        const QString html = QString::fromUtf8(file.readAll());
+    const QStringList pages = QDir(":/help").entryList({"*.html"});
+    ASSERT_TRUE(pages.contains("contents.html"));
+    for (const QString& page : pages) {
+        const QString html = PageText(page);
         for (const QRegularExpressionMatch& match : link.globalMatch(html))
-            EXPECT_TRUE(QFile::exists(":/help/" + match.captured(1))) << page << " -> " << match.captured(1).toStdString();
+            EXPECT_TRUE(QFile::exists(":/help/" + match.captured(1))) << page.toStdString() << " -> " << match.captured(1).toStdString();
+    }
+}
+
+// Each tool of the menus has a page of its own that the contents page links to.
+TEST(HelpWindow, TheContentsLinkAPageForEveryTool) {
+    HelpWindow help;
+    const QString contents = PageText("contents.html");
+    for (const char* title : {"CodeSheet", "CodeCounsel", "CodeLinker", "Find", "Eye:FRX", "The library", "Encoding",
+                              "Printing and PDF files", "Font and colour", "Project information"}) {
+        const QRegularExpression entry(QString(R"re(<a href="([^"]+)">%1</a>)re").arg(QRegularExpression::escape(title)));
+        const QRegularExpressionMatch match = entry.match(contents);
+        ASSERT_TRUE(match.hasMatch()) << title;
+        EXPECT_TRUE(PageText(match.captured(1)).contains(QString("<title>%1</title>").arg(title))) << title;
     }
 }

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace quillbox::testing {
 namespace {
@@ -91,12 +92,18 @@ TEST_F(ToolWindows, PrinterSetupIsTitledAndF1OnAHighlightedItemOpensItsTopic) {
 // The event loop ends at once, also with the project window (which only hides when
 // closed) and a tool window shown.
 TEST_F(ToolWindows, ExitAndClosingTheMainWindowEndTheEventLoop) {
-    for (const char* way : {"MenuAfsluiten", "close"}) {
+    EXPECT_EQ(action("MenuAfsluiten")->shortcut(), QKeySequence("Ctrl+Q"));
+    for (const char* way : {"MenuAfsluiten", "close", "Ctrl+Q"}) {
         action("MenuProjectInfo")->trigger();
         ASSERT_TRUE(window->projectWindow().isVisible());
         bool ended = true;
         QTimer::singleShot(0, window.get(), [&, way] {
             if (std::string_view(way) == "close") window->close();
+            else if (std::string_view(way) == "Ctrl+Q") {
+                window->activateWindow();  // a shortcut of the main window needs it active
+                EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+                QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+            }
             else action(way)->trigger();
         });
         QTimer giveUp;  // gone with this turn of the loop, so it never fires into a later one

@@ -1,0 +1,136 @@
+#include "shell/SourceBrowser.h"
+
+#include "base/Text.h"
+#include "host/qtkit/OverridePointer.h"
+#include "host/qtkit/ShownText.h"
+#include "shell/ProjectWindow.h"
+#include "shell/SourceWindow.h"
+#include "shell/SourceWindows.h"
+#include "shell/ToolbarStrip.h"
+
+#include <QComboBox>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+
+namespace quillbox::shell {
+
+namespace {
+
+std::string OneWindowCaption(std::string_view fileName) { return "Sourcecode " + text::UpperAscii(fileName); }
+
+}  // namespace
+
+SourceBrowser::SourceBrowser(const project::ProcedureTable& procedures, const Options& options,
+                             ToolbarStrip& toolbar, QMdiArea& area, SourceWindows& windows,
+                             ProjectWindow& projectWindow, QObject* parent)
+    : QObject(parent), procedures_(procedures), options_(options), toolbar_(toolbar), area_(area), windows_(windows) {
+    connect(&toolbar.procList(), &QComboBox::activated, this,
+            [this](int index) { chooseListEntry(toolbar_.procList(), index); });
+    connect(&toolbar.objectList(), &QComboBox::activated, this,
+            [this](int index) { chooseListEntry(toolbar_.objectList(), index); });
+    connect(&area, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* window) { showSectionsOf(qobject_cast<SourceWindow*>(window)); });
+    connect(&projectWindow, &ProjectWindow::fileSelected, this, &SourceBrowser::projectFileSelected);
+    connect(&projectWindow, &ProjectWindow::reportScreensSelected, this, &SourceBrowser::reportScreensSelected);
+}
+
+void SourceBrowser::showFile(const std::string& fileName) {
+    clear();
+    fillLists(SectionsOfFile(procedures_, fileName));
+    if (options_.oneWindow) {
+        windows_.shared().setCaption(OneWindowCaption(fileName));
+        windows_.shared().setCode({});
+    }
+}
+
+void SourceBrowser::clear() {
+    toolbar_.procList().clear();
+    toolbar_.objectList().clear();
+}
+
+void SourceBrowser::fillLists(const SectionLists& lists) {
+    // A list shows no entry until one is chosen, so it never names a section that the
+    // window does not show.
+    auto fill = [](QComboBox& list, const std::vector<Section>& sections) {
+        for (const Section& section : sections)
+            list.addItem(host::ShownName(section.name), QVariant::fromValue<qlonglong>(section.row));
+        list.setCurrentIndex(-1);
+    };
+    fill(toolbar_.procList(), lists.procs);
+    fill(toolbar_.objectList(), lists.objects);
+}
+
+void SourceBrowser::showFirstSection() {
+    SourceWindow& shared = windows_.shared();
+    for (QComboBox* list : {&toolbar_.procList(), &toolbar_.objectList()}) {
+        if (list->count() == 0) continue;
+        shared.setCode(procedures_.row(list->itemData(0).toLongLong()).code);
+        list->setCurrentIndex(0);
+        chooseListEntry(*list, 0);
+        return;
+    }
+    shared.text().setPlainText("no code available");
+}
+
+std::optional<project::RowNumber> SourceBrowser::chosenSection() const {
+    const QComboBox& procs = toolbar_.procList();
+    if (procs.currentIndex() < 0) return std::nullopt;
+    return procs.currentData().toLongLong();
+}
+
+void SourceBrowser::chooseSection(int index) {
+    toolbar_.procList().setCurrentIndex(index);
+    chooseListEntry(toolbar_.procList(), index);
+}
+
+int SourceBrowser::sectionCount() const { return toolbar_.procList().count(); }
+
+void SourceBrowser::setListMode(ToolHost::ListMode mode) {
+    mode_ = mode;
+    const bool sections = mode == ToolHost::ListMode::Sections;
+    toolbar_.setListLabels(sections ? "Proc:" : "Icon:", sections ? "Object:" : "Graphx:");
+}
+
+void SourceBrowser::chooseListEntry(QComboBox& list, int index) {
+    if (mode_ != ToolHost::ListMode::Sections || index < 0) return;
+    // Only the list chosen from names the section shown.
+    QComboBox& other = &list == &toolbar_.procList() ? toolbar_.objectList() : toolbar_.procList();
+    other.setCurrentIndex(-1);
+    SourceWindow* active = windows_.active();
+    if (active) active->setCode(procedures_.row(list.itemData(index).toLongLong()).code);
+}
+
+void SourceBrowser::showSectionsOf(SourceWindow* window) {
+    if (!window || windows_.makingPendingWindows()) return;
+    const host::OverridePointer busy(Qt::WaitCursor);
+    clear();
+    fillLists(SectionsContaining(procedures_, CaptionFileName(window->caption())));
+}
+
+void SourceBrowser::projectFileSelected(const std::string& fileName) {
+    {
+        const host::OverridePointer busy(Qt::WaitCursor);
+        showFile(fileName);
+        SourceWindow* window = windows_.firstWindow([&](const std::string& caption) {
+            return text::ContainsIgnoringCase(caption, fileName) && !caption.starts_with("QuillBox -");
+        });
+        if (window) {
+            window->setCode({});
+            if (window->isMinimized()) window->showNormal();
+            area_.setActiveSubWindow(window);
+        }
+    }
+    showFirstSection();
+}
+
+void SourceBrowser::reportScreensSelected(const QString& captionPart) {
+    for (SourceWindow* window : windows_.windows()) {
+        if (!text::Contains(window->caption(), captionPart.toStdString())) continue;
+        if (window->isMinimized()) window->showNormal();
+        window->show();
+        area_.setActiveSubWindow(window);
+    }
+    showFirstSection();
+}
+
+}  // namespace quillbox::shell

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "project/ProcedureTable.h"
+#include "shell/SectionLists.h"
+#include "shell/Settings.h"
+#include "shell/ToolHost.h"
+
+#include <QObject>
+
+#include <optional>
+#include <string>
+
+class QComboBox;
+class QMdiArea;
+class QString;
+
+namespace quillbox::shell {
+
+class ProjectWindow;
+class SourceWindow;
+class SourceWindows;
+class ToolbarStrip;
+
+// Browsing source code: the toolbar's "Proc:" and "Object:" lists name the sections of
+// a file, and choosing one shows its code in the active source window. It follows the
+// project window's choices and the source window that becomes active.
+class SourceBrowser : public QObject {
+    Q_OBJECT
+public:
+    SourceBrowser(const project::ProcedureTable& procedures, const Options& options, ToolbarStrip& toolbar,
+                  QMdiArea& area, SourceWindows& windows, ProjectWindow& projectWindow, QObject* parent);
+
+    // Lists the file's sections; with the one-window option the shared window is its.
+    void showFile(const std::string& fileName);
+    // Shows the first listed section in the shared window, or says there is no code.
+    void showFirstSection();
+    // Lists the sections of the window's file: when it becomes active, and again after
+    // the code is decoded anew.
+    void showSectionsOf(SourceWindow* window);
+    // The row of the "Proc:" entry chosen, if one is.
+    std::optional<project::RowNumber> chosenSection() const;
+    // Chooses the index-th "Proc:" entry as the user would: its code shows.
+    void chooseSection(int index);
+    int sectionCount() const;
+    void clear();
+
+    // Who the lists belong to (the sections, or another tool's pictures), with their labels.
+    ToolHost::ListMode listMode() const { return mode_; }
+    void setListMode(ToolHost::ListMode mode);
+
+private:
+    void fillLists(const SectionLists& lists);
+    void chooseListEntry(QComboBox& list, int index);
+    void projectFileSelected(const std::string& fileName);
+    void reportScreensSelected(const QString& captionPart);
+
+    const project::ProcedureTable& procedures_;
+    const Options& options_;
+    ToolbarStrip& toolbar_;
+    QMdiArea& area_;
+    SourceWindows& windows_;
+    ToolHost::ListMode mode_ = ToolHost::ListMode::Sections;
+};
+
+}  // namespace quillbox::shell
