@@ -13,6 +13,8 @@ struct Candidate {
     std::string name;
     project::RowNumber row = 0;  // the procedure-table row that declares it
     std::int64_t uses = 0;
+    // Declares and globals: where the name starts in the row's UpperTrimmedCode.
+    std::size_t at = 0;
 };
 
 // The tables of one CodeCounsel run. Declares, globals and variables are in the order

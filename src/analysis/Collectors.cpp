@@ -51,8 +51,13 @@ KeywordLine NextKeywordLine(std::string_view code, std::size_t from, std::string
 }
 
 // The declared names of one such line, without its line break.
-void CollectGlobalLine(std::string_view line, bool globalLine, RowNumber row, std::vector<Candidate>& globals) {
-    const auto add = [&](std::string_view name) { globals.push_back({std::string(name), row, 0}); };
+// The line is a view of code.
+void CollectGlobalLine(std::string_view code, std::string_view line, bool globalLine, RowNumber row,
+                       std::vector<Candidate>& globals) {
+    const auto add = [&](std::string_view name) {
+        const std::size_t at = name.empty() ? 0 : static_cast<std::size_t>(name.data() - code.data());
+        globals.push_back({std::string(name), row, 0, at});
+    };
     line = CutAt(CutAt(CutAt(TrimBlanks(line), "'"), " AS "), " = ");
     std::string_view names;
     if (globalLine) {
@@ -96,7 +101,7 @@ std::vector<Candidate> CollectDeclares(const std::vector<std::string>& upperCode
             const std::size_t end = code.find(' ', start + 1);
             if (end == npos) break;  // nothing ends the name
             declares.push_back({std::string(StripTypeSuffix(code.substr(start, end - start))),
-                                static_cast<RowNumber>(r), 0});
+                                static_cast<RowNumber>(r), 0, start});
             from = end;
             next = std::max(next, from + 2);
         }
@@ -119,7 +124,7 @@ std::vector<Candidate> CollectGlobals(const project::ProcedureTable& table, cons
             const bool globalFirst = global.line < constant.line;
             const std::size_t start = globalFirst ? global.line : constant.line;
             const std::size_t end = code.find(text::kCrLf, start);  // npos: the line runs to the end
-            CollectGlobalLine(code.substr(start, end - start), globalFirst, row, globals);
+            CollectGlobalLine(code, code.substr(start, end - start), globalFirst, row, globals);
             if (globalFirst) global = nextGlobal(start + 1);
             else constant = nextConst(start + 1);
         }

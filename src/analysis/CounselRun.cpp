@@ -88,7 +88,7 @@ CounselResult RunCounsel(const project::Project& project, const host::FileSystem
                             static_cast<std::int64_t>(tables.globals.size()), static_cast<std::int64_t>(rows));
     tables.procedures = CollectProcedures(table);
     std::int64_t scanned = 0;
-    CountUses(upperCode, tables, [&] { testing.passed(++scanned, static_cast<std::int64_t>(rows)); });
+    result.holders = CountUses(upperCode, tables, [&] { testing.passed(++scanned, static_cast<std::int64_t>(rows)); });
     testing.finish();
 
     progress.showPhase(counsel::kCheckingLocalVariables);

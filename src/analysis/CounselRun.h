@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CandidateTables.h"
+#include "base/NameMatcher.h"
 #include "host/EventPump.h"
 #include "host/FileSystem.h"
 #include "reports/ReportStamp.h"
@@ -29,6 +30,7 @@ struct CounselResult {
     CandidateTables tables;
     std::string orphanText;
     std::string report;  // CounselFileBytes(report) is what the ".OPT" file receives
+    base::NameMatcher::Findings holders;  // CountUses's answer: the rows holding each name
 };
 
 // One whole run over the loaded project: reading the candidates, testing their uses,

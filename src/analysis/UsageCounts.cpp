@@ -12,7 +12,7 @@ std::string SearchedName(std::string_view name) {
     return std::string(text::Contains(name, "()") ? name.substr(0, name.size() - 1) : name);
 }
 
-void CountUses(const std::vector<std::string>& upperCode, CandidateTables& tables,
+base::NameMatcher::Findings CountUses(const std::vector<std::string>& upperCode, CandidateTables& tables,
                const std::function<void()>& afterEachRow) {
     std::vector<std::string> names;
     for (const auto* declared : {&tables.declares, &tables.globals})
@@ -29,6 +29,7 @@ void CountUses(const std::vector<std::string>& upperCode, CandidateTables& table
         const bool ownRow = std::binary_search(rows.begin(), rows.end(), static_cast<std::uint32_t>(candidate.row));
         candidate.uses = static_cast<std::int64_t>(rows.size()) - (ownRow ? 1 : 0);
     }
+    return found;
 }
 
 }  // namespace quillbox::analysis

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CandidateTables.h"
+#include "base/NameMatcher.h"
 
 #include <functional>
 #include <string>
@@ -17,8 +18,9 @@ std::string SearchedName(std::string_view name);
 // over upperCode (UpperTrimmedCode): a Declare or global counts every occurrence of its
 // searched name in every row, overlapping ones and its own declaration included; a
 // procedure counts the rows other than its own whose code contains its name.
-// afterEachRow, when given, runs once per row scanned.
-void CountUses(const std::vector<std::string>& upperCode, CandidateTables& tables,
+// afterEachRow, when given, runs once per row scanned. Returns the rows that hold each
+// name: the Declares', then the globals', then the procedures', in table order.
+base::NameMatcher::Findings CountUses(const std::vector<std::string>& upperCode, CandidateTables& tables,
                const std::function<void()>& afterEachRow = {});
 
 }  // namespace quillbox::analysis

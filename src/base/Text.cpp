@@ -36,10 +36,15 @@ bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() && EqualsIgnoringCase(s.substr(0, prefix.size()), prefix);
 }
 
+std::size_t FindIgnoringCase(std::string_view haystack, std::string_view needle) {
+    const auto found = std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(),
+                                   [](char x, char y) { return UpperChar(x) == UpperChar(y); });
+    return found == haystack.end() && !needle.empty() ? std::string_view::npos
+                                                      : static_cast<std::size_t>(found - haystack.begin());
+}
+
 bool ContainsIgnoringCase(std::string_view haystack, std::string_view needle) {
-    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(),
-                       [](char x, char y) { return UpperChar(x) == UpperChar(y); }) != haystack.end() ||
-           needle.empty();
+    return FindIgnoringCase(haystack, needle) != std::string_view::npos;
 }
 
 std::string_view LastChars(std::string_view s, std::size_t n) {

@@ -16,6 +16,8 @@ std::string LowerAscii(std::string_view s);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix);
 bool ContainsIgnoringCase(std::string_view haystack, std::string_view needle);
+// Where needle first stands in haystack ignoring ASCII case; npos when nowhere.
+std::size_t FindIgnoringCase(std::string_view haystack, std::string_view needle);
 
 inline bool Contains(std::string_view haystack, std::string_view needle) {
     return haystack.find(needle) != std::string_view::npos;

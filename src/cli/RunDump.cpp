@@ -2,12 +2,14 @@
 
 #include "cli/BatchSession.h"
 #include "cli/FinishOutput.h"
-#include "cli/Json.h"
+#include "base/Json.h"
 #include "project/LoadTexts.h"
 
 #include <ostream>
 
 namespace quillbox::cli {
+
+using base::JsonWriter;
 
 namespace {
 

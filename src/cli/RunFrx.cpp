@@ -1,6 +1,6 @@
 #include "cli/RunFrx.h"
 #include "cli/FinishOutput.h"
-#include "cli/Json.h"
+#include "base/Json.h"
 #include "frx/FrxFile.h"
 #include "frx/FrxTextconv.h"
 #include "frx/IconReplacement.h"
@@ -13,6 +13,8 @@
 #include <ostream>
 
 namespace quillbox::cli {
+
+using base::JsonWriter;
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "analysis/CounselReport.h"
 #include "analysis/CounselRun.h"
+#include "analysis/FindingsFormats.h"
 #include "base/Text.h"
 #include "cli/BatchSession.h"
 #include "cli/FinishOutput.h"
@@ -9,6 +10,7 @@
 #include "reports/ReportFile.h"
 #include "xref/CrossReference.h"
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -51,16 +53,25 @@ int WriteReportOf(BatchSession& session, const ReportOptions& options, std::ostr
     return loaded;
 }
 
+// The words joined by "|".
+std::string OneOf(const std::vector<std::string>& words) {
+    std::string joined;
+    for (const std::string& word : words) joined += (joined.empty() ? "" : "|") + word;
+    return joined;
+}
+
 }  // namespace
 
-std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<std::string>& operands, bool withTime) {
+std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<std::string>& operands, bool withTime,
+                                                            const std::vector<std::string>& formats) {
     ReportOptions options;
     const reports::ReportStamp now = reports::CurrentStamp();
     options.stamp = now;
     std::optional<std::string> path;
     for (std::size_t i = 0; i < operands.size(); ++i) {
         const std::string& word = operands[i];
-        const bool takesValue = word == "--date" || word == "-o" || (withTime && word == "--time");
+        const bool takesValue = word == "--date" || word == "-o" || (withTime && word == "--time") ||
+                                (!formats.empty() && word == "--format");
         if (!takesValue) {
             if (!word.empty() && word.front() == '-' && word != "-") return "unknown option '" + word + "'";
             if (path) return "only one PATH may be given";
@@ -75,6 +86,10 @@ std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<st
         } else if (word == "--time") {
             if (!reports::IsReportTime(value)) return "--time wants HH:MM, not '" + value + "'";
             options.stamp.time = value;
+        } else if (word == "--format") {
+            if (std::find(formats.begin(), formats.end(), value) == formats.end())
+                return "--format wants " + OneOf(formats) + ", not '" + value + "'";
+            options.format = value;
         } else {
             options.output = value;
         }
@@ -89,8 +104,13 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
     return WriteReportOf(session, options, out, err,
                          [&](const project::Project& project, const host::FileSystem& files, ByteSink& sink) {
                              analysis::CounselProgress silent;
-                             sink.write(analysis::CounselFileBytes(
-                                 analysis::RunCounsel(project, files, options.stamp, silent).report));
+                             const analysis::CounselResult run = analysis::RunCounsel(project, files, options.stamp, silent);
+                             if (!options.format) {
+                                 sink.write(analysis::CounselFileBytes(run.report));
+                                 return;
+                             }
+                             sink.write(analysis::FindingsDocument(analysis::CounselFindings(project, run),
+                                                                   *analysis::FindingsFormatNamed(*options.format)));
                          });
 }
 

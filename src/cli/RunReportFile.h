@@ -12,18 +12,23 @@ namespace quillbox::cli {
 
 class BatchSession;
 
-// The operands of counsel and linker: PATH [--date MM-DD-YYYY] [--time HH:MM] [-o FILE].
+// The operands of counsel and linker: PATH [--date MM-DD-YYYY] [--time HH:MM]
+// [--format FORMAT] [-o FILE].
 struct ReportOptions {
     std::string path;
     reports::ReportStamp stamp;         // now, unless given
     std::optional<std::string> output;  // standard output when absent
+    std::optional<std::string> format;  // the report's own bytes when absent
 };
 
-// The options, or the reason they are wrong. --time is an option only withTime.
-std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<std::string>& operands, bool withTime);
+// The options, or the reason they are wrong. --time is an option only withTime; --format
+// takes one of formats.
+std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<std::string>& operands, bool withTime,
+                                                            const std::vector<std::string>& formats = {});
 
 // counsel and linker open the path in session, a fresh one, and write exactly what the
-// ".OPT" / ".XRF" file would receive. The exit code: 0 done, 1 the path could not be read
+// ".OPT" / ".XRF" file would receive, or with a format the findings (json, csv, sarif) or
+// the use sites (json, csv, dot). The exit code: 0 done, 1 the path could not be read
 // (nothing is written then) or the output not written.
 int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err);
 int RunLinker(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err);

@@ -8,6 +8,7 @@
 #include "cli/PdfOutput.h"
 #include "cli/RunFrx.h"
 #include "cli/RunListing.h"
+#include "cli/RunSite.h"
 #include "base/NameAndVersion.h"
 
 #include <algorithm>
@@ -28,9 +29,10 @@ constexpr const char* kUsage =
     "                 then decode them as the file's encoding)\n"
     "  stats PATH     open PATH and print the project information, one\n"
     "                 \"Caption: value\" line each\n"
-    "  counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [-o FILE]\n"
+    "  counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [--format json|csv|sarif] [-o FILE]\n"
     "                 open PATH and write the CodeCounsel report (the bytes of\n"
-    "                 its .OPT file) to FILE or standard output\n"
+    "                 its .OPT file), or its findings as data, to FILE or\n"
+    "                 standard output\n"
     "  linker PATH [--date MM-DD-YYYY] [-o FILE]\n"
     "                 open PATH and write the CodeLinker cross reference (the\n"
     "                 bytes of its .XRF file) to FILE or standard output\n"
@@ -56,6 +58,10 @@ constexpr const char* kUsage =
     "          [--proc-bold] [--proc-large] [--proc-new-page]\n"
     "                 open each PATH in turn and print the source listing to a PDF,\n"
     "                 or write its page layout (one line per drawing call)\n"
+    "  site PATH... -o DIR [--encoding NAME]\n"
+    "                 open each PATH in turn and write the project as a browsable\n"
+    "                 HTML site into DIR (missing, empty or a site written before);\n"
+    "                 code that is not UTF-8 is read as NAME (Windows-1252)\n"
     "  --version      show the program's name and version\n"
     "  --help         show this text\n"
     "\n"
@@ -105,7 +111,9 @@ int main(int argc, char** argv) {
     }
     if (command == "counsel" || command == "linker") {
         const bool counsel = command == "counsel";
-        auto parsed = quillbox::cli::ParseReportOptions(operands, /*withTime=*/counsel);
+        const std::vector<std::string> formats =
+            counsel ? std::vector<std::string>{"json", "csv", "sarif"} : std::vector<std::string>{};
+        auto parsed = quillbox::cli::ParseReportOptions(operands, /*withTime=*/counsel, formats);
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError(command + ": " + *why);
         const auto& options = std::get<quillbox::cli::ReportOptions>(parsed);
         return counsel ? quillbox::cli::RunCounsel(Session(), options, std::cout, std::cerr)
@@ -116,6 +124,11 @@ int main(int argc, char** argv) {
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("listing: " + *why);
         return quillbox::cli::RunListing(std::get<quillbox::cli::ListingCommandOptions>(parsed),
                                          quillbox::cli::PdfOutput(), std::cout, std::cerr);
+    }
+    if (command == "site") {
+        auto parsed = quillbox::cli::ParseSiteOptions(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("site: " + *why);
+        return quillbox::cli::RunSite(Session(), std::get<quillbox::cli::SiteCommandOptions>(parsed), std::cerr);
     }
     if (command == "report") {
         auto parsed = quillbox::cli::ParseReportPrintOptions(operands);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -13,8 +14,12 @@ public:
 
     bool atEnd() const { return position_ >= bytes_.size(); }
 
+    // The 1-based number of the line next() gave last; 0 before the first.
+    std::uint32_t lineNumber() const { return lineNumber_; }
+
     // The next line without its line end; empty at the end of the text.
     std::string_view next() {
+        ++lineNumber_;
         const std::size_t start = position_;
         const char* begin = bytes_.data() + start;
         const std::size_t rest = bytes_.size() - start;
@@ -34,6 +39,7 @@ public:
 private:
     std::string_view bytes_;
     std::size_t position_ = 0;
+    std::uint32_t lineNumber_ = 0;
 };
 
 }  // namespace quillbox::project

@@ -20,11 +20,17 @@ SourceLoad LoadSourceEntry(Project& project, const host::FileSystem& files, std:
         const SourceRead read = ReadSource(project, files, *load.path, entry);
         load.result = read.result;
         load.binary = read.binary;
+        project.loadedSources.push_back({entry, *load.path});
     }
     return load;
 }
 
 namespace {
+
+void EmptyTable(Project& project) {
+    project.procedures.makeEmpty();
+    project.loadedSources.clear();
+}
 
 // Loads entries until one gives no path; returns false then. The files are read and
 // split at the same time, each apart, and then appended in entry order.
@@ -48,8 +54,10 @@ bool LoadEntries(Project& project, const host::FileSystem& files, OpenOutcome& o
     });
     const std::vector<SourceRead> reads = AppendSources(project, split);
     for (std::size_t i = 0; i < read; ++i) {
-        outcome.loads[first + i].result = reads[i].result;
-        outcome.loads[first + i].binary = reads[i].binary;
+        SourceLoad& load = outcome.loads[first + i];
+        load.result = reads[i].result;
+        load.binary = reads[i].binary;
+        project.loadedSources.push_back({load.entry, *load.path});
     }
     return !stopped;
 }
@@ -71,7 +79,7 @@ OpenOutcome OpenFile(Project& project, const host::FileSystem& files, std::strin
     outcome.opened = true;
     const host::KeptFolderListings listings(files);
 
-    if (start == OpenStart::DiscardLoaded) project.procedures.makeEmpty();
+    if (start == OpenStart::DiscardLoaded) EmptyTable(project);
     if (start != OpenStart::KeepLoaded) ResetStatistics(project.statistics);
 
     project.graphicsRefs.clear();
@@ -81,7 +89,7 @@ OpenOutcome OpenFile(Project& project, const host::FileSystem& files, std::strin
 
     outcome.projectFile = KindOfFile(path) == FileKind::ProjectFile;
     if (outcome.projectFile) {
-        project.procedures.makeEmpty();
+        EmptyTable(project);
         outcome.projectListCleared = true;
         outcome.failure = ReadProjectFile(project, files, path);
         if (!project.sourceEntries.empty())
@@ -93,7 +101,7 @@ OpenOutcome OpenFile(Project& project, const host::FileSystem& files, std::strin
     if (keepSingleFiles) {
         project.procedures.advance();
     } else {
-        project.procedures.makeEmpty();
+        EmptyTable(project);
         outcome.projectListCleared = true;
     }
     if (!keepSingleFiles || start == OpenStart::DiscardLoaded) ForgetProjectFile(project);

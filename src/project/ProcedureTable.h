@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/LineMap.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@ struct ProcedureRow {
     std::string mark;  // "l" event procedure, "r" anything else
     std::string key;   // row number, tab, file name, tab, name
     std::string code;  // lines, each ending in CR LF
+    LineMap lines;     // the file line of each line of code
     // Named after an object of its module (EventPrefixes): an event procedure whatever
     // its header holds. Kept when the row is unlisted.
     bool objectEvent = false;

@@ -28,6 +28,12 @@ struct ProjectInformation {
 // The kind of project file the project file lines came from.
 enum class ProjectKind { None, Mak, Vbp };
 
+// A source file that an open read, with the path it was read from.
+struct LoadedSource {
+    std::string entry;  // the file name its rows carry
+    std::string path;
+};
+
 // The process-wide project model: filled by loading, read by every tool.
 struct Project {
     std::vector<std::string> lines;           // project file lines; lines[0] is line 1
@@ -39,6 +45,7 @@ struct Project {
     std::vector<std::string> graphicsRefs;    // .FRX references of the loaded forms
     Statistics statistics;
     std::string openedPath;                   // the project or file last opened
+    std::vector<LoadedSource> loadedSources;  // the files whose rows the table holds, in load order
 };
 
 }  // namespace quillbox::project

@@ -118,12 +118,12 @@ private:
 
     void storeAttributes() {
         const RowNumber number = table_.advance();
-        setRow(table_.row(number), MakeKey(number, fileName_, section_), "(attributes)", takeCollected());
+        setRow(table_.row(number), MakeKey(number, fileName_, section_), "(attributes)");
     }
 
     void storeDeclarations(RowNumber number) {
         std::string name = classFile_ ? "(class declarations)" : section_;
-        setRow(table_.row(number), MakeKey(number, fileName_, section_), std::move(name), takeCollected());
+        setRow(table_.row(number), MakeKey(number, fileName_, section_), std::move(name));
     }
 
     bool splitCode() {
@@ -147,7 +147,7 @@ private:
         }
         if (inDeclarations_) {
             const RowNumber number = table_.advance();
-            setRow(table_.row(number), MakeKey(number, fileName_, section_), section_, takeCollected());
+            setRow(table_.row(number), MakeKey(number, fileName_, section_), section_);
         }
         return true;
     }
@@ -175,14 +175,12 @@ private:
         if (result_ == 0) result_ = table_.rowCount();
         ProcedureRow& row = table_.row(table_.rowCount());
         row.key = MakeKey(table_.rowCount(), fileName_, procedureName_);
-        project_.statistics.sourceSize += static_cast<std::int64_t>(collected_.size());
-        row.code = takeCollected();
+        takeCollected(row);
     }
 
-    void setRow(ProcedureRow& row, std::string key, std::string name, std::string code) {
-        project_.statistics.sourceSize += static_cast<std::int64_t>(code.size());
+    void setRow(ProcedureRow& row, std::string key, std::string name) {
         labelRow(row, std::move(key), std::move(name));
-        row.code = std::move(code);
+        takeCollected(row);
     }
 
     void labelRow(ProcedureRow& row, std::string key, std::string name) {
@@ -192,17 +190,22 @@ private:
         row.mark = "r";
     }
 
+    // The line the reader gave last.
     void append(std::string_view line) {
         collected_ += line;
         collected_ += kCrLf;
+        collectedLines_.add(reader_.lineNumber());
     }
 
-    // An exact copy: the row keeps no spare capacity, and collected_ keeps its buffer
-    // for the next section instead of growing a new one line by line.
-    std::string takeCollected() {
-        std::string taken(collected_);
+    // Into the row, its size counted. An exact copy: the row keeps no spare capacity, and
+    // collected_ keeps its buffer for the next section instead of growing a new one line
+    // by line.
+    void takeCollected(ProcedureRow& row) {
+        project_.statistics.sourceSize += static_cast<std::int64_t>(collected_.size());
+        row.code = collected_;
+        row.lines = std::move(collectedLines_);
         collected_.clear();
-        return taken;
+        collectedLines_ = {};
     }
 
     Project& project_;
@@ -214,6 +217,7 @@ private:
     bool classFile_ = false;
     bool inDeclarations_ = true;
     std::string collected_;
+    LineMap collectedLines_;
     std::string section_{kDeclarations};
     std::string procedureName_;
     std::string_view current_;

@@ -61,14 +61,18 @@ private:
     std::uint64_t written_ = 0;
 };
 
-}  // namespace
+// The keys of every row and, for each procedure row, the rows that refer to it.
+struct LinkedRows {
+    std::vector<KeyParts> parts;
+    std::vector<std::vector<std::uint32_t>> referrers;
+};
 
-std::uint64_t WriteCrossReference(const project::Project& project, std::string_view date, LinkerProgress& progress,
-                                  ByteSink& out) {
+LinkedRows LinkRows(const project::Project& project, LinkerProgress& progress) {
     const project::ProcedureTable& table = project.procedures;
     const auto rows = static_cast<std::size_t>(std::max<RowNumber>(table.rowCount(), 0));
 
-    std::vector<KeyParts> parts(rows + 1);
+    LinkedRows linked{std::vector<KeyParts>(rows + 1), std::vector<std::vector<std::uint32_t>>(rows + 1)};
+    std::vector<KeyParts>& parts = linked.parts;
     std::vector<std::string_view> code(rows + 1);
     std::vector<std::string> names;
     std::vector<std::size_t> nameOfRow(rows + 1, 0);
@@ -94,6 +98,31 @@ std::uint64_t WriteCrossReference(const project::Project& project, std::string_v
     };
     using base::NameMatcher;
     const NameMatcher::Findings found = NameMatcher(names, NameMatcher::LetterCase::IgnoreAscii).find(code, showScanned);
+    for (std::size_t i = 1; i <= rows; ++i) {
+        const KeyParts& procedure = parts[i];
+        if (!procedure.keyed || IsSection(procedure)) continue;
+        const bool formOnly = text::Contains(procedure.file, ".frm");
+        for (const std::uint32_t j : found.holders(nameOfRow[i])) {
+            const KeyParts& referrer = parts[j];
+            if (j == i || referrer.name.empty()) continue;
+            if (formOnly && referrer.file != procedure.file) continue;
+            linked.referrers[i].push_back(j);
+        }
+    }
+    return linked;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::uint32_t>> FindReferrers(const project::Project& project, LinkerProgress& progress) {
+    return LinkRows(project, progress).referrers;
+}
+
+std::uint64_t WriteCrossReference(const project::Project& project, std::string_view date, LinkerProgress& progress,
+                                  ByteSink& out) {
+    const LinkedRows linked = LinkRows(project, progress);
+    const std::vector<KeyParts>& parts = linked.parts;
+    const std::size_t rows = parts.size() - 1;
 
     XrfWriter xrf(out);
     xrf.line("Quillbox CodeLinker");
@@ -120,12 +149,8 @@ std::uint64_t WriteCrossReference(const project::Project& project, std::string_v
         }
         if (!IsSection(procedure)) {
             progress.showProcedure(procedure.searched);
-            const bool formOnly = text::Contains(procedure.file, ".frm");
-            for (const std::uint32_t j : found.holders(nameOfRow[i])) {
-                const KeyParts& referrer = parts[j];
-                if (j == i || referrer.name.empty()) continue;
-                if (formOnly && referrer.file != procedure.file) continue;
-                xrf.line(procedure.searched + kTab + referrer.file + kTab + referrer.name);
+            for (const std::uint32_t j : linked.referrers[i]) {
+                xrf.line(procedure.searched + kTab + parts[j].file + kTab + parts[j].name);
                 ++references;
             }
         }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillbox::project {
 struct Project;
@@ -23,6 +24,10 @@ public:
     virtual void showFile(std::string_view) {}
     virtual void showProcedure(std::string_view) {}
 };
+
+// For each row number, the rows that the ".XRF" text lists as referring to that row's
+// procedure, in row order; none for sections and rows without a key.
+std::vector<std::vector<std::uint32_t>> FindReferrers(const project::Project& project, LinkerProgress& progress);
 
 // Writes the ".XRF" text: for every procedure, each other row whose upper-cased code
 // contains its upper-cased name (a form's procedure only from rows of the same form),

@@ -65,7 +65,8 @@ TEST(ReportCommands, RefuseWrongUsageAndUnreadableInputWithoutWriting) {
     const std::string file = (folder.path() / "out.OPT").string();
     for (const std::string& wrong :
          {std::string("counsel"), "linker " + kSample + " --time 09:05", "counsel " + kSample + " --date 2026-12-22",
-          "counsel " + kSample + " --time", "counsel " + kSample + " " + kSample, "linker --force " + kSample})
+          "counsel " + kSample + " --time", "counsel " + kSample + " " + kSample, "linker --force " + kSample,
+          "counsel " + kSample + " --format xml", "counsel " + kSample + " --format"})
         EXPECT_EQ(RunCli(folder, wrong).exitCode, 2) << wrong;
 
     const Outcome missing = RunCli(folder, "counsel '" + folder.path().string() + "/none.vbp' -o '" + file + "'");

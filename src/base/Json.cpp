@@ -1,8 +1,8 @@
-#include "cli/Json.h"
+#include "base/Json.h"
 
-namespace quillbox::cli {
+namespace quillbox::base {
 
-std::string JsonString(std::string_view bytes) {
+std::string JsonString(std::string_view bytes, JsonText text) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(bytes.size() + 2);
@@ -19,7 +19,7 @@ std::string JsonString(std::string_view bytes) {
                 out += "\\u00";
                 out += kHex[c >> 4];
                 out += kHex[c & 15];
-            } else if (c < 0x80) {
+            } else if (c < 0x80 || text == JsonText::Utf8) {
                 out += static_cast<char>(c);
             } else {
                 out += static_cast<char>(0xC0 | (c >> 6));
@@ -49,14 +49,14 @@ void JsonWriter::close(char bracket) {
 
 void JsonWriter::key(std::string_view name) {
     separate();
-    out_ += JsonString(name);
+    out_ += JsonString(name, strings_);
     out_ += spaced_ ? ": " : ":";
     needsComma_ = false;
 }
 
 void JsonWriter::value(std::string_view bytes) {
     separate();
-    out_ += JsonString(bytes);
+    out_ += JsonString(bytes, strings_);
 }
 
 void JsonWriter::value(std::int64_t number) {
@@ -69,4 +69,4 @@ void JsonWriter::null() {
     out_ += "null";
 }
 
-}  // namespace quillbox::cli
+}  // namespace quillbox::base

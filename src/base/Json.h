@@ -4,17 +4,20 @@
 #include <string>
 #include <string_view>
 
-namespace quillbox::cli {
+namespace quillbox::base {
 
-// A JSON string literal of the bytes taken as Latin-1 (byte n becomes code point n).
-std::string JsonString(std::string_view bytes);
+// A JSON string literal of the bytes taken as Latin-1 (byte n becomes code point n), or
+// of UTF-8 text as it stands.
+enum class JsonText { Latin1, Utf8 };
+std::string JsonString(std::string_view bytes, JsonText text = JsonText::Latin1);
 
 // Builds one JSON document. Commas between members and elements are placed by the writer.
 class JsonWriter {
 public:
     // Spaced puts a blank after every comma and colon, as in {"a": 1, "b": [2, 3]}.
     enum class Style { Compact, Spaced };
-    explicit JsonWriter(Style style = Style::Compact) : spaced_(style == Style::Spaced) {}
+    explicit JsonWriter(Style style = Style::Compact, JsonText strings = JsonText::Latin1)
+        : spaced_(style == Style::Spaced), strings_(strings) {}
 
     void beginObject() { open('{'); }
     void endObject() { close('}'); }
@@ -34,7 +37,8 @@ private:
 
     std::string out_;
     bool spaced_;
+    JsonText strings_;
     bool needsComma_ = false;
 };
 
-}  // namespace quillbox::cli
+}  // namespace quillbox::base

@@ -1,8 +1,8 @@
-#include "cli/Json.h"
+#include "base/Json.h"
 
 #include <gtest/gtest.h>
 
-using namespace quillbox::cli;
+using namespace quillbox::base;
 
 TEST(Json, BytesBecomeLatin1CodePointsInValidJson) {
     EXPECT_EQ(JsonString("a\"b\\c\r\n\t\x01\x7f"), "\"a\\\"b\\\\c\\r\\n\\t\\u0001\\u007f\"");

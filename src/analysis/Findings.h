@@ -1,0 +1,52 @@
+#pragma once
+
+#include "analysis/CounselRun.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillbox::project {
+struct Project;
+}
+
+namespace quillbox::analysis {
+
+enum class FindingKind { Declaration, Constant, Variable, Procedure, LocalVariable, OrphanFrx };
+
+// The kinds' names, in FindingKind order: "declaration", ..., "orphan FRX file".
+extern const std::array<std::string_view, 6> kFindingKindNames;
+
+inline constexpr std::string_view kNoReference = "no reference found";
+inline constexpr std::string_view kOnlyRemovableUsers = "used only by code that is itself removable";
+inline constexpr std::string_view kPublicInActiveX = "Public in an ActiveX project";
+inline constexpr std::string_view kCalledByVb = "called by VB itself";
+
+// One removable item of a run, as other programs read it. Texts are UTF-8.
+struct Finding {
+    FindingKind kind = FindingKind::Procedure;
+    std::string name;        // as written in the code
+    std::string file;        // relative to the project's folder, "/" separators
+    std::uint32_t line = 0;  // 1-based line of the declaration or header; 0 for an orphan FRX file
+    std::string procedure;   // the procedure a local variable sits in; empty elsewhere
+    std::string_view reason;
+    bool note = false;  // level "note" (may be used after all), otherwise "removable"
+    int tier = 1;       // 1: listed by the report; 2: used only by removable code
+};
+
+// Tier 1 is every item of the report, in its order; tier 2 follows: the procedures,
+// Declares and globals whose every referring row is a removable procedure, to a fixed
+// point. A note replaces "removable" for a procedure named in an
+// "Attribute NAME.VB_UserMemId" line and, in an ActiveX project (Type OleDll, OleExe or
+// Control), for the Public procedures and globals of its classes and controls.
+std::vector<Finding> CounselFindings(const project::Project& project, const CounselResult& run);
+
+// The folder of the project or file last opened, with its separator; empty for none.
+std::string ProjectFolder(const project::Project& project);
+
+// A file as the project names it, relative to its folder, with "/" separators.
+std::string RelativeFile(std::string_view file, std::string_view projectFolder);
+
+}  // namespace quillbox::analysis

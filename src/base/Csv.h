@@ -1,0 +1,13 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace quillbox::base {
+
+// One CSV record as RFC 4180 writes it, ended by LF: a field holding a comma, a quote,
+// CR or LF is quoted, its quotes doubled.
+std::string CsvLine(std::initializer_list<std::string_view> fields);
+
+}  // namespace quillbox::base

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace quillbox::cli {
+
+class BatchSession;
+
+// The operands of site: PATH... -o DIR [--encoding NAME].
+struct SiteCommandOptions {
+    std::vector<std::string> paths;
+    std::string folder;
+    std::string encoding = "Windows-1252";
+};
+
+// The options, or the reason they are wrong.
+std::variant<SiteCommandOptions, std::string> ParseSiteOptions(const std::vector<std::string>& operands);
+
+// Opens the paths as dump does and writes the project's site into the folder. Nothing is
+// written when a path cannot be read; 2 for an encoding iconv does not know; 1 when a
+// path cannot be read, and when the folder is refused or a file
+// of the site cannot be written (the reason on err).
+int RunSite(BatchSession& session, const SiteCommandOptions& options, std::ostream& err);
+
+}  // namespace quillbox::cli

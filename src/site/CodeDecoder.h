@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/Failure.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace quillbox::site {
+
+// Source bytes as UTF-8 by the rule the windows show them with: a file that is valid UTF-8
+// as UTF-8, any other in the chosen code page.
+class CodeDecoder {
+public:
+    // The decoder for a code page name that iconv knows ("Windows-1252", "Shift_JIS" ...),
+    // or why there is none.
+    static std::variant<CodeDecoder, Failure> For(const std::string& codePage);
+
+    // Decides how the bytes of one file are read from now on.
+    void startFile(std::string_view fileBytes);
+    // Bytes of the current file as UTF-8; a byte the code page lacks becomes U+FFFD.
+    void appendUtf8(std::string& out, std::string_view bytes) const;
+    // A text that stands on its own (a file name, a project's title) as UTF-8, read by
+    // the same rule as a file.
+    std::string textAsUtf8(std::string_view bytes) const;
+
+private:
+    struct Converter;
+    void convert(std::string& out, std::string_view bytes) const;
+    explicit CodeDecoder(std::shared_ptr<Converter> converter) : converter_(std::move(converter)) {}
+
+    std::shared_ptr<Converter> converter_;
+    bool utf8_ = false;
+};
+
+// True when the bytes are valid UTF-8.
+bool IsValidUtf8(std::string_view bytes);
+
+}  // namespace quillbox::site

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillbox::site {
+
+// One Begin ... End block of a form description: a form, a control, a designer.
+struct DescribedControl {
+    std::string type;  // "VB.CommandButton", "CommandButton" in the oldest files
+    std::string name;
+    std::vector<DescribedControl> children;
+};
+
+// The outermost block of the form description that a form, user control or designer
+// starts with, when there is one. Property groups (BeginProperty ... EndProperty) are
+// no controls; a description cut off before its End keeps what it read.
+std::optional<DescribedControl> ReadFormDescription(std::string_view source);
+
+}  // namespace quillbox::site

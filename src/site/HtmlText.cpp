@@ -1,0 +1,72 @@
+#include "site/HtmlText.h"
+
+#include <array>
+
+namespace quillbox::site {
+
+namespace {
+
+constexpr std::string_view kHex = "0123456789ABCDEF";
+
+void AppendHexByte(std::string& out, unsigned char byte) {
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0x0F];
+}
+
+bool IsIdCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+}  // namespace
+
+void AppendEscaped(std::string& html, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+            case '<': html += "&lt;"; break;
+            case '>': html += "&gt;"; break;
+            case '&': html += "&amp;"; break;
+            case '"': html += "&quot;"; break;
+            case '\'': html += "&#39;"; break;
+            default: html += c;
+        }
+    }
+}
+
+std::string Escaped(std::string_view text) {
+    std::string html;
+    html.reserve(text.size());
+    AppendEscaped(html, text);
+    return html;
+}
+
+std::string IdPart(std::string_view name) {
+    std::string id;
+    for (const char c : name) {
+        if (IsIdCharacter(c)) {
+            id += c;
+        } else {
+            id += '.';
+            AppendHexByte(id, static_cast<unsigned char>(c));
+        }
+    }
+    return id;
+}
+
+std::string JsonString(std::string_view text) {
+    std::string json = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (byte < 0x20 || c == '<') {
+            json += "\\u00";
+            AppendHexByte(json, byte);
+        } else {
+            json += c;
+        }
+    }
+    return json + '"';
+}
+
+}  // namespace quillbox::site

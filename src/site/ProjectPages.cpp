@@ -1,0 +1,151 @@
+#include "site/ProjectPages.h"
+
+#include "base/Text.h"
+#include "printing/IndexPages.h"
+#include "project/LineReader.h"
+#include "project/Project.h"
+#include "project/SourcePaths.h"
+#include "project/SourceReader.h"
+#include "project/Statistics.h"
+#include "site/HtmlText.h"
+#include "site/SitePages.h"
+#include "site/SourcePage.h"
+
+#include <algorithm>
+#include <map>
+
+namespace quillbox::site {
+
+namespace {
+
+using project::RowNumber;
+
+std::string Cell(const std::string& html, const char* kind = "td") {
+    return "<" + std::string(kind) + ">" + html + "</" + std::string(kind) + ">";
+}
+
+std::string NumberCell(std::size_t number) { return "<td class=\"number\">" + std::to_string(number) + "</td>"; }
+
+}  // namespace
+
+std::string ProjectPages::title() const {
+    if (!project_.info.title.empty()) return text(project_.info.title);
+    return text(project::FileNameOf(project_.openedPath));
+}
+
+std::string ProjectPages::text(std::string_view bytes) const { return Escaped(decoder_.textAsUtf8(bytes)); }
+
+std::string ProjectPages::link(const std::string& href, std::string_view bytes) const {
+    return "<a href=\"" + Escaped(href) + "\">" + text(bytes) + "</a>";
+}
+
+std::string ProjectPages::rowLink(RowNumber row, std::string_view bytes) const { return link(map_.hrefOf(row), bytes); }
+
+std::string ProjectPages::orphanList(const std::string& orphanText) const {
+    std::string html;
+    for (project::LineReader lines(orphanText); !lines.atEnd();) {
+        const std::string_view line = lines.next();
+        if (!line.empty()) html += "<li>" + text(line) + "</li>\n";
+    }
+    return html.empty() ? html : "<ul>\n" + html + "</ul>\n";
+}
+
+std::string ProjectPages::startPage(const std::vector<PageFacts>& facts, const std::string& orphanText) const {
+    const std::string name = decoder_.textAsUtf8(project_.info.title.empty() ? project::FileNameOf(project_.openedPath)
+                                                                              : project_.info.title);
+    std::string html = PageStart(name, name);
+    html += "<section id=\"search-names\">\n<h2>Search</h2>\n"
+            "<input id=\"search\" type=\"search\" placeholder=\"A part of a name\" aria-label=\"Search names\">\n"
+            "<ul id=\"results\">\n<li>Type a part of a procedure, constant, variable or file name.</li>\n</ul>\n"
+            "</section>\n";
+    html += "<section id=\"information\">\n<h2>Project information</h2>\n<table>\n";
+    for (const project::InformationItem& item : project::ProjectInformationItems(project_))
+        html += "<tr>" + Cell(text(item.caption), "th") + Cell(text(item.value)) + "</tr>\n";
+    html += "</table>\n</section>\n";
+    html += "<section id=\"files\">\n<h2>Files</h2>\n<table>\n<tr><th>File</th><th>Kind</th><th>Lines</th>"
+            "<th>Procedures</th></tr>\n";
+    for (std::size_t i = 0; i < map_.pages().size(); ++i) {
+        const SourcePage& page = map_.pages()[i];
+        const std::size_t procedures = static_cast<std::size_t>(std::count_if(
+            page.rows.begin(), page.rows.end(), [&](RowNumber r) { return SiteMap::IsProcedure(project_.procedures.row(r)); }));
+        html += "<tr>" + Cell(link(page.page, page.fileName)) + Cell(std::string(KindOfSource(page.fileName))) +
+                NumberCell(facts[i].lines) + NumberCell(procedures) + "</tr>\n";
+    }
+    html += "</table>\n</section>\n";
+    html += "<section id=\"advice-summary\">\n<h2>Advice</h2>\n";
+    std::map<std::string, std::size_t> counts;
+    for (const AdviceItem& item : map_.advice()) ++counts[item.what];
+    html += "<p>CodeCounsel finds " + std::to_string(map_.advice().size()) + " items that are not used";
+    for (const auto& [what, count] : counts) html += "; " + what + ": " + std::to_string(count);
+    html += ". <a href=\"advice.html\">All advice</a></p>\n" + orphanList(orphanText) + "</section>\n";
+    html += "<script src=\"search-index.js\"></script>\n<script src=\"search.js\"></script>\n";
+    html += PageEnd();
+    return html;
+}
+
+std::string ProjectPages::procedureIndex() const {
+    std::vector<std::pair<std::string, RowNumber>> entries;
+    for (const SourcePage& page : map_.pages())
+        for (const RowNumber r : page.rows)
+            if (SiteMap::IsProcedure(project_.procedures.row(r)))
+                entries.emplace_back(std::string(project::SearchName(project_.procedures.row(r).name)) + text::kTab +
+                                         page.fileName,
+                                     r);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return printing::IndexEntryBefore(a.first, b.first); });
+    std::string html = PageStart("Procedures - " + title(), "Procedures");
+    html += "<table>\n<tr><th>Procedure</th><th>Module</th></tr>\n";
+    for (const auto& [entry, row] : entries) {
+        const std::size_t tab = entry.find(text::kTab);
+        html += "<tr>" + Cell(rowLink(row, std::string_view(entry).substr(0, tab))) +
+                Cell(text(std::string_view(entry).substr(tab + 1))) + "</tr>\n";
+    }
+    html += "</table>\n";
+    html += PageEnd();
+    return html;
+}
+
+std::string ProjectPages::advicePage(const std::string& orphanText) const {
+    std::string html = PageStart("Advice - " + title(), "Advice");
+    if (map_.advice().empty()) html += "<p>CodeCounsel finds nothing that is not used.</p>\n";
+    else html += "<table>\n<tr><th>Item</th><th>Name</th><th>Module</th></tr>\n";
+    for (const AdviceItem& item : map_.advice()) {
+        const SourcePage& page = map_.pages()[map_.pageOf(item.row)];
+        html += "<tr>" + Cell(item.what) + Cell(link(page.page + "#" + item.id, item.name)) +
+                Cell(text(page.fileName)) + "</tr>\n";
+    }
+    if (!map_.advice().empty()) html += "</table>\n";
+    if (!orphanText.empty()) html += "<h2>Graphics files</h2>\n" + orphanList(orphanText);
+    html += PageEnd();
+    return html;
+}
+
+std::string ProjectPages::searchIndex(const analysis::CandidateTables& candidates) const {
+    std::string js = "var QUILLBOX_INDEX = [\n";
+    const auto entry = [&](std::string_view name, std::string_view what, std::string_view file, const std::string& href) {
+        js += "[" + JsonString(decoder_.textAsUtf8(name)) + "," + JsonString(what) + "," +
+              JsonString(decoder_.textAsUtf8(file)) + "," + JsonString(href) + "],\n";
+    };
+    for (const SourcePage& page : map_.pages()) {
+        entry(page.fileName, "File", page.fileName, page.page);
+        for (const RowNumber r : page.rows)
+            if (SiteMap::IsProcedure(project_.procedures.row(r)))
+                entry(project::SearchName(project_.procedures.row(r).name), "Procedure", page.fileName, map_.hrefOf(r));
+    }
+    const auto entries = [&](const std::vector<analysis::Candidate>& list, std::string_view what) {
+        for (const analysis::Candidate& candidate : list) {
+            if (map_.pageOf(candidate.row) == SiteMap::kNoPage) continue;
+            const project::ProcedureRow& row = project_.procedures.row(candidate.row);
+            std::string_view name = candidate.name;
+            if (name.ends_with('(')) name.remove_suffix(1);  // an array as the variable rule keeps it
+            entry(NameAsWritten(row.code, text::UpperAscii(name)), what, row.fileName, map_.hrefOf(candidate.row));
+        }
+    };
+    entries(candidates.declares, "Declare");
+    entries(candidates.globals, "Constant");
+    entries(candidates.variables, "Variable");
+    if (js.ends_with(",\n")) js.erase(js.size() - 2, 1);
+    return js + "];\n";
+}
+
+}  // namespace quillbox::site

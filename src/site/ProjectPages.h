@@ -1,0 +1,50 @@
+#pragma once
+
+#include "analysis/CandidateTables.h"
+#include "site/CodeDecoder.h"
+#include "site/SiteMap.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace quillbox::project {
+struct Project;
+}
+
+namespace quillbox::site {
+
+// What the start page tells of each source page besides the map.
+struct PageFacts {
+    std::size_t lines = 0;
+};
+
+// The pages of the whole project; texts of the project are decoded with decoder.
+class ProjectPages {
+public:
+    ProjectPages(const project::Project& project, const SiteMap& map, const CodeDecoder& decoder)
+        : project_(project), map_(map), decoder_(decoder) {}
+
+    // index.html: the project information, the files, the advice summary, the search box.
+    std::string startPage(const std::vector<PageFacts>& facts, const std::string& orphanText) const;
+    // procedures.html: every procedure, sorted as the printed index is.
+    std::string procedureIndex() const;
+    // advice.html: every removable item, linked to its mark, and the orphan graphics.
+    std::string advicePage(const std::string& orphanText) const;
+    // search-index.js: the JSON array of every name the search finds, each as
+    // [name, what, file, link], given to the search script as QUILLBOX_INDEX.
+    std::string searchIndex(const analysis::CandidateTables& candidates) const;
+
+private:
+    std::string title() const;
+    std::string text(std::string_view bytes) const;
+    std::string link(const std::string& href, std::string_view bytes) const;
+    std::string rowLink(project::RowNumber row, std::string_view bytes) const;
+    std::string orphanList(const std::string& orphanText) const;
+
+    const project::Project& project_;
+    const SiteMap& map_;
+    const CodeDecoder& decoder_;
+};
+
+}  // namespace quillbox::site

@@ -1,0 +1,183 @@
+#include "site/SiteMap.h"
+
+#include "base/Text.h"
+#include "project/Project.h"
+#include "project/SourcePaths.h"
+#include "project/SourceReader.h"
+#include "site/HtmlText.h"
+#include "site/SitePages.h"
+#include "xref/CrossReference.h"
+
+#include <algorithm>
+#include <set>
+
+namespace quillbox::site {
+
+namespace {
+
+using project::RowNumber;
+
+bool IsFormFile(std::string_view fileName) { return text::EqualsIgnoringCase(text::LastChars(fileName, 4), ".frm"); }
+
+// A file name as a page name: letters, digits, ".", "_" and "-" kept, others made "_";
+// names met before (ignoring case, as some file systems do) get "-2", "-3" ...
+class PageNames {
+public:
+    PageNames() : taken_(kReservedPages.begin(), kReservedPages.end()) {}
+
+    std::string nameFor(std::string_view fileName) {
+        std::string stem;
+        for (const char c : fileName) {
+            const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+                              c == '_' || c == '-';
+            stem += kept ? c : '_';
+        }
+        if (stem.empty() || stem.front() == '.') stem.insert(0, "file");
+        return unique(stem, ".html");
+    }
+
+    // stem + ending, or with the first free "-N" between them.
+    std::string unique(const std::string& stem, std::string_view ending) {
+        std::string name = stem + std::string(ending);
+        for (int n = 2; !taken_.insert(text::LowerAscii(name)).second; ++n)
+            name = stem + "-" + std::to_string(n) + std::string(ending);
+        return name;
+    }
+
+private:
+    std::set<std::string> taken_;
+};
+
+// The anchor of a section: its name without the brackets, blanks as "-".
+std::string SectionAnchor(std::string_view name) {
+    std::string anchor;
+    for (const char c : name) {
+        if (c == '(' || c == ')') continue;
+        anchor += c == ' ' ? '-' : c;
+    }
+    return IdPart(anchor);
+}
+
+}  // namespace
+
+bool SiteMap::IsProcedure(const project::ProcedureRow& row) {
+    return !row.key.empty() && !row.name.empty() && row.name.front() != '(';
+}
+
+std::string_view SiteMap::ShownName(const project::ProcedureRow& row) {
+    std::string_view name = row.name;
+    for (const std::string_view keyword : {"Static ", "Sub ", "Function "})
+        if (text::StartsWithIgnoringCase(name, keyword)) name.remove_prefix(keyword.size());
+    return name;
+}
+
+SiteMap::SiteMap(const project::Project& project, const analysis::CandidateTables& candidates) {
+    const auto rows = static_cast<std::size_t>(std::max<RowNumber>(project.procedures.rowCount(), 0));
+    pageOfRow_.assign(rows + 1, kNoPage);
+    anchors_.resize(rows + 1);
+    placeRows(project);
+    nameAnchors(project.procedures);
+    xref::LinkerProgress silent;
+    referrers_ = xref::FindReferrers(project, silent);
+    referrers_.resize(rows + 1);
+    linkCallees();
+    addDefinitions(project.procedures, candidates);
+    collectAdvice(project.procedures, candidates);
+}
+
+// Each loaded file takes the keyed rows that carry its name, from where the last file's
+// rows ended.
+void SiteMap::placeRows(const project::Project& project) {
+    const project::ProcedureTable& table = project.procedures;
+    PageNames names;
+    RowNumber next = 1;
+    for (const project::LoadedSource& source : project.loadedSources) {
+        SourcePage page{source.entry, source.path, names.nameFor(project::FileNameOf(source.entry)), {}};
+        for (; next <= table.rowCount(); ++next) {
+            const project::ProcedureRow& row = table.row(next);
+            if (row.key.empty()) continue;
+            if (row.fileName != source.entry) break;
+            page.rows.push_back(next);
+            pageOfRow_[Index(next)] = pages_.size();
+        }
+        pages_.push_back(std::move(page));
+    }
+}
+
+void SiteMap::nameAnchors(const project::ProcedureTable& table) {
+    for (const SourcePage& page : pages_) {
+        PageNames taken;
+        for (const RowNumber r : page.rows) {
+            const project::ProcedureRow& row = table.row(r);
+            const std::string stem = IsProcedure(row) ? "p-" + IdPart(project::SearchName(row.name)) : SectionAnchor(row.name);
+            anchors_[Index(r)] = taken.unique(stem, "");
+        }
+    }
+}
+
+void SiteMap::linkCallees() {
+    callees_.resize(referrers_.size());
+    for (std::size_t r = 0; r < referrers_.size(); ++r)
+        for (const std::uint32_t referrer : referrers_[r])
+            if (referrer < callees_.size()) callees_[referrer].push_back(static_cast<std::uint32_t>(r));
+}
+
+void SiteMap::define(std::string_view name, RowNumber row, bool wholeProject) {
+    if (pageOf(row) == kNoPage) return;
+    definitions_[text::UpperAscii(name)].push_back({row, wholeProject});
+}
+
+void SiteMap::addDefinitions(const project::ProcedureTable& table, const analysis::CandidateTables& candidates) {
+    for (const SourcePage& page : pages_) {
+        const bool form = IsFormFile(page.fileName);
+        for (const RowNumber r : page.rows)
+            if (IsProcedure(table.row(r))) define(project::SearchName(table.row(r).name), r, !form);
+    }
+    for (const auto* list : {&candidates.declares, &candidates.globals})
+        for (const analysis::Candidate& candidate : *list) define(candidate.name, candidate.row, true);
+    // A form's variables; a procedure's own are declared in plain sight.
+    for (const analysis::Candidate& candidate : candidates.variables)
+        if (!IsProcedure(table.row(candidate.row))) define(candidate.name, candidate.row, false);
+}
+
+RowNumber SiteMap::definitionOf(std::string_view name, std::size_t page) const {
+    const auto found = definitions_.find(text::UpperAscii(name));
+    if (found == definitions_.end()) return 0;
+    const std::vector<Definition>& candidates = found->second;
+    const auto onPage = std::find_if(candidates.begin(), candidates.end(),
+                                     [&](const Definition& d) { return pageOf(d.row) == page; });
+    if (onPage != candidates.end()) return onPage->row;
+    const auto seen = std::find_if(candidates.begin(), candidates.end(), [](const Definition& d) { return d.wholeProject; });
+    return seen == candidates.end() ? 0 : seen->row;
+}
+
+void SiteMap::collectAdvice(const project::ProcedureTable& table, const analysis::CandidateTables& candidates) {
+    adviceOfRow_.resize(pageOfRow_.size());
+    const auto add = [&](const std::vector<analysis::Candidate>& list, std::string_view what, auto removable) {
+        for (const analysis::Candidate& candidate : list) {
+            if (!removable(candidate) || pageOf(candidate.row) == kNoPage) continue;
+            const project::ProcedureRow& row = table.row(candidate.row);
+            std::string name(what == "Procedure" ? project::SearchName(row.name) : NameAsWritten(row.code, candidate.name));
+            adviceOfRow_[Index(candidate.row)].push_back(advice_.size());
+            advice_.push_back({std::string(what), std::move(name), candidate.row,
+                               "advice-" + std::to_string(advice_.size() + 1)});
+        }
+    };
+    add(candidates.procedures, "Procedure", analysis::IsRemovableProcedure);
+    add(candidates.declares, "Declare", analysis::IsRemovableDeclaration);
+    add(candidates.globals, "Constant", analysis::IsRemovableDeclaration);
+    add(candidates.variables, "Variable", analysis::IsRemovableDeclaration);
+}
+
+std::size_t SiteMap::pageOf(RowNumber row) const {
+    return row > 0 && Index(row) < pageOfRow_.size() ? pageOfRow_[Index(row)] : kNoPage;
+}
+
+std::string_view NameAsWritten(std::string_view code, std::string_view upperName) {
+    const std::size_t at = text::FindIgnoringCase(code, upperName);
+    return at == std::string_view::npos ? upperName : code.substr(at, upperName.size());
+}
+
+std::string SiteMap::hrefOf(RowNumber row) const { return pages_[pageOf(row)].page + "#" + anchors_[Index(row)]; }
+
+}  // namespace quillbox::site

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "analysis/CandidateTables.h"
+#include "project/ProcedureTable.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quillbox::project {
+struct Project;
+}
+
+namespace quillbox::site {
+
+// One source file of the site and its page.
+struct SourcePage {
+    std::string fileName;                 // the name its rows carry
+    std::string path;                     // where it was read from
+    std::string page;                     // its page, "frmMain.frm.html"
+    std::vector<project::RowNumber> rows; // its keyed rows, in table order
+};
+
+// A removable item CodeCounsel found, marked where it is defined.
+struct AdviceItem {
+    std::string what;  // "Procedure", "Declare", "Constant", "Variable"
+    std::string name;
+    project::RowNumber row = 0;
+    std::string id;    // its mark's id on the row's page
+};
+
+// Where everything of the site is: each row's page and anchor, the references between
+// procedures as CodeLinker finds them, the names code links to, and the advice.
+class SiteMap {
+public:
+    static constexpr std::size_t kNoPage = std::numeric_limits<std::size_t>::max();
+
+    SiteMap(const project::Project& project, const analysis::CandidateTables& candidates);
+
+    const std::vector<SourcePage>& pages() const { return pages_; }
+    const std::vector<AdviceItem>& advice() const { return advice_; }
+
+    // The page a row is shown on, kNoPage for a row on none.
+    std::size_t pageOf(project::RowNumber row) const;
+    const std::string& anchorOf(project::RowNumber row) const { return anchors_[Index(row)]; }
+    // "page.html#anchor" of a row on a page.
+    std::string hrefOf(project::RowNumber row) const;
+    // For a procedure row: the rows that refer to it, and the procedures it refers to.
+    const std::vector<std::uint32_t>& referrersOf(project::RowNumber row) const { return referrers_[Index(row)]; }
+    const std::vector<std::uint32_t>& calleesOf(project::RowNumber row) const { return callees_[Index(row)]; }
+    // The advice items marked on a row, as indices into advice().
+    const std::vector<std::size_t>& adviceOn(project::RowNumber row) const { return adviceOfRow_[Index(row)]; }
+
+    // The row that defines a name used on a page: a procedure, Declare or constant of that
+    // page, else one of another page that the whole project sees (a form's procedures and
+    // variables are seen from that form only); 0 when none.
+    project::RowNumber definitionOf(std::string_view name, std::size_t page) const;
+
+    // A procedure's name as references show it: without "Sub " or "Function ", with
+    // "Property Get " and the like, which tell a property's procedures apart.
+    static std::string_view ShownName(const project::ProcedureRow& row);
+    // True for a row that holds a procedure, not a section.
+    static bool IsProcedure(const project::ProcedureRow& row);
+
+private:
+    struct Definition {
+        project::RowNumber row;
+        bool wholeProject;
+    };
+
+    static std::size_t Index(project::RowNumber row) { return static_cast<std::size_t>(row); }
+    void placeRows(const project::Project& project);
+    void nameAnchors(const project::ProcedureTable& table);
+    void linkCallees();
+    void addDefinitions(const project::ProcedureTable& table, const analysis::CandidateTables& candidates);
+    void define(std::string_view name, project::RowNumber row, bool wholeProject);
+    void collectAdvice(const project::ProcedureTable& table, const analysis::CandidateTables& candidates);
+
+    std::vector<SourcePage> pages_;
+    std::vector<std::size_t> pageOfRow_;
+    std::vector<std::string> anchors_;
+    std::vector<std::vector<std::uint32_t>> referrers_;
+    std::vector<std::vector<std::uint32_t>> callees_;
+    std::unordered_map<std::string, std::vector<Definition>> definitions_;  // by upper-case name
+    std::vector<AdviceItem> advice_;
+    std::vector<std::vector<std::size_t>> adviceOfRow_;
+};
+
+// A name CodeCounsel keeps in upper case as the code writes it (the first spelling found
+// ignoring case), or as it is when the code does not hold it.
+std::string_view NameAsWritten(std::string_view code, std::string_view upperName);
+
+}  // namespace quillbox::site

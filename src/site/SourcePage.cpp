@@ -1,0 +1,256 @@
+#include "site/SourcePage.h"
+
+#include "base/Text.h"
+#include "project/LineReader.h"
+#include "project/Project.h"
+#include "project/SourceReader.h"
+#include "site/CodeLine.h"
+#include "site/FormDescription.h"
+#include "site/HtmlText.h"
+#include "site/SitePages.h"
+
+#include <array>
+#include <utility>
+
+namespace quillbox::site {
+
+namespace {
+
+using project::RowNumber;
+
+std::vector<std::string_view> LinesOf(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    project::LineReader reader(bytes);
+    while (!reader.atEnd()) lines.push_back(reader.next());
+    return lines;
+}
+
+// Numbers the lines of the rows with the lines of the file they came from. The reader
+// passes over the form description and the blank lines between sections: those blank
+// lines are shown again, a code line that is not the next line of the file has no number.
+class FileLines {
+public:
+    FileLines(std::string_view bytes, bool formRule) : lines_(LinesOf(bytes)) {
+        if (!formRule) return;
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            if (lines_[i] == "End") {
+                next_ = i + 1;
+                return;
+            }
+        }
+    }
+
+    // The blank file lines before the code line, then the code line's number (0 for none).
+    template <class ShowBlank>
+    std::size_t numberOf(std::string_view line, ShowBlank showBlank) {
+        std::size_t ahead = next_;
+        while (ahead < lines_.size() && lines_[ahead] != line && text::TrimBlanks(lines_[ahead]).empty()) ++ahead;
+        if (ahead == lines_.size() || lines_[ahead] != line) return 0;
+        for (; next_ < ahead; ++next_) showBlank(next_ + 1);
+        return ++next_;
+    }
+
+private:
+    std::vector<std::string_view> lines_;
+    std::size_t next_ = 0;
+};
+
+void AppendLineNumber(std::string& html, std::size_t number) {
+    if (number == 0) {
+        html += "<span class=\"ln\">&#160;</span>";
+        return;
+    }
+    const std::string digits = std::to_string(number);
+    html += "<span class=\"ln\" id=\"L" + digits + "\">" + digits + "</span>";
+}
+
+// The object name of a form's own events: Form_Load, UserControl_Resize ...
+std::string_view OwnEventObject(const SourcePage& page, const DescribedControl& form) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kObjects{
+        {{".ctl", "UserControl"}, {".dob", "UserDocument"}, {".pag", "PropertyPage"}, {".dsr", ""}}};
+    const std::string_view extension = text::LastChars(page.fileName, 4);
+    for (const auto& [ending, object] : kObjects)
+        if (text::EqualsIgnoringCase(extension, ending)) return object.empty() ? std::string_view(form.name) : object;
+    return text::ContainsIgnoringCase(form.type, "MDIForm") ? "MDIForm" : "Form";
+}
+
+class PageWriter {
+public:
+    PageWriter(const project::Project& project, const SiteMap& map, std::size_t page, const CodeDecoder& decoder)
+        : table_(project.procedures), map_(map), pageIndex_(page), page_(map.pages()[page]), decoder_(decoder) {}
+
+    std::string write(std::string_view fileBytes, const std::vector<ShownPicture>& pictures) {
+        const std::string name = decoder_.textAsUtf8(page_.fileName);
+        html_ = PageStart(name + " - " + decoder_.textAsUtf8(page_.path), name);
+        summary(fileBytes);
+        if (project::IsFormRuleFile(page_.fileName)) controls(fileBytes);
+        picturesSection(pictures);
+        FileLines lines(fileBytes, project::IsFormRuleFile(page_.fileName));
+        for (const RowNumber row : page_.rows) rowSection(row, lines);
+        html_ += PageEnd();
+        return std::move(html_);
+    }
+
+private:
+    void text(std::string_view bytes) {
+        std::string utf8;
+        decoder_.appendUtf8(utf8, bytes);
+        AppendEscaped(html_, utf8);
+    }
+
+    void link(const std::string& href, std::string_view bytes) {
+        html_ += "<a href=\"" + Escaped(href) + "\">";
+        text(bytes);
+        html_ += "</a>";
+    }
+
+    void summary(std::string_view fileBytes) {
+        std::size_t procedures = 0;
+        for (const RowNumber row : page_.rows) procedures += SiteMap::IsProcedure(table_.row(row)) ? 1 : 0;
+        html_ += "<p class=\"summary\">" + std::string(KindOfSource(page_.fileName)) + ", " +
+                 std::to_string(LineCount(fileBytes)) + " lines, " + std::to_string(procedures) + " procedures. ";
+        text(page_.path);
+        html_ += "</p>\n";
+        if (page_.rows.empty()) html_ += "<p>No code of this file is loaded.</p>\n";
+    }
+
+    void controls(std::string_view fileBytes) {
+        const std::optional<DescribedControl> form = ReadFormDescription(fileBytes);
+        if (!form) return;
+        html_ += "<section id=\"controls\">\n<h2>Controls</h2>\n<ul class=\"tree\">\n";
+        control(*form, OwnEventObject(page_, *form));
+        html_ += "</ul>\n</section>\n";
+    }
+
+    void control(const DescribedControl& control, std::string_view eventObject) {
+        html_ += "<li><span class=\"type\">";
+        text(control.type);
+        html_ += "</span> ";
+        text(control.name);
+        events(eventObject);
+        if (!control.children.empty()) {
+            html_ += "\n<ul class=\"tree\">\n";
+            for (const DescribedControl& child : control.children) this->control(child, child.name);
+            html_ += "</ul>\n";
+        }
+        html_ += "</li>\n";
+    }
+
+    // The event procedures of one object: OBJECT_Event, in row order.
+    void events(std::string_view object) {
+        if (object.empty()) return;
+        const std::string prefix = std::string(object) + "_";
+        const char* separator = ": ";
+        for (const RowNumber row : page_.rows) {
+            const std::string_view name = project::SearchName(table_.row(row).name);
+            if (!SiteMap::IsProcedure(table_.row(row)) || !text::StartsWithIgnoringCase(name, prefix)) continue;
+            html_ += separator;
+            link("#" + map_.anchorOf(row), name);
+            separator = ", ";
+        }
+    }
+
+    void picturesSection(const std::vector<ShownPicture>& pictures) {
+        if (pictures.empty()) return;
+        html_ += "<section id=\"pictures\">\n<h2>Pictures</h2>\n";
+        for (const ShownPicture& picture : pictures) {
+            html_ += "<figure>";
+            if (picture.image) html_ += "<img src=\"" + Escaped(picture.file) + "\" alt=\"" + Escaped(picture.caption) + "\">";
+            html_ += "<figcaption>";
+            if (!picture.file.empty() && !picture.image) html_ += "<a href=\"" + Escaped(picture.file) + "\">";
+            AppendEscaped(html_, picture.caption);
+            if (!picture.file.empty() && !picture.image) html_ += "</a>";
+            html_ += "</figcaption></figure>\n";
+        }
+        html_ += "</section>\n";
+    }
+
+    void rowSection(RowNumber row, FileLines& lines) {
+        const project::ProcedureRow& shown = table_.row(row);
+        html_ += "<section id=\"" + map_.anchorOf(row) + "\">\n<h2>";
+        text(shown.name);
+        html_ += "</h2>\n";
+        for (const std::size_t i : map_.adviceOn(row)) {
+            const AdviceItem& item = map_.advice()[i];
+            html_ += "<p class=\"advice\" id=\"" + item.id + "\">CodeCounsel: " + item.what + " ";
+            text(item.name);
+            html_ += " is not used; it can be removed.</p>\n";
+        }
+        if (SiteMap::IsProcedure(shown)) {
+            references("Called from", map_.referrersOf(row));
+            references("Calls", map_.calleesOf(row));
+        }
+        code(row, lines);
+        html_ += "</section>\n";
+    }
+
+    void references(std::string_view label, const std::vector<std::uint32_t>& rows) {
+        html_ += "<p class=\"refs\">" + std::string(label) + ": ";
+        const char* separator = "";
+        for (const std::uint32_t other : rows) {
+            if (map_.pageOf(other) == SiteMap::kNoPage) continue;
+            const project::ProcedureRow& row = table_.row(other);
+            html_ += separator;
+            link(map_.hrefOf(other), row.fileName + ": " + std::string(SiteMap::ShownName(row)));
+            separator = ", ";
+        }
+        if (*separator == '\0') html_ += "none";
+        html_ += "</p>\n";
+    }
+
+    void code(RowNumber row, FileLines& lines) {
+        html_ += "<pre class=\"code\">";
+        const CodePlace place{map_, pageIndex_, row, decoder_};
+        CodeLineState state;
+        project::LineReader reader(table_.row(row).code);
+        while (!reader.atEnd()) {
+            const std::string_view line = reader.next();
+            const std::size_t number = lines.numberOf(line, [&](std::size_t blank) {
+                AppendLineNumber(html_, blank);
+                html_ += '\n';
+            });
+            AppendLineNumber(html_, number);
+            AppendCodeLine(html_, line, state, place);
+            html_ += '\n';
+        }
+        html_ += "</pre>\n";
+    }
+
+    const project::ProcedureTable& table_;
+    const SiteMap& map_;
+    std::size_t pageIndex_;
+    const SourcePage& page_;
+    const CodeDecoder& decoder_;
+    std::string html_;
+};
+
+}  // namespace
+
+std::string_view KindOfSource(std::string_view fileName) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kKinds{
+        {{".frm", "Form"},
+         {".bas", "Module"},
+         {".cls", "Class"},
+         {".ctl", "User control"},
+         {".dob", "User document"},
+         {".pag", "Property page"},
+         {".dsr", "Designer"}}};
+    const std::string_view extension = text::LastChars(fileName, 4);
+    for (const auto& [ending, kind] : kKinds)
+        if (text::EqualsIgnoringCase(extension, ending)) return kind;
+    return "Source";
+}
+
+std::size_t LineCount(std::string_view bytes) {
+    std::size_t count = 0;
+    for (project::LineReader reader(bytes); !reader.atEnd(); reader.next()) ++count;
+    return count;
+}
+
+std::string SourcePageHtml(const project::Project& project, const SiteMap& map, std::size_t page,
+                           std::string_view fileBytes, const CodeDecoder& decoder,
+                           const std::vector<ShownPicture>& pictures) {
+    return PageWriter(project, map, page, decoder).write(fileBytes, pictures);
+}
+
+}  // namespace quillbox::site

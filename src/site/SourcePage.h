@@ -1,0 +1,37 @@
+#pragma once
+
+#include "site/CodeDecoder.h"
+#include "site/SiteMap.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillbox::project {
+struct Project;
+}
+
+namespace quillbox::site {
+
+// A picture of the page's FRX file, as written beside the pages.
+struct ShownPicture {
+    std::string caption;  // "Icon 1 (ICO, 766 bytes)"
+    std::string file;     // relative to the pages; empty when the picture cannot be shown
+    bool image = false;   // a file a browser shows as an image
+};
+
+// What a source file is, by its extension: "Form", "Module", "Class" ...
+std::string_view KindOfSource(std::string_view fileName);
+
+// The page of one source file: its summary, the control tree of its form description,
+// its pictures, and each row with its anchor, advice, references and numbered code.
+// fileBytes is the file as it is on disk (empty when it could not be read again).
+std::string SourcePageHtml(const project::Project& project, const SiteMap& map, std::size_t page,
+                           std::string_view fileBytes, const CodeDecoder& decoder,
+                           const std::vector<ShownPicture>& pictures);
+
+// The number of lines of a file's bytes.
+std::size_t LineCount(std::string_view bytes);
+
+}  // namespace quillbox::site

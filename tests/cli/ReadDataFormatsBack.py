@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Reads the data formats of quillbox-cli back with other programs' readers: the SARIF
+findings against the SARIF 2.1.0 schema, the CSV through Python's csv reader (the same
+rows as the JSON), every document as UTF-8 with LF line ends.
+
+Usage: ReadDataFormatsBack.py CLI SCHEMA_DIR PROJECT..."""
+
+import csv
+import io
+import json
+import subprocess
+import sys
+
+import jsonschema
+
+
+def run(cli, *args):
+    done = subprocess.run([cli, *args], capture_output=True, check=False)
+    if done.returncode != 0:
+        sys.exit(f"{' '.join(args)}: exit {done.returncode}: {done.stderr.decode(errors='replace')}")
+    text = done.stdout.decode("utf-8")  # raises on anything but UTF-8
+    if "\r" in text:
+        sys.exit(f"{' '.join(args)}: CR in the output")
+    return text
+
+
+def csv_rows(text):
+    rows = list(csv.DictReader(io.StringIO(text, newline="")))
+    return [{key: value for key, value in row.items()} for row in rows]
+
+
+def as_csv_fields(record):
+    return {key: "" if value is None else str(value) for key, value in record.items()}
+
+
+def check_counsel(cli, schema, project):
+    validator = jsonschema.Draft4Validator(schema)
+    sarif = json.loads(run(cli, "counsel", project, "--format", "sarif"))
+    errors = sorted(validator.iter_errors(sarif), key=lambda e: list(e.path))
+    if errors:
+        sys.exit(f"{project}: SARIF invalid: {errors[0].message} at {list(errors[0].path)}")
+    findings = json.loads(run(cli, "counsel", project, "--format", "json"))["findings"]
+    if csv_rows(run(cli, "counsel", project, "--format", "csv")) != [as_csv_fields(f) for f in findings]:
+        sys.exit(f"{project}: the CSV findings differ from the JSON ones")
+    results = sarif["runs"][0]["results"]
+    if [(r["ruleId"], r["properties"]["name"]) for r in results] != [(f["kind"], f["name"]) for f in findings]:
+        sys.exit(f"{project}: the SARIF results differ from the JSON findings")
+    for r, f in zip(results, findings):
+        location = r["locations"][0]["physicalLocation"]
+        if f["line"] is not None and location["region"]["startLine"] != f["line"]:
+            sys.exit(f"{project}: {f['name']}: SARIF line differs")
+
+
+def main():
+    cli, schema_dir, *projects = sys.argv[1:]
+    with open(f"{schema_dir}/sarif-schema-2.1.0.json", encoding="utf-8") as f:
+        schema = json.load(f)
+    for project in projects:
+        check_counsel(cli, schema, project)
+
+
+if __name__ == "__main__":
+    main()

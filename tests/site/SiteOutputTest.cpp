@@ -1,0 +1,89 @@
+#include "support/RunCli.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using quillbox::testing::Outcome;
+using quillbox::testing::ReadFileBytes;
+using quillbox::testing::RunCli;
+using quillbox::testing::TempFolder;
+
+const std::string& kSample = quillbox::testing::kSampleProject;
+
+Outcome SiteInto(const TempFolder& folder, const fs::path& site) {
+    return RunCli(folder, "site " + kSample + " -o '" + site.string() + "'");
+}
+
+std::size_t EntriesOf(const fs::path& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+TEST(SiteOutput, AMissingEmptyOrEarlierSiteFolderIsWrittenAnyOtherIsRefusedUntouched) {
+    const TempFolder folder;
+    const fs::path missing = folder.path() / "new" / "site";
+    ASSERT_EQ(SiteInto(folder, missing).exitCode, 0);
+    EXPECT_TRUE(fs::is_regular_file(missing / "index.html"));
+    EXPECT_TRUE(fs::is_regular_file(missing / ".quillbox-site"));
+    EXPECT_EQ(SiteInto(folder, missing).exitCode, 0) << "a site written before is written again";
+
+    fs::create_directory(folder.path() / "empty");
+    EXPECT_EQ(SiteInto(folder, folder.path() / "empty").exitCode, 0);
+
+    folder.write("foreign/notes.txt", "mine");
+    const Outcome foreign = SiteInto(folder, folder.path() / "foreign");
+    EXPECT_EQ(foreign.exitCode, 1);
+    EXPECT_NE(foreign.err.find("holds other files and no site QuillBox wrote"), std::string::npos) << foreign.err;
+    EXPECT_EQ(EntriesOf(folder.path() / "foreign"), 1u);
+
+    const std::string file = folder.write("plain", "text");
+    const Outcome notFolder = SiteInto(folder, file);
+    EXPECT_EQ(notFolder.exitCode, 1);
+    EXPECT_NE(notFolder.err.find("it is not a folder"), std::string::npos) << notFolder.err;
+    EXPECT_EQ(ReadFileBytes(file), "text");
+}
+
+TEST(SiteOutput, LinksInsideAnEarlierSiteAreReplacedNeverFollowed) {
+    const TempFolder folder;
+    const fs::path site = folder.path() / "site";
+    ASSERT_EQ(SiteInto(folder, site).exitCode, 0);
+    const std::string outsideFile = folder.write("outside/keep.html", "keep");
+    fs::create_directory(folder.path() / "outside" / "pictures");
+    fs::remove(site / "index.html");
+    fs::create_symlink(outsideFile, site / "index.html");
+    fs::remove_all(site / "pictures");
+    fs::create_directory_symlink(folder.path() / "outside" / "pictures", site / "pictures");
+
+    ASSERT_EQ(SiteInto(folder, site).exitCode, 0);
+    EXPECT_EQ(ReadFileBytes(outsideFile), "keep");
+    EXPECT_EQ(EntriesOf(folder.path() / "outside" / "pictures"), 0u);
+    EXPECT_FALSE(fs::is_symlink(site / "index.html"));
+    EXPECT_FALSE(fs::is_symlink(site / "pictures"));
+    EXPECT_TRUE(fs::is_regular_file(site / "pictures" / "frmMain.frm-1.ico"));
+}
+
+TEST(SiteOutput, WrongUsageAndUnreadablePathsWriteNothing) {
+    const TempFolder folder;
+    const fs::path site = folder.path() / "site";
+    struct Case {
+        std::string arguments;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"site " + kSample, 2, "give the site's folder with -o DIR"},
+        {"site -o '" + site.string() + "'", 2, "at least one PATH is needed"},
+        {"site " + kSample + " -o", 2, "-o needs a value"},
+        {"site " + kSample + " --encoding NO-SUCH-CODE -o '" + site.string() + "'", 2, "Unknown encoding NO-SUCH-CODE"},
+        {"site '" + (folder.path() / "missing.vbp").string() + "' -o '" + site.string() + "'", 1, "missing.vbp"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunCli(folder, c.arguments);
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << c.arguments;
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << c.arguments << "\n" << outcome.err;
+        EXPECT_FALSE(fs::exists(site)) << c.arguments;
+    }
+}
+
+}  // namespace

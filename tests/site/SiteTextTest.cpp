@@ -1,0 +1,140 @@
+#include "site/FormDescription.h"
+#include "support/Occurrences.h"
+#include "support/ProjectFixture.h"
+#include "support/RunCli.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using quillbox::site::DescribedControl;
+using quillbox::site::ReadFormDescription;
+using quillbox::testing::CrLf;
+using quillbox::testing::Outcome;
+using quillbox::testing::ReadFileBytes;
+using quillbox::testing::RunCli;
+using quillbox::testing::TempFolder;
+
+// A project whose code and names hold markup, quotes and letters beyond ASCII: Windows-1252
+// bytes in one module, UTF-8 in the other.
+fs::path WriteHostileProject(const TempFolder& folder) {
+    folder.write("Evil.bas", CrLf({"Attribute VB_Name = \"Evil\"",
+                                   "Public Const TAG = \"<script>alert('x')</script> & \"\"q\"\"\"",
+                                   "Public Sub Gr\xF6\xDF" "e()",
+                                   "    ' caf\xE9 </pre> <b>",
+                                   "End Sub"}));
+    folder.write("Utf.bas", CrLf({"Attribute VB_Name = \"Utf\"", "Public Sub \xC3\x9C" "ber()", "    Gr\xC3\xB6\xC3\x9F" "e",
+                                  "End Sub"}));
+    return folder.write("Hostile.vbp", CrLf({"Module=Evil; Evil.bas", "Module=Utf; Utf.bas", "Title=\"A <b> & 'T'\""}));
+}
+
+TEST(SiteText, MarkupQuotesAndNonAsciiNamesShowAsText) {
+    const TempFolder folder;
+    const fs::path site = folder.path() / "site";
+    const Outcome made = RunCli(folder, "site '" + WriteHostileProject(folder).string() + "' -o '" + site.string() + "'");
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    const std::string evil = ReadFileBytes(site / "Evil.bas.html");
+    EXPECT_NE(evil.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; &quot;&quot;q&quot;&quot;"), std::string::npos)
+        << evil;
+    EXPECT_EQ(evil.find("<script"), std::string::npos);
+    EXPECT_EQ(evil.find("<b>"), std::string::npos);
+    EXPECT_NE(evil.find("Gr\xC3\xB6\xC3\x9F" "e"), std::string::npos) << "Windows-1252 shown as UTF-8";
+    EXPECT_NE(evil.find("caf\xC3\xA9 &lt;/pre&gt;"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(site / "Utf.bas.html").find("\xC3\x9C" "ber"), std::string::npos) << "UTF-8 as it is";
+
+    const std::string start = ReadFileBytes(site / "index.html");
+    EXPECT_NE(start.find("<h1>A &lt;b&gt; &amp; &#39;T&#39;</h1>"), std::string::npos);
+    const std::string index = ReadFileBytes(site / "search-index.js");
+    EXPECT_EQ(index.find('<'), std::string::npos) << "no markup can close the script";
+    EXPECT_NE(index.find("[\"Gr\xC3\xB6\xC3\x9F" "e\",\"Procedure\",\"Evil.bas\",\"Evil.bas.html#p-Gr.F6.DFe\"]"),
+              std::string::npos)
+        << index;
+}
+
+TEST(SiteText, CodeThatIsNotUtf8IsReadInTheChosenEncoding) {
+    const TempFolder folder;
+    const std::string module = folder.write("Cyr.bas", CrLf({"Attribute VB_Name = \"Cyr\"", "Sub Main()", "' \xCF\xF0\xE8\xE2\xE5\xF2", "End Sub"}));
+    const fs::path site = folder.path() / "site";
+    ASSERT_EQ(RunCli(folder, "site '" + module + "' --encoding Windows-1251 -o '" + site.string() + "'").exitCode, 0);
+    EXPECT_NE(ReadFileBytes(site / "Cyr.bas.html").find("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"),
+              std::string::npos);
+}
+
+std::string Names(const DescribedControl& control) {
+    std::string names = control.name;
+    if (control.children.empty()) return names;
+    names += "(";
+    for (const DescribedControl& child : control.children) names += Names(child) + (&child == &control.children.back() ? "" : " ");
+    return names + ")";
+}
+
+TEST(SiteText, TheControlTreeOfAFormDescription) {
+    struct Case {
+        std::vector<std::string_view> lines;
+        const char* tree;
+    };
+    const Case cases[] = {
+        {{"VERSION 5.00", "Begin VB.Form frmA", "   Begin VB.Frame fra", "      Begin VB.CommandButton cmd",
+          "         BeginProperty Font", "            Name = \"Arial\"", "         EndProperty", "      End",
+          "      Begin VB.Label lbl", "      End", "   End", "   Begin VB.Timer tmr", "   End", "End",
+          "Begin VB.Label notAControl"},
+         "frmA(fra(cmd lbl) tmr)"},
+        {{"Begin Form OLDFORM", "   Begin CommandButton Command1", "   End", "End"}, "OLDFORM(Command1)"},
+        {{"Begin VB.Form cut", "   Begin VB.TextBox txt"}, "cut(txt)"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<DescribedControl> form = ReadFormDescription(CrLf(c.lines));
+        ASSERT_TRUE(form);
+        EXPECT_EQ(Names(*form), c.tree);
+    }
+    EXPECT_FALSE(ReadFormDescription(CrLf({"Attribute VB_Name = \"x\"", "Sub Main()", "End Sub"})));
+}
+
+TEST(SiteText, ADeeplyNestedDescriptionIsReadWithoutExhaustingTheStack) {
+    std::string deep;
+    for (int i = 0; i < 200000; ++i) deep += "Begin VB.Frame f\r\n";
+    for (int i = 0; i < 200000; ++i) deep += "End\r\n";
+    deep += "Begin VB.Label after\r\nEnd\r\n";
+    const std::optional<DescribedControl> form = ReadFormDescription(deep);
+    ASSERT_TRUE(form);
+    std::size_t depth = 1;
+    for (const DescribedControl* c = &*form; !c->children.empty(); c = &c->children.front()) ++depth;
+    EXPECT_EQ(depth, 64u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SiteText, NamesLinkToTheirDefinitionsAndCodeIsColoured) {
+    const TempFolder folder;
+    const fs::path site = folder.path() / "site";
+    ASSERT_EQ(RunCli(folder, "site " + quillbox::testing::kSampleProject + " -o '" + site.string() + "'").exitCode, 0);
+    const std::string form = ReadFileBytes(site / "frmMain.frm.html");
+    const char* expected[] = {
+        // a procedure of another module, a constant of another module, a procedure of the form
+        "<a href=\"Inventory.bas.html#p-LoadStock\">LoadStock</a> App.Path &amp; <span class=\"s\">&quot;\\&quot;</span> "
+        "&amp; <a href=\"Inventory.bas.html#declarations\">STOCK_FILE</a>",
+        "<span class=\"ln\" id=\"L56\">56</span>    <a href=\"frmMain.frm.html#p-RefreshList\">RefreshList</a>\n",
+        // a procedure's own name in its header is no link; keywords, comments, numbers are coloured
+        "<span class=\"k\">Private</span> <span class=\"k\">Sub</span> Form_Load()",
+        "<span class=\"c\">&#39; Fill the list from the stock file</span>",
+        "&gt; <span class=\"n\">0</span> <span class=\"k\">Then</span>",
+        // Called from and Calls, both ways
+        "<p class=\"refs\">Calls: <a href=\"frmMain.frm.html#p-RefreshList\">frmMain.frm: RefreshList</a>, "
+        "<a href=\"Inventory.bas.html#p-LoadStock\">Inventory.bas: LoadStock</a></p>",
+        // the control tree links each control to its event procedures
+        "<li><span class=\"type\">VB.CommandButton</span> cmdAdd: <a href=\"#p-cmdAdd_Click\">cmdAdd_Click</a></li>",
+        "<img src=\"pictures/frmMain.frm-1.ico\" alt=\"Icon 1 (ICO, 766 bytes)\">",
+    };
+    for (const char* part : expected) EXPECT_NE(form.find(part), std::string::npos) << part;
+    const std::string module = ReadFileBytes(site / "Inventory.bas.html");
+    EXPECT_NE(module.find("Called from: <a href=\"frmMain.frm.html#p-Form_Load\">frmMain.frm: Form_Load</a>"),
+              std::string::npos);
+    const std::string advice = ReadFileBytes(site / "advice.html");
+    EXPECT_NE(advice.find("<td>Declare</td><td><a href=\"frmMain.frm.html#advice-"), std::string::npos);
+    EXPECT_NE(advice.find("\">GetSysColor</a></td><td>frmMain.frm</td>"), std::string::npos) << "named as written";
+}
+
+}  // namespace
