@@ -2,6 +2,7 @@
 
 #include "shell/SourceWindow.h"
 #include "edit/TextPaneEdits.h"
+#include "shell/ToolEvents.h"
 #include "shell/ToolHost.h"
 
 #include <QAction>
@@ -19,7 +20,8 @@ EditCommands::EditCommands(shell::ToolHost& host, const shell::Services& service
             [&clipboard, &dialogs](QPlainTextEdit& pane) { PasteFromClipboard(pane, clipboard, dialogs); });
     onItems({"mnuSelectAll", "mnuTextSelectAll"}, SelectAllText);
     // A source pane gets the focus only in the active child window.
-    host.onSourceWindowActivated(*this, [](shell::SourceWindow& source) { RouteEditKeysToMenus(source.text()); });
+    connect(&host.events(), &shell::ToolEvents::sourceWindowActivated, this,
+            [](shell::SourceWindow* source) { RouteEditKeysToMenus(source->text()); });
 }
 
 template <typename Edit>

@@ -10,11 +10,11 @@
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/PictureImage.h"
 #include "shell/SourceWindow.h"
+#include "shell/ToolEvents.h"
 #include "shell/ToolHost.h"
 
 #include <QAction>
 #include <QBuffer>
-#include <QComboBox>
 #include <QMdiSubWindow>
 
 namespace quillbox::frx {
@@ -22,7 +22,6 @@ namespace quillbox::frx {
 namespace {
 
 using host::MessageIcon;
-using ListMode = shell::ToolHost::ListMode;
 
 constexpr const char* kToolTitle = "EYE:FRX";
 constexpr std::size_t kChunkSize = 32000;  // a picture larger than this takes a while: the hourglass shows
@@ -56,20 +55,13 @@ std::string OwnFormatBytes(const std::string& bytes, const QImage& image) {
 
 FrxCommand::FrxCommand(shell::ToolHost& host, const shell::Services& services)
     : QObject(&host.parentWindow()), host_(host), services_(services) {
-    host.onFrxFileChosen(*this, [this](const std::string& path) { openFrxFile(path); });
-    host.onFrxCopyPressed(*this, [this] {
-        if (actionCaption() == kGraphicShown) copyGraphic();
-    });
-    connect(&host.procList(), &QComboBox::activated, this,
-            [this](int index) { choose(host_.procList(), index, kIconShown); });
-    connect(&host.objectList(), &QComboBox::activated, this,
-            [this](int index) { choose(host_.objectList(), index, kGraphicShown); });
+    host.addOpener(project::FileKind::FrxFile, [this](const std::string& path) { openFrxFile(path); });
     // "&Close windows" and opening source code leave the tool.
     connect(&host.action("MenuSluitMDI"), &QAction::triggered, this, [this] {
         if (child_) child_->close();
     });
-    host.onSourceWindowActivated(*this, [this](shell::SourceWindow&) {
-        if (child_ && host_.listMode() == ListMode::Sections) child_->close();
+    connect(&host.events(), &shell::ToolEvents::sourceWindowActivated, this, [this] {
+        if (child_ && !host_.ownsLists(*this)) child_->close();
     });
 }
 
@@ -82,11 +74,12 @@ void FrxCommand::openFrxFile(const std::string& path) {
     host_.closeProject();
     file_ = std::move(opened);
     loadWindow();
-    fillLists();
-    host_.openDialog() = kFrxOpenDialog;
-    host_.setListMode(ListMode::Pictures);
+    icons_ = ListEntries(file_->listing, FrxList::Icons);
+    graphics_ = ListEntries(file_->listing, FrxList::Graphics);
+    chosenIcon_.reset();
+    host_.setOpenDialog(kFrxOpenDialog);
+    host_.claimLists(*this);
     for (const char* item : {"MenuSluitMDI", "MenuProjectInfo", "MenuToonMak"}) host_.action(item).setEnabled(true);
-    host_.setCopyButtonEnabled(true);
     host_.arrangeChildWindows();
     child_->resize(child_->size().expandedTo(kStartSize));
 }
@@ -114,22 +107,20 @@ void FrxCommand::loadWindow() {
     window_->setFocus();
 }
 
-void FrxCommand::fillLists() {
-    const struct {
-        QComboBox& list;
-        FrxList items;
-    } lists[] = {{host_.procList(), FrxList::Icons}, {host_.objectList(), FrxList::Graphics}};
-    for (const auto& [list, items] : lists) {
-        list.clear();
-        for (const ListEntry& entry : ListEntries(file_->listing, items))
-            list.addItem(QString::fromStdString(entry.text), QVariant::fromValue<qulonglong>(entry.item.position));
-        list.setCurrentIndex(-1);
-    }
+const std::vector<ListEntry>& FrxCommand::entriesOf(List list) const {
+    return list == List::First ? icons_ : graphics_;
 }
 
-void FrxCommand::choose(QComboBox& list, int index, const char* caption) {
-    if (host_.listMode() != ListMode::Pictures || !file_ || !window_ || index < 0) return;
-    const std::optional<FrxItem> item = file_->itemAt(list.itemData(index).toULongLong());
+std::vector<shell::ListsOwner::Entry> FrxCommand::listEntries(List list) const {
+    std::vector<Entry> entries;
+    for (const ListEntry& entry : entriesOf(list)) entries.push_back({entry.text, entry.item.position});
+    return entries;
+}
+
+void FrxCommand::chooseEntry(List list, int index) {
+    if (!file_ || !window_ || index < 0 || static_cast<std::size_t>(index) >= entriesOf(list).size()) return;
+    if (list == List::First) chosenIcon_ = static_cast<std::size_t>(index);
+    const std::optional<FrxItem> item = file_->itemAt(entriesOf(list)[static_cast<std::size_t>(index)].item.position);
     const std::optional<std::string_view> bytes = item ? PictureBytes(file_->bytes, *item) : std::nullopt;
     std::optional<QImage> image;
     if (bytes && KindOfPicture(*bytes) != PictureKind::Invalid) {
@@ -141,7 +132,11 @@ void FrxCommand::choose(QComboBox& list, int index, const char* caption) {
         message("Invalid picture format", MessageIcon::Information, kToolTitle);
         return;
     }
-    show(ShownPicture{std::string(*bytes), *image}, caption);
+    show(ShownPicture{std::string(*bytes), *image}, list == List::First ? kIconShown : kGraphicShown);
+}
+
+void FrxCommand::copy() {
+    if (actionCaption() == kGraphicShown) copyGraphic();
 }
 
 void FrxCommand::show(ShownPicture picture, const char* caption) {
@@ -155,8 +150,8 @@ void FrxCommand::show(ShownPicture picture, const char* caption) {
 }
 
 void FrxCommand::unloadWindow() {
-    if (host_.listMode() == ListMode::Pictures) {
-        host_.openDialog() = kGeneralOpenDialog;
+    if (host_.ownsLists(*this)) {
+        host_.setOpenDialog(kGeneralOpenDialog);
         host_.closeProject();
     }
     file_.reset();
@@ -198,12 +193,11 @@ void FrxCommand::savePicture(const host::FileDialogRequest& dialog, const std::s
 }
 
 void FrxCommand::replaceIcon() {
-    QComboBox& icons = host_.procList();
-    if (!file_ || host_.listMode() != ListMode::Pictures || icons.currentIndex() < 0) {
+    if (!file_ || !host_.ownsLists(*this) || !chosenIcon_) {
         message("No icon selected", MessageIcon::None, kProgramTitle);
         return;
     }
-    const std::optional<FrxItem> target = file_->itemAt(icons.currentData().toULongLong());
+    const std::optional<FrxItem> target = file_->itemAt(icons_[*chosenIcon_].item.position);
     if (!target) return;
     const ReplacementOutcome refusal = CheckReplacementTarget(file_->bytes, *target);
     if (refusal != ReplacementOutcome::Replaced) {

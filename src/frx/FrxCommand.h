@@ -2,6 +2,7 @@
 
 #include "frx/FrxFile.h"
 #include "frx/FrxWindow.h"
+#include "shell/ListsOwner.h"
 #include "shell/Services.h"
 
 #include <QObject>
@@ -10,7 +11,6 @@
 #include <optional>
 #include <string>
 
-class QComboBox;
 class QMdiSubWindow;
 
 namespace quillbox::shell {
@@ -21,8 +21,8 @@ namespace quillbox::frx {
 
 // Eye:FRX: opens an ".FRX" file in the Eye:FRX window, lists its pictures in the main
 // window's toolbar lists, shows the one chosen, copies and saves it, and replaces an
-// icon in the file.
-class FrxCommand : public QObject {
+// icon in the file. It owns the toolbar lists while its file is open.
+class FrxCommand : public QObject, public shell::ListsOwner {
     Q_OBJECT
 public:
     FrxCommand(shell::ToolHost& host, const shell::Services& services);
@@ -34,6 +34,13 @@ public:
 
     FrxWindow* window() const { return window_; }
 
+    // ListsOwner: the file's icons and graphics.
+    Labels listLabels() const override { return {"Icon:", "Graphx:"}; }
+    std::vector<Entry> listEntries(List list) const override;
+    void chooseEntry(List list, int index) override;
+    bool enablesCopy() const override { return true; }
+    void copy() override;
+
 private:
     // The picture shown in Image1, as the file holds it.
     struct ShownPicture {
@@ -43,8 +50,7 @@ private:
 
     void openFrxFile(const std::string& path);
     void loadWindow();
-    void fillLists();
-    void choose(QComboBox& list, int index, const char* caption);
+    const std::vector<ListEntry>& entriesOf(List list) const;
     void show(ShownPicture picture, const char* caption);
     void unloadWindow();
     void copyOrSave();
@@ -63,6 +69,9 @@ private:
     QPointer<QMdiSubWindow> child_;
     std::optional<FrxFile> file_;
     std::optional<ShownPicture> shown_;
+    std::vector<ListEntry> icons_;
+    std::vector<ListEntry> graphics_;
+    std::optional<std::size_t> chosenIcon_;  // the "Icon:" entry chosen last, while the lists are the tool's
 };
 
 }  // namespace quillbox::frx

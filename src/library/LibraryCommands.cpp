@@ -54,7 +54,7 @@ std::optional<std::string> LibraryCommands::acceptedPath(const std::optional<std
 void LibraryCommands::openLibrary() {
     const std::optional<std::string> path = acceptedPath(dialogs_.openFile(request("Open Library file")));
     if (!path) return;
-    host_.openSourceFile(*path);
+    host_.open(*path);
     showSaveCommand();
 }
 
@@ -78,7 +78,7 @@ std::optional<project::RowNumber> LibraryCommands::chosenSection() {
 }
 
 void LibraryCommands::addToLibrary() {
-    if (host_.listMode() == shell::ToolHost::ListMode::Pictures) {
+    if (!host_.ownsLists(host_.sourceBrowser())) {
         dialogs_.ask({kNoSectionInPictures, kProgramTitle});
         return;
     }

@@ -5,6 +5,7 @@
 #include "printing/ListingWindow.h"
 #include "printing/PrintOptions.h"
 #include "printing/SourceListing.h"
+#include "shell/ToolEvents.h"
 #include "shell/ToolHost.h"
 
 #include <QAction>
@@ -40,7 +41,7 @@ ListingCommand::ListingCommand(shell::ToolHost& host, const project::Project& pr
     connect(&host.action(listing::kMenuItem), &QAction::triggered, this, [this] {
         if (host_.confirm(listing::kQuestion, listing::kQuestionTitle)) print(false);
     });
-    host.onPrintCode(*this, [this] {
+    connect(&host.events(), &shell::ToolEvents::printCodeRequested, this, [this] {
         const auto items = host_.projectWindowItems();
         const bool fileSelected = std::any_of(items.begin(), items.end(), [](const auto& item) {
             return item.selected && !item.reportScreen;

@@ -23,6 +23,7 @@
 #include "shell/SourceBrowser.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
+#include "shell/ToolEvents.h"
 #include "shell/ToolbarClipboard.h"
 #include "shell/WindowPlaces.h"
 
@@ -75,8 +76,10 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     drops->watch(*this);
     sourceWindows_ = new SourceWindows(*mdiArea_, settings_.options, settings_.font, *drops);
     projectWindow_ = new ProjectWindow(*this);
-    browser_ = new SourceBrowser(project_.procedures, settings_.options, *toolbar_, *mdiArea_, *sourceWindows_,
-                                 *projectWindow_, this);
+    browser_ = new SourceBrowser(project_.procedures, settings_.options, services_.clipboard, *toolbar_, *mdiArea_,
+                                 *sourceWindows_, *projectWindow_, this);
+    listsOwner_ = browser_;
+    events_ = new ToolEvents(this);
     move(40, 30);
     resize(1024, 720);
     projectWindow_->move(800, 160);
@@ -148,6 +151,14 @@ void MainWindow::connectToolbar() {
     connect(toolbar_, &ToolbarStrip::buttonPressed, this, &MainWindow::toolbarButtonPressed);
     connect(toolbar_, &ToolbarStrip::buttonReleased, this, &MainWindow::toolbarButtonReleased);
     connect(toolbar_, &ToolbarStrip::menuRequested, this, &MainWindow::showToolbarMenu);
+    connect(&toolbar_->procList(), &QComboBox::activated, this,
+            [this](int index) { listsOwner_->chooseEntry(ListsOwner::List::First, index); });
+    connect(&toolbar_->objectList(), &QComboBox::activated, this,
+            [this](int index) { listsOwner_->chooseEntry(ListsOwner::List::Second, index); });
+    connect(mdiArea_, &QMdiArea::subWindowActivated, events_, [this](QMdiSubWindow* activated) {
+        if (auto* source = qobject_cast<SourceWindow*>(activated)) emit events_->sourceWindowActivated(source);
+    });
+    connect(projectWindow_, &ProjectWindow::printCodeRequested, events_, &ToolEvents::printCodeRequested);
     connect(sourceWindows_, &SourceWindows::lastCountedWindowClosed, this, &MainWindow::resetMainWindow);
     connect(sourceWindows_, &SourceWindows::pendingWindowsMade, this, &MainWindow::arrangeChildWindows);
 }
@@ -176,7 +187,7 @@ bool MainWindow::confirm(std::string_view question, std::string_view title) {
 
 QAction& MainWindow::action(std::string_view objectName) {
     auto* found = findChild<QAction*>(QString::fromUtf8(objectName.data(), static_cast<qsizetype>(objectName.size())));
-    Q_ASSERT(found);
+    if (!found) qFatal("There is no menu item named \"%.*s\".", static_cast<int>(objectName.size()), objectName.data());
     return *found;
 }
 
@@ -187,12 +198,6 @@ SourceWindow* MainWindow::activeSourceWindow() const { return sourceWindows_->ac
 QList<SourceWindow*> MainWindow::sourceWindowList() const { return sourceWindows_->windows(); }
 
 int MainWindow::fileWindowCount() const { return sourceWindows_->count(); }
-
-void MainWindow::onSourceWindowActivated(QObject& receiver, std::function<void(SourceWindow&)> react) {
-    connect(mdiArea_, &QMdiArea::subWindowActivated, &receiver, [react = std::move(react)](QMdiSubWindow* activated) {
-        if (auto* source = qobject_cast<SourceWindow*>(activated)) react(*source);
-    });
-}
 
 void MainWindow::addReportScreen(const std::string& path, std::string_view text) {
     SourceWindow& screen = sourceWindows_->addWindow(path);
@@ -215,32 +220,9 @@ std::vector<ToolHost::ProjectWindowItem> MainWindow::projectWindowItems() const 
     return items;
 }
 
-void MainWindow::onPrintCode(QObject& receiver, std::function<void()> print) {
-    connect(projectWindow_, &ProjectWindow::printCodeRequested, &receiver, std::move(print));
-}
-
 std::string MainWindow::projectCaption() const { return windowTitle().toStdString(); }
 
-QComboBox& MainWindow::procList() { return toolbar_->procList(); }
-
-QComboBox& MainWindow::objectList() { return toolbar_->objectList(); }
-
-ToolHost::ListMode MainWindow::listMode() const { return browser_->listMode(); }
-
-void MainWindow::setListMode(ListMode mode) { browser_->setListMode(mode); }
-
-void MainWindow::onFrxFileChosen(QObject& receiver, std::function<void(const std::string&)> open) {
-    connect(this, &MainWindow::frxToolRequested, &receiver,
-            [open = std::move(open)](const QString& path) { open(path.toStdString()); });
-}
-
-void MainWindow::onFrxCopyPressed(QObject& receiver, std::function<void()> copy) {
-    connect(this, &MainWindow::frxCopyRequested, &receiver, std::move(copy));
-}
-
 QMdiSubWindow& MainWindow::addChildWindow(QWidget& window) { return AddChildWindow(*mdiArea_, window); }
-
-void MainWindow::setCopyButtonEnabled(bool enabled) { toolbar_->setButtonsEnabled({ToolbarStrip::Copy}, enabled); }
 
 void MainWindow::toolbarButtonPressed(ToolbarStrip::Button button) {
     SourceWindow* active = sourceWindows_->active();
@@ -254,13 +236,7 @@ void MainWindow::toolbarButtonReleased(ToolbarStrip::Button button) {
     case ToolbarStrip::CodeCounsel: menus_.codeCounsel->trigger(); break;
     case ToolbarStrip::Open: openCommand(); break;
     case ToolbarStrip::CodeLinker: menus_.codeLinker->trigger(); break;
-    case ToolbarStrip::Copy:
-        if (!sourceOpenedLast_) {
-            emit frxCopyRequested();
-        } else if (SourceWindow* active = sourceWindows_->active()) {
-            PutSelectionOnClipboard(active->text(), services_.clipboard);
-        }
-        break;
+    case ToolbarStrip::Copy: listsOwner_->copy(); break;
     case ToolbarStrip::Cut:
     case ToolbarStrip::Paste: break;
     }
@@ -399,31 +375,48 @@ void MainWindow::openChosenPath(const std::string& path) {
     const QString shown = host::ShownName(path);
     if (*kind == project::FileKind::FrxFile) {
         emit addToRecentList(shown);
-        openFrxTool(shown);
+        openAs(*kind, path);
+        emit saveRecentList();
         return;
     }
-    loadFile(path);
+    openAs(*kind, path);
     emit addToRecentList(shown);
     prepareOpenDialog();
     emit saveRecentList();
-    sourceOpenedLast_ = true;
 }
 
-void MainWindow::openSourceFile(const std::string& path) {
-    loadFile(path);
-    sourceOpenedLast_ = true;
+void MainWindow::open(const std::string& path) { openAs(project::KindOfFile(path), path); }
+
+void MainWindow::openAs(project::FileKind kind, const std::string& path) {
+    if (const auto opener = openers_.find(kind); opener != openers_.end()) opener->second(path);
+    else loadFile(path);
 }
 
-void MainWindow::openFrxTool(const QString& path) {
-    emit frxToolRequested(path);
-    emit saveRecentList();
-    // The tool took over the lists unless it could not read the file.
-    if (browser_->listMode() == ListMode::Pictures) sourceOpenedLast_ = false;
+void MainWindow::addOpener(project::FileKind kind, std::function<void(const std::string& path)> opener) {
+    openers_[kind] = std::move(opener);
+}
+
+void MainWindow::claimLists(ListsOwner& owner) {
+    listsOwner_ = &owner;
+    const ListsOwner::Labels labels = owner.listLabels();
+    toolbar_->setListLabels(QString::fromStdString(labels.first), QString::fromStdString(labels.second));
+    for (const auto& [list, box] : {std::pair{ListsOwner::List::First, &toolbar_->procList()},
+                                    std::pair{ListsOwner::List::Second, &toolbar_->objectList()}}) {
+        box->clear();
+        for (const ListsOwner::Entry& entry : owner.listEntries(list))
+            box->addItem(QString::fromStdString(entry.text), QVariant::fromValue<qulonglong>(entry.key));
+        box->setCurrentIndex(-1);
+    }
+    if (owner.enablesCopy()) toolbar_->setButtonsEnabled({ToolbarStrip::Copy}, true);
+}
+
+void MainWindow::giveListsToBrowser() {
+    if (listsOwner_ != browser_) claimLists(*browser_);
 }
 
 void MainWindow::loadFile(const std::string& path) {
     if (text::TrimBlanks(path).empty()) return;
-    setListMode(ListMode::Sections);
+    giveListsToBrowser();
     const host::OverridePointer busy(Qt::WaitCursor);
     project::OpenStart start = project::OpenStart::NothingOpen;
     if (sourceWindows_->count() > 0) {
@@ -469,7 +462,8 @@ void MainWindow::showLoad(const project::SourceLoad& load) {
     const std::string failed = load.binary ? " " + project::BinaryFileMessage(load.entry)
                                            : std::string(project::LoadResultCaption(*load.result));
     if (failed.empty()) {
-        sourceWindows_->addFileWindow(load.entry, {}, project_.procedures.row(*load.result).code);
+        const project::ProcedureRow& row = project_.procedures.row(*load.result);
+        sourceWindows_->addFileWindow(load.entry, {}, row.code, row.lines);
     } else {
         sourceWindows_->addFileWindow(load.entry, failed, {});
     }
@@ -537,7 +531,7 @@ void MainWindow::resetMainWindow() {
     setButtonGroup(ButtonGroup::CrossReference, false);
     setButtonGroup(ButtonGroup::Analysis, false);
     browser_->clear();
-    setListMode(ListMode::Sections);
+    giveListsToBrowser();
     setWindowTitle(kProgramTitle);
 }
 

@@ -12,10 +12,12 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+#include <map>
+
 #include <string>
 #include <string_view>
 
-class QComboBox;
 class QMdiArea;
 
 namespace quillbox::project {
@@ -47,9 +49,6 @@ public:
     SourceWindows& sourceWindows() const { return *sourceWindows_; }
     ProjectWindow& projectWindow() const { return *projectWindow_; }
     const ShellSettings& settings() const { return settings_; }
-    // Whether source code (not an ".FRX" file) was opened last: the toolbar's Copy
-    // button copies from the text pane then, else it is the FRX tool's.
-    bool sourceOpenedLast() const { return sourceOpenedLast_; }
 
     // ToolHost
     QWidget& parentWindow() override { return *this; }
@@ -58,36 +57,31 @@ public:
     SourceWindow* activeSourceWindow() const override;
     QList<SourceWindow*> sourceWindowList() const override;
     int fileWindowCount() const override;
-    void onSourceWindowActivated(QObject& receiver, std::function<void(SourceWindow&)> react) override;
+    ToolEvents& events() override { return *events_; }
     void addReportScreen(const std::string& path, std::string_view text) override;
     void showStatusNote(const std::string& note) override;
     void addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) override;
     std::vector<ProjectWindowItem> projectWindowItems() const override;
-    void onPrintCode(QObject& receiver, std::function<void()> print) override;
     std::string projectCaption() const override;
     Options& options() override { return settings_.options; }
     FontSettings& fontSettings() override { return settings_.font; }
-    void openSourceFile(const std::string& path) override;
     bool confirm(std::string_view question, std::string_view title) override;
-    QComboBox& procList() override;
-    QComboBox& objectList() override;
-    ListMode listMode() const override;
-    void setListMode(ListMode mode) override;
-    void onFrxFileChosen(QObject& receiver, std::function<void(const std::string&)> open) override;
-    void onFrxCopyPressed(QObject& receiver, std::function<void()> copy) override;
+    void open(const std::string& path) override;
+    void addOpener(project::FileKind kind, std::function<void(const std::string& path)> opener) override;
+    void setOpenDialog(const host::FileDialogRequest& request) override { openDialog_ = request; }
     void closeProject() override;
     QMdiSubWindow& addChildWindow(QWidget& window) override;
     void arrangeChildWindows() override;
-    void setCopyButtonEnabled(bool enabled) override;
-    host::FileDialogRequest& openDialog() override { return openDialog_; }
+    void claimLists(ListsOwner& owner) override;
+    bool ownsLists(const ListsOwner& owner) const override { return listsOwner_ == &owner; }
     SourceBrowser& sourceBrowser() override { return *browser_; }
 
-    // The open command after its dialog: also what "quillbox PATH" does at start.
+    // The open command after its dialog: also what "quillbox PATH" and a dropped file do.
     void openChosenPath(const std::string& path);
     // Loads a project or source file into the windows (no recent-list cues).
     void loadFile(const std::string& path);
-    // Hands an ".FRX" file to the FRX tool.
-    void openFrxTool(const QString& path);
+    // The file dialog of the next "&Open...".
+    const host::FileDialogRequest& openDialog() const { return openDialog_; }
 
 signals:
     // Cues that are not menu items (those a tool finds through action()); app/ connects
@@ -96,10 +90,6 @@ signals:
     // The open command's cues for the recent-project list: put a path on top; store the list.
     void addToRecentList(const QString& path);
     void saveRecentList();
-    // An ".FRX" file was chosen for opening.
-    void frxToolRequested(const QString& path);
-    // The toolbar's Copy button while the FRX tool was used last.
-    void frxCopyRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,6 +101,8 @@ private:
     // "&Open...": asks for a file, then openChosenPath.
     void openCommand();
     void prepareOpenDialog();
+    void openAs(project::FileKind kind, const std::string& path);
+    void giveListsToBrowser();
     void closeWindows();
     void closeAllSourceWindows();
     void resetMainWindow();
@@ -150,11 +142,13 @@ private:
     SourceWindows* sourceWindows_;
     ProjectWindow* projectWindow_;
     SourceBrowser* browser_;
+    ListsOwner* listsOwner_;
+    ToolEvents* events_;
+    std::map<project::FileKind, std::function<void(const std::string&)>> openers_;
     QPointer<ProjectInformationWindow> informationWindow_;
     QPointer<ProjectFileWindow> projectFileWindow_;
     QPointer<AboutBox> aboutBox_;
     host::FileDialogRequest openDialog_;
-    bool sourceOpenedLast_ = false;
 };
 
 }  // namespace quillbox::shell

@@ -1,6 +1,5 @@
 #include "shell/RecentFilesMenu.h"
 
-#include "project/PathKind.h"
 #include "shell/MainWindow.h"
 
 #include <QAction>
@@ -39,11 +38,7 @@ void RecentFilesMenu::saveRecentList() {
 
 void RecentFilesMenu::chooseEntry(int k) {
     const std::string path = list_.pathToOpen(k);
-    if (project::KindOfFile(path) == project::FileKind::FrxFile) {
-        window_.openFrxTool(QString::fromStdString(path));
-    } else {
-        window_.openSourceFile(path);
-    }
+    window_.open(path);
     if (!list_.moveToTop(k)) return;
     showList();
     saveRecentList();

@@ -6,6 +6,7 @@
 #include "shell/ProjectWindow.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
+#include "shell/ToolbarClipboard.h"
 #include "shell/ToolbarStrip.h"
 
 #include <QComboBox>
@@ -21,13 +22,15 @@ std::string OneWindowCaption(std::string_view fileName) { return "Sourcecode " +
 }  // namespace
 
 SourceBrowser::SourceBrowser(const project::ProcedureTable& procedures, const Options& options,
-                             ToolbarStrip& toolbar, QMdiArea& area, SourceWindows& windows,
-                             ProjectWindow& projectWindow, QObject* parent)
-    : QObject(parent), procedures_(procedures), options_(options), toolbar_(toolbar), area_(area), windows_(windows) {
-    connect(&toolbar.procList(), &QComboBox::activated, this,
-            [this](int index) { chooseListEntry(toolbar_.procList(), index); });
-    connect(&toolbar.objectList(), &QComboBox::activated, this,
-            [this](int index) { chooseListEntry(toolbar_.objectList(), index); });
+                             host::Clipboard& clipboard, ToolbarStrip& toolbar, QMdiArea& area,
+                             SourceWindows& windows, ProjectWindow& projectWindow, QObject* parent)
+    : QObject(parent),
+      procedures_(procedures),
+      options_(options),
+      clipboard_(clipboard),
+      toolbar_(toolbar),
+      area_(area),
+      windows_(windows) {
     connect(&area, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* window) { showSectionsOf(qobject_cast<SourceWindow*>(window)); });
     connect(&projectWindow, &ProjectWindow::fileSelected, this, &SourceBrowser::projectFileSelected);
@@ -64,7 +67,7 @@ void SourceBrowser::showFirstSection() {
     SourceWindow& shared = windows_.shared();
     for (QComboBox* list : {&toolbar_.procList(), &toolbar_.objectList()}) {
         if (list->count() == 0) continue;
-        shared.setCode(procedures_.row(list->itemData(0).toLongLong()).code);
+        shared.showRow(procedures_.row(list->itemData(0).toLongLong()));
         list->setCurrentIndex(0);
         chooseListEntry(*list, 0);
         return;
@@ -85,19 +88,21 @@ void SourceBrowser::chooseSection(int index) {
 
 int SourceBrowser::sectionCount() const { return toolbar_.procList().count(); }
 
-void SourceBrowser::setListMode(ToolHost::ListMode mode) {
-    mode_ = mode;
-    const bool sections = mode == ToolHost::ListMode::Sections;
-    toolbar_.setListLabels(sections ? "Proc:" : "Icon:", sections ? "Object:" : "Graphx:");
+void SourceBrowser::chooseEntry(List list, int index) {
+    chooseListEntry(list == List::First ? toolbar_.procList() : toolbar_.objectList(), index);
+}
+
+void SourceBrowser::copy() {
+    if (SourceWindow* active = windows_.active()) PutSelectionOnClipboard(active->text(), clipboard_);
 }
 
 void SourceBrowser::chooseListEntry(QComboBox& list, int index) {
-    if (mode_ != ToolHost::ListMode::Sections || index < 0) return;
+    if (index < 0) return;
     // Only the list chosen from names the section shown.
     QComboBox& other = &list == &toolbar_.procList() ? toolbar_.objectList() : toolbar_.procList();
     other.setCurrentIndex(-1);
     SourceWindow* active = windows_.active();
-    if (active) active->setCode(procedures_.row(list.itemData(index).toLongLong()).code);
+    if (active) active->showRow(procedures_.row(list.itemData(index).toLongLong()));
 }
 
 void SourceBrowser::showSectionsOf(SourceWindow* window) {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "host/Clipboard.h"
 #include "project/ProcedureTable.h"
 #include "shell/SectionLists.h"
 #include "shell/Settings.h"
-#include "shell/ToolHost.h"
+#include "shell/ListsOwner.h"
 
 #include <QObject>
 
@@ -24,11 +25,12 @@ class ToolbarStrip;
 // Browsing source code: the toolbar's "Proc:" and "Object:" lists name the sections of
 // a file, and choosing one shows its code in the active source window. It follows the
 // project window's choices and the source window that becomes active.
-class SourceBrowser : public QObject {
+class SourceBrowser : public QObject, public ListsOwner {
     Q_OBJECT
 public:
-    SourceBrowser(const project::ProcedureTable& procedures, const Options& options, ToolbarStrip& toolbar,
-                  QMdiArea& area, SourceWindows& windows, ProjectWindow& projectWindow, QObject* parent);
+    SourceBrowser(const project::ProcedureTable& procedures, const Options& options, host::Clipboard& clipboard,
+                  ToolbarStrip& toolbar, QMdiArea& area, SourceWindows& windows, ProjectWindow& projectWindow,
+                  QObject* parent);
 
     // Lists the file's sections; with the one-window option the shared window is its.
     void showFile(const std::string& fileName);
@@ -44,9 +46,12 @@ public:
     int sectionCount() const;
     void clear();
 
-    // Who the lists belong to (the sections, or another tool's pictures), with their labels.
-    ToolHost::ListMode listMode() const { return mode_; }
-    void setListMode(ToolHost::ListMode mode);
+    // ListsOwner: the sections start empty; Copy copies the active pane's selection.
+    Labels listLabels() const override { return {"Proc:", "Object:"}; }
+    std::vector<Entry> listEntries(List) const override { return {}; }
+    void chooseEntry(List list, int index) override;
+    bool enablesCopy() const override { return false; }
+    void copy() override;
 
 private:
     void fillLists(const SectionLists& lists);
@@ -56,10 +61,10 @@ private:
 
     const project::ProcedureTable& procedures_;
     const Options& options_;
+    host::Clipboard& clipboard_;
     ToolbarStrip& toolbar_;
     QMdiArea& area_;
     SourceWindows& windows_;
-    ToolHost::ListMode mode_ = ToolHost::ListMode::Sections;
 };
 
 }  // namespace quillbox::shell

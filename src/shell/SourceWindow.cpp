@@ -2,16 +2,19 @@
 
 #include "host/qtkit/ShownText.h"
 #include "host/qtkit/RgbValue.h"
+#include "shell/CodePane.h"
 #include "shell/ShellResources.h"
 #include "shell/SyntaxHighlighter.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace quillbox::shell {
 
 SourceWindow::SourceWindow(CloseRule closeRule, QWidget* parent)
-    : QMdiSubWindow(parent), closeRule_(std::move(closeRule)), text_(new QPlainTextEdit) {
+    : QMdiSubWindow(parent), closeRule_(std::move(closeRule)), text_(new CodePane) {
     setObjectName("Form2");
     setCaption("SourceWindow");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -30,10 +33,15 @@ void SourceWindow::setCaption(const std::string& caption) {
     setWindowTitle(host::ShownName(caption));
 }
 
-void SourceWindow::setCode(std::string_view code) {
+QPlainTextEdit& SourceWindow::text() const { return *text_; }
+
+void SourceWindow::setCode(std::string_view code, project::LineMap fileLines) {
     code_ = code;
+    text_->setFileLines(std::move(fileLines), std::count(code.begin(), code.end(), '\n'));
     text_->setPlainText(host::ShownCode(code));
 }
+
+void SourceWindow::showRow(const project::ProcedureRow& row) { setCode(row.code, row.lines); }
 
 void SourceWindow::showCodeAgain() {
     setWindowTitle(host::ShownName(caption_));
@@ -57,6 +65,7 @@ void SourceWindow::followCodeView(const Options& options) {
 
 void SourceWindow::applyCodeView() {
     if (!codeView_) return;
+    text_->setLineNumbersShown(codeView_->lineNumbers);
     if (codeView_->syntaxColours && !highlighter_) highlighter_ = new SyntaxHighlighter(text_->document());
     if (!codeView_->syntaxColours && highlighter_) {
         delete highlighter_;

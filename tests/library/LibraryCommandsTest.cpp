@@ -1,6 +1,8 @@
 #include "base/NameAndVersion.h"
 #include "host/local/UserAccount.h"
 #include "library/LibraryCommands.h"
+#include "shell/SourceBrowser.h"
+#include "support/FakeListsOwner.h"
 #include "shell/ShellFixture.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
@@ -126,9 +128,10 @@ TEST_F(LibraryCommandsTest, WithoutProceduresOrAFileChosenNothingChanges) {
     EXPECT_FALSE(action("mnuSaveLib")->isVisible());
     pressCtrlS();
     action("mnuToLib")->trigger();
-    window->setListMode(shell::ToolHost::ListMode::Pictures);
+    quillbox::testing::FakeListsOwner pictures;
+    window->claimLists(pictures);
     action("mnuToLib")->trigger();
-    window->setListMode(shell::ToolHost::ListMode::Sections);
+    window->claimLists(window->sourceBrowser());
     EXPECT_EQ(dialogs.messageTexts(),
               (std::vector<std::string>{"No text selected",
                                         "The lists show the pictures of an FRX file: there is no procedure to add"}));

@@ -1,5 +1,6 @@
 // Opening projects and files: windows, captions, lists, shown text and the questions.
 #include "shell/ShellFixture.h"
+#include "shell/SourceBrowser.h"
 
 #include "shell/ProjectWindow.h"
 #include "shell/SourceWindow.h"
@@ -173,7 +174,7 @@ TEST_F(OpenFile, TheOpenDialogAsksForSourceCodeAndCancelOrAPatternDoesNothing) {
     openThroughDialog(folder.path().string() + "/*.bas");
     openThroughDialog("   ");
     EXPECT_EQ(window->windowTitle(), "QuillBox");
-    EXPECT_FALSE(window->sourceOpenedLast());
+    EXPECT_EQ(window->sourceWindows().count(), 0);
 }
 
 TEST_F(OpenFile, AnFrxFileGoesToTheFrxTool) {
@@ -201,7 +202,7 @@ TEST_F(OpenFile, APathGivenAtStartOpensAsIfChosenInTheDialog) {
     window->openChosenPath(path);
     EXPECT_EQ(window->windowTitle(), "QuillBox - Three.vbp");
     EXPECT_EQ(cues, (QStringList{"add " + QString::fromStdString(path), "save"}));
-    EXPECT_TRUE(window->sourceOpenedLast());
+    EXPECT_TRUE(window->ownsLists(window->sourceBrowser()));
     EXPECT_EQ(window->openDialog().fileName, "*.MAK; *.VBP");  // prepared again after the open
 }
 

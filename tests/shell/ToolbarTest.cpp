@@ -1,5 +1,7 @@
 // The toolbar strip: picture buttons, their groups, the tooltip and the pop-up menu.
 #include "shell/ShellFixture.h"
+#include "support/FakeListsOwner.h"
+#include "shell/SourceBrowser.h"
 
 #include "shell/ShellResources.h"
 #include "shell/SourceWindow.h"
@@ -54,8 +56,10 @@ TEST_F(Toolbar, ButtonsShowTheirGroupsStateInTheStripPicture) {
 TEST_F(Toolbar, ListLabelsShowTheirWholeText) {
     start();
     const int buttonsEnd = button(Button::CodeLinker)->geometry().right();
-    for (const auto mode : {shell::ToolHost::ListMode::Pictures, shell::ToolHost::ListMode::Sections}) {
-        window->setListMode(mode);
+    FakeListsOwner pictures;
+    for (shell::ListsOwner* owner : {static_cast<shell::ListsOwner*>(&pictures),
+                                     static_cast<shell::ListsOwner*>(&window->sourceBrowser())}) {
+        window->claimLists(*owner);
         for (const auto& [labelName, listName] : {std::pair{"Label2", "Combo2"}, std::pair{"Label1", "Combo1"}}) {
             const QLabel* label = find<QLabel>(labelName);
             const QRect text = label->fontMetrics().boundingRect(label->text());
