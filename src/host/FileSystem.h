@@ -32,6 +32,10 @@ public:
 
     virtual bool exists(std::string_view path) const = 0;
 
+    // The size of the regular file named exactly path (no other letter case, no symbolic
+    // link), or nothing when there is no such file.
+    virtual std::optional<std::uint64_t> exactRegularFileSize(std::string_view path) const = 0;
+
     // Creates or replaces the file with what produce writes into the sink, piece by piece,
     // so that a file of any size takes no more memory than its largest piece. The bytes
     // take the file's name only once all of them are on the disk: a write that fails
