@@ -176,6 +176,12 @@ std::optional<std::uint64_t> LocalFileSystem::exactRegularFileSize(std::string_v
     return static_cast<std::uint64_t>(status.st_size);
 }
 
+std::optional<std::string> LocalFileSystem::nameOnDisk(std::string_view path) const {
+    std::optional<fs::path> resolved = resolve(path);
+    if (!resolved) return std::nullopt;
+    return resolved->string();
+}
+
 std::optional<Failure> LocalFileSystem::writeFileFrom(std::string_view path,
                                                      const std::function<void(ByteSink&)>& produce) {
     // The path is the user's, written as given; only paths read from project files are resolved.
