@@ -210,7 +210,8 @@ void FrxCommand::replaceIcon() {
 }
 
 bool FrxCommand::replaceWith(const FrxItem& target, const std::string& iconPath) {
-    const ReplacementResult result = ReplaceIcon(services_.files, file_->path, target, iconPath);
+    const ReplacementResult result =
+        ReplaceIcon(services_.files, file_->path, ListedIconOf(file_->bytes, target), iconPath);
     if (result.outcome != ReplacementOutcome::Replaced) {
         message(ReplacementMessage(result, file_->path, iconPath), MessageIcon::Information, kToolTitle);
         return false;

@@ -8,6 +8,7 @@
 #include "project/LoadTexts.h"
 #include "project/PathKind.h"
 #include "project/Project.h"
+#include "project/ProjectFileReader.h"
 #include "project/ProjectFileText.h"
 #include "project/Statistics.h"
 #include "shell/AboutBox.h"
@@ -475,6 +476,7 @@ void MainWindow::enableAfterOpen() {
         action->setEnabled(true);
     menus_.window->setEnabled(true);
     menus_.project->setVisible(true);
+    menus_.checkProject->setEnabled(project::KindOfProjectFile(project_.openedPath) != project::ProjectKind::None);
     if (!project_.sourceEntries.empty()) {
         setButtonGroup(ButtonGroup::CrossReference, true);
         setButtonGroup(ButtonGroup::Edit, true);
@@ -526,7 +528,7 @@ void MainWindow::resetMainWindow() {
     projectWindow_->hide();
     for (QAction* action : {menus_.closeWindows, menus_.codeSheet, menus_.printCodeLinker, menus_.printCodeCounsel,
                             menus_.codeCounsel, menus_.codeLinker, menus_.projectInformation, menus_.showProjectFile,
-                            menus_.exportHtml})
+                            menus_.exportHtml, menus_.checkProject})
         action->setEnabled(false);
     menus_.window->setEnabled(false);
     setButtonGroup(ButtonGroup::Edit, false);
