@@ -3,6 +3,7 @@
 #include "cli/FinishOutput.h"
 #include "cli/RunDump.h"
 #include "cli/RunStats.h"
+#include "cli/RunMetrics.h"
 #include "cli/RunReportFile.h"
 #include "cli/RunReportPrint.h"
 #include "cli/PdfOutput.h"
@@ -38,6 +39,10 @@ constexpr const char* kUsage =
     "                 bytes of its .XRF file), its use sites as data or its call\n"
     "                 graph, to FILE or standard output\n"
     "                 (counsel, linker and report: date and time default to now)\n"
+    "  metrics PATH [--format json|csv] [-o FILE]\n"
+    "                 open PATH and write one row per procedure (lines, code and\n"
+    "                 comment lines, decisions, complexity, nesting, fan-in and\n"
+    "                 fan-out) and the project's summary, JSON unless csv\n"
     "  report counsel|linker PATH [--date MM-DD-YYYY] [--time HH:MM]\n"
     "         (-o FILE.pdf | --layout)\n"
     "                 open PATH, make that report and print it as the Print menu\n"
@@ -119,6 +124,11 @@ int main(int argc, char** argv) {
         const auto& options = std::get<quillbox::cli::ReportOptions>(parsed);
         return counsel ? quillbox::cli::RunCounsel(Session(), options, std::cout, std::cerr)
                        : quillbox::cli::RunLinker(Session(), options, std::cout, std::cerr);
+    }
+    if (command == "metrics") {
+        auto parsed = quillbox::cli::ParseReportOptions(operands, /*withTime=*/false, {"json", "csv"});
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("metrics: " + *why);
+        return quillbox::cli::RunMetrics(Session(), std::get<quillbox::cli::ReportOptions>(parsed), std::cout, std::cerr);
     }
     if (command == "listing") {
         auto parsed = quillbox::cli::ParseListingOptions(operands);
