@@ -59,6 +59,7 @@ void BuildFileMenu(MainMenus& m, QMenuBar* bar) {
     Separator(m.file, "streepje1");
     m.projectInformation = Item(m.file, "MenuProjectInfo", "Project &Information...", {}, Start::Disabled, 10);
     m.showProjectFile = Item(m.file, "MenuToonMak", "&Show Project Make file...", {}, Start::Disabled);
+    m.exportHtml = Item(m.file, "mnuExportHtml", "Export as &HTML...", {}, Start::Disabled);
     Separator(m.file, "streepje6");
     m.print = SubMenu(m.file, "mnuPrint", "&Print");
     m.codeSheet = Item(m.print, "mnuCodeSheet", "Code&Sheet", {}, Start::Disabled, 4);
@@ -86,6 +87,8 @@ void BuildEditMenu(MainMenus& m, QMenuBar* bar) {
     m.selectAll = Item(m.edit, "mnuSelectAll", "&Select all text", QKeySequence("Ctrl+A"));
     Separator(m.edit, "mnustreepje1");
     m.find = Item(m.edit, "MenuVind", "&Find...", QKeySequence("Ctrl+F"), Start::Enabled, 9);
+    Item(m.edit, "mnuFindNext", "Find &next", QKeySequence(Qt::Key_F3));
+    Item(m.edit, "mnuFindPrevious", "Find pre&vious", QKeySequence(Qt::SHIFT | Qt::Key_F3));
 }
 
 void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {
