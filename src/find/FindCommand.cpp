@@ -3,6 +3,7 @@
 #include "host/qtkit/WindowOwner.h"
 #include "project/Project.h"
 #include "find/FoundTextWindow.h"
+#include "shell/MenuNames.h"
 #include "shell/SourceWindow.h"
 #include "shell/ToolHost.h"
 #include "shell/WindowPlaces.h"
@@ -20,7 +21,7 @@ FindCommand::FindCommand(shell::ToolHost& host, const project::Project& project,
       project_(project),
       clipboard_(services.clipboard),
       dialogs_(services.dialogs) {
-    connect(&host.action("MenuVind"), &QAction::triggered, this, &FindCommand::openFindWindow);
+    connect(&host.action(shell::menu::kFind), &QAction::triggered, this, &FindCommand::openFindWindow);
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &FindCommand::releaseOwnedWindows);
     loadFindWindow();
 }
