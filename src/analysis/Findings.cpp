@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "base/Utf8.h"
 #include "project/Project.h"
+#include "project/SourcePaths.h"
 #include "project/SourceReader.h"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ bool IsPublicHeader(std::string_view header) {
 class FindingsBuilder {
 public:
     FindingsBuilder(const project::Project& project, const CounselResult& run)
-        : table_(project.procedures), run_(run), folder_(ProjectFolder(project)),
+        : table_(project.procedures), run_(run), folder_(project::FolderOf(project.openedPath)),
           activeX_(IsActiveXProject(project)) {}
 
     std::vector<Finding> build() {
@@ -102,7 +103,7 @@ private:
         Finding finding;
         finding.kind = kind;
         finding.name = text::CodeAsUtf8(name);
-        finding.file = text::CodeAsUtf8(RelativeFile(project::FileOfKey(r.key), folder_));
+        finding.file = text::CodeAsUtf8(project::RelativeFile(project::FileOfKey(r.key), folder_));
         finding.line = r.lines.fileLine(lineIndex);
         finding.reason = kNoReference;
         return finding;
@@ -180,7 +181,7 @@ private:
             const std::string_view path = line.substr(kStart.size(), line.size() - kStart.size() - kEnd.size());
             Finding finding;
             finding.kind = FindingKind::OrphanFrx;
-            finding.file = text::CodeAsUtf8(RelativeFile(path, folder_));
+            finding.file = text::CodeAsUtf8(project::RelativeFile(path, folder_));
             finding.name = finding.file.substr(finding.file.rfind('/') + 1);
             finding.reason = kNoReference;
             findings_.push_back(std::move(finding));
@@ -244,18 +245,6 @@ private:
 
 std::vector<Finding> CounselFindings(const project::Project& project, const CounselResult& run) {
     return FindingsBuilder(project, run).build();
-}
-
-std::string ProjectFolder(const project::Project& project) {
-    const std::size_t separator = project.openedPath.find_last_of("/\\");
-    return separator == std::string::npos ? std::string() : project.openedPath.substr(0, separator + 1);
-}
-
-std::string RelativeFile(std::string_view file, std::string_view projectFolder) {
-    if (!projectFolder.empty() && file.starts_with(projectFolder)) file.remove_prefix(projectFolder.size());
-    std::string relative(file);
-    std::replace(relative.begin(), relative.end(), '\\', '/');
-    return relative;
 }
 
 }  // namespace quillbox::analysis

@@ -43,10 +43,4 @@ struct Finding {
 // Control), for the Public procedures and globals of its classes and controls.
 std::vector<Finding> CounselFindings(const project::Project& project, const CounselResult& run);
 
-// The folder of the project or file last opened, with its separator; empty for none.
-std::string ProjectFolder(const project::Project& project);
-
-// A file as the project names it, relative to its folder, with "/" separators.
-std::string RelativeFile(std::string_view file, std::string_view projectFolder);
-
 }  // namespace quillbox::analysis

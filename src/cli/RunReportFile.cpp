@@ -9,6 +9,7 @@
 #include "host/local/SafeFile.h"
 #include "reports/ReportFile.h"
 #include "xref/CrossReference.h"
+#include "xref/UseSites.h"
 
 #include <algorithm>
 #include <functional>
@@ -117,7 +118,10 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
 int RunLinker(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err) {
     return WriteReportOf(session, options, out, err, [&](const project::Project& project, const host::FileSystem&, ByteSink& sink) {
         xref::LinkerProgress silent;
-        xref::WriteCrossReference(project, options.stamp.date, silent, sink);
+        if (options.format)
+            sink.write(xref::LinkerDocument(project, *xref::LinkerFormatNamed(*options.format), silent));
+        else
+            xref::WriteCrossReference(project, options.stamp.date, silent, sink);
     });
 }
 

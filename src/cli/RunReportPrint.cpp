@@ -37,21 +37,22 @@ int RunReportPrint(const ReportPrintOptions& options, const PdfOpener& openPdf, 
     const int loaded = session.reportFailures(err);
     if (session.pathUnreadable()) return loaded;
     const project::Project& project = session.project();
-    std::string report;
-    if (options.counsel) {
-        host::LocalFileSystem files;
-        analysis::CounselProgress silent;
-        report = analysis::RunCounsel(project, files, options.report.stamp, silent).report;
-    } else {
-        xref::LinkerProgress silent;
-        report = xref::BuildCrossReference(project, options.report.stamp.date, silent);
-    }
+    // The cross reference is printed as it is made: it grows with the square of same-named procedures.
+    const reports::ReportSource report = [&](ByteSink& sink) {
+        if (options.counsel) {
+            host::LocalFileSystem files;
+            analysis::CounselProgress silent;
+            sink.write(analysis::RunCounsel(project, files, options.report.stamp, silent).report);
+        } else {
+            xref::LinkerProgress silent;
+            xref::WriteCrossReference(project, options.report.stamp.date, silent, sink);
+        }
+    };
     const reports::ReportPrintKind& kind = options.counsel ? analysis::counsel::kPrintKind : xref::linker::kPrintKind;
-    const std::vector<std::string_view> texts{report};
     reports::PrintState state;
     host::EventPump idle;  // no window to repaint, no one to cancel
     const auto print = [&](host::PrintSurface& surface) {
-        reports::PrintReports(kind, project.info.title, texts, state, [&] { return &surface; }, idle);
+        reports::PrintReportsFrom(kind, project.info.title, {report}, state, [&] { return &surface; }, idle);
     };
     return std::max(loaded, PrintLayoutOrPdf(options.report.output, session.inputPaths(), openPdf, print, out, err));
 }

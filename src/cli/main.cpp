@@ -33,9 +33,10 @@ constexpr const char* kUsage =
     "                 open PATH and write the CodeCounsel report (the bytes of\n"
     "                 its .OPT file), or its findings as data, to FILE or\n"
     "                 standard output\n"
-    "  linker PATH [--date MM-DD-YYYY] [-o FILE]\n"
+    "  linker PATH [--date MM-DD-YYYY] [--format json|csv|dot] [-o FILE]\n"
     "                 open PATH and write the CodeLinker cross reference (the\n"
-    "                 bytes of its .XRF file) to FILE or standard output\n"
+    "                 bytes of its .XRF file), its use sites as data or its call\n"
+    "                 graph, to FILE or standard output\n"
     "                 (counsel, linker and report: date and time default to now)\n"
     "  report counsel|linker PATH [--date MM-DD-YYYY] [--time HH:MM]\n"
     "         (-o FILE.pdf | --layout)\n"
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
     if (command == "counsel" || command == "linker") {
         const bool counsel = command == "counsel";
         const std::vector<std::string> formats =
-            counsel ? std::vector<std::string>{"json", "csv", "sarif"} : std::vector<std::string>{};
+            counsel ? std::vector<std::string>{"json", "csv", "sarif"} : std::vector<std::string>{"json", "csv", "dot"};
         auto parsed = quillbox::cli::ParseReportOptions(operands, /*withTime=*/counsel, formats);
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError(command + ": " + *why);
         const auto& options = std::get<quillbox::cli::ReportOptions>(parsed);

@@ -1,5 +1,7 @@
 #include "project/SourcePaths.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 
 namespace quillbox::project {
@@ -47,6 +49,13 @@ std::optional<std::string> ResolveInFolder(std::string_view path, std::string_vi
     }
     if (IsRooted(path)) return std::string(path);
     return std::string(folder) + std::string(path);
+}
+
+std::string RelativeFile(std::string_view file, std::string_view folder) {
+    if (!folder.empty() && file.starts_with(folder)) file.remove_prefix(folder.size());
+    std::string relative(file);
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    return relative;
 }
 
 }  // namespace quillbox::project

@@ -13,6 +13,10 @@ std::string FolderOf(std::string_view path);
 // The text after the last separator; the whole path when it has none.
 std::string FileNameOf(std::string_view path);
 
+// A file as the project names it (or a full path inside folder), relative to folder,
+// with "/" separators: how the data formats name files.
+std::string RelativeFile(std::string_view file, std::string_view folder);
+
 // Rewrites a source-list entry (Form=Form1.frm, Module=M; M.bas, a bare path) to its
 // file name part and returns the path to open: "..\" climbs once from folder, a
 // relative entry is taken inside folder (the project's, with its trailing separator),

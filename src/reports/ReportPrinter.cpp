@@ -79,35 +79,54 @@ struct ReportPage {
 
 }  // namespace
 
+ReportTextPrinter::ReportTextPrinter(host::PrintSurface& surface, PrintState& state, double y, double x,
+                                     std::string_view headerText, std::string_view footerText, host::EventPump& pump)
+    : surface_(surface), state_(state), left_(x), headerText_(headerText), footerText_(footerText), pump_(pump) {
+    state_.pageNumber = 1;
+    surface_.setFontName("Arial");
+    surface_.moveTo(x, y);
+}
+
+void ReportTextPrinter::write(std::string_view bytes) {
+    for (const char c : bytes) take(c);
+}
+
+void ReportTextPrinter::take(char first) {
+    ReportPage page{surface_, state_, left_, headerText_, footerText_};
+    std::string waiting(1, first);  // characters after a broken line's last space are taken again
+    while (!waiting.empty()) {
+        const char c = waiting.front();
+        waiting.erase(0, 1);
+        line_ += c;
+        if (c == '\n' && line_.ends_with(text::kCrLf)) {
+            line_.resize(line_.size() - 2);
+            page.printLine(line_);
+            line_.clear();
+        } else if (c != '\r' && c != '\n' && surface_.textWidth(line_) > kLineWidthLimit) {
+            // CR and LF add no width, so only another character can make the line too wide.
+            const std::size_t lastSpace = line_.rfind(' ');
+            if (lastSpace != std::string::npos) {
+                waiting.insert(0, line_, lastSpace + 1);
+                line_.resize(lastSpace + 1);
+            }
+            page.printLine(line_);
+            line_.clear();
+        }
+        last_ = {last_[1], c};
+        pump_.yield();
+    }
+}
+
+void ReportTextPrinter::finish() {
+    if (last_[0] != '\r' || last_[1] != '\n') write(text::kCrLf);
+    PrintPageFooter(surface_, state_.pageNumber, footerText_);
+}
+
 void PrintReportText(host::PrintSurface& surface, PrintState& state, std::string_view text, double y, double x,
                      std::string_view headerText, std::string_view footerText, host::EventPump& pump) {
-    state.pageNumber = 1;
-    std::string owned;
-    text = text::EndingWithCrLf(text, owned);
-    surface.setFontName("Arial");
-    surface.moveTo(x, y);
-    ReportPage page{surface, state, x, headerText, footerText};
-    std::string buffer;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        buffer += c;
-        if (c == '\n' && buffer.ends_with(text::kCrLf)) {
-            buffer.resize(buffer.size() - 2);
-            page.printLine(buffer);
-            buffer.clear();
-        } else if (c != '\r' && c != '\n' && surface.textWidth(buffer) > kLineWidthLimit) {
-            // CR and LF add no width, so only another character can make the line too wide.
-            const std::size_t lastSpace = buffer.rfind(' ');
-            if (lastSpace != std::string::npos) {
-                i -= buffer.size() - 1 - lastSpace;  // the characters after the space start the next line
-                buffer.resize(lastSpace + 1);
-            }
-            page.printLine(buffer);
-            buffer.clear();
-        }
-        pump.yield();
-    }
-    PrintPageFooter(surface, state.pageNumber, footerText);
+    ReportTextPrinter printer(surface, state, y, x, headerText, footerText, pump);
+    printer.write(text);
+    printer.finish();
 }
 
 std::vector<std::string_view> ReportTextsToPrint(const ReportPrintKind& kind, const std::vector<OpenWindow>& windows) {
@@ -123,11 +142,19 @@ std::vector<std::string_view> ReportTextsToPrint(const ReportPrintKind& kind, co
 std::size_t PrintReports(const ReportPrintKind& kind, std::string_view projectTitle,
                          const std::vector<std::string_view>& texts, PrintState& state, const NextDocument& next,
                          host::EventPump& pump) {
+    std::vector<ReportSource> sources;
+    for (const std::string_view text : texts) sources.emplace_back([text](ByteSink& sink) { sink.write(text); });
+    return PrintReportsFrom(kind, projectTitle, sources, state, next, pump);
+}
+
+std::size_t PrintReportsFrom(const ReportPrintKind& kind, std::string_view projectTitle,
+                             const std::vector<ReportSource>& sources, PrintState& state, const NextDocument& next,
+                             host::EventPump& pump) {
     const std::string headerText = std::string(kind.headerLead) + std::string(projectTitle);
     double bodyY = 0;
     host::PrintFont font;
     std::size_t printed = 0;
-    for (const std::string_view text : texts) {
+    for (const ReportSource& source : sources) {
         host::PrintSurface* surface = next();
         if (surface == nullptr) break;
         if (printed == 0) {
@@ -141,7 +168,9 @@ std::size_t PrintReports(const ReportPrintKind& kind, std::string_view projectTi
         } else {
             surface->setFont(font);
         }
-        PrintReportText(*surface, state, text, bodyY, kBodyX, headerText, "", pump);
+        ReportTextPrinter printer(*surface, state, bodyY, kBodyX, headerText, "", pump);
+        source(printer);
+        printer.finish();
         font = surface->font();
         surface->endDocument();
         ++printed;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/ByteSink.h"
 #include "host/EventPump.h"
 #include "host/PrintSurface.h"
 #include "reports/PageFrame.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,29 @@ namespace quillbox::reports {
 // page ends with its footer. The pump yields after every character.
 void PrintReportText(host::PrintSurface& surface, PrintState& state, std::string_view text, double y, double x,
                      std::string_view headerText, std::string_view footerText, host::EventPump& pump);
+
+// Prints a report text as PrintReportText does, taking it piece by piece as it is made, so
+// that a report of any size needs no more memory than its longest line.
+class ReportTextPrinter final : public ByteSink {
+public:
+    ReportTextPrinter(host::PrintSurface& surface, PrintState& state, double y, double x, std::string_view headerText,
+                      std::string_view footerText, host::EventPump& pump);
+    void write(std::string_view bytes) override;
+    // Ends the last line and prints the last page's footer.
+    void finish();
+
+private:
+    void take(char c);
+
+    host::PrintSurface& surface_;
+    PrintState& state_;
+    double left_;
+    std::string_view headerText_;
+    std::string_view footerText_;
+    host::EventPump& pump_;
+    std::string line_;                    // the line so far
+    std::array<char, 2> last_{'\0', '\0'};  // the last two characters taken
+};
 
 // How one of the two reports is printed.
 struct ReportPrintKind {
@@ -47,5 +72,12 @@ using NextDocument = std::function<host::PrintSurface*()>;
 std::size_t PrintReports(const ReportPrintKind& kind, std::string_view projectTitle,
                          const std::vector<std::string_view>& texts, PrintState& state, const NextDocument& next,
                          host::EventPump& pump);
+
+// Writes a report's text into the sink, piece by piece.
+using ReportSource = std::function<void(ByteSink&)>;
+// PrintReports over texts that are made while they print.
+std::size_t PrintReportsFrom(const ReportPrintKind& kind, std::string_view projectTitle,
+                             const std::vector<ReportSource>& sources, PrintState& state, const NextDocument& next,
+                             host::EventPump& pump);
 
 }  // namespace quillbox::reports

@@ -461,7 +461,8 @@ void MainWindow::showLoad(const project::SourceLoad& load) {
     const std::string failed = load.binary ? " " + project::BinaryFileMessage(load.entry)
                                            : std::string(project::LoadResultCaption(*load.result));
     if (failed.empty()) {
-        sourceWindows_->addFileWindow(load.entry, {}, project_.procedures.row(*load.result).code);
+        const project::ProcedureRow& row = project_.procedures.row(*load.result);
+        sourceWindows_->addFileWindow(load.entry, {}, row.code, row.lines);
     } else {
         sourceWindows_->addFileWindow(load.entry, failed, {});
     }

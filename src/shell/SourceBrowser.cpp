@@ -67,7 +67,7 @@ void SourceBrowser::showFirstSection() {
     SourceWindow& shared = windows_.shared();
     for (QComboBox* list : {&toolbar_.procList(), &toolbar_.objectList()}) {
         if (list->count() == 0) continue;
-        shared.setCode(procedures_.row(list->itemData(0).toLongLong()).code);
+        shared.showRow(procedures_.row(list->itemData(0).toLongLong()));
         list->setCurrentIndex(0);
         chooseListEntry(*list, 0);
         return;
@@ -102,7 +102,7 @@ void SourceBrowser::chooseListEntry(QComboBox& list, int index) {
     QComboBox& other = &list == &toolbar_.procList() ? toolbar_.objectList() : toolbar_.procList();
     other.setCurrentIndex(-1);
     SourceWindow* active = windows_.active();
-    if (active) active->setCode(procedures_.row(list.itemData(index).toLongLong()).code);
+    if (active) active->showRow(procedures_.row(list.itemData(index).toLongLong()));
 }
 
 void SourceBrowser::showSectionsOf(SourceWindow* window) {

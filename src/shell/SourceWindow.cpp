@@ -2,6 +2,7 @@
 
 #include "host/qtkit/ShownText.h"
 #include "host/qtkit/RgbValue.h"
+#include "shell/CodePane.h"
 #include "shell/ShellResources.h"
 #include "shell/SyntaxHighlighter.h"
 
@@ -10,10 +11,12 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace quillbox::shell {
 
 SourceWindow::SourceWindow(CloseRule closeRule, QWidget* parent)
-    : QMdiSubWindow(parent), closeRule_(std::move(closeRule)), text_(new QPlainTextEdit) {
+    : QMdiSubWindow(parent), closeRule_(std::move(closeRule)), text_(new CodePane) {
     setObjectName("Form2");
     setCaption("SourceWindow");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -42,10 +45,15 @@ void SourceWindow::setCaption(const std::string& caption) {
     setWindowTitle(host::ShownName(caption));
 }
 
-void SourceWindow::setCode(std::string_view code) {
+QPlainTextEdit& SourceWindow::text() const { return *text_; }
+
+void SourceWindow::setCode(std::string_view code, project::LineMap fileLines) {
     code_ = code;
+    text_->setFileLines(std::move(fileLines), std::count(code.begin(), code.end(), '\n'));
     text_->setPlainText(host::ShownCode(code));
 }
+
+void SourceWindow::showRow(const project::ProcedureRow& row) { setCode(row.code, row.lines); }
 
 void SourceWindow::showCodeAgain() {
     setWindowTitle(host::ShownName(caption_));
@@ -69,6 +77,7 @@ void SourceWindow::followCodeView(const Options& options) {
 
 void SourceWindow::applyCodeView() {
     if (!codeView_) return;
+    text_->setLineNumbersShown(codeView_->lineNumbers);
     if (codeView_->syntaxColours && !highlighter_) highlighter_ = new SyntaxHighlighter(text_->document());
     if (!codeView_->syntaxColours && highlighter_) {
         delete highlighter_;

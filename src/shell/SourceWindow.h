@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/ProcedureTable.h"
 #include "shell/Settings.h"
 
 #include <QMdiSubWindow>
@@ -7,11 +8,14 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QPlainTextEdit;
 class QSyntaxHighlighter;
 
 namespace quillbox::shell {
+
+class CodePane;
 
 // A child window of the main window showing one code text in its text pane Text1.
 // The pane is editable; nothing typed there goes back to the tables or to a file.
@@ -23,12 +27,16 @@ public:
 
     SourceWindow(CloseRule closeRule, QWidget* parent = nullptr);
 
-    QPlainTextEdit& text() const { return *text_; }
+    QPlainTextEdit& text() const;
+    CodePane& pane() const { return *text_; }
     // The caption as bytes (file names as the tables hold them); shown decoded.
     void setCaption(const std::string& caption);
     const std::string& caption() const { return caption_; }
-    // Shows a code text: bytes decoded as ShownCode does, CR LF line ends.
-    void setCode(std::string_view code);
+    // Shows a code text: bytes decoded as ShownCode does, CR LF line ends; the file lines
+    // number it.
+    void setCode(std::string_view code, project::LineMap fileLines = {});
+    // Shows a row's code, numbered with its file lines.
+    void showRow(const project::ProcedureRow& row);
     // Shows the code text again, decoded anew (after the encoding setting changed).
     void showCodeAgain();
     void setFontSettings(const FontSettings& font);
@@ -49,7 +57,7 @@ private:
     void keepCtrlWForTheMenu();
 
     CloseRule closeRule_;
-    QPlainTextEdit* text_;
+    CodePane* text_;
     std::string caption_;
     std::string code_;
     const Options* codeView_ = nullptr;

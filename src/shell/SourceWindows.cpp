@@ -47,9 +47,10 @@ SourceWindow& SourceWindows::shared() {
     return *shared_;
 }
 
-void SourceWindows::addFileWindow(const std::string& entry, const std::string& captionEnd, std::string code) {
+void SourceWindows::addFileWindow(const std::string& entry, const std::string& captionEnd, std::string code,
+                                  project::LineMap fileLines) {
     ++count_;
-    PendingWindow window{std::to_string(count_) + ": " + entry + captionEnd, std::move(code)};
+    PendingWindow window{std::to_string(count_) + ": " + entry + captionEnd, std::move(code), std::move(fileLines)};
     if (pending_.empty() && static_cast<std::size_t>(counted_.size()) < kWindowsAtOnce) {
         makeFileWindow(std::move(window));
         return;
@@ -61,7 +62,7 @@ void SourceWindows::addFileWindow(const std::string& entry, const std::string& c
 void SourceWindows::makeFileWindow(PendingWindow pending) {
     SourceWindow& window = create(pending.caption);
     window.followCodeView(options_);
-    window.setCode(pending.code);
+    window.setCode(pending.code, std::move(pending.fileLines));
     counted_.append(&window);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/ProcedureTable.h"
 #include "shell/Settings.h"
 
 #include <QList>
@@ -36,7 +37,8 @@ public:
 
     // A new file window captioned with the next running number and the entry, then
     // captionEnd: "3: Form1.frm", "4: Gone.bas File not found". It shows code.
-    void addFileWindow(const std::string& entry, const std::string& captionEnd, std::string code);
+    void addFileWindow(const std::string& entry, const std::string& captionEnd, std::string code,
+                       project::LineMap fileLines = {});
     // Makes the file windows still waiting to be made.
     void makePendingWindows();
     // True while windows are made between events: the windows they activate and the focus
@@ -75,6 +77,7 @@ private:
     struct PendingWindow {
         std::string caption;
         std::string code;
+        project::LineMap fileLines;
     };
 
     SourceWindow& create(const std::string& caption);

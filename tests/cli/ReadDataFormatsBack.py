@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads the data formats of quillbox-cli back with other programs' readers: the SARIF
-findings against the SARIF 2.1.0 schema, the CSV through Python's csv reader (the same
-rows as the JSON), every document as UTF-8 with LF line ends.
+findings against the SARIF 2.1.0 schema, the call graph through Graphviz's dot, the CSV
+through Python's csv reader (the same rows as the JSON), every document as UTF-8 with LF
+line ends.
 
 Usage: ReadDataFormatsBack.py CLI SCHEMA_DIR PROJECT..."""
 
@@ -51,12 +52,32 @@ def check_counsel(cli, schema, project):
             sys.exit(f"{project}: {f['name']}: SARIF line differs")
 
 
+def flat_use(use):
+    return {"name": use["name"], "defined_file": use["defined"]["file"], "defined_line": use["defined"]["line"],
+            "kind": use["defined"]["kind"], "used_file": use["used"]["file"],
+            "used_procedure": use["used"]["procedure"], "used_line": use["used"]["line"]}
+
+
+def check_linker(cli, project):
+    uses = json.loads(run(cli, "linker", project, "--format", "json"))["uses"]
+    if csv_rows(run(cli, "linker", project, "--format", "csv")) != [as_csv_fields(flat_use(u)) for u in uses]:
+        sys.exit(f"{project}: the CSV use sites differ from the JSON ones")
+    graph = run(cli, "linker", project, "--format", "dot")
+    drawn = subprocess.run(["dot", "-Tsvg"], input=graph.encode("utf-8"), capture_output=True, check=False)
+    if drawn.returncode != 0 or b"<svg" not in drawn.stdout:
+        sys.exit(f"{project}: dot refused the call graph: {drawn.stderr.decode(errors='replace')}")
+    callers = {(u["used"]["file"], u["used"]["procedure"]) for u in uses}
+    if uses and not callers:
+        sys.exit(f"{project}: no callers")
+
+
 def main():
     cli, schema_dir, *projects = sys.argv[1:]
     with open(f"{schema_dir}/sarif-schema-2.1.0.json", encoding="utf-8") as f:
         schema = json.load(f)
     for project in projects:
         check_counsel(cli, schema, project)
+        check_linker(cli, project)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,13 @@
 #include "project/SourceReader.h"
 
+#include "project/LineReader.h"
 #include "project/LoadTexts.h"
 
+#include "base/Text.h"
 #include "support/ProjectFixture.h"
+
+#include <algorithm>
+#include <filesystem>
 
 using namespace quillbox::project;
 using quillbox::testing::CrLf;
@@ -229,4 +234,50 @@ TEST_F(SourceReaderTest, BinaryFilesAreNotSplit) {
     }
     EXPECT_EQ(BinaryFileMessage("SUB\\OLD.FRM"),
               "SUB\\OLD.FRM is saved in binary format; open it in VB and save it as text");
+}
+
+TEST_F(SourceReaderTest, RowsKnowTheFileLineOfEachOfTheirLines) {
+    read("M.bas", CrLf({"Attribute VB_Name = \"M\"", "Option Explicit", "", "", "Dim x", "Sub Foo()", "", "  x = 1",
+                        "End Sub", "", "Sub Bar()", "End Sub"}));
+    const auto lines = [&](RowNumber r) {
+        std::vector<std::int64_t> numbers;
+        const auto count = std::count(row(r).code.begin(), row(r).code.end(), '\n');
+        for (std::int64_t i = 0; i < count; ++i) numbers.push_back(row(r).lines.fileLine(static_cast<std::uint32_t>(i)));
+        return numbers;
+    };
+    EXPECT_EQ(lines(2), (std::vector<std::int64_t>{1}));
+    EXPECT_EQ(lines(5), (std::vector<std::int64_t>{2, 5}));
+    EXPECT_EQ(lines(6), (std::vector<std::int64_t>{6, 8, 9}));
+    EXPECT_EQ(lines(7), (std::vector<std::int64_t>{11, 12}));
+    EXPECT_EQ(LineMap().fileLine(0), 0u);
+}
+
+// Every code line of every row of the sample's and the fixtures' sources is the file's line
+// at the number the row gives it.
+TEST_F(SourceReaderTest, FileLinesMatchTheFilesOfTheSampleAndFixtures) {
+    for (const char* folder : {QUILLBOX_EXAMPLES_DIR, QUILLBOX_FIXTURES_DIR "/vb6", QUILLBOX_FIXTURES_DIR "/vb3"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            const std::string kind = quillbox::text::UpperAscii(entry.path().extension().string());
+            if (kind != ".BAS" && kind != ".FRM" && kind != ".CLS" && kind != ".CTL") continue;
+            const std::string bytes = *files.readFile(entry.path().string());
+            std::vector<std::string_view> fileLines;
+            for (LineReader reader(bytes); !reader.atEnd();) fileLines.push_back(reader.next());
+            project.procedures.makeEmpty();
+            if (ReadSourceFile(project, files, entry.path().string(), "F") < 0) continue;
+            for (RowNumber r = 1; r <= rowCount(); ++r) {
+                if (row(r).lines.lastFileLine() == 0) {  // rows never written, and the placeholder text
+                    EXPECT_TRUE(row(r).code.empty() || row(r).code == "This file contains no source code");
+                    continue;
+                }
+                std::int64_t i = 0;
+                for (LineReader code(row(r).code); !code.atEnd(); ++i) {
+                    const std::string_view line = code.next();
+                    const std::int64_t number = row(r).lines.fileLine(static_cast<std::uint32_t>(i));
+                    ASSERT_TRUE(number >= 1 && number <= static_cast<std::int64_t>(fileLines.size()))
+                        << entry.path() << " row " << r << " line " << i;
+                    EXPECT_EQ(fileLines[number - 1], line) << entry.path() << " row " << r;
+                }
+            }
+        }
+    }
 }

@@ -168,3 +168,30 @@ TEST(ReportPrinterTest, StopsWhenTheNextDocumentCannotStart) {
 
 }  // namespace
 }  // namespace quillbox::reports
+
+namespace quillbox::reports {
+namespace {
+
+// A report printed as it is made gives the same pages as the whole text at once, wherever
+// its pieces end: inside a CR LF, inside a line broken at its last space, at the very end.
+TEST(ReportTextPrinter, PrintsPiecesAsTheWholeText) {
+    std::string text = "Quillbox CodeLinker\r\n\r\n";
+    for (int i = 0; i < 90; ++i)
+        text += "NAME" + std::to_string(i) + "\tmodule" + std::to_string(i % 7) + ".bas\tSUB CALLER" +
+                std::string(static_cast<std::size_t>(i % 13) * 9, 'X') + " with words to break at\r\n";
+    for (const std::string& whole : {text, text + "no line end at the end", std::string()}) {
+        const std::string expected = BodyTrace(whole);
+        for (std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{1000}}) {
+            std::ostringstream trace;
+            host::RecordingSurface surface(trace);
+            PrintState state;
+            ReportTextPrinter printer(surface, state, 0.6, 1.0, "H", "", idle);
+            for (std::size_t at = 0; at < whole.size(); at += piece) printer.write(std::string_view(whole).substr(at, piece));
+            printer.finish();
+            EXPECT_EQ(trace.str(), expected) << "pieces of " << piece;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quillbox::reports

@@ -1,10 +1,12 @@
 // How the source windows show code: syntax colours and the file's line numbers.
 #include "shell/ShellFixture.h"
 
+#include "shell/CodePane.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 #include "shell/SyntaxHighlighter.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -73,6 +75,63 @@ TEST_F(CodeView, StoredChoiceIsTakenAtStart) {
     open();
     EXPECT_FALSE(action("mnuSyntaxColours")->isChecked());
     EXPECT_EQ(colorAt(0, 0), QString());
+}
+
+// The numbers beside the shown lines, in both window modes.
+class LineNumbers : public CodeView, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        settings.write("Options", "LineNumbers", "1");
+        settings.write("Options", "No MDI", GetParam() ? "1" : "0");
+        start();
+        openThroughDialog(folder.write("N.bas", "Attribute VB_Name = \"N\"\r\n"
+                                                "Option Explicit\r\n"
+                                                "\r\n"
+                                                "Sub Main()\r\n"
+                                                "    Dim n\r\n"
+                                                "\r\n"
+                                                "\r\n"
+                                                "    n = 1\r\n"
+                                                "End Sub\r\n"));
+    }
+    std::vector<std::int64_t> shownNumbers() const {
+        const auto& code = window->sourceWindows().active()->pane();
+        std::vector<std::int64_t> numbers;
+        for (int i = 0; i < code.blockCount(); ++i) numbers.push_back(code.shownLineNumber(i));
+        return numbers;
+    }
+};
+
+TEST_P(LineNumbers, ChosenProcedureShowsItsFileLinesUntilTurnedOff) {
+    QAction* numbers = action("mnuLineNumbers");
+    ASSERT_NE(numbers, nullptr);
+    EXPECT_EQ(numbers->text(), "Line numbers");
+    EXPECT_TRUE(numbers->isChecked());
+    EXPECT_EQ(shownNumbers(), (std::vector<std::int64_t>{1, 0}));  // the attributes, then the last CR LF
+    auto* procedures = find<QComboBox>("Combo1");
+    const int main = procedures->findText("Main");
+    procedures->setCurrentIndex(main);
+    emit procedures->activated(main);
+    ASSERT_TRUE(activeText().startsWith("Sub Main()"));
+    EXPECT_EQ(shownNumbers(), (std::vector<std::int64_t>{4, 5, 8, 9, 0}));
+    const QWidget& gutter = window->sourceWindows().active()->pane().gutter();
+    EXPECT_FALSE(gutter.isHidden());
+    EXPECT_GT(gutter.width(), 0);
+
+    numbers->trigger();
+    EXPECT_EQ(settings.read("Options", "LineNumbers", ""), "0");
+    EXPECT_TRUE(gutter.isHidden());
+    EXPECT_EQ(window->sourceWindows().active()->pane().viewport()->x(),
+              window->sourceWindows().active()->pane().contentsRect().x());
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowModes, LineNumbers, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "OneWindow" : "FileWindows"; });
+
+TEST_F(CodeView, NewSettingsShowNoNumbers) {
+    open();
+    EXPECT_FALSE(action("mnuLineNumbers")->isChecked());
+    EXPECT_TRUE(window->sourceWindows().active()->pane().gutter().isHidden());
 }
 
 }  // namespace
