@@ -6,6 +6,7 @@
 #include "host/qt/QtProgramFolders.h"
 #include "host/testing/MemoryClipboard.h"
 #include "host/testing/MemorySettingsStore.h"
+#include "host/testing/RecordingBrowser.h"
 #include "host/testing/RecordingHelp.h"
 #include "host/testing/ScriptedDialogs.h"
 #include "project/Project.h"
@@ -33,7 +34,7 @@ const bench::GeneratedProjectShape kLargeProject{175, 463, 20};
 
 // A main window on test services, shown.
 struct Desktop {
-    Desktop() : window(std::make_unique<shell::MainWindow>(project, shell::Services{files, settings, dialogs, help, clipboard, folders})) {
+    Desktop() : window(std::make_unique<shell::MainWindow>(project, shell::Services{files, settings, dialogs, help, clipboard, folders, browser})) {
         window->show();
         QApplication::processEvents();
     }
@@ -54,6 +55,7 @@ struct Desktop {
     host::testing::ScriptedDialogs dialogs;
     host::testing::RecordingHelp help;
     host::testing::MemoryClipboard clipboard;
+    host::testing::RecordingBrowser browser;
     host::QtProgramFolders folders;
     std::unique_ptr<shell::MainWindow> window;
 };

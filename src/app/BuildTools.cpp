@@ -10,6 +10,7 @@
 #include "edit/EditCommands.h"
 #include "find/FindCommand.h"
 #include "edit/FontAndColorCommands.h"
+#include "site/SiteCommand.h"
 #include "xref/CrossReferenceCommand.h"
 #include "xref/LinkerTexts.h"
 
@@ -29,6 +30,7 @@ void BuildTools(shell::ToolHost& host, project::Project& project, const shell::S
     new reports::ReportPrintCommand(host, project, services.dialogs, printing.destination, printing.state,
                                     xref::linker::kPrintKind, xref::linker::kPrintMenu);
     new printing::OptionsCommands(host, services.settings);
+    new site::SiteCommand(host, project, services);
     new printing::ListingCommand(host, project, services.settings, services.dialogs, printing.destination,
                                  printing.state);
 }

@@ -1,4 +1,5 @@
 #include "app/BuildTools.h"
+#include "host/qt/QtBrowser.h"
 #include "base/NameAndVersion.h"
 #include "host/local/LocalFileSystem.h"
 #include "host/qt/QtClipboard.h"
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
     host::QtClipboard clipboard;
     host::QtProgramFolders folders;
     shell::HelpWindow help;
-    const shell::Services services{files, settings, dialogs, help, clipboard, folders};
+    host::QtBrowser browser;
+    const shell::Services services{files, settings, dialogs, help, clipboard, folders, browser};
     shell::MainWindow window(project, services);
     app::Printing printing{{dialogs.printer(), dialogs}, {}};
     app::BuildTools(window, project, services, printing);

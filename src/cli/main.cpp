@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "cli/BatchSession.h"
 #include "cli/FinishOutput.h"
+#include "cli/RunCheck.h"
 #include "cli/RunDump.h"
 #include "cli/RunStats.h"
 #include "cli/RunReportFile.h"
@@ -54,6 +55,14 @@ constexpr const char* kUsage =
     "  frx replace-icon FILE POSITION ICON\n"
     "                 replace the 766-byte icon at POSITION with the 766-byte icon file\n"
     "                 ICON (a backup FILE.bak is kept before the first change)\n"
+    "  check PATH... [--format text|json]\n"
+    "                 check each project (a folder: every project in it) for what\n"
+    "                 stops VB loading it from a git checkout: LF line ends, names found\n"
+    "                 only ignoring case, missing files, FRX offsets and records past\n"
+    "                 the end, unused Object= lines, binary sources; exit 1 when any\n"
+    "  check --fix-gitattributes DIR\n"
+    "                 write or extend DIR/.gitattributes so that git keeps VB sources\n"
+    "                 CR LF and FRX files binary, diffed through frx textconv\n"
     "  listing PATH... (-o FILE.pdf | --layout) [--header-id TEXT] [--footer-id TEXT]\n"
     "          [--remarks-italic] [--index] [--project-info] [--selected-only NAME,NAME...]\n"
     "          [--proc-bold] [--proc-large] [--proc-new-page]\n"
@@ -136,6 +145,11 @@ int main(int argc, char** argv) {
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("report: " + *why);
         return quillbox::cli::RunReportPrint(std::get<quillbox::cli::ReportPrintOptions>(parsed),
                                              quillbox::cli::PdfOutput(), std::cout, std::cerr);
+    }
+    if (command == "check") {
+        auto parsed = quillbox::cli::ParseCheckRequest(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("check: " + *why);
+        return quillbox::cli::RunCheck(std::get<quillbox::cli::CheckRequest>(parsed), std::cout, std::cerr);
     }
     if (command == "frx") {
         auto parsed = quillbox::cli::ParseFrxRequest(operands);

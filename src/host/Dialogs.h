@@ -45,6 +45,8 @@ public:
     virtual std::optional<std::string> openFile(const FileDialogRequest& request) = 0;
     // The save-as dialog: the chosen path, which need not exist yet.
     virtual std::optional<std::string> saveFile(const FileDialogRequest& request) = 0;
+    // A folder chooser, in which the user may also make a new folder: the chosen folder.
+    virtual std::optional<std::string> chooseFolder(const std::string& title) = 0;
     // The printer setup dialog (printer, paper, orientation); false when cancelled.
     virtual bool printerSetup(const std::string& title) = 0;
     // The font dialog over the screen fonts, preset with current.

@@ -32,6 +32,13 @@ public:
 
     virtual bool exists(std::string_view path) const = 0;
 
+    // The path of an existing file as it is named on disk ("/" separating components):
+    // it differs from path in letter case where a component was found ignoring case.
+    virtual std::optional<std::string> nameOnDisk(std::string_view path) const {
+        if (!exists(path)) return std::nullopt;
+        return std::string(path);
+    }
+
     // Creates or replaces the file with what produce writes into the sink, piece by piece,
     // so that a file of any size takes no more memory than its largest piece. The bytes
     // take the file's name only once all of them are on the disk: a write that fails

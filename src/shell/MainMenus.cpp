@@ -61,6 +61,7 @@ void BuildFileMenu(MainMenus& m, QMenuBar* bar) {
     Separator(m.file, "streepje1");
     m.projectInformation = Item(m.file, menu::kProjectInformation, "Project &Information...", {}, Start::Disabled, 10);
     m.showProjectFile = Item(m.file, menu::kShowProjectFile, "&Show Project Make file...", {}, Start::Disabled);
+    m.exportHtml = Item(m.file, menu::kExportHtml, "Export as &HTML...", {}, Start::Disabled);
     Separator(m.file, "streepje6");
     m.print = SubMenu(m.file, menu::kPrint, "&Print");
     m.codeSheet = Item(m.print, menu::kCodeSheet, "Code&Sheet", {}, Start::Disabled, 4);
@@ -88,6 +89,8 @@ void BuildEditMenu(MainMenus& m, QMenuBar* bar) {
     m.selectAll = Item(m.edit, menu::kSelectAll, "&Select all text", QKeySequence("Ctrl+A"));
     Separator(m.edit, "mnustreepje1");
     m.find = Item(m.edit, menu::kFind, "&Find...", QKeySequence("Ctrl+F"), Start::Enabled, 9);
+    Item(m.edit, menu::kFindNext, "Find &next", QKeySequence(Qt::Key_F3));
+    Item(m.edit, menu::kFindPrevious, "Find pre&vious", QKeySequence(Qt::SHIFT | Qt::Key_F3));
 }
 
 void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {

@@ -20,6 +20,7 @@ struct MainMenus {
     QAction* closeWindows;
     QAction* projectInformation;
     QAction* showProjectFile;
+    QAction* exportHtml;
     QMenu* print;
     QAction* codeSheet;
     QAction* printCodeCounsel;

@@ -478,6 +478,7 @@ void MainWindow::enableAfterOpen() {
         setButtonGroup(ButtonGroup::CrossReference, true);
         setButtonGroup(ButtonGroup::Edit, true);
         menus_.codeSheet->setEnabled(true);
+        menus_.exportHtml->setEnabled(true);
         arrangeLoadedWindows();
         projectWindow_->selectFirstItem();
         browser_->clear();
@@ -523,7 +524,8 @@ void MainWindow::resetMainWindow() {
     projectWindow_->clearList();
     projectWindow_->hide();
     for (QAction* action : {menus_.closeWindows, menus_.codeSheet, menus_.printCodeLinker, menus_.printCodeCounsel,
-                            menus_.codeCounsel, menus_.codeLinker, menus_.projectInformation, menus_.showProjectFile})
+                            menus_.codeCounsel, menus_.codeLinker, menus_.projectInformation, menus_.showProjectFile,
+                            menus_.exportHtml})
         action->setEnabled(false);
     menus_.window->setEnabled(false);
     setButtonGroup(ButtonGroup::Edit, false);

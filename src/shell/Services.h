@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Browser.h"
 #include "host/Clipboard.h"
 #include "host/Dialogs.h"
 #include "host/FileSystem.h"
@@ -17,6 +18,7 @@ struct Services {
     host::Help& help;
     host::Clipboard& clipboard;
     host::ProgramFolders& folders;
+    host::Browser& browser;
 };
 
 }  // namespace quillbox::shell

@@ -35,7 +35,4 @@ private:
     bool utf8_ = false;
 };
 
-// True when the bytes are valid UTF-8.
-bool IsValidUtf8(std::string_view bytes);
-
 }  // namespace quillbox::site

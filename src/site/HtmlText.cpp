@@ -52,21 +52,4 @@ std::string IdPart(std::string_view name) {
     return id;
 }
 
-std::string JsonString(std::string_view text) {
-    std::string json = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (byte < 0x20 || c == '<') {
-            json += "\\u00";
-            AppendHexByte(json, byte);
-        } else {
-            json += c;
-        }
-    }
-    return json + '"';
-}
-
 }  // namespace quillbox::site

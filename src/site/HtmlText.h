@@ -13,8 +13,4 @@ std::string Escaped(std::string_view text);
 // byte written as "." and two hexadecimal digits, so that different names stay different.
 std::string IdPart(std::string_view name);
 
-// A JSON string literal of UTF-8 text; "<" is written as \u003c, so the literal can
-// stand inside a script element.
-std::string JsonString(std::string_view text);
-
 }  // namespace quillbox::site

@@ -1,5 +1,6 @@
 #include "site/ProjectPages.h"
 
+#include "base/Json.h"
 #include "base/Text.h"
 #include "printing/IndexPages.h"
 #include "project/LineReader.h"
@@ -122,9 +123,10 @@ std::string ProjectPages::advicePage(const std::string& orphanText) const {
 
 std::string ProjectPages::searchIndex(const analysis::CandidateTables& candidates) const {
     std::string js = "var QUILLBOX_INDEX = [\n";
+    const auto json = [](std::string_view utf8) { return base::JsonString(utf8, base::JsonText::Utf8); };
     const auto entry = [&](std::string_view name, std::string_view what, std::string_view file, const std::string& href) {
-        js += "[" + JsonString(decoder_.textAsUtf8(name)) + "," + JsonString(what) + "," +
-              JsonString(decoder_.textAsUtf8(file)) + "," + JsonString(href) + "],\n";
+        js += "[" + json(decoder_.textAsUtf8(name)) + "," + json(what) + "," + json(decoder_.textAsUtf8(file)) + "," +
+              json(href) + "],\n";
     };
     for (const SourcePage& page : map_.pages()) {
         entry(page.fileName, "File", page.fileName, page.page);

@@ -58,7 +58,7 @@ std::string ShellFixture::writeThreeFileProject() {
 }
 
 void ShellFixture::start() {
-    const shell::Services services{files, settings, dialogs, help, clipboard, folders};
+    const shell::Services services{files, settings, dialogs, help, clipboard, folders, browser};
     window = std::make_unique<shell::MainWindow>(project, services);
     printer.setOutputFormat(QPrinter::PdfFormat);  // as if "Print to file" was chosen: never a real printer
     printing = std::make_unique<app::Printing>(app::Printing{{printer, dialogs}, {}});

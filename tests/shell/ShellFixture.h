@@ -5,6 +5,7 @@
 #include "host/qt/QtProgramFolders.h"
 #include "host/testing/MemoryClipboard.h"
 #include "host/testing/MemorySettingsStore.h"
+#include "host/testing/RecordingBrowser.h"
 #include "host/testing/RecordingHelp.h"
 #include "host/testing/ScriptedDialogs.h"
 #include "project/Project.h"
@@ -64,6 +65,7 @@ protected:
     host::testing::ScriptedDialogs dialogs;
     host::testing::RecordingHelp help;
     host::testing::MemoryClipboard clipboard;
+    host::testing::RecordingBrowser browser;
     host::QtProgramFolders folders;
     QPrinter printer;
     std::unique_ptr<app::Printing> printing;

@@ -16,7 +16,7 @@ protected:
     // A main window on the INI store in the test folder, as a fresh start of the program.
     std::unique_ptr<shell::MainWindow> startOnIni() {
         ini = std::make_unique<host::QtSettingsStore>(QString::fromStdString(folder.path().string() + "/QuillBox.ini"));
-        return std::make_unique<shell::MainWindow>(project, shell::Services{files, *ini, dialogs, help, clipboard, folders});
+        return std::make_unique<shell::MainWindow>(project, shell::Services{files, *ini, dialogs, help, clipboard, folders, browser});
     }
     std::unique_ptr<host::QtSettingsStore> ini;
 };

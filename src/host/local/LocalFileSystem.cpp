@@ -170,6 +170,12 @@ bool LocalFileSystem::exists(std::string_view path) const {
     return resolve(path).has_value();
 }
 
+std::optional<std::string> LocalFileSystem::nameOnDisk(std::string_view path) const {
+    std::optional<fs::path> resolved = resolve(path);
+    if (!resolved) return std::nullopt;
+    return resolved->string();
+}
+
 std::optional<Failure> LocalFileSystem::writeFileFrom(std::string_view path,
                                                      const std::function<void(ByteSink&)>& produce) {
     // The path is the user's, written as given; only paths read from project files are resolved.

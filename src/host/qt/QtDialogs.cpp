@@ -108,6 +108,17 @@ std::optional<std::string> QtDialogs::saveFile(const FileDialogRequest& request)
     return runFileDialog(dialog, request);
 }
 
+std::optional<std::string> QtDialogs::chooseFolder(const std::string& title) {
+    const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
+    QFileDialog dialog(parent_, QString::fromStdString(title), lastFolder_);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolder_ = QFileInfo(chosen).absolutePath();
+    return chosen.toStdString();
+}
+
 std::optional<std::string> QtDialogs::runFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
     dialog.setNameFilters(QtNameFilters(request.filter));
     const QString preset = QString::fromStdString(request.fileName);

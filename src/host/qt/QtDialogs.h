@@ -26,6 +26,7 @@ public:
     Answer ask(const Message& message) override;
     std::optional<std::string> openFile(const FileDialogRequest& request) override;
     std::optional<std::string> saveFile(const FileDialogRequest& request) override;
+    std::optional<std::string> chooseFolder(const std::string& title) override;
     bool printerSetup(const std::string& title) override;
     std::optional<FontChoice> chooseFont(const std::string& title, const FontChoice& current) override;
     std::optional<std::int64_t> chooseColor(const std::string& title, std::int64_t current) override;

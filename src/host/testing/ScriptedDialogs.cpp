@@ -33,6 +33,11 @@ std::optional<std::string> ScriptedDialogs::saveFile(const FileDialogRequest& re
     return Next(files_);
 }
 
+std::optional<std::string> ScriptedDialogs::chooseFolder(const std::string& title) {
+    fileRequests_.push_back({title, {}, {}, {}});
+    return Next(files_);
+}
+
 bool ScriptedDialogs::printerSetup(const std::string& title) {
     printerSetupTitles_.push_back(title);
     return acceptPrinterSetup_;

@@ -1,0 +1,163 @@
+#include "cli/RunCheck.h"
+
+#include "base/Text.h"
+#include "check/GitAttributes.h"
+#include "check/ProjectCheck.h"
+#include "cli/FinishOutput.h"
+#include "base/Json.h"
+#include "host/local/LocalFileSystem.h"
+#include "project/PathKind.h"
+#include "project/Project.h"
+#include "project/ProjectFileReader.h"
+#include "project/SourceReader.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+
+namespace quillbox::cli {
+
+namespace fs = std::filesystem;
+using base::JsonWriter;
+
+namespace {
+
+constexpr std::size_t kBinaryProbe = 64;
+
+// The regular files under folder, sorted, without git's own folder.
+std::vector<fs::path> FilesUnder(const fs::path& folder) {
+    std::vector<fs::path> found;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+         it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (error) break;
+        if (it->is_directory(error) && it->path().filename() == ".git") it.disable_recursion_pending();
+        else if (it->is_regular_file(error)) found.push_back(it->path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::vector<std::string> ProjectPaths(const std::vector<std::string>& paths) {
+    std::vector<std::string> projects;
+    for (const std::string& path : paths) {
+        std::error_code error;
+        if (!fs::is_directory(path, error)) {
+            projects.push_back(path);
+            continue;
+        }
+        for (const fs::path& file : FilesUnder(path))
+            if (project::KindOfProjectFile(file.string()) != project::ProjectKind::None) projects.push_back(file.string());
+    }
+    return projects;
+}
+
+void WriteText(const std::vector<check::ProjectCheck>& checks, std::ostream& out) {
+    for (const check::ProjectCheck& check : checks) {
+        if (check.findings.empty()) out << check.path << ": clean\n";
+        for (const check::Finding& finding : check.findings) out << check.path << ": " << check::FindingText(finding) << '\n';
+    }
+}
+
+void WriteJson(const std::vector<check::ProjectCheck>& checks, std::ostream& out) {
+    JsonWriter json(JsonWriter::Style::Spaced);
+    json.beginObject();
+    json.key("projects");
+    json.beginArray();
+    for (const check::ProjectCheck& check : checks) {
+        json.beginObject();
+        json.key("path");
+        json.value(check.path);
+        json.key("findings");
+        json.beginArray();
+        for (const check::Finding& finding : check.findings) {
+            json.beginObject();
+            json.key("kind");
+            json.value(check::FindingKindName(finding.kind));
+            json.key("file");
+            json.value(finding.file);
+            json.key("detail");
+            json.value(finding.detail);
+            json.key("text");
+            json.value(check::FindingText(finding));
+            json.endObject();
+        }
+        json.endArray();
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    out << json.text() << '\n';
+}
+
+// The VB sources under folder saved in binary format, relative to it.
+std::vector<std::string> BinarySourcesUnder(const host::FileSystem& files, const fs::path& folder) {
+    std::vector<std::string> binary;
+    for (const fs::path& file : FilesUnder(folder)) {
+        if (project::KindOfFile(file.string()) != project::FileKind::Source) continue;
+        const std::optional<std::string> start = files.readStart(file.string(), kBinaryProbe);
+        if (start && project::IsBinarySource(*start)) binary.push_back(file.lexically_relative(folder).generic_string());
+    }
+    return binary;
+}
+
+int Fail(std::ostream& err, const std::string& message) {
+    err << message << '\n';
+    return 1;
+}
+
+int FixGitAttributes(const std::string& folder, std::ostream& out, std::ostream& err) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return Fail(err, folder + " is not a folder");
+    host::LocalFileSystem files;
+    const std::string path = (fs::path(folder) / ".gitattributes").string();
+    std::optional<std::string> existing;
+    if (fs::exists(fs::symlink_status(path, error))) {
+        existing = files.readFile(path);
+        if (!existing) return Fail(err, path + " could not be read");
+    }
+    const std::vector<std::string> lines = check::VbGitAttributeLines(BinarySourcesUnder(files, folder));
+    const std::optional<check::ExtendedText> extended = check::ExtendedGitAttributes(existing.value_or(""), lines);
+    if (!extended) {
+        out << path << ": has every line already\n";
+        return FinishOutput(out, err, 0);
+    }
+    if (std::optional<Failure> failure = files.writeFile(path, extended->text)) return Fail(err, failure->message);
+    out << path << ": " << extended->linesAdded << " lines added\n";
+    return FinishOutput(out, err, 0);
+}
+
+}  // namespace
+
+std::variant<CheckRequest, std::string> ParseCheckRequest(const std::vector<std::string>& operands) {
+    CheckRequest request;
+    for (std::size_t i = 0; i < operands.size(); ++i) {
+        const std::string& word = operands[i];
+        if (word != "--format" && word != "--fix-gitattributes") {
+            if (text::TrimBlanks(word).empty()) return "a PATH is empty";
+            request.paths.push_back(word);
+            continue;
+        }
+        if (i + 1 == operands.size()) return word + " needs a value";
+        const std::string& value = operands[++i];
+        if (word == "--fix-gitattributes") request.gitattributesFolder = value;
+        else if (value == "json" || value == "text") request.json = value == "json";
+        else return "--format is text or json, not '" + value + "'";
+    }
+    if (request.gitattributesFolder && !request.paths.empty()) return "--fix-gitattributes takes one DIR and no PATH";
+    if (!request.gitattributesFolder && request.paths.empty()) return "check needs at least one PATH";
+    return request;
+}
+
+int RunCheck(const CheckRequest& request, std::ostream& out, std::ostream& err) {
+    if (request.gitattributesFolder) return FixGitAttributes(*request.gitattributesFolder, out, err);
+    host::LocalFileSystem files;
+    std::vector<check::ProjectCheck> checks;
+    for (const std::string& path : ProjectPaths(request.paths)) checks.push_back(check::CheckProject(files, path));
+    if (request.json) WriteJson(checks, out);
+    else WriteText(checks, out);
+    const bool found = std::any_of(checks.begin(), checks.end(), [](const auto& c) { return !c.findings.empty(); });
+    return FinishOutput(out, err, found ? 1 : 0);
+}
+
+}  // namespace quillbox::cli

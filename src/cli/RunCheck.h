@@ -1,0 +1,28 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace quillbox::cli {
+
+// check PATH... [--format text|json] | check --fix-gitattributes DIR.
+struct CheckRequest {
+    std::vector<std::string> paths;  // project files, or folders searched for them
+    bool json = false;
+    std::optional<std::string> gitattributesFolder;
+};
+
+// The request, or the reason the operands are wrong.
+std::variant<CheckRequest, std::string> ParseCheckRequest(const std::vector<std::string>& operands);
+
+// Checks every project, in the order given (a folder's in path order), and prints the
+// findings: one "PROJECT: FILE: what" line each (a clean project: "PROJECT: clean"), or
+// one JSON document. The exit code: 0 every project clean, 1 anything found or the
+// output not written. --fix-gitattributes writes or extends DIR/.gitattributes with the
+// lines it lacks: 0 done, 1 with the reason on err when it could not be.
+int RunCheck(const CheckRequest& request, std::ostream& out, std::ostream& err);
+
+}  // namespace quillbox::cli

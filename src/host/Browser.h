@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace quillbox::host {
+
+// The user's web browser.
+class Browser {
+public:
+    virtual ~Browser() = default;
+    // Shows the local file (an HTML page) in the browser; it runs on its own.
+    virtual void openPage(const std::string& path) = 0;
+};
+
+}  // namespace quillbox::host

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "host/Browser.h"
+
+namespace quillbox::host {
+
+// The desktop's browser, through QDesktopServices.
+class QtBrowser final : public Browser {
+public:
+    void openPage(const std::string& path) override;
+};
+
+}  // namespace quillbox::host

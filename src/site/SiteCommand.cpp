@@ -1,0 +1,63 @@
+#include "site/SiteCommand.h"
+
+#include "base/NameAndVersion.h"
+#include "host/qtkit/CodeEncoding.h"
+#include "host/qtkit/OverridePointer.h"
+#include "host/qtkit/PictureImage.h"
+#include "shell/MenuNames.h"
+#include "shell/ToolHost.h"
+#include "site/SitePages.h"
+#include "site/SiteWindow.h"
+
+#include <QAction>
+#include <QBuffer>
+
+#include <filesystem>
+
+namespace quillbox::site {
+
+namespace {
+
+constexpr const char* kChooserTitle = "Export as HTML: the site's folder";
+
+std::optional<std::string> MetafileAsPng(std::string_view metafile) {
+    const std::optional<QImage> image = host::PictureImage(metafile);
+    if (!image) return std::nullopt;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image->save(&buffer, "PNG")) return std::nullopt;
+    return png.toStdString();
+}
+
+}  // namespace
+
+SiteCommand::SiteCommand(shell::ToolHost& host, const project::Project& project, const shell::Services& services)
+    : QObject(&host.parentWindow()), host_(host),
+      project_(project),
+      files_(services.files),
+      dialogs_(services.dialogs),
+      browser_(services.browser) {
+    connect(&host_.action(shell::menu::kExportHtml), &QAction::triggered, this, [this] { run(); });
+}
+
+void SiteCommand::run() {
+    const std::optional<std::string> folder = dialogs_.chooseFolder(kChooserTitle);
+    if (!folder) return;
+    SiteWindow progress(&host_.parentWindow());
+    progress.showOverMainWindow();
+    std::optional<Failure> failure;
+    {
+        const host::OverridePointer busy(Qt::WaitCursor);
+        const SiteOptions options{*folder, host::ChosenCodeEncoding(), MetafileAsPng};
+        failure = WriteSite(project_, files_, options, progress);
+    }
+    progress.hide();
+    if (failure) {
+        dialogs_.ask({failure->message, kProgramTitle});
+        return;
+    }
+    browser_.openPage((std::filesystem::path(*folder) / kStartPage).string());
+}
+
+}  // namespace quillbox::site

@@ -1,0 +1,56 @@
+#include "shell/ShellFixture.h"
+
+#include <QApplication>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace quillbox;
+
+class SiteCommandTest : public quillbox::testing::ShellFixture {
+protected:
+    void SetUp() override { start(); }
+
+    void openSample() { openThroughDialog(std::string(QUILLBOX_EXAMPLES_DIR) + "/StockKeeper.vbp"); }
+    void exportInto(std::optional<std::string> folder) {
+        dialogs.chooseNextFile(std::move(folder));
+        action("mnuExportHtml")->trigger();
+    }
+};
+
+TEST_F(SiteCommandTest, TheSiteIsWrittenIntoTheChosenFolderAndItsStartPageOpened) {
+    EXPECT_FALSE(action("mnuExportHtml")->isEnabled()) << "nothing to export before a project opens";
+    openSample();
+    ASSERT_TRUE(action("mnuExportHtml")->isEnabled());
+    EXPECT_EQ(action("mnuExportHtml")->text(), "Export as &HTML...");
+    const fs::path site = folder.path() / "site";
+    exportInto(site.string());
+    EXPECT_EQ(dialogs.fileRequests().back().title, "Export as HTML: the site's folder");
+    EXPECT_TRUE(fs::is_regular_file(site / "frmMain.frm.html"));
+    EXPECT_TRUE(fs::is_regular_file(site / "pictures" / "frmMain.frm-1.ico"));
+    ASSERT_EQ(browser.pages().size(), 1u);
+    EXPECT_EQ(browser.pages().front(), (site / "index.html").string());
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(window->findChild<QWidget*>("frmSite"), nullptr) << "the progress window is gone";
+
+    action("MenuSluitMDI")->trigger();
+    EXPECT_FALSE(action("mnuExportHtml")->isEnabled());
+}
+
+TEST_F(SiteCommandTest, ACancelledChooserWritesNothingAndARefusedFolderIsNamed) {
+    openSample();
+    exportInto(std::nullopt);
+    EXPECT_TRUE(browser.pages().empty());
+    EXPECT_TRUE(dialogs.messages().empty());
+
+    const std::string notes = folder.write("busy/notes.txt", "mine");
+    exportInto((folder.path() / "busy").string());
+    EXPECT_TRUE(browser.pages().empty());
+    ASSERT_EQ(dialogs.messageTexts().size(), 1u);
+    EXPECT_NE(dialogs.messageTexts().front().find("holds other files and no site QuillBox wrote"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "busy"), fs::directory_iterator()), 1);
+}
+
+}  // namespace
