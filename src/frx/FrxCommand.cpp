@@ -80,8 +80,9 @@ void FrxCommand::openFrxFile(const std::string& path) {
     chosenIcon_.reset();
     host_.setOpenDialog(kFrxOpenDialog);
     host_.claimLists(*this);
-    for (const char* item : {shell::menu::kCloseWindows, shell::menu::kProjectInformation, shell::menu::kShowProjectFile}) host_.action(item).setEnabled(true);
-    host_.action(shell::menu::kCascade).trigger();
+    for (const char* item : {shell::menu::kCloseWindows, shell::menu::kProjectInformation, shell::menu::kShowProjectFile})
+        host_.action(item).setEnabled(true);
+    host_.arrangeChildWindows();
     child_->resize(child_->size().expandedTo(kStartSize));
 }
 
@@ -211,7 +212,8 @@ void FrxCommand::replaceIcon() {
 }
 
 bool FrxCommand::replaceWith(const FrxItem& target, const std::string& iconPath) {
-    const ReplacementResult result = ReplaceIcon(services_.files, file_->path, target, iconPath);
+    const ReplacementResult result =
+        ReplaceIcon(services_.files, file_->path, ListedIconOf(file_->bytes, target), iconPath);
     if (result.outcome != ReplacementOutcome::Replaced) {
         message(ReplacementMessage(result, file_->path, iconPath), MessageIcon::Information, kToolTitle);
         return false;

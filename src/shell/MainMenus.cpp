@@ -108,6 +108,11 @@ void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {
     m.saveScreenPosition = Item(m.preferences, menu::kSaveScreenPosition, "Save &screen position", {}, Start::Enabled, 20);
 }
 
+void BuildProjectMenu(MainMenus& m, QMenuBar* bar) {
+    m.projectMenu = TopMenu(bar, "mnuProjectMenu", "&Project");
+    m.checkProject = Item(m.projectMenu, "mnuCheckProject", "Check project", {}, Start::Disabled);
+}
+
 void BuildWindowAndHelpMenus(MainMenus& m, QMenuBar* bar) {
     m.window = TopMenu(bar, menu::kWindow, "&Window");
     m.window->setEnabled(false);
@@ -152,6 +157,7 @@ MainMenus BuildMainMenus(QMainWindow& window) {
     BuildFileMenu(menus, bar);
     BuildEditMenu(menus, bar);
     BuildOptionsMenu(menus, bar);
+    BuildProjectMenu(menus, bar);
     BuildWindowAndHelpMenus(menus, bar);
     BuildPopupMenus(menus, window);
     return menus;

@@ -54,6 +54,7 @@ public:
     void setOpenDialog(const host::FileDialogRequest& request) override { openDialog = request; }
     void closeProject() override { ++projectsClosed; }
     QMdiSubWindow& addChildWindow(QWidget& window) override;
+    void arrangeChildWindows() override { ++arrangements; }
     void claimLists(shell::ListsOwner& owner) override { listsOwner_ = &owner; }
     bool ownsLists(const shell::ListsOwner& owner) const override { return listsOwner_ == &owner; }
     shell::SourceBrowser& sourceBrowser() override;
@@ -69,6 +70,7 @@ public:
     std::vector<ProjectWindowItem> projectItems;
     host::FileDialogRequest openDialog;
     int projectsClosed = 0;
+    int arrangements = 0;
 
 private:
     std::unique_ptr<QWidget> window_;
