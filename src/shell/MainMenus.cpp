@@ -89,6 +89,9 @@ void BuildEditMenu(MainMenus& m, QMenuBar* bar) {
     m.find = Item(m.edit, "MenuVind", "&Find...", QKeySequence("Ctrl+F"), Start::Enabled, 9);
     Item(m.edit, "mnuFindNext", "Find &next", QKeySequence(Qt::Key_F3));
     Item(m.edit, "mnuFindPrevious", "Find pre&vious", QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    Item(m.edit, "mnuGoToDefinition", "Go to &definition", QKeySequence(Qt::Key_F12));
+    Item(m.edit, "mnuGoBack", "Go &back", QKeySequence(Qt::ALT | Qt::Key_Left));
+    Item(m.edit, "mnuListUses", "List &uses", QKeySequence(Qt::SHIFT | Qt::Key_F12));
 }
 
 void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {
