@@ -3,6 +3,7 @@
 #include "analysis/CounselCommand.h"
 #include "analysis/CounselTexts.h"
 #include "analysis/Definitions.h"
+#include "check/CheckProjectCommand.h"
 #include "project/Project.h"
 #include "frx/FrxCommand.h"
 #include "library/LibraryCommands.h"
@@ -59,6 +60,7 @@ void BuildTools(shell::ToolHost& host, project::Project& project, const shell::S
     new xref::CrossReferenceCommand(host, project, services);
     new xref::NavigationCommands(host, project, ProjectDefinitions(project));
     new frx::FrxCommand(host, services);
+    new check::CheckProjectCommand(host, project, services);
     new library::LibraryCommands(host, project, services);
     new reports::ReportPrintCommand(host, project, services.dialogs, printing.destination, printing.state,
                                     analysis::counsel::kPrintKind, analysis::counsel::kPrintMenu);
