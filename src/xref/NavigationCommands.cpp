@@ -4,6 +4,7 @@
 #include "host/qtkit/ShownText.h"
 #include "project/Project.h"
 #include "project/SourceReader.h"
+#include "shell/MenuNames.h"
 #include "shell/SourceBrowser.h"
 #include "shell/SourceWindow.h"
 #include "shell/SyntaxHighlighter.h"
@@ -56,9 +57,9 @@ std::string NameAtCursor(const QPlainTextEdit& pane) {
 NavigationCommands::NavigationCommands(shell::ToolHost& host, const project::Project& project,
                                        DefinitionFinder definitions)
     : QObject(&host.parentWindow()), host_(host), project_(project), definitions_(std::move(definitions)) {
-    connect(&host.action("mnuGoToDefinition"), &QAction::triggered, this, &NavigationCommands::goToDefinition);
-    connect(&host.action("mnuGoBack"), &QAction::triggered, this, &NavigationCommands::goBack);
-    connect(&host.action("mnuListUses"), &QAction::triggered, this, &NavigationCommands::listUses);
+    connect(&host.action(shell::menu::kGoToDefinition), &QAction::triggered, this, &NavigationCommands::goToDefinition);
+    connect(&host.action(shell::menu::kGoBack), &QAction::triggered, this, &NavigationCommands::goBack);
+    connect(&host.action(shell::menu::kListUses), &QAction::triggered, this, &NavigationCommands::listUses);
     connect(&host.events(), &shell::ToolEvents::sourceWindowActivated, this, &NavigationCommands::watchClicks);
 }
 
