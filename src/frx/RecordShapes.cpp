@@ -98,7 +98,8 @@ std::optional<FrxRecord> ObjectRecord(std::string_view file, std::uint64_t offse
 // An OLE object: a 24-byte header whose first field is its own size, then the data.
 std::optional<FrxRecord> OleRecord(std::string_view file, std::uint64_t offset) {
     const auto data = U32At(file, offset + 2);
-    if (U16At(file, offset) != kOleHeaderSize || !data || *data > Remaining(file, offset) - kOleHeaderSize)
+    if (U16At(file, offset) != kOleHeaderSize || !data || Remaining(file, offset) < kOleHeaderSize ||
+        *data > Remaining(file, offset) - kOleHeaderSize)
         return std::nullopt;
     return FrxRecord(RecordKind::Other, offset, kOleHeaderSize + std::uint64_t{*data});
 }

@@ -3,7 +3,6 @@
 #include "base/Text.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace quillbox::reports {
 
@@ -21,10 +20,12 @@ constexpr double kEdgeTolerance = 1e-9;
 // The bytes of the text's longest start, cut after a whole character, that is at most `room`
 // wide; at least one character, so that a piece always goes.
 std::size_t FittingLength(const host::PrintSurface& surface, std::string_view text, double room) {
-    const auto lengths = std::views::iota(std::size_t{1}, text.size() + 1);
-    std::size_t fits = *std::ranges::partition_point(
-                           lengths, [&](std::size_t n) { return surface.textWidth(text.substr(0, n)) <= room + kEdgeTolerance; }) -
-                       1;
+    // Widths grow with the bytes: the longest start that fits is found by halving.
+    std::size_t fits = 0, tooLong = text.size() + 1;
+    while (tooLong - fits > 1) {
+        const std::size_t middle = fits + (tooLong - fits) / 2;
+        (surface.textWidth(text.substr(0, middle)) <= room + kEdgeTolerance ? fits : tooLong) = middle;
+    }
     while (fits > 0 && surface.characterEnd(text, fits) != fits) --fits;
     return fits > 0 ? fits : surface.characterEnd(text, 1);
 }
