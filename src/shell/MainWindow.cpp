@@ -19,6 +19,7 @@
 #include "shell/ProjectWindow.h"
 #include "shell/CodeViewMenu.h"
 #include "shell/RecentFilesMenu.h"
+#include "shell/ShellKeys.h"
 #include "shell/ShellResources.h"
 #include "shell/SourceBrowser.h"
 #include "shell/SourceWindow.h"
@@ -160,7 +161,7 @@ void MainWindow::connectToolbar() {
     });
     connect(projectWindow_, &ProjectWindow::printCodeRequested, events_, &ToolEvents::printCodeRequested);
     connect(sourceWindows_, &SourceWindows::lastCountedWindowClosed, this, &MainWindow::resetMainWindow);
-    connect(sourceWindows_, &SourceWindows::pendingWindowsMade, this, &MainWindow::arrangeLoadedWindows);
+    connect(sourceWindows_, &SourceWindows::pendingWindowsMade, this, &MainWindow::arrangeChildWindows);
 }
 
 void MainWindow::setButtonGroup(ButtonGroup group, bool enabled) {
@@ -222,7 +223,7 @@ std::vector<ToolHost::ProjectWindowItem> MainWindow::projectWindowItems() const 
 
 std::string MainWindow::projectCaption() const { return windowTitle().toStdString(); }
 
-QMdiSubWindow& MainWindow::addChildWindow(QWidget& window) { return *mdiArea_->addSubWindow(&window); }
+QMdiSubWindow& MainWindow::addChildWindow(QWidget& window) { return AddChildWindow(*mdiArea_, window); }
 
 void MainWindow::toolbarButtonPressed(ToolbarStrip::Button button) {
     SourceWindow* active = sourceWindows_->active();
@@ -300,7 +301,7 @@ void MainWindow::prepareToArrange() {
     chooseTabbedWindows(false);
 }
 
-void MainWindow::arrangeLoadedWindows() {
+void MainWindow::arrangeChildWindows() {
     if (!menus_.tabbedWindows->isChecked()) mdiArea_->cascadeSubWindows();
 }
 
@@ -481,7 +482,7 @@ void MainWindow::enableAfterOpen() {
         setButtonGroup(ButtonGroup::Edit, true);
         menus_.codeSheet->setEnabled(true);
         menus_.exportHtml->setEnabled(true);
-        arrangeLoadedWindows();
+        arrangeChildWindows();
         projectWindow_->selectFirstItem();
         browser_->clear();
         if (const std::optional<std::string> first = projectWindow_->firstFileName()) browser_->showFile(*first);
