@@ -124,7 +124,9 @@ void SiteMap::linkCallees() {
 
 void SiteMap::define(std::string_view name, RowNumber row, bool wholeProject) {
     if (pageOf(row) == kNoPage) return;
-    definitions_[text::UpperAscii(name)].push_back({row, wholeProject});
+    Definitions& definitions = definitions_[text::UpperAscii(name)];
+    definitions.onPages.emplace_back(pageOf(row), row);
+    if (wholeProject && definitions.seenEverywhere == 0) definitions.seenEverywhere = row;
 }
 
 void SiteMap::addDefinitions(const project::ProcedureTable& table, const analysis::CandidateTables& candidates) {
@@ -138,17 +140,18 @@ void SiteMap::addDefinitions(const project::ProcedureTable& table, const analysi
     // A form's variables; a procedure's own are declared in plain sight.
     for (const analysis::Candidate& candidate : candidates.variables)
         if (!IsProcedure(table.row(candidate.row))) define(candidate.name, candidate.row, false);
+    for (auto& [name, definitions] : definitions_)
+        std::stable_sort(definitions.onPages.begin(), definitions.onPages.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 RowNumber SiteMap::definitionOf(std::string_view name, std::size_t page) const {
     const auto found = definitions_.find(text::UpperAscii(name));
     if (found == definitions_.end()) return 0;
-    const std::vector<Definition>& candidates = found->second;
-    const auto onPage = std::find_if(candidates.begin(), candidates.end(),
-                                     [&](const Definition& d) { return pageOf(d.row) == page; });
-    if (onPage != candidates.end()) return onPage->row;
-    const auto seen = std::find_if(candidates.begin(), candidates.end(), [](const Definition& d) { return d.wholeProject; });
-    return seen == candidates.end() ? 0 : seen->row;
+    const auto& onPages = found->second.onPages;
+    const auto onPage = std::lower_bound(onPages.begin(), onPages.end(), page,
+                                         [](const auto& definition, std::size_t p) { return definition.first < p; });
+    return onPage != onPages.end() && onPage->first == page ? onPage->second : found->second.seenEverywhere;
 }
 
 void SiteMap::collectAdvice(const project::ProcedureTable& table, const analysis::CandidateTables& candidates) {
