@@ -27,7 +27,7 @@ void ListingPdf(benchmark::State& state, printing::TextBlockPrinter printTextBlo
     const cli::PdfOpener open = cli::QtPdfOutput();
     std::int64_t pages = 0;
     for (auto _ : state) {
-        auto document = std::get<std::unique_ptr<cli::PdfDocument>>(open(pdf));
+        auto document = std::get<std::unique_ptr<cli::PdfDocument>>(open(pdf, {}));
         reports::PrintState pageState;
         printing::ListingProgress silent;
         host::EventPump events;

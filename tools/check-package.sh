@@ -30,7 +30,7 @@ share=$root/usr/share
 cli=$root/usr/bin/quillbox-cli
 [[ -x $root/usr/bin/quillbox ]] || fail "the package has no usr/bin/quillbox"
 "$cli" --version | grep -qx "QuillBox [0-9.]*" || fail "quillbox-cli --version: $("$cli" --version)"
-"$cli" listing "$source/examples/StockKeeper.vbp" -o "$work/listing.pdf"
+"$cli" listing "$source/examples/StockKeeper.vbp" -o - >"$work/listing.pdf"
 [[ $(head -c 5 "$work/listing.pdf") == "%PDF-" ]] || fail "the unpacked quillbox-cli made no PDF"
 
 # Desktop entry, file types, AppStream.
@@ -95,6 +95,7 @@ completes "quillbox-cli frx " "extract list replace-icon textconv "
 completes "quillbox-cli stats frm" "frmAbout.frm frmMain.frm "
 completes "quillbox-cli frx list " "Controls frmMain.frx "
 completes "quillbox-cli listing StockKeeper.vbp --proc-" "--proc-bold --proc-large --proc-new-page "
+completes "quillbox-cli report linker StockKeeper.vbp --paper " "a4 letter "
 
 # lintian: no error and no warning beyond the one CPack brings (see the README).
 # maintscript-calls-ldconfig: CPack calls ldconfig for any shared object under /usr/lib,

@@ -22,7 +22,7 @@ std::vector<std::filesystem::path> ModulePlaces() {
 // Qt paints the PDF files, and loading Qt takes longer than most commands: it lives in a
 // module loaded by the first PDF asked for.
 PdfOpener PdfOutput() {
-    return [](const std::string& path) -> std::variant<std::unique_ptr<PdfDocument>, Failure> {
+    return [](const std::string& path, const PdfSettings& settings) -> std::variant<std::unique_ptr<PdfDocument>, Failure> {
         static PdfOpener loaded;
         if (!loaded) {
             std::string why = "no PDF module found";
@@ -39,7 +39,7 @@ PdfOpener PdfOutput() {
             }
             if (!loaded) return Failure{"PDF output is not available (" + why + "); --layout works"};
         }
-        return loaded(path);
+        return loaded(path, settings);
     };
 }
 

@@ -1,5 +1,6 @@
 #include "cli/PdfOutput.h"
 
+#include "base/NameAndVersion.h"
 #include "host/qt/QtPrintSurface.h"
 
 #include <QGuiApplication>
@@ -32,10 +33,12 @@ class QtPdfDocument final : public PdfDocument {
 public:
     QtPdfDocument() : printer_(QPrinter::HighResolution) {}
 
-    std::optional<Failure> begin(const std::string& path) {
+    std::optional<Failure> begin(const std::string& path, const PdfSettings& settings) {
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setOutputFileName(QString::fromStdString(path));
-        printer_.setPageSize(QPageSize(QPageSize::Letter));
+        printer_.setPageSize(QPageSize(settings.paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter));
+        printer_.setDocName(QString::fromStdString(settings.title));
+        printer_.setCreator(QString::fromStdString(NameAndVersion()));
         host::QtPrintSurface::Started started = host::QtPrintSurface::Begin(printer_);
         surface_ = std::move(started.surface);
         return started.failure;
@@ -51,10 +54,10 @@ private:
 }  // namespace
 
 PdfOpener QtPdfOutput() {
-    return [](const std::string& path) -> std::variant<std::unique_ptr<PdfDocument>, Failure> {
+    return [](const std::string& path, const PdfSettings& settings) -> std::variant<std::unique_ptr<PdfDocument>, Failure> {
         EnsureApplication();
         auto document = std::make_unique<QtPdfDocument>();
-        if (std::optional<Failure> failure = document->begin(path)) return *failure;
+        if (std::optional<Failure> failure = document->begin(path, settings)) return *failure;
         return document;
     };
 }

@@ -19,8 +19,18 @@ public:
     // After the document ended: why the file did not come out whole, if it did not.
     virtual std::optional<Failure> failure() const = 0;
 };
+// The paper sizes a PDF is printed on.
+enum class Paper { Letter, A4 };
+
+// What a PDF document is made with: its Title and its pages' size.
+struct PdfSettings {
+    std::string title;
+    Paper paper = Paper::Letter;
+};
+
 // The document for a path, or why it cannot start.
-using PdfOpener = std::function<std::variant<std::unique_ptr<PdfDocument>, Failure>(const std::string& path)>;
+using PdfOpener = std::function<std::variant<std::unique_ptr<PdfDocument>, Failure>(const std::string& path,
+                                                                                    const PdfSettings& settings)>;
 // The PDF output of this build (Qt's, loaded by the first PDF asked for).
 PdfOpener PdfOutput();
 // Qt's PDF output itself, for a program that links Qt anyway; the PDF module's entry.

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "check/GitAttributes.h"
 #include "check/ProjectCheck.h"
+#include "cli/CommandLine.h"
 #include "cli/FinishOutput.h"
 #include "base/Json.h"
 #include "host/local/LocalFileSystem.h"
@@ -130,20 +131,17 @@ int FixGitAttributes(const std::string& folder, std::ostream& out, std::ostream&
 }  // namespace
 
 std::variant<CheckRequest, std::string> ParseCheckRequest(const std::vector<std::string>& operands) {
+    static constexpr OptionSpec kOptions[] = {{"--format", true}, {"--fix-gitattributes", true}};
+    auto scanned = ScanArguments(operands, kOptions);
+    if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
     CheckRequest request;
-    for (std::size_t i = 0; i < operands.size(); ++i) {
-        const std::string& word = operands[i];
-        if (word != "--format" && word != "--fix-gitattributes") {
-            if (text::TrimBlanks(word).empty()) return "a PATH is empty";
-            request.paths.push_back(word);
-            continue;
-        }
-        if (i + 1 == operands.size()) return word + " needs a value";
-        const std::string& value = operands[++i];
-        if (word == "--fix-gitattributes") request.gitattributesFolder = value;
+    for (const auto& [name, value] : std::get<ScannedArguments>(scanned).options) {
+        if (name == "--fix-gitattributes") request.gitattributesFolder = value;
         else if (value == "json" || value == "text") request.json = value == "json";
         else return "--format is text or json, not '" + value + "'";
     }
+    request.paths = std::get<ScannedArguments>(scanned).operands;
+    if (AnyBlank(request.paths)) return "a PATH is empty";
     if (request.gitattributesFolder && !request.paths.empty()) return "--fix-gitattributes takes one DIR and no PATH";
     if (!request.gitattributesFolder && request.paths.empty()) return "check needs at least one PATH";
     return request;

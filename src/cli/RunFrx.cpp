@@ -1,4 +1,5 @@
 #include "cli/RunFrx.h"
+#include "cli/CommandLine.h"
 #include "cli/FinishOutput.h"
 #include "base/Json.h"
 #include "frx/FrxFile.h"
@@ -73,7 +74,7 @@ int Extract(const FrxRequest& request, const frx::FrxFile& file, const frx::FrxI
             std::ostream& err) {
     const std::optional<std::string_view> bytes = frx::PictureBytes(file.bytes, item);
     if (!bytes || frx::KindOfPicture(*bytes) == frx::PictureKind::Invalid) return Fail(err, kInvalidPicture);
-    if (!request.output) {
+    if (!request.output || *request.output == kStandardOutput) {
         out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
         return FinishOutput(out, err, 0);
     }
@@ -96,7 +97,6 @@ std::optional<std::uint64_t> ParsePosition(const std::string& word) {
 std::variant<FrxRequest, std::string> ParseFrxRequest(const std::vector<std::string>& operands) {
     if (operands.empty()) return "frx needs list, textconv, extract or replace-icon";
     FrxRequest request;
-    std::vector<std::string> rest(operands.begin() + 1, operands.end());
     const std::string& action = operands.front();
     std::size_t wanted = 0;
     if (action == "list") {
@@ -105,18 +105,18 @@ std::variant<FrxRequest, std::string> ParseFrxRequest(const std::vector<std::str
         request.action = FrxRequest::Action::Textconv, wanted = 1;
     } else if (action == "extract") {
         request.action = FrxRequest::Action::Extract, wanted = 2;
-        for (std::size_t i = 0; i < rest.size(); ++i) {
-            if (rest[i] != "-o") continue;
-            if (i + 1 == rest.size()) return "-o needs a value";
-            request.output = rest[i + 1];
-            rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i), rest.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-            break;
-        }
     } else if (action == "replace-icon") {
         request.action = FrxRequest::Action::ReplaceIcon, wanted = 3;
     } else {
         return "unknown frx action '" + action + "'";
     }
+    static constexpr OptionSpec kOutput[] = {{"-o", true}};
+    const std::span<const OptionSpec> options = wanted == 2 ? kOutput : std::span<const OptionSpec>();
+    auto scanned = ScanArguments(std::vector<std::string>(operands.begin() + 1, operands.end()), options);
+    if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
+    const ScannedArguments& arguments = std::get<ScannedArguments>(scanned);
+    for (const auto& option : arguments.options) request.output = option.second;
+    const std::vector<std::string>& rest = arguments.operands;
     if (rest.size() != wanted) return "frx " + action + " needs " + (wanted == 1 ? "FILE" : wanted == 2 ? "FILE POSITION" : "FILE POSITION ICON");
     request.path = rest[0];
     if (wanted >= 2) {

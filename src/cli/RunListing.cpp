@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 #include "cli/BatchSession.h"
+#include "cli/CommandLine.h"
+#include "cli/PaperChoice.h"
 #include "cli/PrintLayoutOrPdf.h"
 #include "printing/SourceListing.h"
 
@@ -57,48 +59,42 @@ FileChoice ChooseFiles(const BatchSession& session, const std::vector<std::strin
 }  // namespace
 
 std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::vector<std::string>& operands) {
+    static constexpr OptionSpec kOptions[] = {
+        {"-o", true},         {"--layout"},        {"--header-id", true}, {"--footer-id", true},
+        {"--selected-only", true}, {"--remarks-italic"}, {"--index"},   {"--project-info"},
+        {"--proc-bold"},      {"--proc-large"},    {"--proc-new-page"}, {"--paper", true}};
+    auto scanned = ScanArguments(operands, kOptions);
+    if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
     ListingCommandOptions parsed;
     printing::PrintOptions& options = parsed.options;
+    const std::pair<std::string_view, printing::CheckValue*> flags[] = {
+        {"--remarks-italic", &options.remarksItalic}, {"--index", &options.summary},
+        {"--project-info", &options.projectInfo},     {"--proc-bold", &options.procFontBold},
+        {"--proc-large", &options.procFontLarge},     {"--proc-new-page", &options.procNewPage}};
     bool layout = false;
-    for (std::size_t i = 0; i < operands.size(); ++i) {
-        const std::string& word = operands[i];
-        const std::pair<const char*, printing::CheckValue*> flags[] = {
-            {"--remarks-italic", &options.remarksItalic}, {"--index", &options.summary},
-            {"--project-info", &options.projectInfo}, {"--proc-bold", &options.procFontBold},
-            {"--proc-large", &options.procFontLarge}, {"--proc-new-page", &options.procNewPage}};
-        if (word == "--layout") {
-            layout = true;
-            continue;
-        }
-        const auto flag = std::find_if(std::begin(flags), std::end(flags), [&](auto f) { return word == f.first; });
+    const auto paper = PaperOption(std::get<ScannedArguments>(scanned));
+    if (const std::string* why = std::get_if<std::string>(&paper)) return *why;
+    parsed.paper = std::get<Paper>(paper);
+    for (const auto& [name, value] : std::get<ScannedArguments>(scanned).options) {
+        const auto flag = std::find_if(std::begin(flags), std::end(flags), [&](auto f) { return name == f.first; });
         if (flag != std::end(flags)) {
             *flag->second = 1;
-            continue;
-        }
-        const bool takesValue = word == "-o" || word == "--header-id" || word == "--footer-id" || word == "--selected-only";
-        if (!takesValue) {
-            if (!word.empty() && word.front() == '-' && word != "-") return "unknown option '" + word + "'";
-            parsed.paths.push_back(word);
-            continue;
-        }
-        if (i + 1 == operands.size()) return word + " needs a value";
-        const std::string& value = operands[++i];
-        if (word == "-o") {
+        } else if (name == "--layout") {
+            layout = true;
+        } else if (name == "-o") {
             parsed.pdf = value;
-        } else if (word == "--header-id") {
+        } else if (name == "--header-id") {
             options.header = value;
-        } else if (word == "--footer-id") {
+        } else if (name == "--footer-id") {
             options.footer = value;
-        } else {
+        } else if (name == "--selected-only") {
             options.selectedPrint = 1;
             parsed.selectedFiles = CommaSeparated(value);
         }
     }
+    parsed.paths = std::get<ScannedArguments>(scanned).operands;
     if (parsed.paths.empty()) return "at least one PATH is needed";
-    if (std::any_of(parsed.paths.begin(), parsed.paths.end(), [](const std::string& path) {
-            return text::TrimBlanks(path).empty();
-        }))
-        return "a PATH is empty";
+    if (AnyBlank(parsed.paths)) return "a PATH is empty";
     if (layout == parsed.pdf.has_value()) return "give either -o FILE.pdf or --layout";
     return parsed;
 }
@@ -120,7 +116,9 @@ int RunListing(const ListingCommandOptions& options, const PdfOpener& openPdf, s
     const auto print = [&](host::PrintSurface& surface) {
         printing::PrintSourceListing(surface, state, job, silent, events);
     };
-    return std::max(loaded, PrintLayoutOrPdf(options.pdf, session.inputPaths(), openPdf, print, out, err));
+    const std::string& title = session.project().info.title;
+    const PdfSettings pdf{"Listing of " + (title.empty() ? options.paths.front() : title), options.paper};
+    return std::max(loaded, PrintLayoutOrPdf(options.pdf, pdf, session.inputPaths(), openPdf, print, out, err));
 }
 
 }  // namespace quillbox::cli

@@ -11,12 +11,13 @@
 
 namespace quillbox::cli {
 
-// The operands of listing: PATH... (-o FILE.pdf | --layout) and the print options.
+// The operands of listing: PATH... (-o FILE.pdf | --layout), the print options and --paper.
 struct ListingCommandOptions {
     std::vector<std::string> paths;
     std::optional<std::string> pdf;  // the layout trace on standard output when absent
     printing::PrintOptions options;
     std::vector<std::string> selectedFiles;  // with options.selectedPrint
+    Paper paper = Paper::Letter;             // --paper, else the system's
 };
 
 // The options, or the reason they are wrong.

@@ -12,6 +12,8 @@
 #include "xref/UseSites.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 
@@ -40,7 +42,7 @@ int WriteReportOf(BatchSession& session, const ReportOptions& options, std::ostr
     const int loaded = session.reportFailures(err);
     host::LocalFileSystem files;
     const auto writeReport = [&](ByteSink& sink) { makeReport(session.project(), files, sink); };
-    if (!options.output) {
+    if (!options.output || *options.output == kStandardOutput) {
         StreamSink sink(out);
         writeReport(sink);
         return FinishOutput(out, err, loaded);
@@ -63,42 +65,53 @@ std::string OneOf(const std::vector<std::string>& words) {
 
 }  // namespace
 
-std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<std::string>& operands, bool withTime,
-                                                            const std::vector<std::string>& formats) {
+std::variant<reports::ReportStamp, std::string> DefaultStamp() {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (epoch == nullptr || *epoch == '\0') return reports::CurrentStamp();
+    const std::string_view digits(epoch);
+    long long seconds = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
+    if (error != std::errc() || end != digits.data() + digits.size() || seconds < 0)
+        return "SOURCE_DATE_EPOCH is not a count of seconds: '" + std::string(digits) + "'";
+    return reports::StampAt(static_cast<std::time_t>(seconds), /*universal=*/true);
+}
+
+std::variant<ReportOptions, std::string> ReportOptionsOf(const ScannedArguments& scanned,
+                                                         const std::vector<std::string>& formats) {
     ReportOptions options;
-    const reports::ReportStamp now = reports::CurrentStamp();
-    options.stamp = now;
-    std::optional<std::string> path;
-    for (std::size_t i = 0; i < operands.size(); ++i) {
-        const std::string& word = operands[i];
-        const bool takesValue = word == "--date" || word == "-o" || (withTime && word == "--time") ||
-                                (!formats.empty() && word == "--format");
-        if (!takesValue) {
-            if (!word.empty() && word.front() == '-' && word != "-") return "unknown option '" + word + "'";
-            if (path) return "only one PATH may be given";
-            path = word;
-            continue;
-        }
-        if (i + 1 == operands.size()) return word + " needs a value";
-        const std::string& value = operands[++i];
-        if (word == "--date") {
+    auto stamp = DefaultStamp();
+    if (const std::string* why = std::get_if<std::string>(&stamp)) return *why;
+    options.stamp = std::get<reports::ReportStamp>(stamp);
+    for (const auto& [name, value] : scanned.options) {
+        if (name == "--date") {
             if (!reports::IsReportDate(value)) return "--date wants MM-DD-YYYY, not '" + value + "'";
             options.stamp.date = value;
-        } else if (word == "--time") {
+        } else if (name == "--time") {
             if (!reports::IsReportTime(value)) return "--time wants HH:MM, not '" + value + "'";
             options.stamp.time = value;
-        } else if (word == "--format") {
+        } else if (name == "--format") {
             if (std::find(formats.begin(), formats.end(), value) == formats.end())
                 return "--format wants " + OneOf(formats) + ", not '" + value + "'";
             options.format = value;
-        } else {
+        } else if (name == "-o") {
             options.output = value;
         }
     }
-    if (!path) return "a PATH is needed";
-    if (text::TrimBlanks(*path).empty()) return "a PATH is empty";
-    options.path = *path;
+    if (scanned.operands.empty()) return "a PATH is needed";
+    if (scanned.operands.size() > 1) return "only one PATH may be given";
+    if (text::TrimBlanks(scanned.operands.front()).empty()) return "a PATH is empty";
+    options.path = scanned.operands.front();
     return options;
+}
+
+std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<std::string>& operands, bool withTime,
+                                                            const std::vector<std::string>& formats) {
+    std::vector<OptionSpec> specs = {{"--date", true}, {"-o", true}};
+    if (withTime) specs.push_back({"--time", true});
+    if (!formats.empty()) specs.push_back({"--format", true});
+    auto scanned = ScanArguments(operands, specs);
+    if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
+    return ReportOptionsOf(std::get<ScannedArguments>(scanned), formats);
 }
 
 int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err) {

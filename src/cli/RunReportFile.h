@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CommandLine.h"
 #include "reports/ReportStamp.h"
 
 #include <iosfwd>
@@ -16,10 +17,19 @@ class BatchSession;
 // [--format FORMAT] [-o FILE].
 struct ReportOptions {
     std::string path;
-    reports::ReportStamp stamp;         // now, unless given
+    reports::ReportStamp stamp;         // DefaultStamp(), unless given
     std::optional<std::string> output;  // standard output when absent
     std::optional<std::string> format;  // the report's own bytes when absent
 };
+
+// The date and time of reports unless given: SOURCE_DATE_EPOCH's moment in UTC when it is
+// set (a build of reports is then reproducible), else now; or why its value is wrong.
+std::variant<reports::ReportStamp, std::string> DefaultStamp();
+
+// The report options among scanned (--date, --time, --format one of formats, -o) and its
+// one PATH, or the reason they are wrong.
+std::variant<ReportOptions, std::string> ReportOptionsOf(const ScannedArguments& scanned,
+                                                         const std::vector<std::string>& formats = {});
 
 // The options, or the reason they are wrong. --time is an option only withTime; --format
 // takes one of formats.

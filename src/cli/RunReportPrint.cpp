@@ -3,6 +3,7 @@
 #include "analysis/CounselRun.h"
 #include "analysis/CounselTexts.h"
 #include "cli/BatchSession.h"
+#include "cli/PaperChoice.h"
 #include "cli/PrintLayoutOrPdf.h"
 #include "host/EventPump.h"
 #include "reports/ReportPrinter.h"
@@ -15,17 +16,23 @@
 namespace quillbox::cli {
 
 std::variant<ReportPrintOptions, std::string> ParseReportPrintOptions(const std::vector<std::string>& operands) {
-    if (operands.empty() || (operands.front() != "counsel" && operands.front() != "linker"))
+    static constexpr OptionSpec kOptions[] = {{"--date", true}, {"--time", true}, {"-o", true}, {"--layout", false}, {"--paper", true}};
+    auto scanned = ScanArguments(operands, kOptions);
+    if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
+    ScannedArguments& arguments = std::get<ScannedArguments>(scanned);
+    if (arguments.operands.empty() || (arguments.operands.front() != "counsel" && arguments.operands.front() != "linker"))
         return std::string("the first operand is counsel or linker");
     ReportPrintOptions options;
-    options.counsel = operands.front() == "counsel";
-    std::vector<std::string> rest(operands.begin() + 1, operands.end());
-    const auto layout = std::remove(rest.begin(), rest.end(), "--layout");
-    const bool withLayout = layout != rest.end();
-    rest.erase(layout, rest.end());
-    auto parsed = ParseReportOptions(rest, /*withTime=*/true);  // the cross reference has no time to set
+    options.counsel = arguments.operands.front() == "counsel";
+    arguments.operands.erase(arguments.operands.begin());
+    auto parsed = ReportOptionsOf(arguments);
     if (const std::string* why = std::get_if<std::string>(&parsed)) return *why;
     options.report = std::get<ReportOptions>(parsed);
+    const auto paper = PaperOption(arguments);
+    if (const std::string* why = std::get_if<std::string>(&paper)) return *why;
+    options.paper = std::get<Paper>(paper);
+    const bool withLayout = std::any_of(arguments.options.begin(), arguments.options.end(),
+                                        [](const auto& option) { return option.first == "--layout"; });
     if (withLayout == options.report.output.has_value()) return std::string("give either -o FILE.pdf or --layout");
     return options;
 }
@@ -54,7 +61,8 @@ int RunReportPrint(const ReportPrintOptions& options, const PdfOpener& openPdf, 
     const auto print = [&](host::PrintSurface& surface) {
         reports::PrintReportsFrom(kind, project.info.title, {report}, state, [&] { return &surface; }, idle);
     };
-    return std::max(loaded, PrintLayoutOrPdf(options.report.output, session.inputPaths(), openPdf, print, out, err));
+    const PdfSettings pdf{std::string(kind.headerLead) + project.info.title, options.paper};
+    return std::max(loaded, PrintLayoutOrPdf(options.report.output, pdf, session.inputPaths(), openPdf, print, out, err));
 }
 
 }  // namespace quillbox::cli

@@ -2,35 +2,33 @@
 
 #include "base/Text.h"
 #include "cli/BatchSession.h"
+#include "cli/CommandLine.h"
 #include "host/local/LocalFileSystem.h"
 #include "site/CodeDecoder.h"
 #include "site/SiteWriter.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace quillbox::cli {
 
 std::variant<SiteCommandOptions, std::string> ParseSiteOptions(const std::vector<std::string>& operands) {
+    static constexpr OptionSpec kOptions[] = {{"-o", true}, {"--encoding", true}};
+    auto scanned = ScanArguments(operands, kOptions);
+    if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
     SiteCommandOptions parsed;
     bool folderGiven = false;
-    for (std::size_t i = 0; i < operands.size(); ++i) {
-        const std::string& word = operands[i];
-        if (word != "-o" && word != "--encoding") {
-            if (!word.empty() && word.front() == '-' && word != "-") return "unknown option '" + word + "'";
-            if (text::TrimBlanks(word).empty()) return "a PATH is empty";
-            parsed.paths.push_back(word);
-            continue;
-        }
-        if (i + 1 == operands.size()) return word + " needs a value";
-        const std::string& value = operands[++i];
-        if (text::TrimBlanks(value).empty()) return word + " needs a value";
-        if (word == "-o") {
+    for (const auto& [name, value] : std::get<ScannedArguments>(scanned).options) {
+        if (text::TrimBlanks(value).empty()) return name + " needs a value";
+        if (name == "-o") {
             parsed.folder = value;
             folderGiven = true;
         } else {
             parsed.encoding = value;
         }
     }
+    parsed.paths = std::get<ScannedArguments>(scanned).operands;
+    if (AnyBlank(parsed.paths)) return "a PATH is empty";
     if (parsed.paths.empty()) return "at least one PATH is needed";
     if (!folderGiven) return "give the site's folder with -o DIR";
     return parsed;

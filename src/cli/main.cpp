@@ -1,6 +1,7 @@
-#include "base/Text.h"
 #include "cli/BatchSession.h"
+#include "cli/CommandLine.h"
 #include "cli/FinishOutput.h"
+#include "cli/PrefixedLines.h"
 #include "cli/RunCheck.h"
 #include "cli/RunDump.h"
 #include "cli/RunStats.h"
@@ -13,71 +14,111 @@
 #include "base/NameAndVersion.h"
 
 #include <algorithm>
+#include <iterator>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: quillbox-cli COMMAND ARGUMENTS\n"
-    "\n"
-    "Commands:\n"
-    "  dump PATH...   open each project (.VBP, .MAK) or source file (.FRM, .BAS, .CLS)\n"
-    "                 in turn and print the project model as one JSON document\n"
-    "                 (its strings hold the files' bytes, one code point each, U+0000\n"
-    "                 to U+00FF: encode a string as Latin-1 to get the bytes back,\n"
-    "                 then decode them as the file's encoding)\n"
-    "  stats PATH     open PATH and print the project information, one\n"
-    "                 \"Caption: value\" line each\n"
-    "  counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [--format json|csv|sarif] [-o FILE]\n"
-    "                 open PATH and write the CodeCounsel report (the bytes of\n"
-    "                 its .OPT file), or its findings as data, to FILE or\n"
-    "                 standard output\n"
-    "  linker PATH [--date MM-DD-YYYY] [--format json|csv|dot] [-o FILE]\n"
-    "                 open PATH and write the CodeLinker cross reference (the\n"
-    "                 bytes of its .XRF file), its use sites as data or its call\n"
-    "                 graph, to FILE or standard output\n"
-    "                 (counsel, linker and report: date and time default to now)\n"
-    "  report counsel|linker PATH [--date MM-DD-YYYY] [--time HH:MM]\n"
-    "         (-o FILE.pdf | --layout)\n"
-    "                 open PATH, make that report and print it as the Print menu\n"
-    "                 would: into the PDF file, or with --layout one line per\n"
-    "                 drawing call of a surface with fixed metrics to standard output\n"
-    "  frx list FILE  list the icons and graphics of an .FRX file and its pictures'\n"
-    "                 kinds, sizes and SHA-1 digests as one JSON document\n"
-    "  frx textconv FILE\n"
-    "                 one line per record of an .FRX file (offset, kind, size, SHA-1,\n"
-    "                 decoded text), for git's diff of FRX files\n"
-    "  frx extract FILE POSITION [-o OUT]\n"
-    "                 write the bytes of the picture at POSITION unchanged to OUT or\n"
-    "                 standard output\n"
-    "  frx replace-icon FILE POSITION ICON\n"
-    "                 replace the 766-byte icon at POSITION with the 766-byte icon file\n"
-    "                 ICON (a backup FILE.bak is kept before the first change)\n"
-    "  check PATH... [--format text|json]\n"
-    "                 check each project (a folder: every project in it) for what\n"
-    "                 stops VB loading it from a git checkout: LF line ends, names found\n"
-    "                 only ignoring case, missing files, FRX offsets and records past\n"
-    "                 the end, unused Object= lines, binary sources; exit 1 when any\n"
-    "  check --fix-gitattributes DIR\n"
-    "                 write or extend DIR/.gitattributes so that git keeps VB sources\n"
-    "                 CR LF and FRX files binary, diffed through frx textconv\n"
-    "  listing PATH... (-o FILE.pdf | --layout) [--header-id TEXT] [--footer-id TEXT]\n"
-    "          [--remarks-italic] [--index] [--project-info] [--selected-only NAME,NAME...]\n"
-    "          [--proc-bold] [--proc-large] [--proc-new-page]\n"
-    "                 open each PATH in turn and print the source listing to a PDF,\n"
-    "                 or write its page layout (one line per drawing call)\n"
-    "  site PATH... -o DIR [--encoding NAME]\n"
-    "                 open each PATH in turn and write the project as a browsable\n"
-    "                 HTML site into DIR (missing, empty or a site written before);\n"
-    "                 code that is not UTF-8 is read as NAME (Windows-1252)\n"
+// Each command's lines of the usage text, in its order.
+struct CommandUsage {
+    std::string_view command;
+    std::string_view text;
+};
+
+constexpr CommandUsage kCommands[] = {
+    {"dump",
+        "  dump PATH...   open each project (.VBP, .MAK) or source file (.FRM, .BAS, .CLS)\n"
+        "                 in turn and print the project model as one JSON document\n"
+        "                 (its strings hold the files' bytes, one code point each, U+0000\n"
+        "                 to U+00FF: encode a string as Latin-1 to get the bytes back,\n"
+        "                 then decode them as the file's encoding)\n"},
+    {"stats",
+        "  stats PATH     open PATH and print the project information, one\n"
+        "                 \"Caption: value\" line each\n"},
+    {"counsel",
+        "  counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [--format json|csv|sarif] [-o FILE]\n"
+        "                 open PATH and write the CodeCounsel report (the bytes of\n"
+        "                 its .OPT file), or its findings as data, to FILE or\n"
+        "                 standard output\n"},
+    {"linker",
+        "  linker PATH [--date MM-DD-YYYY] [--format json|csv|dot] [-o FILE]\n"
+        "                 open PATH and write the CodeLinker cross reference (the\n"
+        "                 bytes of its .XRF file), its use sites as data or its call\n"
+        "                 graph, to FILE or standard output\n"
+        "                 (counsel, linker and report: date and time default to now, or\n"
+        "                 to the moment SOURCE_DATE_EPOCH names, in UTC)\n"},
+    {"report",
+        "  report counsel|linker PATH [--date MM-DD-YYYY] [--time HH:MM]\n"
+        "         (-o FILE.pdf | --layout) [--paper a4|letter]\n"
+        "                 open PATH, make that report and print it as the Print menu\n"
+        "                 would: into the PDF file, or with --layout one line per\n"
+        "                 drawing call of a surface with fixed metrics to standard output\n"},
+    {"frx",
+        "  frx list FILE  list the icons and graphics of an .FRX file and its pictures'\n"
+        "                 kinds, sizes and SHA-1 digests as one JSON document\n"},
+    {"frx",
+        "  frx textconv FILE\n"
+        "                 one line per record of an .FRX file (offset, kind, size, SHA-1,\n"
+        "                 decoded text), for git's diff of FRX files\n"},
+    {"frx",
+        "  frx extract FILE POSITION [-o OUT]\n"
+        "                 write the bytes of the picture at POSITION unchanged to OUT or\n"
+        "                 standard output\n"},
+    {"frx",
+        "  frx replace-icon FILE POSITION ICON\n"
+        "                 replace the 766-byte icon at POSITION with the 766-byte icon file\n"
+        "                 ICON (a backup FILE.bak is kept before the first change)\n"},
+    {"check",
+        "  check PATH... [--format text|json]\n"
+        "                 check each project (a folder: every project in it) for what\n"
+        "                 stops VB loading it from a git checkout: LF line ends, names found\n"
+        "                 only ignoring case, missing files, FRX offsets and records past\n"
+        "                 the end, unused Object= lines, binary sources; exit 1 when any\n"},
+    {"check",
+        "  check --fix-gitattributes DIR\n"
+        "                 write or extend DIR/.gitattributes so that git keeps VB sources\n"
+        "                 CR LF and FRX files binary, diffed through frx textconv\n"},
+    {"listing",
+        "  listing PATH... (-o FILE.pdf | --layout) [--header-id TEXT] [--footer-id TEXT]\n"
+        "          [--remarks-italic] [--index] [--project-info] [--selected-only NAME,NAME...]\n"
+        "          [--proc-bold] [--proc-large] [--proc-new-page] [--paper a4|letter]\n"
+        "                 open each PATH in turn and print the source listing to a PDF,\n"
+        "                 or write its page layout (one line per drawing call)\n"
+        "                 (report and listing: the paper defaults to /etc/papersize, then\n"
+        "                 the locale's, then letter)\n"},
+    {"site",
+        "  site PATH... -o DIR [--encoding NAME]\n"
+        "                 open each PATH in turn and write the project as a browsable\n"
+        "                 HTML site into DIR (missing, empty or a site written before);\n"
+        "                 code that is not UTF-8 is read as NAME (Windows-1252)\n"},
+};
+
+constexpr std::string_view kUsageEnd =
     "  --version      show the program's name and version\n"
-    "  --help         show this text\n"
+    "  --help         show this text; COMMAND --help shows that command's lines\n"
     "\n"
+    "Options take their value as \"--date 12-25-2026\" or \"--date=12-25-2026\"; \"--\"\n"
+    "ends the options; \"-o -\" is standard output (also for a PDF).\n"
     "Every load that failed is named on standard error. Exit status: 0 done (also\n"
     "when files a project names are missing), 1 a PATH or a source could not be\n"
     "read or the output not written, 2 wrong usage.\n";
+
+// The usage of command, or of every command when it is empty.
+std::string Usage(std::string_view command) {
+    std::string usage = command.empty() ? "Usage: quillbox-cli COMMAND ARGUMENTS\n\nCommands:\n" : "Usage:\n";
+    for (const CommandUsage& entry : kCommands)
+        if (command.empty() || entry.command == command) usage += entry.text;
+    return command.empty() ? usage + std::string(kUsageEnd) : usage;
+}
+
+bool IsCommand(std::string_view command) {
+    return std::any_of(std::begin(kCommands), std::end(kCommands),
+                       [&](const CommandUsage& entry) { return entry.command == command; });
+}
 
 // The one session of the process. It is never freed: freeing a large project row by row
 // takes longer than loading it, and the system takes the memory back at exit at once.
@@ -86,75 +127,93 @@ quillbox::cli::BatchSession& Session() {
     return *session;
 }
 
-bool IsBlank(const std::string& path) { return quillbox::text::TrimBlanks(path).empty(); }
-
+// A wrong command line: one line of why, and where to read more.
 int UsageError(const std::string& why) {
-    std::cerr << "quillbox-cli: " << why << "\n\n" << kUsage;
+    std::cerr << "quillbox-cli: " << why << std::endl;
+    // The pointer is no message of its own: std::clog writes it without the prefix of std::cerr.
+    std::clog << "Try 'quillbox-cli --help'." << std::endl;
     return 2;
+}
+
+// The paths of dump and stats, which take no options.
+std::variant<std::vector<std::string>, std::string> PathsOf(const std::vector<std::string>& operands) {
+    auto scanned = quillbox::cli::ScanArguments(operands, {});
+    if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
+    std::vector<std::string> paths = std::get<quillbox::cli::ScannedArguments>(scanned).operands;
+    if (quillbox::cli::AnyBlank(paths)) return std::string("a PATH is empty");
+    return paths;
+}
+
+int RunCommand(const std::string& command, const std::vector<std::string>& operands) {
+    using namespace quillbox::cli;
+    if (command == "dump" || command == "stats") {
+        auto parsed = PathsOf(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError(command + ": " + *why);
+        const auto& paths = std::get<std::vector<std::string>>(parsed);
+        if (command == "dump") {
+            if (paths.empty()) return UsageError("dump needs at least one PATH");
+            return RunDump(Session(), paths, std::cout, std::cerr);
+        }
+        if (paths.size() != 1) return UsageError("stats needs exactly one PATH");
+        return RunStats(Session(), paths.front(), std::cout, std::cerr);
+    }
+    if (command == "counsel" || command == "linker") {
+        const bool counsel = command == "counsel";
+        const std::vector<std::string> formats =
+            counsel ? std::vector<std::string>{"json", "csv", "sarif"} : std::vector<std::string>{"json", "csv", "dot"};
+        auto parsed = ParseReportOptions(operands, /*withTime=*/counsel, formats);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError(command + ": " + *why);
+        const auto& options = std::get<ReportOptions>(parsed);
+        return counsel ? RunCounsel(Session(), options, std::cout, std::cerr)
+                       : RunLinker(Session(), options, std::cout, std::cerr);
+    }
+    if (command == "listing") {
+        auto parsed = ParseListingOptions(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("listing: " + *why);
+        return RunListing(std::get<ListingCommandOptions>(parsed), PdfOutput(), std::cout, std::cerr);
+    }
+    if (command == "site") {
+        auto parsed = ParseSiteOptions(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("site: " + *why);
+        return RunSite(Session(), std::get<SiteCommandOptions>(parsed), std::cerr);
+    }
+    if (command == "report") {
+        auto parsed = ParseReportPrintOptions(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("report: " + *why);
+        return RunReportPrint(std::get<ReportPrintOptions>(parsed), PdfOutput(), std::cout, std::cerr);
+    }
+    if (command == "check") {
+        auto parsed = ParseCheckRequest(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("check: " + *why);
+        return RunCheck(std::get<CheckRequest>(parsed), std::cout, std::cerr);
+    }
+    auto parsed = ParseFrxRequest(operands);
+    if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("frx: " + *why);
+    return RunFrx(std::get<FrxRequest>(parsed), std::cout, std::cerr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    static quillbox::cli::PrefixedLines errors(*std::cerr.rdbuf(), "quillbox-cli: ");
+    std::cerr.rdbuf(&errors);
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return UsageError("no command given");
     const std::string& command = args.front();
     const std::vector<std::string> operands(args.begin() + 1, args.end());
     if (command == "--help" || command == "-h" || command == "help") {
-        std::cout << kUsage;
+        std::cout << Usage("");
         return quillbox::cli::FinishOutput(std::cout, std::cerr, 0);
     }
     if (command == "--version") {
         std::cout << quillbox::NameAndVersion() << '\n';
         return quillbox::cli::FinishOutput(std::cout, std::cerr, 0);
     }
-    if (command == "dump") {
-        if (operands.empty()) return UsageError("dump needs at least one PATH");
-        if (std::any_of(operands.begin(), operands.end(), IsBlank)) return UsageError("a PATH is empty");
-        return quillbox::cli::RunDump(Session(), operands, std::cout, std::cerr);
+    if (!IsCommand(command)) return UsageError("unknown command '" + command + "'");
+    if (quillbox::cli::AsksForHelp(operands)) {
+        std::cout << Usage(command);
+        return quillbox::cli::FinishOutput(std::cout, std::cerr, 0);
     }
-    if (command == "stats") {
-        if (operands.size() != 1) return UsageError("stats needs exactly one PATH");
-        if (IsBlank(operands.front())) return UsageError("a PATH is empty");
-        return quillbox::cli::RunStats(Session(), operands.front(), std::cout, std::cerr);
-    }
-    if (command == "counsel" || command == "linker") {
-        const bool counsel = command == "counsel";
-        const std::vector<std::string> formats =
-            counsel ? std::vector<std::string>{"json", "csv", "sarif"} : std::vector<std::string>{"json", "csv", "dot"};
-        auto parsed = quillbox::cli::ParseReportOptions(operands, /*withTime=*/counsel, formats);
-        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError(command + ": " + *why);
-        const auto& options = std::get<quillbox::cli::ReportOptions>(parsed);
-        return counsel ? quillbox::cli::RunCounsel(Session(), options, std::cout, std::cerr)
-                       : quillbox::cli::RunLinker(Session(), options, std::cout, std::cerr);
-    }
-    if (command == "listing") {
-        auto parsed = quillbox::cli::ParseListingOptions(operands);
-        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("listing: " + *why);
-        return quillbox::cli::RunListing(std::get<quillbox::cli::ListingCommandOptions>(parsed),
-                                         quillbox::cli::PdfOutput(), std::cout, std::cerr);
-    }
-    if (command == "site") {
-        auto parsed = quillbox::cli::ParseSiteOptions(operands);
-        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("site: " + *why);
-        return quillbox::cli::RunSite(Session(), std::get<quillbox::cli::SiteCommandOptions>(parsed), std::cerr);
-    }
-    if (command == "report") {
-        auto parsed = quillbox::cli::ParseReportPrintOptions(operands);
-        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("report: " + *why);
-        return quillbox::cli::RunReportPrint(std::get<quillbox::cli::ReportPrintOptions>(parsed),
-                                             quillbox::cli::PdfOutput(), std::cout, std::cerr);
-    }
-    if (command == "check") {
-        auto parsed = quillbox::cli::ParseCheckRequest(operands);
-        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("check: " + *why);
-        return quillbox::cli::RunCheck(std::get<quillbox::cli::CheckRequest>(parsed), std::cout, std::cerr);
-    }
-    if (command == "frx") {
-        auto parsed = quillbox::cli::ParseFrxRequest(operands);
-        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError(*why);
-        return quillbox::cli::RunFrx(std::get<quillbox::cli::FrxRequest>(parsed), std::cout, std::cerr);
-    }
-    return UsageError("unknown command '" + command + "'");
+    return RunCommand(command, operands);
 }

@@ -10,9 +10,34 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 
 namespace quillbox::find {
+namespace {
+
+enum class PaneSearch { Found, Wrapped, NotFound };
+
+// Selects the next (or previous) occurrence after (before) the cursor, going on from the
+// other end of the text when there is none on this side.
+PaneSearch FindInPane(QPlainTextEdit& pane, const QString& text, bool exact, bool backward) {
+    QTextDocument::FindFlags flags;
+    if (exact) flags |= QTextDocument::FindCaseSensitively;
+    if (backward) flags |= QTextDocument::FindBackward;
+    QTextCursor found = pane.document()->find(text, pane.textCursor(), flags);
+    PaneSearch result = PaneSearch::Found;
+    if (found.isNull()) {
+        QTextCursor otherEnd(pane.document());
+        otherEnd.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+        found = pane.document()->find(text, otherEnd, flags);
+        result = PaneSearch::Wrapped;
+    }
+    if (found.isNull()) return PaneSearch::NotFound;
+    pane.setTextCursor(found);
+    return result;
+}
+
+}  // namespace
 
 FindCommand::FindCommand(shell::ToolHost& host, const project::Project& project, const shell::Services& services)
     : QObject(&host.parentWindow()),
@@ -21,6 +46,8 @@ FindCommand::FindCommand(shell::ToolHost& host, const project::Project& project,
       clipboard_(services.clipboard),
       dialogs_(services.dialogs) {
     connect(&host.action("MenuVind"), &QAction::triggered, this, &FindCommand::openFindWindow);
+    connect(&host.action("mnuFindNext"), &QAction::triggered, this, [this] { findAgain(false); });
+    connect(&host.action("mnuFindPrevious"), &QAction::triggered, this, [this] { findAgain(true); });
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &FindCommand::releaseOwnedWindows);
     loadFindWindow();
 }
@@ -49,6 +76,18 @@ void FindCommand::openFindWindow() {
 void FindCommand::showHit(project::RowNumber row, const QString& fileName) {
     if (!foundTextWindow_) foundTextWindow_ = new FoundTextWindow(clipboard_, dialogs_, &host_.parentWindow());
     foundTextWindow_->showHit(fileName, project_.procedures.row(row).code, state_.searched);
+}
+
+void FindCommand::findAgain(bool backward) {
+    shell::SourceWindow* source = host_.activeSourceWindow();
+    const QString text = state_.searched.trimmed();
+    if (!source || text.isEmpty()) return;
+    switch (FindInPane(source->text(), text, state_.exact, backward)) {
+        case PaneSearch::Found: return host_.showStatusNote({});
+        case PaneSearch::Wrapped:
+            return host_.showStatusNote(backward ? "Search went on from the end" : "Search went on from the start");
+        case PaneSearch::NotFound: return host_.showStatusNote("\"" + text.toStdString() + "\" not found");
+    }
 }
 
 void FindCommand::releaseOwnedWindows() {

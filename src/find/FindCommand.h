@@ -31,6 +31,8 @@ private:
     void openFindWindow();
     FindWindow& loadFindWindow();
     void showHit(project::RowNumber row, const QString& fileName);
+    // F3 and Shift+F3: the last search again in the active source window, from the cursor.
+    void findAgain(bool backward);
     void releaseOwnedWindows();
 
     shell::ToolHost& host_;

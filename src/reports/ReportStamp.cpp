@@ -18,13 +18,15 @@ bool DigitsInRange(std::string_view text, std::size_t at, std::size_t width, int
 
 }  // namespace
 
-ReportStamp CurrentStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+ReportStamp CurrentStamp() { return StampAt(std::time(nullptr), false); }
+
+ReportStamp StampAt(std::time_t when, bool universal) {
+    std::tm at{};
+    if (universal) gmtime_r(&when, &at);
+    else localtime_r(&when, &at);
     char date[32], time[16];
-    std::snprintf(date, sizeof date, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
-    std::snprintf(time, sizeof time, "%02d:%02d", local.tm_hour, local.tm_min);
+    std::snprintf(date, sizeof date, "%02d-%02d-%04d", at.tm_mon + 1, at.tm_mday, at.tm_year + 1900);
+    std::snprintf(time, sizeof time, "%02d:%02d", at.tm_hour, at.tm_min);
     return {date, time};
 }
 

@@ -87,6 +87,8 @@ void BuildEditMenu(MainMenus& m, QMenuBar* bar) {
     m.selectAll = Item(m.edit, "mnuSelectAll", "&Select all text", QKeySequence("Ctrl+A"));
     Separator(m.edit, "mnustreepje1");
     m.find = Item(m.edit, "MenuVind", "&Find...", QKeySequence("Ctrl+F"), Start::Enabled, 9);
+    Item(m.edit, "mnuFindNext", "Find &next", QKeySequence(Qt::Key_F3));
+    Item(m.edit, "mnuFindPrevious", "Find pre&vious", QKeySequence(Qt::SHIFT | Qt::Key_F3));
 }
 
 void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {

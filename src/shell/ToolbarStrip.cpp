@@ -1,5 +1,6 @@
 #include "shell/ToolbarStrip.h"
 
+#include "shell/ListNarrowing.h"
 #include "shell/PlaceArithmetic.h"
 #include "shell/ShellResources.h"
 
@@ -62,6 +63,7 @@ QComboBox* List(QWidget* parent, const char* name, int left) {
     list->setObjectName(name);
     const QRect place = TwipsRect(left, 30, 2535, 0);
     list->setGeometry(place.x(), place.y(), place.width(), list->sizeHint().height());
+    new ListNarrowing(*list);
     return list;
 }
 

@@ -27,11 +27,11 @@ TEST(CommandFailures, EveryCommandNamesAnUnreadableSourceAndExitsOne) {
                                        std::string("listing --layout "), std::string("report counsel --layout ")}) {
         const Outcome failed = RunCli(folder, command + broken);
         EXPECT_EQ(failed.exitCode, 1) << command;
-        EXPECT_EQ(failed.err, root + "Bad.bas: Error reading file\n") << command;
+        EXPECT_EQ(failed.err, "quillbox-cli: " + root + "Bad.bas: Error reading file\n") << command;
         EXPECT_FALSE(failed.out.empty()) << command;  // the output is still written
         const Outcome incomplete = RunCli(folder, command + missing);
         EXPECT_EQ(incomplete.exitCode, 0) << command;
-        EXPECT_EQ(incomplete.err, root + "Gone.bas: File not found\n") << command;
+        EXPECT_EQ(incomplete.err, "quillbox-cli: " + root + "Gone.bas: File not found\n") << command;
     }
 }
 
@@ -56,7 +56,7 @@ TEST(CommandFailures, ABlankPathOrAFolderIsNoProject) {
     for (const std::string& command : {std::string("stats "), std::string("dump "), std::string("listing --layout ")}) {
         const Outcome run = RunCli(folder, command + Quoted(at));
         EXPECT_EQ(run.exitCode, 1) << command;
-        EXPECT_EQ(run.err, at + " is a folder, not a project or source file: it is not opened\n") << command;
+        EXPECT_EQ(run.err, "quillbox-cli: " + at + " is a folder, not a project or source file: it is not opened\n") << command;
     }
 }
 
@@ -76,7 +76,7 @@ TEST(CommandFailures, SelectedFilesMatchAsTheProjectWindowShowsThemAndAnUnmatche
     }
     const Outcome unmatched = layout("Inventory.bas,Nowhere.bas,Controls\\StockGauge.ctl");
     EXPECT_EQ(unmatched.exitCode, 1);
-    EXPECT_EQ(unmatched.err, "--selected-only: Nowhere.bas is not a file of the project window\n");
+    EXPECT_EQ(unmatched.err, "quillbox-cli: --selected-only: Nowhere.bas is not a file of the project window\n");
     EXPECT_EQ(unmatched.out, exact.out);
 }
 

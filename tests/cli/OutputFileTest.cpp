@@ -40,7 +40,7 @@ TEST(OutputFile, OnlyARegularFileOrANewNameIsWrittenAndALinkIsWrittenThrough) {
         for (const std::string& refused : {std::string("/dev/null"), (folder.path() / "dangling").string()}) {
             const Outcome run = RunCli(folder, command + Quoted(refused));
             EXPECT_EQ(run.exitCode, 1) << command;
-            EXPECT_EQ(run.err, refused + " could not be written: not a regular file\n") << command;
+            EXPECT_EQ(run.err, "quillbox-cli: " + refused + " could not be written: not a regular file\n") << command;
         }
         EXPECT_TRUE(fs::is_character_file("/dev/null"));
         EXPECT_FALSE(fs::exists(folder.path() / "elsewhere"));
@@ -70,7 +70,7 @@ TEST(OutputFile, AFullDiskFailsTheCommandAndKeepsTheOldFile) {
         const Outcome run =
             RunShell(folder, "trap '' XFSZ; ulimit -f 1; " + std::string(QUILLBOX_CLI) + " " + command + Quoted(old));
         EXPECT_EQ(run.exitCode, 1) << command;
-        EXPECT_EQ(run.err, old + " could not be written: File too large\n") << command;
+        EXPECT_EQ(run.err, "quillbox-cli: " + old + " could not be written: File too large\n") << command;
         EXPECT_EQ(ReadFileBytes(old), "the old output") << command;
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 4) << command;  // and stdout, stderr
     }
@@ -90,7 +90,7 @@ TEST(OutputFile, AFileTheUserMayNotWriteIsRefused) {
     for (const std::string& command : WritingCommands()) {
         const Outcome run = RunShell(folder, prefix + QUILLBOX_CLI + " " + command + Quoted(locked));
         EXPECT_EQ(run.exitCode, 1) << command;
-        EXPECT_EQ(run.err, locked + " could not be written: Permission denied\n") << command;
+        EXPECT_EQ(run.err, "quillbox-cli: " + locked + " could not be written: Permission denied\n") << command;
         EXPECT_EQ(ReadFileBytes(locked), "locked");
     }
 }
@@ -110,7 +110,7 @@ TEST(OutputFile, AnOutputThatNamesAnInputIsRefused) {
         for (const fs::path& input : {project, module}) {
             const Outcome run = RunCli(folder, command + Quoted(input));
             EXPECT_EQ(run.exitCode, 1) << command;
-            EXPECT_EQ(run.err, input.string() + " could not be written: it is one of the command's inputs\n")
+            EXPECT_EQ(run.err, "quillbox-cli: " + input.string() + " could not be written: it is one of the command's inputs\n")
                 << command;
         }
         EXPECT_EQ(ReadFileBytes(module), moduleBytes);
@@ -120,7 +120,7 @@ TEST(OutputFile, AnOutputThatNamesAnInputIsRefused) {
     const std::string frxBytes = ReadFileBytes(frx);
     const Outcome extracted = RunCli(folder, "frx extract " + Quoted(frx) + " 1 -o " + Quoted(frx));
     EXPECT_EQ(extracted.exitCode, 1);
-    EXPECT_EQ(extracted.err, frx.string() + " could not be written: it is one of the command's inputs\n");
+    EXPECT_EQ(extracted.err, "quillbox-cli: " + frx.string() + " could not be written: it is one of the command's inputs\n");
     EXPECT_EQ(ReadFileBytes(frx), frxBytes);
 }
 

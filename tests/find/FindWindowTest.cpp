@@ -6,6 +6,7 @@
 #include "shell/SourceWindows.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTextBlock>
 #include <QTest>
 
 namespace quillbox::testing {
@@ -157,6 +160,48 @@ TEST_F(Find, BothWindowsFloatAboveTheMainWindowAndAChildWithoutTextIsIgnored) {
     window->mdiArea().setActiveSubWindow(noText);
     action("MenuVind")->trigger();
     EXPECT_EQ(findWindow(), nullptr);
+}
+
+TEST_F(Find, F3AndShiftF3RepeatTheLastSearchInTheActiveWindowFromTheCursor) {
+    auto* procedures = find<QComboBox>("Combo1");
+    const int shared = procedures->findText("Shared");
+    procedures->setCurrentIndex(shared);
+    emit procedures->activated(shared);
+    QPlainTextEdit& pane = window->sourceWindows().active()->text();
+    ASSERT_TRUE(pane.toPlainText().startsWith("Sub Shared()"));
+    search("foo ", false);
+    pressCancel();
+    QAction* next = action("mnuFindNext");
+    QAction* previous = action("mnuFindPrevious");
+    EXPECT_EQ(next->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(previous->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    const auto selection = [&] {
+        const QTextCursor cursor = pane.textCursor();
+        return std::pair(pane.document()->findBlock(cursor.selectionStart()).blockNumber(), cursor.selectedText());
+    };
+    const auto note = [&] { return window->statusBar()->currentMessage(); };
+
+    next->trigger();
+    EXPECT_EQ(selection(), std::pair(1, QString("foo")));
+    next->trigger();
+    EXPECT_EQ(selection(), std::pair(2, QString("Foo")));
+    EXPECT_EQ(note(), "");
+    next->trigger();
+    EXPECT_EQ(selection(), std::pair(1, QString("foo")));
+    EXPECT_EQ(note(), "Search went on from the start");
+    previous->trigger();
+    EXPECT_EQ(selection(), std::pair(2, QString("Foo")));
+    EXPECT_EQ(note(), "Search went on from the end");
+
+    search("Foo", true);
+    pressCancel();
+    next->trigger();
+    EXPECT_EQ(selection(), std::pair(2, QString("Foo")));
+    search("nowhere", false);
+    pressCancel();
+    next->trigger();
+    EXPECT_EQ(selection(), std::pair(2, QString("Foo")));
+    EXPECT_EQ(note(), "\"nowhere\" not found");
 }
 
 }  // namespace

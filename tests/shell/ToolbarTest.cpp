@@ -8,7 +8,9 @@
 #include "shell/SourceWindows.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -166,6 +168,36 @@ TEST_F(Toolbar, TheRightMouseButtonInATextPaneShowsTheTextMenu) {
     action("mnuTextCut")->trigger();
     EXPECT_EQ(clipboard.text(), "cut");
     EXPECT_EQ(activeText(), " me");
+}
+
+TEST_F(Toolbar, TypingInAnOpenListNarrowsItToTheNamesThatHoldTheText) {
+    start();
+    openThroughDialog(folder.write("N.bas", "Sub LoadStock()\r\nEnd Sub\r\nSub SaveStock()\r\nEnd Sub\r\n"
+                                            "Sub Unload()\r\nEnd Sub\r\n"));
+    auto* procedures = find<QComboBox>("Combo1");
+    const QStringList all = items("Combo1");
+    ASSERT_TRUE(all.contains("LoadStock") && all.contains("SaveStock") && all.contains("Unload"));
+    procedures->showPopup();
+    auto* view = qobject_cast<QListView*>(procedures->view());
+    const auto shown = [&] {
+        QStringList names;
+        for (int row = 0; row < procedures->count(); ++row)
+            if (!view->isRowHidden(row)) names << procedures->itemText(row);
+        return names;
+    };
+    QTest::keyClicks(view, "LOAD");
+    EXPECT_EQ(shown(), (QStringList{"LoadStock", "Unload"}));
+    EXPECT_EQ(view->currentIndex().row(), all.indexOf("LoadStock"));
+    QTest::keyClicks(view, "s");
+    EXPECT_EQ(shown(), (QStringList{"LoadStock"}));
+    QTest::keyClick(view, Qt::Key_Backspace);
+    QTest::keyClick(view, Qt::Key_Backspace);
+    QTest::keyClick(view, Qt::Key_Backspace);
+    EXPECT_EQ(shown(), (QStringList{"LoadStock", "Unload"}));  // "LO"
+    procedures->hidePopup();
+    procedures->showPopup();
+    EXPECT_EQ(shown(), all);  // it opens whole again
+    procedures->hidePopup();
 }
 
 }  // namespace

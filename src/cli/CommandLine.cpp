@@ -1,0 +1,54 @@
+#include "cli/CommandLine.h"
+
+#include "base/Text.h"
+
+#include <algorithm>
+
+namespace quillbox::cli {
+
+namespace {
+
+bool IsOption(const std::string& word) { return word.size() > 1 && word.front() == '-'; }
+
+}  // namespace
+
+std::variant<ScannedArguments, std::string> ScanArguments(const std::vector<std::string>& words,
+                                                          std::span<const OptionSpec> specs) {
+    ScannedArguments scanned;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "--") {
+            scanned.operands.insert(scanned.operands.end(), words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end());
+            break;
+        }
+        if (!IsOption(word)) {
+            scanned.operands.push_back(word);
+            continue;
+        }
+        const std::size_t equals = word.rfind("--", 0) == 0 ? word.find('=') : std::string::npos;
+        const std::string name = word.substr(0, equals);
+        const auto spec = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return s.name == name; });
+        if (spec == specs.end()) return "unknown option '" + name + "'";
+        if (!spec->takesValue) {
+            if (equals != std::string::npos) return name + " takes no value";
+            scanned.options.emplace_back(name, "");
+        } else if (equals != std::string::npos) {
+            scanned.options.emplace_back(name, word.substr(equals + 1));
+        } else {
+            if (i + 1 == words.size()) return name + " needs a value";
+            scanned.options.emplace_back(name, words[++i]);
+        }
+    }
+    return scanned;
+}
+
+bool AnyBlank(const std::vector<std::string>& words) {
+    return std::any_of(words.begin(), words.end(), [](const std::string& word) { return text::TrimBlanks(word).empty(); });
+}
+
+bool AsksForHelp(const std::vector<std::string>& words) {
+    const auto end = std::find(words.begin(), words.end(), "--");
+    return std::find(words.begin(), end, "--help") != end;
+}
+
+}  // namespace quillbox::cli
