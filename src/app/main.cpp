@@ -1,4 +1,5 @@
 #include "app/BuildTools.h"
+#include "app/StartPaths.h"
 #include "host/qt/QtBrowser.h"
 #include "base/NameAndVersion.h"
 #include "host/local/LocalFileSystem.h"
@@ -27,18 +28,40 @@ bool Print(std::FILE* stream, const QString& text) {
            std::fflush(stream) == 0;
 }
 
-// Answers --help and --version before any window exists, so that they need no display:
-// the exit code when the program ends here. Qt's own options (-platform ...) and wrong
-// ones are left to the application's parse.
+// The options that every Qt GUI program takes, which QApplication reads itself.
+void AddQtOptions(QCommandLineParser& parser) {
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+                             "qwindowgeometry", "geometry", "qwindowicon", "icon", "qwindowtitle", "title", "session",
+                             "display", "name", "style", "stylesheet"}) {
+        QCommandLineOption option(name, "", "value");
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(name);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// Reads the options before any window exists, so that --help, --version and a wrong
+// option need no display: the exit code when the program ends here (2 for a wrong option).
 std::optional<int> ReadOptions(QCommandLineParser& parser, int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     parser.setApplicationDescription("Browse the code of Visual Basic projects.");
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);  // -platform, as Qt reads it
     const QCommandLineOption help({"h", "help"}, "Displays help on commandline options.");
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument("path", "A project (.MAK, .VBP), source or .FRX file to open at start.", "[path]");
-    if (!parser.parse(arguments) || (!parser.isSet(help) && !parser.isSet(version))) return std::nullopt;
+    AddQtOptions(parser);
+    parser.addPositionalArgument("path", "Projects (.MAK, .VBP), sources or .FRX files to open at start, in turn.",
+                                 "[path...]");
+    if (!parser.parse(arguments)) {
+        Print(stderr, "quillbox: " + parser.errorText() + "\nTry 'quillbox --help'.\n");
+        return 2;
+    }
+    if (!parser.isSet(help) && !parser.isSet(version)) return std::nullopt;
     QString usage = parser.helpText();
     usage.replace("<executable_name>", QFileInfo(arguments.constFirst()).fileName());
     const QString text = parser.isSet(help) ? usage : QString::fromStdString(NameAndVersion()) + "\n";
@@ -56,7 +79,6 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = ReadOptions(parser, argc, argv)) return *exitCode;
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName("org.quillbox.QuillBox");
-    parser.process(app);
 
     project::Project project;
     host::LocalFileSystem files;
@@ -73,7 +95,6 @@ int main(int argc, char** argv) {
     dialogs.setParentWindow(&window);
     help.setOwnerWindow(&window);
     window.show();
-    if (!parser.positionalArguments().isEmpty())
-        window.openChosenPath(QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath().toStdString());
+    app::OpenAtStart(window, parser.positionalArguments());
     return QApplication::exec();
 }

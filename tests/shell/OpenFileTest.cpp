@@ -1,5 +1,7 @@
 // Opening projects and files: windows, captions, lists, shown text and the questions.
 #include "shell/ShellFixture.h"
+
+#include "app/StartPaths.h"
 #include "shell/SourceBrowser.h"
 
 #include "shell/ProjectWindow.h"
@@ -109,6 +111,18 @@ TEST_F(OpenFile, ASecondOpenAsksToCloseTheCurrentFilesAndYesStartsAfresh) {
     EXPECT_EQ(window->windowTitle(), "QuillBox - B.bas");
     EXPECT_EQ(items("Combo1"), (QStringList{"(attributes)", "OnlyB"}));
     EXPECT_EQ(project.statistics.subs, 1);
+}
+
+// The paths the program starts with open in turn, the second as "&Open..." opens it.
+TEST_F(OpenFile, EveryStartPathOpensAfterTheOneBefore) {
+    start();
+    dialogs.answerNext(Answer::Yes);
+    const std::string b = writeModule("B.bas", "OnlyB");
+    app::OpenAtStart(*window, {QString::fromStdString(writeThreeFileProject()), QString::fromStdString(b)});
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "Close the current file(s)?");
+    EXPECT_EQ(window->windowTitle(), "QuillBox - B.bas");
+    EXPECT_EQ(items("Combo1"), (QStringList{"(attributes)", "OnlyB"}));
 }
 
 TEST_F(OpenFile, AnsweringNoKeepsTheWindowsAndWithTheKeepOptionTheRows) {

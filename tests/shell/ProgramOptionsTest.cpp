@@ -23,12 +23,28 @@ TEST(ProgramOptions, HelpAndVersionArePrintedWithoutADisplay) {
     for (const char* help : {"--help", "-h"}) {
         const Outcome run = RunWithoutDisplay(folder, help);
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_TRUE(run.out.starts_with("Usage: quillbox [options] [path]\n")) << run.out;
+        EXPECT_TRUE(run.out.starts_with("Usage: quillbox [options] [path...]\n")) << run.out;
         EXPECT_NE(run.out.find("--version"), std::string::npos);
     }
     const Outcome full = RunWithoutDisplay(folder, "--version > /dev/full");
     EXPECT_EQ(full.exitCode, 1);
     EXPECT_EQ(full.err, "quillbox: standard output could not be written\n");
+}
+
+// A wrong option is wrong usage, as for quillbox-cli, and needs no display to be told;
+// Qt's own options are no wrong ones.
+TEST(ProgramOptions, AWrongOptionGetsOneLineAndExitTwo) {
+    const TempFolder folder;
+    for (const char* wrong : {"--bogus", "-x"}) {
+        const Outcome run = RunWithoutDisplay(folder, wrong);
+        EXPECT_EQ(run.exitCode, 2) << wrong;
+        EXPECT_EQ(run.err, "quillbox: Unknown option '" + std::string(wrong).substr(std::string(wrong).find_first_not_of('-')) +
+                               "'.\nTry 'quillbox --help'.\n")
+            << wrong;
+        EXPECT_EQ(run.out, "") << wrong;
+    }
+    for (const char* qt : {"-platform offscreen --version", "--style=fusion -reverse --version", "A.vbp B.vbp -v"})
+        EXPECT_EQ(RunWithoutDisplay(folder, qt).exitCode, 0) << qt;
 }
 
 }  // namespace
