@@ -59,6 +59,9 @@ public:
     // variables are seen from that form only); 0 when none.
     project::RowNumber definitionOf(std::string_view name, std::size_t page) const;
 
+    // A procedure's name as code calls it: without "Sub ", "Property Get " and the like,
+    // and without the blank the oldest files write before "(".
+    static std::string_view CalledName(const project::ProcedureRow& row);
     // A procedure's name as references show it: without "Sub " or "Function ", with
     // "Property Get " and the like, which tell a property's procedures apart.
     static std::string_view ShownName(const project::ProcedureRow& row);
