@@ -2,6 +2,7 @@
 
 #include "analysis/CounselCommand.h"
 #include "analysis/CounselTexts.h"
+#include "check/CheckProjectCommand.h"
 #include "frx/FrxCommand.h"
 #include "library/LibraryCommands.h"
 #include "printing/ListingCommand.h"
@@ -24,6 +25,7 @@ void BuildTools(shell::ToolHost& host, project::Project& project, const shell::S
     new analysis::CounselCommand(host, project, services);
     new xref::CrossReferenceCommand(host, project, services);
     new frx::FrxCommand(host, services);
+    new check::CheckProjectCommand(host, project, services);
     new library::LibraryCommands(host, project, services);
     new reports::ReportPrintCommand(host, project, services.dialogs, printing.destination, printing.state,
                                     analysis::counsel::kPrintKind, analysis::counsel::kPrintMenu);

@@ -146,7 +146,8 @@ int RunFrx(const FrxRequest& request, std::ostream& out, std::ostream& err) {
     if (!item) return Fail(err, "No picture is listed at position " + std::to_string(request.position) + ".");
     if (request.action == FrxRequest::Action::Extract) return Extract(request, *file, *item, out, err);
     if (item->list != frx::FrxList::Icons) return Fail(err, "No icon selected");
-    const frx::ReplacementResult result = frx::ReplaceIcon(files, request.path, *item, request.iconPath);
+    const frx::ReplacementResult result =
+        frx::ReplaceIcon(files, request.path, frx::ListedIconOf(file->bytes, *item), request.iconPath);
     if (result.outcome != frx::ReplacementOutcome::Replaced)
         return Fail(err, frx::ReplacementMessage(result, request.path, request.iconPath));
     return 0;

@@ -80,7 +80,7 @@ void FrxCommand::openFrxFile(const std::string& path) {
     host_.setOpenDialog(kFrxOpenDialog);
     host_.claimLists(*this);
     for (const char* item : {"MenuSluitMDI", "MenuProjectInfo", "MenuToonMak"}) host_.action(item).setEnabled(true);
-    host_.action("MenuTrap").trigger();
+    host_.arrangeChildWindows();
     child_->resize(child_->size().expandedTo(kStartSize));
 }
 
@@ -210,7 +210,8 @@ void FrxCommand::replaceIcon() {
 }
 
 bool FrxCommand::replaceWith(const FrxItem& target, const std::string& iconPath) {
-    const ReplacementResult result = ReplaceIcon(services_.files, file_->path, target, iconPath);
+    const ReplacementResult result =
+        ReplaceIcon(services_.files, file_->path, ListedIconOf(file_->bytes, target), iconPath);
     if (result.outcome != ReplacementOutcome::Replaced) {
         message(ReplacementMessage(result, file_->path, iconPath), MessageIcon::Information, kToolTitle);
         return false;

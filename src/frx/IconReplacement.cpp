@@ -1,6 +1,8 @@
 #include "frx/IconReplacement.h"
 
+#include "frx/FrxFile.h"
 #include "frx/PictureKind.h"
+#include "frx/Sha1.h"
 
 namespace quillbox::frx {
 
@@ -18,19 +20,45 @@ ReplacementOutcome CheckReplacementIcon(std::string_view iconBytes) {
 
 std::string BackupPathOf(std::string_view frxPath) { return std::string(frxPath) + ".bak"; }
 
-ReplacementResult ReplaceIcon(host::FileSystem& files, std::string_view frxPath, const FrxItem& target,
+ListedIcon ListedIconOf(std::string_view frxBytes, const FrxItem& item) {
+    const std::optional<std::string_view> bytes = PictureBytes(frxBytes, item);
+    return {item, bytes ? Sha1Hex(*bytes) : std::string()};
+}
+
+namespace {
+
+// True when the file, listed as it is now, still holds the listed icon at the listed place.
+bool StillListed(const FrxFile& now, const ListedIcon& listed) {
+    const std::optional<FrxItem> item = now.itemAt(listed.item.position);
+    if (!item || item->dataOffset != listed.item.dataOffset || item->declaredSize != kReplaceableIconSize) return false;
+    const std::optional<std::string_view> bytes = PictureBytes(now.bytes, *item);
+    return bytes && KindOfPicture(*bytes) == PictureKind::Ico && Sha1Hex(*bytes) == listed.sha1;
+}
+
+// A backup left by an earlier run counts only when it is whole: a failed run may have left a
+// shorter one, and a folder, a link or a name in another letter case is none.
+bool HasCompleteBackup(const host::FileSystem& files, std::string_view frxPath, std::size_t frxSize) {
+    return files.exactRegularFileSize(BackupPathOf(frxPath)) == frxSize;
+}
+
+}  // namespace
+
+ReplacementResult ReplaceIcon(host::FileSystem& files, std::string_view frxPath, const ListedIcon& target,
                               std::string_view iconPath) {
-    const std::optional<std::string> frx = files.readFile(frxPath);
+    const std::optional<FrxFile> frx = OpenFrxFile(files, frxPath);
     if (!frx) return {ReplacementOutcome::FrxUnreadable, {}};
-    if (auto refusal = CheckReplacementTarget(*frx, target); refusal != ReplacementOutcome::Replaced) return {refusal, {}};
+    if (auto refusal = CheckReplacementTarget(frx->bytes, target.item); refusal != ReplacementOutcome::Replaced)
+        return {refusal, {}};
     const std::optional<std::string> icon = files.readFile(iconPath);
     if (!icon) return {ReplacementOutcome::IconUnreadable, {}};
     if (auto refusal = CheckReplacementIcon(*icon); refusal != ReplacementOutcome::Replaced) return {refusal, {}};
-    const std::string backup = BackupPathOf(frxPath);
-    if (!files.exists(backup))
-        if (std::optional<Failure> failure = files.writeFile(backup, *frx))
+    if (!StillListed(*frx, target)) return {ReplacementOutcome::FileChanged, {}};
+    if (!HasCompleteBackup(files, frxPath, frx->bytes.size()))
+        if (std::optional<Failure> failure = files.writeFile(BackupPathOf(frxPath), frx->bytes))
             return {ReplacementOutcome::BackupFailed, failure->message};
-    if (std::optional<Failure> failure = files.writeAt(frxPath, target.dataOffset, *icon))
+    const std::optional<FrxFile> now = OpenFrxFile(files, frxPath);
+    if (!now || !StillListed(*now, target)) return {ReplacementOutcome::FileChanged, {}};
+    if (std::optional<Failure> failure = files.writeAt(frxPath, target.item.dataOffset, *icon))
         return {ReplacementOutcome::WriteFailed, failure->message};
     return {};
 }
@@ -48,6 +76,7 @@ std::string ReplacementMessage(const ReplacementResult& result, std::string_view
     case ReplacementOutcome::IconNotIconSize:
         return icon + " is not 766 bytes long; only a 32 x 32 pixel, 16-colour icon fits.";
     case ReplacementOutcome::NotAnIcon: return icon + " is not an icon file.";
+    case ReplacementOutcome::FileChanged: return "The file changed since it was listed; open it again";
     case ReplacementOutcome::BackupFailed:
         return result.reason + "; nothing was replaced.";
     case ReplacementOutcome::WriteFailed: return result.reason;

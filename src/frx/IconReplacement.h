@@ -20,9 +20,17 @@ enum class ReplacementOutcome {
     IconUnreadable,
     IconNotIconSize,     // the chosen icon file is not 766 bytes
     NotAnIcon,           // the chosen file is not an icon file
+    FileChanged,         // the entry no longer holds the icon that was listed
     BackupFailed,
     WriteFailed,
 };
+
+// An icon as the listing showed it: where it is, and the SHA-1 of its bytes then.
+struct ListedIcon {
+    FrxItem item;
+    std::string sha1;  // empty when its bytes ran past the end of the file
+};
+ListedIcon ListedIconOf(std::string_view frxBytes, const FrxItem& item);
 
 struct ReplacementResult {
     ReplacementOutcome outcome = ReplacementOutcome::Replaced;
@@ -39,9 +47,12 @@ ReplacementOutcome CheckReplacementIcon(std::string_view iconBytes);
 std::string BackupPathOf(std::string_view frxPath);
 
 // Writes the icon file's 766 bytes over the entry's picture in one write. The FRX file
-// is read again and both checks run first; a refusal or a failure leaves it unchanged.
-// Unless a backup exists already, the file's bytes are copied to BackupPathOf first.
-ReplacementResult ReplaceIcon(host::FileSystem& files, std::string_view frxPath, const FrxItem& target,
+// is read and listed again and both checks run first; a refusal or a failure leaves it
+// unchanged. Unless a complete backup exists already (a regular file of exactly that
+// name, as long as the FRX file), the file's bytes are copied to BackupPathOf first.
+// Just before the write the file is listed once more: the entry must still be a 766-byte
+// icon with the listed bytes, or nothing is written.
+ReplacementResult ReplaceIcon(host::FileSystem& files, std::string_view frxPath, const ListedIcon& target,
                               std::string_view iconPath);
 
 // The message that tells the user why nothing was replaced; empty for Replaced.

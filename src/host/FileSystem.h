@@ -32,6 +32,10 @@ public:
 
     virtual bool exists(std::string_view path) const = 0;
 
+    // The size of the regular file named exactly path (no other letter case, no symbolic
+    // link), or nothing when there is no such file.
+    virtual std::optional<std::uint64_t> exactRegularFileSize(std::string_view path) const = 0;
+
     // The path of an existing file as it is named on disk ("/" separating components):
     // it differs from path in letter case where a component was found ignoring case.
     virtual std::optional<std::string> nameOnDisk(std::string_view path) const {

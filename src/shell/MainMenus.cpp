@@ -106,6 +106,11 @@ void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {
     m.saveScreenPosition = Item(m.preferences, "mnuSetScreen", "Save &screen position", {}, Start::Enabled, 20);
 }
 
+void BuildProjectMenu(MainMenus& m, QMenuBar* bar) {
+    m.projectMenu = TopMenu(bar, "mnuProjectMenu", "&Project");
+    m.checkProject = Item(m.projectMenu, "mnuCheckProject", "Check project", {}, Start::Disabled);
+}
+
 void BuildWindowAndHelpMenus(MainMenus& m, QMenuBar* bar) {
     m.window = TopMenu(bar, "MenuVenster", "&Window");
     m.window->setEnabled(false);
@@ -150,6 +155,7 @@ MainMenus BuildMainMenus(QMainWindow& window) {
     BuildFileMenu(menus, bar);
     BuildEditMenu(menus, bar);
     BuildOptionsMenu(menus, bar);
+    BuildProjectMenu(menus, bar);
     BuildWindowAndHelpMenus(menus, bar);
     BuildPopupMenus(menus, window);
     return menus;

@@ -49,6 +49,9 @@ struct MainMenus {
     QAction* changePrintOptions;
     QAction* saveScreenPosition;
 
+    QMenu* projectMenu;
+    QAction* checkProject;
+
     QMenu* window;
     QAction* cascade;
     QAction* tile;

@@ -8,6 +8,7 @@
 #include "project/LoadTexts.h"
 #include "project/PathKind.h"
 #include "project/Project.h"
+#include "project/ProjectFileReader.h"
 #include "project/ProjectFileText.h"
 #include "project/Statistics.h"
 #include "shell/AboutBox.h"
@@ -18,6 +19,7 @@
 #include "shell/ProjectWindow.h"
 #include "shell/CodeViewMenu.h"
 #include "shell/RecentFilesMenu.h"
+#include "shell/ShellKeys.h"
 #include "shell/ShellResources.h"
 #include "shell/SourceBrowser.h"
 #include "shell/SourceWindow.h"
@@ -159,7 +161,7 @@ void MainWindow::connectToolbar() {
     });
     connect(projectWindow_, &ProjectWindow::printCodeRequested, events_, &ToolEvents::printCodeRequested);
     connect(sourceWindows_, &SourceWindows::lastCountedWindowClosed, this, &MainWindow::resetMainWindow);
-    connect(sourceWindows_, &SourceWindows::pendingWindowsMade, this, &MainWindow::arrangeLoadedWindows);
+    connect(sourceWindows_, &SourceWindows::pendingWindowsMade, this, &MainWindow::arrangeChildWindows);
 }
 
 void MainWindow::setButtonGroup(ButtonGroup group, bool enabled) {
@@ -221,7 +223,7 @@ std::vector<ToolHost::ProjectWindowItem> MainWindow::projectWindowItems() const 
 
 std::string MainWindow::projectCaption() const { return windowTitle().toStdString(); }
 
-QMdiSubWindow& MainWindow::addChildWindow(QWidget& window) { return *mdiArea_->addSubWindow(&window); }
+QMdiSubWindow& MainWindow::addChildWindow(QWidget& window) { return AddChildWindow(*mdiArea_, window); }
 
 void MainWindow::toolbarButtonPressed(ToolbarStrip::Button button) {
     SourceWindow* active = sourceWindows_->active();
@@ -299,7 +301,7 @@ void MainWindow::prepareToArrange() {
     chooseTabbedWindows(false);
 }
 
-void MainWindow::arrangeLoadedWindows() {
+void MainWindow::arrangeChildWindows() {
     if (!menus_.tabbedWindows->isChecked()) mdiArea_->cascadeSubWindows();
 }
 
@@ -474,12 +476,13 @@ void MainWindow::enableAfterOpen() {
         action->setEnabled(true);
     menus_.window->setEnabled(true);
     menus_.project->setVisible(true);
+    menus_.checkProject->setEnabled(project::KindOfProjectFile(project_.openedPath) != project::ProjectKind::None);
     if (!project_.sourceEntries.empty()) {
         setButtonGroup(ButtonGroup::CrossReference, true);
         setButtonGroup(ButtonGroup::Edit, true);
         menus_.codeSheet->setEnabled(true);
         menus_.exportHtml->setEnabled(true);
-        arrangeLoadedWindows();
+        arrangeChildWindows();
         projectWindow_->selectFirstItem();
         browser_->clear();
         if (const std::optional<std::string> first = projectWindow_->firstFileName()) browser_->showFile(*first);
@@ -525,7 +528,7 @@ void MainWindow::resetMainWindow() {
     projectWindow_->hide();
     for (QAction* action : {menus_.closeWindows, menus_.codeSheet, menus_.printCodeLinker, menus_.printCodeCounsel,
                             menus_.codeCounsel, menus_.codeLinker, menus_.projectInformation, menus_.showProjectFile,
-                            menus_.exportHtml})
+                            menus_.exportHtml, menus_.checkProject})
         action->setEnabled(false);
     menus_.window->setEnabled(false);
     setButtonGroup(ButtonGroup::Edit, false);

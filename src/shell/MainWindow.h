@@ -71,6 +71,7 @@ public:
     void setOpenDialog(const host::FileDialogRequest& request) override { openDialog_ = request; }
     void closeProject() override;
     QMdiSubWindow& addChildWindow(QWidget& window) override;
+    void arrangeChildWindows() override;
     void claimLists(ListsOwner& owner) override;
     bool ownsLists(const ListsOwner& owner) const override { return listsOwner_ == &owner; }
     SourceBrowser& sourceBrowser() override { return *browser_; }
@@ -126,8 +127,6 @@ private:
     void showTabbed(bool tabbed);
     void chooseTabbedWindows(bool tabbed);
     void prepareToArrange();
-    // Cascades the windows after a load, unless they are shown as tabs.
-    void arrangeLoadedWindows();
     void cascade();
     void tile(Tiling tiling);
     void exitProgram();

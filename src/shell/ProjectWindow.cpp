@@ -4,10 +4,13 @@
 #include "host/qtkit/ShownText.h"
 #include "host/qtkit/WindowOwner.h"
 #include "shell/PlaceArithmetic.h"
+#include "shell/ShellKeys.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -97,8 +100,11 @@ void ProjectWindow::itemSelected(int row) {
 }
 
 bool ProjectWindow::event(QEvent* event) {
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
         host::SetOwner(*this, &mainWindow_);
+        // A window without parent: the main window's keys reach it only as its own.
+        if (auto* main = qobject_cast<QMainWindow*>(&mainWindow_)) ShareMenuKeys(*main->menuBar(), *this);
+    }
     return QWidget::event(event);
 }
 

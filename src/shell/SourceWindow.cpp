@@ -6,9 +6,7 @@
 #include "shell/ShellResources.h"
 #include "shell/SyntaxHighlighter.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QMenu>
 #include <QPlainTextEdit>
 
 #include <algorithm>
@@ -28,16 +26,6 @@ SourceWindow::SourceWindow(CloseRule closeRule, QWidget* parent)
     connect(text_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { emit textMenuRequested(text_->mapToGlobal(at)); });
     setWidget(text_);
-    keepCtrlWForTheMenu();
-}
-
-// The system menu's Close takes Ctrl+F4 and Ctrl+W here; Ctrl+W is "&Close windows".
-void SourceWindow::keepCtrlWForTheMenu() {
-    const QKeySequence ctrlW(Qt::CTRL | Qt::Key_W);
-    for (QAction* action : systemMenu()->actions()) {
-        QList<QKeySequence> keys = action->shortcuts();
-        if (keys.removeAll(ctrlW) > 0) action->setShortcuts(keys);
-    }
 }
 
 void SourceWindow::setCaption(const std::string& caption) {

@@ -54,8 +54,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void keepCtrlWForTheMenu();
-
     CloseRule closeRule_;
     CodePane* text_;
     std::string caption_;

@@ -1,6 +1,7 @@
 #include "shell/SourceWindows.h"
 
 #include "shell/FileDrops.h"
+#include "shell/ShellKeys.h"
 #include "shell/SourceWindow.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ SourceWindow& SourceWindows::create(const std::string& caption) {
     window->setFontSettings(font_);
     drops_.watch(*window->text().viewport());
     connect(window, &SourceWindow::textMenuRequested, this, &SourceWindows::textMenuRequested);
-    area_.addSubWindow(window);
+    AddChildWindow(area_, *window);
     window->show();
     return *window;
 }

@@ -79,6 +79,9 @@ public:
     virtual void closeProject() = 0;
     // A window of the tool's own among the source windows of the client area.
     virtual QMdiSubWindow& addChildWindow(QWidget& window) = 0;
+    // Arranges the child windows as an open does: cascaded, unless they show as tabs.
+    // The user's choice of tabs stays as it is.
+    virtual void arrangeChildWindows() = 0;
 
     // The toolbar's lists: owner labels and fills them and handles choices and Copy,
     // until the project is closed or source code is opened.

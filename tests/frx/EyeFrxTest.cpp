@@ -191,6 +191,29 @@ TEST_F(EyeFrx, TheWindowsShortcutsWorkBesideTheMainWindowsOwn) {
     EXPECT_EQ(help.shown, std::vector<int>{0});
 }
 
+TEST_F(EyeFrx, CtrlWClosesTheWindowsAndCtrlF4TheToolsWindow) {
+    for (const Qt::Key key : {Qt::Key_W, Qt::Key_F4}) {
+        openFrx();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        eye()->setFocus();
+        QTest::keyClick(eye(), key, Qt::ControlModifier);
+        EXPECT_EQ(eye(), nullptr) << QKeySequence(key | Qt::ControlModifier).toString().toStdString();
+        EXPECT_EQ(label("Label1"), "Proc:");
+    }
+}
+
+TEST_F(EyeFrx, OpeningAFileKeepsTheTabbedWindowsChoice) {
+    start();
+    action("mnuTabbedWindows")->trigger();
+    frxPath = writeFrx();
+    openThroughDialog(frxPath);
+    ASSERT_NE(eye(), nullptr);
+    EXPECT_TRUE(action("mnuTabbedWindows")->isChecked());
+    EXPECT_EQ(window->mdiArea().viewMode(), QMdiArea::TabbedView);
+    EXPECT_EQ(settings.read("Main screen", "Tabbed windows", ""), "1");
+}
+
 TEST_F(EyeFrx, ReplacingAnIconWritesItAndShowsIt) {
     openFrx();
     eyeAction("mnuReplaceIcon")->trigger();

@@ -20,6 +20,7 @@ public:
         return std::string(path == projectPath_ ? project_ : source_);
     }
     bool exists(std::string_view) const override { return true; }
+    std::optional<std::uint64_t> exactRegularFileSize(std::string_view) const override { return std::nullopt; }
     std::optional<Failure> writeFileFrom(std::string_view, const std::function<void(ByteSink&)>&) override {
         return std::nullopt;
     }

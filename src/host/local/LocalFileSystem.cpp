@@ -170,6 +170,12 @@ bool LocalFileSystem::exists(std::string_view path) const {
     return resolve(path).has_value();
 }
 
+std::optional<std::uint64_t> LocalFileSystem::exactRegularFileSize(std::string_view path) const {
+    struct stat status {};
+    if (::lstat(std::string(path).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
 std::optional<std::string> LocalFileSystem::nameOnDisk(std::string_view path) const {
     std::optional<fs::path> resolved = resolve(path);
     if (!resolved) return std::nullopt;

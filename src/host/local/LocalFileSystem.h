@@ -20,6 +20,7 @@ public:
     std::optional<std::string> readFile(std::string_view path) const override;
     std::optional<std::string> readStart(std::string_view path, std::size_t maxBytes) const override;
     bool exists(std::string_view path) const override;
+    std::optional<std::uint64_t> exactRegularFileSize(std::string_view path) const override;
     std::optional<std::string> nameOnDisk(std::string_view path) const override;
     std::optional<Failure> writeFileFrom(std::string_view path, const std::function<void(ByteSink&)>& produce) override;
     std::optional<Failure> writeAt(std::string_view path, std::uint64_t offset, std::string_view bytes) override;
