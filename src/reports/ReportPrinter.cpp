@@ -3,6 +3,7 @@
 #include "base/Text.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace quillbox::reports {
 
@@ -20,8 +21,10 @@ constexpr double kEdgeTolerance = 1e-9;
 // The bytes of the text's longest start, cut after a whole character, that is at most `room`
 // wide; at least one character, so that a piece always goes.
 std::size_t FittingLength(const host::PrintSurface& surface, std::string_view text, double room) {
-    // The first length that does not fit, by halving (clang 14 has no ranges over iota).
-    std::size_t low = 1, high = text.size() + 1;
+    // The first length that does not fit, by bisection over 1 .. size (clang 14 cannot take
+    // an iota view to the ranges algorithms).
+    std::size_t low = 1;
+    std::size_t high = text.size() + 1;
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
         if (surface.textWidth(text.substr(0, middle)) <= room + kEdgeTolerance) low = middle + 1;

@@ -187,3 +187,19 @@ TEST(FrxTextconv, AChangedPictureOrTextChangesOnlyItsOwnLine) {
     EXPECT_NE(a[1], b[1]);
     EXPECT_EQ(a[2], b[2]);
 }
+
+// Every cut of a file of every kind, and an OLE header cut short: the records still run
+// from the first byte to the end, in order, and nothing reads past the bytes.
+TEST(FrxRecords, EveryCutOfAFileReadsAsRecordsInOrder) {
+    const std::string file = Joined(EveryKind()) + std::string("\x18\x00\x05\x00\x00\x00", 6);
+    for (std::size_t size = 0; size <= file.size(); ++size) {
+        const std::string_view cut(file.data(), size);
+        std::uint64_t end = 0;
+        for (const FrxRecord& record : ReadFrxRecords(cut, {}).records) {
+            ASSERT_EQ(record.offset, end) << size;
+            end = record.offset + record.size;
+        }
+        EXPECT_GE(end, size);
+        EXPECT_EQ(TextconvLines(cut).empty(), size == 0);
+    }
+}
