@@ -1,6 +1,7 @@
 #include "frx/FrxFixtures.h"
 #include "frx/FrxRecords.h"
 #include "frx/FrxTextconv.h"
+#include "frx/RecordShapes.h"
 #include "frx/Sha1.h"
 #include "support/ProjectFixture.h"
 
@@ -110,6 +111,15 @@ TEST(FrxRecords, ACutOffPictureEndsTheWalkAndBytesThatReadAsNothingBecomeOneReco
     EXPECT_EQ(skipped.records[0].kind, RecordKind::Other);
     EXPECT_EQ(skipped.records[0].size, 3u);
     EXPECT_EQ(skipped.records[1].texts, (std::vector<std::string>{"after"}));
+}
+
+// Found by the FRX fuzz target: an OLE header cut off by the end of the file read as an
+// object of any size, and the walk looked past the file.
+TEST(FrxRecords, AnOleHeaderCutOffByTheEndIsNoObject) {
+    const std::string file = ShortTextRecord("before") + OleRecord("data").substr(0, 12);
+    for (std::uint64_t at = 0; at < file.size(); ++at)
+        for (const FrxRecord& shape : RecordShapesAt(file, at))
+            EXPECT_TRUE(shape.runsPastEnd || shape.offset + shape.size <= file.size()) << "at " << at;
 }
 
 // Every record of the shared files, walked without their forms: the kinds their forms give.
