@@ -20,6 +20,7 @@ void SetAnalysisGroup(CommandStates& states, bool on) {
 
 CommandStates Reset(CommandStates states) {
     states.closeWindows = states.codeSheet = states.printCodeLinker = states.printCodeCounsel = false;
+    states.saveFindings = false;
     states.codeCounsel = states.codeLinker = states.projectInformation = states.showProjectFile = false;
     states.exportHtml = states.checkProject = false;
     states.windowMenu = false;
@@ -52,6 +53,11 @@ CommandStates FrxToolOpened(CommandStates states) {
 CommandStates ReportListed(CommandStates states, std::string_view printItem) {
     if (printItem == menu::kPrintCodeCounsel) states.printCodeCounsel = true;
     if (printItem == menu::kPrintCodeLinker) states.printCodeLinker = true;
+    return states;
+}
+
+CommandStates FindingsMade(CommandStates states) {
+    states.saveFindings = true;
     return states;
 }
 

@@ -16,6 +16,7 @@ struct CommandStates {
     bool codeSheet = false;
     bool printCodeCounsel = false;
     bool printCodeLinker = false;
+    bool saveFindings = false;  // Options > "Save findings as...", once CodeCounsel has findings
     bool saveLibraryShown = false;  // "Sav&e libraryfile", shown after the first add or open
     // Options and Project menus
     bool codeCounsel = false;
@@ -50,5 +51,7 @@ CommandStates AfterOpen(CommandStates states, const OpenedProject& opened);
 CommandStates FrxToolOpened(CommandStates states);
 // A report listed its screen: its Print item (by objectName) can print it.
 CommandStates ReportListed(CommandStates states, std::string_view printItem);
+// CodeCounsel made its findings: they can be saved.
+CommandStates FindingsMade(CommandStates states);
 
 }  // namespace quillbox::shell

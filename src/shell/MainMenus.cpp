@@ -96,6 +96,7 @@ void BuildEditMenu(MainMenus& m, QMenuBar* bar) {
 void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {
     m.options = TopMenu(bar, menu::kOptions, "&Options");
     m.codeCounsel = Item(m.options, menu::kCodeCounsel, "CodeC&ounsel", {}, Start::Disabled, 3);
+    m.saveFindings = Item(m.options, menu::kSaveFindings, "Save findings as...", {}, Start::Disabled);
     m.codeLinker = Item(m.options, menu::kCodeLinker, "CodeL&inker", {}, Start::Disabled);
     Separator(m.options, "streepje8");
     m.font = Item(m.options, menu::kFont, "&Font...", {}, Start::Enabled, 12);

@@ -30,8 +30,9 @@ TEST(CommandStates, AnOpenEnablesWhatTheProjectOffers) {
 TEST(CommandStates, ResetTurnsEverythingOffButTheLibrarysSaveAndTheProjectItem) {
     CommandStates all = ReportListed(ReportListed(Opened({true, true, true}), menu::kPrintCodeCounsel),
                                      menu::kPrintCodeLinker);
+    all = FindingsMade(all);
     all.saveLibraryShown = true;
-    EXPECT_TRUE(all.printCodeCounsel && all.printCodeLinker);
+    EXPECT_TRUE(all.printCodeCounsel && all.printCodeLinker && all.saveFindings);
     CommandStates expected;
     expected.saveLibraryShown = true;
     expected.projectItemShown = true;
