@@ -176,13 +176,13 @@ TEST_F(EyeFrx, CopyingPutsTheGraphicOnTheClipboard) {
     EXPECT_EQ(clipboard.picture().metafile, metafile);
 
     choose("Combo2", 0);
-    QTest::mouseClick(find<QLabel>("picButton_4"), Qt::LeftButton);  // the toolbar's Copy button
+    QTest::mouseClick(find<QWidget>("picButton_4"), Qt::LeftButton);  // the toolbar's Copy button
     EXPECT_EQ(dialogs.messages().size(), 2u);
     EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(clipboard.picture().image)).size(), QSize(20, 10));
     EXPECT_EQ(clipboard.picture().metafile, "");
 
     choose("Combo1", 0);
-    QTest::mouseClick(find<QLabel>("picButton_4"), Qt::LeftButton);  // an icon: the button does nothing
+    QTest::mouseClick(find<QWidget>("picButton_4"), Qt::LeftButton);  // an icon: the button does nothing
     EXPECT_EQ(dialogs.messages().size(), 2u);
 }
 
