@@ -1,13 +1,14 @@
 #pragma once
 
 #include "reports/ReportPrinter.h"
+#include "shell/MenuNames.h"
 
 #include <string_view>
 
 // What the CodeCounsel command and its window show, in one place.
 namespace quillbox::analysis::counsel {
 
-inline constexpr std::string_view kMenuItem = "MenuMinimaliseer";  // also the toolbar's button and menu
+inline constexpr std::string_view kMenuItem = shell::menu::kCodeCounsel;  // also the toolbar's button and menu
 inline constexpr std::string_view kQuestion = "Optimize source code?";  // Yes/No, question icon
 inline constexpr std::string_view kQuestionTitle = "CodeCounsel";
 
@@ -34,7 +35,7 @@ inline constexpr std::string_view kFinished = "100%";
 // After a run: the report window's caption is the report's full path.
 inline constexpr std::string_view kReportExtension = ".OPT";
 inline constexpr std::string_view kProjectWindowItem = "CodeCounsel screen";
-inline constexpr std::string_view kPrintMenu = "mnuPrintCodeCounsel";
+inline constexpr std::string_view kPrintMenu = shell::menu::kPrintCodeCounsel;
 // How "CodeCounsel file" prints the report screens.
 inline constexpr reports::ReportPrintKind kPrintKind{"CodeCounsel report project ", kReportExtension, true, true};
 

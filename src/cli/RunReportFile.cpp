@@ -31,10 +31,8 @@ private:
     std::ostream& out_;
 };
 
-// What a command writes: the report of the project, into the sink, as it is built.
-using ReportMaker = std::function<void(const project::Project&, const host::FileSystem&, ByteSink&)>;
+}  // namespace
 
-// Opens the path as dump does and sends the report's bytes to the output file or out.
 int WriteReportOf(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err,
                   const ReportMaker& makeReport) {
     session.open(options.path);
@@ -55,6 +53,8 @@ int WriteReportOf(BatchSession& session, const ReportOptions& options, std::ostr
     }
     return loaded;
 }
+
+namespace {
 
 // The words joined by "|".
 std::string OneOf(const std::vector<std::string>& words) {

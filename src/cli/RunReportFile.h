@@ -1,13 +1,20 @@
 #pragma once
 
+#include "base/ByteSink.h"
 #include "cli/CommandLine.h"
+#include "host/FileSystem.h"
 #include "reports/ReportStamp.h"
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+namespace quillbox::project {
+struct Project;
+}
 
 namespace quillbox::cli {
 
@@ -35,6 +42,14 @@ std::variant<ReportOptions, std::string> ReportOptionsOf(const ScannedArguments&
 // takes one of formats.
 std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<std::string>& operands, bool withTime,
                                                             const std::vector<std::string>& formats = {});
+
+// What a command writes: the report of the project, into the sink, as it is built.
+using ReportMaker = std::function<void(const project::Project&, const host::FileSystem&, ByteSink&)>;
+
+// Opens the path in session as dump does and sends the report's bytes to the output
+// file or out. The exit code as for counsel.
+int WriteReportOf(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err,
+                  const ReportMaker& makeReport);
 
 // counsel and linker open the path in session, a fresh one, and write exactly what the
 // ".OPT" / ".XRF" file would receive, or with a format the findings (json, csv, sarif) or

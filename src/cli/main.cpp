@@ -5,6 +5,7 @@
 #include "cli/RunCheck.h"
 #include "cli/RunDump.h"
 #include "cli/RunStats.h"
+#include "cli/RunMetrics.h"
 #include "cli/RunReportFile.h"
 #include "cli/RunReportPrint.h"
 #include "cli/PdfOutput.h"
@@ -51,6 +52,11 @@ constexpr CommandUsage kCommands[] = {
         "                 graph, to FILE or standard output\n"
         "                 (counsel, linker and report: date and time default to now, or\n"
         "                 to the moment SOURCE_DATE_EPOCH names, in UTC)\n"},
+    {"metrics",
+        "  metrics PATH [--format json|csv] [-o FILE]\n"
+        "                 open PATH and write one row per procedure (lines, code and\n"
+        "                 comment lines, decisions, complexity, nesting, fan-in and\n"
+        "                 fan-out) and the project's summary, JSON unless csv\n"},
     {"report",
         "  report counsel|linker PATH [--date MM-DD-YYYY] [--time HH:MM]\n"
         "         (-o FILE.pdf | --layout) [--paper a4|letter]\n"
@@ -166,6 +172,11 @@ int RunCommand(const std::string& command, const std::vector<std::string>& opera
         const auto& options = std::get<ReportOptions>(parsed);
         return counsel ? RunCounsel(Session(), options, std::cout, std::cerr)
                        : RunLinker(Session(), options, std::cout, std::cerr);
+    }
+    if (command == "metrics") {
+        auto parsed = ParseReportOptions(operands, /*withTime=*/false, {"json", "csv"});
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("metrics: " + *why);
+        return RunMetrics(Session(), std::get<ReportOptions>(parsed), std::cout, std::cerr);
     }
     if (command == "listing") {
         auto parsed = ParseListingOptions(operands);

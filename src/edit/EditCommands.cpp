@@ -1,5 +1,6 @@
 #include "edit/EditCommands.h"
 
+#include "shell/MenuNames.h"
 #include "shell/SourceWindow.h"
 #include "edit/TextPaneEdits.h"
 #include "shell/ToolEvents.h"
@@ -13,12 +14,12 @@ namespace quillbox::edit {
 EditCommands::EditCommands(shell::ToolHost& host, const shell::Services& services) : QObject(&host.parentWindow()), host_(host) {
     host::Clipboard& clipboard = services.clipboard;
     host::Dialogs& dialogs = services.dialogs;
-    onItems({"mnuEditUndo"}, [&dialogs](QPlainTextEdit& pane) { UndoLastEdit(pane, dialogs); });
-    onItems({"MenuKnip", "mnuTextCut"}, [&clipboard](QPlainTextEdit& pane) { CutToClipboard(pane, clipboard); });
-    onItems({"MenuKopie", "mnuTextCopy"}, [&clipboard](QPlainTextEdit& pane) { CopyToClipboard(pane, clipboard); });
-    onItems({"MenuPlak", "mnuTextPaste"},
+    onItems({shell::menu::kUndo}, [&dialogs](QPlainTextEdit& pane) { UndoLastEdit(pane, dialogs); });
+    onItems({shell::menu::kCut, shell::menu::kTextCut}, [&clipboard](QPlainTextEdit& pane) { CutToClipboard(pane, clipboard); });
+    onItems({shell::menu::kCopy, shell::menu::kTextCopy}, [&clipboard](QPlainTextEdit& pane) { CopyToClipboard(pane, clipboard); });
+    onItems({shell::menu::kPaste, shell::menu::kTextPaste},
             [&clipboard, &dialogs](QPlainTextEdit& pane) { PasteFromClipboard(pane, clipboard, dialogs); });
-    onItems({"mnuSelectAll", "mnuTextSelectAll"}, SelectAllText);
+    onItems({shell::menu::kSelectAll, shell::menu::kTextSelectAll}, SelectAllText);
     // A source pane gets the focus only in the active child window.
     connect(&host.events(), &shell::ToolEvents::sourceWindowActivated, this,
             [](shell::SourceWindow* source) { RouteEditKeysToMenus(source->text()); });

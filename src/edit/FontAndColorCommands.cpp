@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/RgbValue.h"
+#include "shell/MenuNames.h"
 #include "shell/SourceWindow.h"
 #include "edit/TextLook.h"
 #include "shell/ToolHost.h"
@@ -30,12 +31,12 @@ QList<QWidget*> TextPanesOfLoadedWindows(shell::ToolHost& host) {
 
 FontAndColorCommands::FontAndColorCommands(shell::ToolHost& host, const shell::Services& services)
     : QObject(&host.parentWindow()), host_(host), settings_(services.settings), dialogs_(services.dialogs) {
-    connect(&host.action("MnuFontkeuze"), &QAction::triggered, this, &FontAndColorCommands::chooseFont);
-    connect(&host.action("MenuKleurKeuze"), &QAction::triggered, this, &FontAndColorCommands::chooseColor);
+    connect(&host.action(shell::menu::kFont), &QAction::triggered, this, &FontAndColorCommands::chooseFont);
+    connect(&host.action(shell::menu::kColor), &QAction::triggered, this, &FontAndColorCommands::chooseColor);
 }
 
 QList<QWidget*> FontAndColorCommands::panesToChange() const {
-    if (host_.action("mnuAllWindows").isChecked())
+    if (host_.action(shell::menu::kAllWindows).isChecked())
         return host_.fileWindowCount() > 0 ? TextPanesOfLoadedWindows(host_) : QList<QWidget*>();
     shell::SourceWindow* active = host_.activeSourceWindow();
     return active ? QList<QWidget*>{&active->text()} : QList<QWidget*>();

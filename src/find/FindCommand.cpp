@@ -3,6 +3,7 @@
 #include "host/qtkit/WindowOwner.h"
 #include "project/Project.h"
 #include "find/FoundTextWindow.h"
+#include "shell/MenuNames.h"
 #include "shell/SourceWindow.h"
 #include "shell/ToolHost.h"
 #include "shell/WindowPlaces.h"
@@ -45,9 +46,9 @@ FindCommand::FindCommand(shell::ToolHost& host, const project::Project& project,
       project_(project),
       clipboard_(services.clipboard),
       dialogs_(services.dialogs) {
-    connect(&host.action("MenuVind"), &QAction::triggered, this, &FindCommand::openFindWindow);
-    connect(&host.action("mnuFindNext"), &QAction::triggered, this, [this] { findAgain(false); });
-    connect(&host.action("mnuFindPrevious"), &QAction::triggered, this, [this] { findAgain(true); });
+    connect(&host.action(shell::menu::kFind), &QAction::triggered, this, &FindCommand::openFindWindow);
+    connect(&host.action(shell::menu::kFindNext), &QAction::triggered, this, [this] { findAgain(false); });
+    connect(&host.action(shell::menu::kFindPrevious), &QAction::triggered, this, [this] { findAgain(true); });
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &FindCommand::releaseOwnedWindows);
     loadFindWindow();
 }

@@ -9,6 +9,7 @@
 #include "host/local/SafeFile.h"
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/PictureImage.h"
+#include "shell/MenuNames.h"
 #include "shell/SourceWindow.h"
 #include "shell/ToolEvents.h"
 #include "shell/ToolHost.h"
@@ -57,7 +58,7 @@ FrxCommand::FrxCommand(shell::ToolHost& host, const shell::Services& services)
     : QObject(&host.parentWindow()), host_(host), services_(services) {
     host.addOpener(project::FileKind::FrxFile, [this](const std::string& path) { openFrxFile(path); });
     // "&Close windows" and opening source code leave the tool.
-    connect(&host.action("MenuSluitMDI"), &QAction::triggered, this, [this] {
+    connect(&host.action(shell::menu::kCloseWindows), &QAction::triggered, this, [this] {
         if (child_) child_->close();
     });
     connect(&host.events(), &shell::ToolEvents::sourceWindowActivated, this, [this] {
@@ -79,7 +80,8 @@ void FrxCommand::openFrxFile(const std::string& path) {
     chosenIcon_.reset();
     host_.setOpenDialog(kFrxOpenDialog);
     host_.claimLists(*this);
-    for (const char* item : {"MenuSluitMDI", "MenuProjectInfo", "MenuToonMak"}) host_.action(item).setEnabled(true);
+    for (const char* item : {shell::menu::kCloseWindows, shell::menu::kProjectInformation, shell::menu::kShowProjectFile})
+        host_.action(item).setEnabled(true);
     host_.arrangeChildWindows();
     child_->resize(child_->size().expandedTo(kStartSize));
 }
@@ -88,14 +90,14 @@ void FrxCommand::loadWindow() {
     if (!window_) {
         window_ = new FrxWindow;
         child_ = &host_.addChildWindow(*window_);
-        connect(&window_->openFrx(), &QAction::triggered, this, [this] { host_.action("MenuOpenen").trigger(); });
+        connect(&window_->openFrx(), &QAction::triggered, this, [this] { host_.action(shell::menu::kOpen).trigger(); });
         connect(&window_->save(), &QAction::triggered, this, &FrxCommand::saveShownPicture);
         connect(&window_->back(), &QAction::triggered, this, [this] { child_->close(); });
         connect(&window_->exit(), &QAction::triggered, this, &FrxCommand::exitProgram);
         connect(&window_->replaceIcon(), &QAction::triggered, this, &FrxCommand::replaceIcon);
         connect(&window_->copy(), &QAction::triggered, this, &FrxCommand::copyOrSave);
         connect(&window_->helpContents(), &QAction::triggered, this, [this] { services_.help.showContents(); });
-        connect(&window_->about(), &QAction::triggered, this, [this] { host_.action("MenuOver").trigger(); });
+        connect(&window_->about(), &QAction::triggered, this, [this] { host_.action(shell::menu::kAbout).trigger(); });
         connect(window_, &FrxWindow::closing, this, &FrxCommand::unloadWindow);
     }
     // Another file's pictures are not this one's: nothing is shown until one is chosen.
@@ -235,7 +237,7 @@ bool FrxCommand::replaceWith(const FrxItem& target, const std::string& iconPath)
 void FrxCommand::exitProgram() {
     const host::Answer answer = services_.dialogs.ask(
         {"Exit QuillBox?", "Exit", host::MessageButtons::YesNo, MessageIcon::Stop});
-    if (answer == host::Answer::Yes) host_.action("MenuAfsluiten").trigger();
+    if (answer == host::Answer::Yes) host_.action(shell::menu::kExit).trigger();
 }
 
 void FrxCommand::message(const std::string& text, MessageIcon icon, const char* title) {

@@ -5,6 +5,7 @@
 #include "host/local/UserAccount.h"
 #include "library/LibraryFile.h"
 #include "project/Project.h"
+#include "shell/MenuNames.h"
 #include "shell/SourceBrowser.h"
 #include "shell/ToolHost.h"
 
@@ -34,9 +35,9 @@ LibraryCommands::LibraryCommands(shell::ToolHost& host, const project::Project& 
       dialogs_(services.dialogs),
       libraryFolder_(services.folders.libraryFolder()),
       folder_(libraryFolder_) {
-    connect(&host.action("mnuOpenLib"), &QAction::triggered, this, &LibraryCommands::openLibrary);
-    connect(&host.action("mnuSaveLib"), &QAction::triggered, this, &LibraryCommands::saveLibrary);
-    connect(&host.action("mnuToLib"), &QAction::triggered, this, &LibraryCommands::addToLibrary);
+    connect(&host.action(shell::menu::kOpenLibrary), &QAction::triggered, this, &LibraryCommands::openLibrary);
+    connect(&host.action(shell::menu::kSaveLibrary), &QAction::triggered, this, &LibraryCommands::saveLibrary);
+    connect(&host.action(shell::menu::kToLibrary), &QAction::triggered, this, &LibraryCommands::addToLibrary);
 }
 
 host::FileDialogRequest LibraryCommands::request(std::string title) const {
@@ -100,6 +101,6 @@ void LibraryCommands::addToLibrary() {
     showSaveCommand();
 }
 
-void LibraryCommands::showSaveCommand() { host_.action("mnuSaveLib").setVisible(true); }
+void LibraryCommands::showSaveCommand() { host_.action(shell::menu::kSaveLibrary).setVisible(true); }
 
 }  // namespace quillbox::library

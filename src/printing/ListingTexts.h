@@ -1,11 +1,13 @@
 #pragma once
 
+#include "shell/MenuNames.h"
+
 #include <string_view>
 
 // What the listing command and its window show, in one place.
 namespace quillbox::printing::listing {
 
-inline constexpr std::string_view kMenuItem = "mnuCodeSheet";  // the toolbar menu's "Code&Listing" triggers it
+inline constexpr std::string_view kMenuItem = shell::menu::kCodeSheet;  // the toolbar menu's "Code&Listing" triggers it
 inline constexpr std::string_view kQuestion = "Print source code?";  // Yes/No, question icon
 inline constexpr std::string_view kQuestionTitle = "CodeListing";
 inline constexpr std::string_view kDocumentName = "CodeListing";

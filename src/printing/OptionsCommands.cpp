@@ -1,6 +1,7 @@
 #include "printing/OptionsCommands.h"
 
 #include "printing/OptionsWindow.h"
+#include "shell/MenuNames.h"
 #include "shell/ToolHost.h"
 
 #include <QAction>
@@ -9,9 +10,9 @@ namespace quillbox::printing {
 
 OptionsCommands::OptionsCommands(shell::ToolHost& host, host::SettingsStore& settings)
     : QObject(&host.parentWindow()), host_(host), settings_(settings) {
-    connect(&host.action("mnuChangeOptions"), &QAction::triggered, this,
+    connect(&host.action(shell::menu::kChangeOptions), &QAction::triggered, this,
             [this] { show(OptionsWindow::kGeneralOptionsMode); });
-    connect(&host.action("mnuWijzigPrintOptions"), &QAction::triggered, this,
+    connect(&host.action(shell::menu::kChangePrintOptions), &QAction::triggered, this,
             [this] { show(OptionsWindow::kPrintOptionsMode); });
 }
 

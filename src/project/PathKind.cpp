@@ -16,4 +16,13 @@ std::optional<FileKind> ClassifyChosenPath(std::string_view path) {
     return KindOfFile(path);
 }
 
+bool IsOpenableFile(std::string_view path) {
+    const std::string_view name = path.substr(path.find_last_of('/') + 1);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot == std::string_view::npos) return false;
+    const std::string suffix = text::LowerAscii(name.substr(dot + 1));
+    return suffix == "mak" || suffix == "vbp" || suffix == "frm" || suffix == "bas" || suffix == "cls" ||
+           suffix == "frx";
+}
+
 }  // namespace quillbox::project

@@ -15,4 +15,8 @@ FileKind KindOfFile(std::string_view path);
 // is blank or holds "*" (a pattern typed into the file dialog).
 std::optional<FileKind> ClassifyChosenPath(std::string_view path);
 
+// Whether a file dropped on the main window opens: its name ends in ".MAK", ".VBP",
+// ".FRM", ".BAS", ".CLS" or ".FRX", in any letter case.
+bool IsOpenableFile(std::string_view path);
+
 }  // namespace quillbox::project

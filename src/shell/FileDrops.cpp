@@ -1,7 +1,8 @@
 #include "shell/FileDrops.h"
 
+#include "project/PathKind.h"
+
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
@@ -10,11 +11,10 @@
 namespace quillbox::shell {
 
 std::optional<std::string> OpenableDroppedFile(const QMimeData& data) {
-    static const QStringList kOpenable = {"mak", "vbp", "frm", "bas", "cls", "frx"};
     for (const QUrl& url : data.urls()) {
         if (!url.isLocalFile()) continue;
-        const QString path = url.toLocalFile();
-        if (kOpenable.contains(QFileInfo(path).suffix().toLower())) return path.toStdString();
+        const std::string path = url.toLocalFile().toStdString();
+        if (project::IsOpenableFile(path)) return path;
     }
     return std::nullopt;
 }

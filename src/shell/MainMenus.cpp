@@ -1,5 +1,7 @@
 #include "shell/MainMenus.h"
 
+#include "shell/MenuNames.h"
+
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,24 +52,24 @@ QAction* Separator(QMenu* menu, const char* name) {
 
 
 void BuildFileMenu(MainMenus& m, QMenuBar* bar) {
-    m.file = TopMenu(bar, "MenuBestand", "&File");
-    m.open = Item(m.file, "MenuOpenen", "&Open...", QKeySequence("Ctrl+O"));
-    m.openLibrary = Item(m.file, "mnuOpenLib", "Open &Libraryfile");
-    m.saveLibrary = Item(m.file, "mnuSaveLib", "Sav&e libraryfile", QKeySequence("Ctrl+S"), Start::Hidden);
-    m.saveFile = Item(m.file, "mnuSaveFile", "Sa&ve active file", {}, Start::Hidden);
-    m.closeWindows = Item(m.file, "MenuSluitMDI", "&Close windows", QKeySequence("Ctrl+W"), Start::Disabled);
+    m.file = TopMenu(bar, menu::kFile, "&File");
+    m.open = Item(m.file, menu::kOpen, "&Open...", QKeySequence("Ctrl+O"));
+    m.openLibrary = Item(m.file, menu::kOpenLibrary, "Open &Libraryfile");
+    m.saveLibrary = Item(m.file, menu::kSaveLibrary, "Sav&e libraryfile", QKeySequence("Ctrl+S"), Start::Hidden);
+    m.saveFile = Item(m.file, menu::kSaveFile, "Sa&ve active file", {}, Start::Hidden);
+    m.closeWindows = Item(m.file, menu::kCloseWindows, "&Close windows", QKeySequence("Ctrl+W"), Start::Disabled);
     Separator(m.file, "streepje1");
-    m.projectInformation = Item(m.file, "MenuProjectInfo", "Project &Information...", {}, Start::Disabled, 10);
-    m.showProjectFile = Item(m.file, "MenuToonMak", "&Show Project Make file...", {}, Start::Disabled);
-    m.exportHtml = Item(m.file, "mnuExportHtml", "Export as &HTML...", {}, Start::Disabled);
+    m.projectInformation = Item(m.file, menu::kProjectInformation, "Project &Information...", {}, Start::Disabled, 10);
+    m.showProjectFile = Item(m.file, menu::kShowProjectFile, "&Show Project Make file...", {}, Start::Disabled);
+    m.exportHtml = Item(m.file, menu::kExportHtml, "Export as &HTML...", {}, Start::Disabled);
     Separator(m.file, "streepje6");
-    m.print = SubMenu(m.file, "mnuPrint", "&Print");
-    m.codeSheet = Item(m.print, "mnuCodeSheet", "Code&Sheet", {}, Start::Disabled, 4);
-    m.printCodeCounsel = Item(m.print, "mnuPrintCodeCounsel", "CodeCounsel file", {}, Start::Disabled);
-    m.printCodeLinker = Item(m.print, "mnuPrintCodeLinker", "CodeLinker file", {}, Start::Disabled);
-    m.printerSetup = Item(m.print, "mnuPrinterSetup", "Printer set&up...");
+    m.print = SubMenu(m.file, menu::kPrint, "&Print");
+    m.codeSheet = Item(m.print, menu::kCodeSheet, "Code&Sheet", {}, Start::Disabled, 4);
+    m.printCodeCounsel = Item(m.print, menu::kPrintCodeCounsel, "CodeCounsel file", {}, Start::Disabled);
+    m.printCodeLinker = Item(m.print, menu::kPrintCodeLinker, "CodeLinker file", {}, Start::Disabled);
+    m.printerSetup = Item(m.print, menu::kPrinterSetup, "Printer set&up...");
     Separator(m.file, "mnustreepje3");
-    m.exit = Item(m.file, "MenuAfsluiten", "E&xit", QKeySequence("Ctrl+Q"));
+    m.exit = Item(m.file, menu::kExit, "E&xit", QKeySequence("Ctrl+Q"));
     m.recentSeparator = Separator(m.file, "streepje9");
     m.recentSeparator->setVisible(false);
     for (std::size_t i = 0; i < m.recent.size(); ++i) {
@@ -77,33 +79,33 @@ void BuildFileMenu(MainMenus& m, QMenuBar* bar) {
 }
 
 void BuildEditMenu(MainMenus& m, QMenuBar* bar) {
-    m.edit = TopMenu(bar, "MenuBewerk", "&Edit");
+    m.edit = TopMenu(bar, menu::kEdit, "&Edit");
     m.edit->setEnabled(false);
-    m.undo = Item(m.edit, "mnuEditUndo", "&Undo", QKeySequence("Ctrl+Z"));
-    m.cut = Item(m.edit, "MenuKnip", "Cu&t", QKeySequence("Ctrl+X"));
-    m.copy = Item(m.edit, "MenuKopie", "&Copy", QKeySequence("Ctrl+C"));
-    m.paste = Item(m.edit, "MenuPlak", "&Paste", QKeySequence("Ctrl+V"));
+    m.undo = Item(m.edit, menu::kUndo, "&Undo", QKeySequence("Ctrl+Z"));
+    m.cut = Item(m.edit, menu::kCut, "Cu&t", QKeySequence("Ctrl+X"));
+    m.copy = Item(m.edit, menu::kCopy, "&Copy", QKeySequence("Ctrl+C"));
+    m.paste = Item(m.edit, menu::kPaste, "&Paste", QKeySequence("Ctrl+V"));
     Separator(m.edit, "streepje4");
-    m.selectAll = Item(m.edit, "mnuSelectAll", "&Select all text", QKeySequence("Ctrl+A"));
+    m.selectAll = Item(m.edit, menu::kSelectAll, "&Select all text", QKeySequence("Ctrl+A"));
     Separator(m.edit, "mnustreepje1");
-    m.find = Item(m.edit, "MenuVind", "&Find...", QKeySequence("Ctrl+F"), Start::Enabled, 9);
-    Item(m.edit, "mnuFindNext", "Find &next", QKeySequence(Qt::Key_F3));
-    Item(m.edit, "mnuFindPrevious", "Find pre&vious", QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    m.find = Item(m.edit, menu::kFind, "&Find...", QKeySequence("Ctrl+F"), Start::Enabled, 9);
+    Item(m.edit, menu::kFindNext, "Find &next", QKeySequence(Qt::Key_F3));
+    Item(m.edit, menu::kFindPrevious, "Find pre&vious", QKeySequence(Qt::SHIFT | Qt::Key_F3));
 }
 
 void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {
-    m.options = TopMenu(bar, "MenuOpties", "&Options");
-    m.codeCounsel = Item(m.options, "MenuMinimaliseer", "CodeC&ounsel", {}, Start::Disabled, 3);
-    m.codeLinker = Item(m.options, "mnuCodeXRef", "CodeL&inker", {}, Start::Disabled);
+    m.options = TopMenu(bar, menu::kOptions, "&Options");
+    m.codeCounsel = Item(m.options, menu::kCodeCounsel, "CodeC&ounsel", {}, Start::Disabled, 3);
+    m.codeLinker = Item(m.options, menu::kCodeLinker, "CodeL&inker", {}, Start::Disabled);
     Separator(m.options, "streepje8");
-    m.font = Item(m.options, "MnuFontkeuze", "&Font...", {}, Start::Enabled, 12);
-    m.color = Item(m.options, "MenuKleurKeuze", "&Color...", {}, Start::Enabled, 12);
-    m.allWindows = Item(m.options, "mnuAllWindows", "Apply to all &windows", {}, Start::Enabled, 12);
+    m.font = Item(m.options, menu::kFont, "&Font...", {}, Start::Enabled, 12);
+    m.color = Item(m.options, menu::kColor, "&Color...", {}, Start::Enabled, 12);
+    m.allWindows = Item(m.options, menu::kAllWindows, "Apply to all &windows", {}, Start::Enabled, 12);
     m.allWindows->setCheckable(true);
-    m.preferences = SubMenu(m.options, "mnuSavePrefs", "&Preferences");
-    m.changeOptions = Item(m.preferences, "mnuChangeOptions", "Change Quillbox &options");
-    m.changePrintOptions = Item(m.preferences, "mnuWijzigPrintOptions", "Change &Print options");
-    m.saveScreenPosition = Item(m.preferences, "mnuSetScreen", "Save &screen position", {}, Start::Enabled, 20);
+    m.preferences = SubMenu(m.options, menu::kPreferences, "&Preferences");
+    m.changeOptions = Item(m.preferences, menu::kChangeOptions, "Change Quillbox &options");
+    m.changePrintOptions = Item(m.preferences, menu::kChangePrintOptions, "Change &Print options");
+    m.saveScreenPosition = Item(m.preferences, menu::kSaveScreenPosition, "Save &screen position", {}, Start::Enabled, 20);
 }
 
 void BuildProjectMenu(MainMenus& m, QMenuBar* bar) {
@@ -112,39 +114,39 @@ void BuildProjectMenu(MainMenus& m, QMenuBar* bar) {
 }
 
 void BuildWindowAndHelpMenus(MainMenus& m, QMenuBar* bar) {
-    m.window = TopMenu(bar, "MenuVenster", "&Window");
+    m.window = TopMenu(bar, menu::kWindow, "&Window");
     m.window->setEnabled(false);
-    m.cascade = Item(m.window, "MenuTrap", "&Cascade", QKeySequence("Shift+F5"));
-    m.tile = Item(m.window, "MenuNaast", "&Tile", QKeySequence("Shift+F4"));
-    m.arrangeIcons = Item(m.window, "MenuSchik", "&Arrange icons");
-    m.tabbedWindows = Item(m.window, "mnuTabbedWindows", "Ta&bbed windows");
+    m.cascade = Item(m.window, menu::kCascade, "&Cascade", QKeySequence("Shift+F5"));
+    m.tile = Item(m.window, menu::kTile, "&Tile", QKeySequence("Shift+F4"));
+    m.arrangeIcons = Item(m.window, menu::kArrangeIcons, "&Arrange icons");
+    m.tabbedWindows = Item(m.window, menu::kTabbedWindows, "Ta&bbed windows");
     m.tabbedWindows->setCheckable(true);
     Separator(m.window, "streepje3");
-    m.project = Item(m.window, "mnuProject", "&Project", {}, Start::Hidden);
-    m.chooseWindow = Item(m.window, "MenuKiesVenster", "Choose &window...", {}, Start::Hidden);
+    m.project = Item(m.window, menu::kProject, "&Project", {}, Start::Hidden);
+    m.chooseWindow = Item(m.window, menu::kChooseWindow, "Choose &window...", {}, Start::Hidden);
 
-    m.help = TopMenu(bar, "mnuHelp", "&Help");
-    m.contents = Item(m.help, "mnuHelpFile", "&Contents");
-    m.about = Item(m.help, "MenuOver", "&About Quillbox...", {}, Start::Enabled, 18);
+    m.help = TopMenu(bar, menu::kHelp, "&Help");
+    m.contents = Item(m.help, menu::kContents, "&Contents");
+    m.about = Item(m.help, menu::kAbout, "&About Quillbox...", {}, Start::Enabled, 18);
 }
 
 void BuildPopupMenus(MainMenus& m, QMainWindow& window) {
-    m.textMenu = Menu(&window, "mnuText", "TextMenu");
-    m.textCut = Item(m.textMenu, "mnuTextCut", "Cu&t");
-    m.textCopy = Item(m.textMenu, "mnuTextCopy", "&Copy");
-    m.textPaste = Item(m.textMenu, "mnuTextPaste", "&Paste");
-    m.textSelectAll = Item(m.textMenu, "mnuTextSelectAll", "&Select all text");
+    m.textMenu = Menu(&window, menu::kTextMenu, "TextMenu");
+    m.textCut = Item(m.textMenu, menu::kTextCut, "Cu&t");
+    m.textCopy = Item(m.textMenu, menu::kTextCopy, "&Copy");
+    m.textPaste = Item(m.textMenu, menu::kTextPaste, "&Paste");
+    m.textSelectAll = Item(m.textMenu, menu::kTextSelectAll, "&Select all text");
     Separator(m.textMenu, "mnustreepje2");
-    m.toLibrary = Item(m.textMenu, "mnuToLib", "To &Library");
+    m.toLibrary = Item(m.textMenu, menu::kToLibrary, "To &Library");
     Separator(m.textMenu, "mnustreepje");
-    m.closeTextMenu = Item(m.textMenu, "mnuCloseTextmnu", "Close menu");
+    m.closeTextMenu = Item(m.textMenu, menu::kCloseTextMenu, "Close menu");
 
-    m.toolbarMenu = Menu(&window, "mnuToolbar", "Toolbar");
-    m.toolbarFileOpen = Item(m.toolbarMenu, "mnuToolbarFileOpen", "&File open...");
+    m.toolbarMenu = Menu(&window, menu::kToolbarMenu, "Toolbar");
+    m.toolbarFileOpen = Item(m.toolbarMenu, menu::kToolbarFileOpen, "&File open...");
     Separator(m.toolbarMenu, "streepje10");
-    m.toolbarCodeSheet = Item(m.toolbarMenu, "mnuToolbarCodeSheet", "Code&Listing");
-    m.toolbarCodeLinker = Item(m.toolbarMenu, "mnuToolbarCodelinker", "CodeLin&ker");
-    m.toolbarCodeCounsel = Item(m.toolbarMenu, "mnuToolbarCodeCounsel", "CodeC&ounsel");
+    m.toolbarCodeSheet = Item(m.toolbarMenu, menu::kToolbarCodeSheet, "Code&Listing");
+    m.toolbarCodeLinker = Item(m.toolbarMenu, menu::kToolbarCodeLinker, "CodeLin&ker");
+    m.toolbarCodeCounsel = Item(m.toolbarMenu, menu::kToolbarCodeCounsel, "CodeC&ounsel");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "host/qtkit/CodeEncoding.h"
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/PictureImage.h"
+#include "shell/MenuNames.h"
 #include "shell/ToolHost.h"
 #include "site/SitePages.h"
 #include "site/SiteWindow.h"
@@ -37,7 +38,7 @@ SiteCommand::SiteCommand(shell::ToolHost& host, const project::Project& project,
       files_(services.files),
       dialogs_(services.dialogs),
       browser_(services.browser) {
-    connect(&host_.action("mnuExportHtml"), &QAction::triggered, this, [this] { run(); });
+    connect(&host_.action(shell::menu::kExportHtml), &QAction::triggered, this, [this] { run(); });
 }
 
 void SiteCommand::run() {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "reports/ReportPrinter.h"
+#include "shell/MenuNames.h"
 
 #include <string_view>
 
 // What the CodeLinker command and its window show, in one place.
 namespace quillbox::xref::linker {
 
-inline constexpr std::string_view kMenuItem = "mnuCodeXRef";  // also the toolbar's button and menu
+inline constexpr std::string_view kMenuItem = shell::menu::kCodeLinker;  // also the toolbar's button and menu
 inline constexpr std::string_view kQuestion = "Create cross reference?";  // Yes/No, question icon
 inline constexpr std::string_view kQuestionTitle = "CodeLinker";
 
@@ -22,7 +23,7 @@ inline constexpr std::string_view kProcedureLabel = "Label1";    // LinkerProgre
 inline constexpr std::string_view kReportExtension = ".XRF";
 inline constexpr std::string_view kSavedMessage = "Cross Reference textfile saved as: ";
 inline constexpr std::string_view kProjectWindowItem = "CodeLinker screen";
-inline constexpr std::string_view kPrintMenu = "mnuPrintCodeLinker";
+inline constexpr std::string_view kPrintMenu = shell::menu::kPrintCodeLinker;
 // How "CodeLinker file" prints the report screen.
 inline constexpr reports::ReportPrintKind kPrintKind{"CodeLinker report project ", kReportExtension, false, false};
 

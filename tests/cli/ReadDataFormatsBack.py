@@ -71,6 +71,14 @@ def check_linker(cli, project):
         sys.exit(f"{project}: no callers")
 
 
+def check_metrics(cli, project):
+    rows = json.loads(run(cli, "metrics", project, "--format", "json"))["procedures"]
+    if csv_rows(run(cli, "metrics", project, "--format", "csv")) != [as_csv_fields(r) for r in rows]:
+        sys.exit(f"{project}: the CSV metrics differ from the JSON ones")
+    if rows[-1]["file"] != "" or sum(r["lines"] for r in rows[:-1]) != rows[-1]["lines"]:
+        sys.exit(f"{project}: the summary row does not add up")
+
+
 def main():
     cli, schema_dir, *projects = sys.argv[1:]
     with open(f"{schema_dir}/sarif-schema-2.1.0.json", encoding="utf-8") as f:
@@ -78,6 +86,7 @@ def main():
     for project in projects:
         check_counsel(cli, schema, project)
         check_linker(cli, project)
+        check_metrics(cli, project)
 
 
 if __name__ == "__main__":

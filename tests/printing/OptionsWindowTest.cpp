@@ -1,6 +1,9 @@
 // Form3 from its two menu entries: each frame alone, modal, storing only on Apply.
+#include "host/testing/MemoryClipboard.h"
+#include "host/testing/MemorySettingsStore.h"
+#include "printing/OptionsCommands.h"
 #include "printing/PrintOptions.h"
-#include "shell/ShellFixture.h"
+#include "support/FakeToolHost.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -9,18 +12,26 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 namespace quillbox::testing {
 namespace {
 
-class OptionsWindowTest : public ShellFixture {
+class OptionsWindowTest : public ::testing::Test {
 protected:
+    // The commands on the doorway, with the options read from the store as at start.
+    void start() {
+        host.shellOptions = shell::LoadSettings(settings, {}, {}).options;
+        new printing::OptionsCommands(host, settings);
+    }
+
     // Opens the window from the menu entry and runs act on it while it is shown.
     void whileShown(const char* menu, const std::function<void(QDialog&)>& act) {
         bool acted = false;
-        QTimer::singleShot(0, window.get(), [&] {
-            auto* form = window->findChild<QDialog*>("Form3");
+        QTimer::singleShot(0, &host.parentWindow(), [&] {
+            auto* form = host.parentWindow().findChild<QDialog*>("Form3");
             ASSERT_NE(form, nullptr);
             EXPECT_TRUE(form->isVisible() && form->isModal());
             EXPECT_EQ(form->windowTitle(), "Quillbox configuration");
@@ -28,9 +39,9 @@ protected:
             act(*form);
             if (form->isVisible()) form->reject();
         });
-        action(menu)->trigger();
+        host.action(menu).trigger();
         EXPECT_TRUE(acted);
-        EXPECT_EQ(window->findChild<QDialog*>("Form3"), nullptr) << "unloaded once closed";
+        EXPECT_EQ(host.parentWindow().findChild<QDialog*>("Form3"), nullptr) << "unloaded once closed";
     }
     template <typename T>
     static T& child(QDialog& form, const char* name) {
@@ -39,6 +50,10 @@ protected:
         return *found;
     }
     std::string stored(const char* section, const char* key) const { return settings.read(section, key, "(none)"); }
+
+    host::testing::MemorySettingsStore settings;
+    host::testing::MemoryClipboard clipboard;
+    FakeToolHost host{clipboard};
 };
 
 TEST_F(OptionsWindowTest, PrintOptionsShowTheDefaultsAndApplyStoresTrimmedTexts) {
@@ -115,20 +130,20 @@ TEST_F(OptionsWindowTest, GeneralOptionsShowWhatIsInMemoryAndApplyStoresThem) {
     });
     EXPECT_EQ(stored("Options", "Keep single files"), "1");
     EXPECT_EQ(stored("Options", "No MDI"), "1");
-    EXPECT_TRUE(window->options().keepSingleFiles);
+    EXPECT_TRUE(host.options().keepSingleFiles);
 }
 
 TEST_F(OptionsWindowTest, ShowTooltipsTakesEffectAtOnceAndCancelDoesNotStoreIt) {
     start();
-    ASSERT_FALSE(window->options().showToolTips);
+    ASSERT_FALSE(host.options().showToolTips);
     whileShown("mnuChangeOptions", [&](QDialog& form) {
         child<QCheckBox>(form, "Check11").click();
-        EXPECT_TRUE(window->options().showToolTips);
+        EXPECT_TRUE(host.options().showToolTips);
         child<QCheckBox>(form, "Check4").click();
         child<QPushButton>(form, "btnCancelOptions").click();
     });
-    EXPECT_TRUE(window->options().showToolTips);
-    EXPECT_FALSE(window->options().oneWindow);
+    EXPECT_TRUE(host.options().showToolTips);
+    EXPECT_FALSE(host.options().oneWindow);
     EXPECT_EQ(stored("Options", "Show ToolTips"), "(none)");
 }
 

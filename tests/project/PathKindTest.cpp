@@ -21,3 +21,10 @@ TEST(PathKind, AChosenPathOpensByItsLastThreeCharactersOrEndsQuietly) {
     for (const auto& c : cases) EXPECT_EQ(ClassifyChosenPath(c.path), c.kind) << c.path;
     EXPECT_EQ(KindOfFile("/p/*.MAK"), FileKind::ProjectFile);  // the open sequence reads what it is given
 }
+
+TEST(PathKind, ADroppedFileOpensByTheExtensionOfItsName) {
+    for (const char* path : {"/p/APP.MAK", "/p/a.vbp", "/p/Form1.Frm", "/p/m.BAS", "/p/c.cls", "/p/F.frx", "/p/x.tar.bas"})
+        EXPECT_TRUE(IsOpenableFile(path)) << path;
+    for (const char* path : {"/p/readme", "/p/notes.txt", "/p.bas/readme", "/p/frm", "/p/a.bas.bak", "/p/a."})
+        EXPECT_FALSE(IsOpenableFile(path)) << path;
+}

@@ -1,0 +1,205 @@
+#include "analysis/Metrics.h"
+
+#include "base/Csv.h"
+#include "base/Json.h"
+#include "base/Text.h"
+#include "base/Utf8.h"
+#include "project/Project.h"
+#include "project/SourcePaths.h"
+#include "project/SourceReader.h"
+#include "syntax/VbTokenizer.h"
+#include "xref/CrossReference.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace quillbox::analysis {
+
+namespace {
+
+using syntax::TokenKind;
+using text::EqualsIgnoringCase;
+using Words = std::vector<std::string_view>;
+
+// The statements of a line: its words (keywords and names) outside remarks and strings,
+// cut at ":"; and how many commas each holds.
+struct Statement {
+    Words words;
+    std::int64_t commas = 0;
+};
+
+bool Is(const Words& words, std::size_t i, std::string_view word) {
+    return i < words.size() && EqualsIgnoringCase(words[i], word);
+}
+
+std::int64_t DecisionsOf(const Words& w) {
+    std::int64_t decisions = 0;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const bool after = i > 0;
+        if (Is(w, i, "If")) decisions += !(after && Is(w, i - 1, "End"));
+        else if (Is(w, i, "Case")) decisions += !(after && Is(w, i - 1, "Select")) && !Is(w, i + 1, "Else");
+        else if (Is(w, i, "For")) decisions += !(after && Is(w, i - 1, "Exit")) && !Is(w, 0, "Open");
+        else
+            for (std::string_view word : {"ElseIf", "While", "Until", "And", "Or"}) decisions += Is(w, i, word);
+    }
+    return decisions;
+}
+
+// The change of depth: blocks opened (+) and closed (-) by the statement.
+std::int64_t DepthChange(const Statement& s) {
+    const Words& w = s.words;
+    if (w.empty()) return 0;
+    if (Is(w, 0, "If")) return EqualsIgnoringCase(w.back(), "Then") ? 1 : 0;
+    for (std::string_view opener : {"Select", "For", "Do", "While", "With"})
+        if (Is(w, 0, opener)) return 1;
+    if (Is(w, 0, "End") && (Is(w, 1, "If") || Is(w, 1, "Select") || Is(w, 1, "With"))) return -1;
+    if (Is(w, 0, "Next")) return -(1 + s.commas);
+    if (Is(w, 0, "Loop") || Is(w, 0, "Wend")) return -1;
+    return 0;
+}
+
+struct LineParts {
+    std::vector<Statement> statements;
+    bool code = false, comment = false;
+};
+
+LineParts PartsOf(std::string_view line, syntax::LineState& state) {
+    const syntax::TokenizedLine tokenized = syntax::TokenizeLine(line, state);
+    state = tokenized.next;
+    LineParts parts;
+    parts.statements.emplace_back();
+    for (const syntax::Token& token : tokenized.tokens) {
+        const std::string_view text = line.substr(token.begin, token.end - token.begin);
+        if (token.kind == TokenKind::Comment) {
+            parts.comment = true;
+            continue;
+        }
+        parts.code = true;
+        if (token.kind == TokenKind::Keyword || token.kind == TokenKind::Identifier)
+            parts.statements.back().words.push_back(text);
+        else if (text == ":") parts.statements.emplace_back();
+        else if (text == ",") ++parts.statements.back().commas;
+    }
+    return parts;
+}
+
+std::string WrittenName(const project::ProcedureRow& row) {
+    return std::string(text::TrimBlanks(project::SearchName(project::NameOfKey(row.key))));
+}
+
+bool IsProcedure(const project::ProcedureRow& row) {
+    return !text::TrimBlanks(row.key).empty() && !text::Contains(text::UpperAscii(row.key), "DECLARATIONS)") &&
+           !project::NameOfKey(row.key).empty();
+}
+
+constexpr std::array<std::string_view, 12> kColumns = {"file",      "name",          "first_line", "last_line",
+                                                       "lines",     "code_lines",    "comment_lines", "decisions",
+                                                       "complexity", "nesting",     "fan_in",     "fan_out"};
+
+std::array<std::int64_t, 10> NumbersOf(const ProcedureMetrics& m) {
+    return {m.firstLine, m.lastLine, m.lines, m.counts.codeLines, m.counts.commentLines, m.counts.decisions,
+            m.complexity, m.counts.nesting, m.fanIn, m.fanOut};
+}
+
+}  // namespace
+
+CodeCounts CountCode(std::string_view code) {
+    CodeCounts counts;
+    syntax::LineState state = syntax::LineState::Code;
+    std::int64_t depth = 0;
+    for (std::size_t start = 0; start < code.size();) {
+        const std::size_t end = std::min(code.find(text::kCrLf, start), code.size());
+        const LineParts parts = PartsOf(code.substr(start, end - start), state);
+        start = end + 2;
+        counts.codeLines += parts.code;
+        counts.commentLines += parts.comment && !parts.code;
+        for (const Statement& statement : parts.statements) {
+            counts.decisions += DecisionsOf(statement.words);
+            depth = std::max<std::int64_t>(0, depth + DepthChange(statement));
+            counts.nesting = std::max(counts.nesting, depth);
+        }
+    }
+    return counts;
+}
+
+std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project) {
+    const project::ProcedureTable& table = project.procedures;
+    const std::string folder = project::FolderOf(project.openedPath);
+    xref::LinkerProgress silent;
+    const std::vector<std::vector<std::uint32_t>> referrers = xref::FindReferrers(project, silent);
+    std::vector<std::int64_t> fanOut(referrers.size(), 0);
+    std::vector<std::int64_t> fanIn(referrers.size(), 0);
+    for (std::uint32_t row = 1; row < referrers.size(); ++row) {
+        for (const std::uint32_t from : referrers[row]) {
+            if (!IsProcedure(table.row(from))) continue;
+            ++fanIn[row];
+            ++fanOut[from];
+        }
+    }
+    std::vector<ProcedureMetrics> rows;
+    ProcedureMetrics summary;
+    summary.name = "(project)";
+    for (std::uint32_t r = 1; r < referrers.size(); ++r) {
+        const project::ProcedureRow& row = table.row(r);
+        if (!IsProcedure(row)) continue;
+        ProcedureMetrics m;
+        m.file = text::CodeAsUtf8(project::RelativeFile(project::FileOfKey(row.key), folder));
+        m.name = text::CodeAsUtf8(WrittenName(row));
+        m.firstLine = row.lines.fileLine(0);
+        m.lastLine = row.lines.lastFileLine();
+        m.lines = m.lastLine - m.firstLine + 1;
+        m.counts = CountCode(row.code);
+        m.complexity = m.counts.decisions + 1;
+        m.fanIn = fanIn[r];
+        m.fanOut = fanOut[r];
+        summary.lines += m.lines;
+        summary.counts.codeLines += m.counts.codeLines;
+        summary.counts.commentLines += m.counts.commentLines;
+        summary.counts.decisions += m.counts.decisions;
+        summary.counts.nesting = std::max(summary.counts.nesting, m.counts.nesting);
+        summary.complexity += m.complexity;
+        summary.fanIn += m.fanIn;
+        summary.fanOut += m.fanOut;
+        rows.push_back(std::move(m));
+    }
+    rows.push_back(std::move(summary));
+    return rows;
+}
+
+std::optional<MetricsFormat> MetricsFormatNamed(std::string_view name) {
+    if (name == "json") return MetricsFormat::Json;
+    if (name == "csv") return MetricsFormat::Csv;
+    return std::nullopt;
+}
+
+std::string MetricsDocument(const std::vector<ProcedureMetrics>& rows, MetricsFormat format) {
+    if (format == MetricsFormat::Csv) {
+        std::string out;
+        for (std::size_t c = 0; c < kColumns.size(); ++c) out += (c ? "," : "") + std::string(kColumns[c]);
+        out += '\n';
+        for (const ProcedureMetrics& m : rows) {
+            out += base::CsvField(m.file) + "," + base::CsvField(m.name);
+            for (const std::int64_t n : NumbersOf(m)) out += "," + std::to_string(n);
+            out += '\n';
+        }
+        return out;
+    }
+    base::JsonWriter json(base::JsonWriter::Style::Spaced, base::JsonText::Utf8);
+    json.beginObject();
+    json.key("procedures");
+    json.beginArray();
+    for (const ProcedureMetrics& m : rows) {
+        json.beginObject();
+        json.key(kColumns[0]), json.value(m.file);
+        json.key(kColumns[1]), json.value(m.name);
+        const std::array<std::int64_t, 10> numbers = NumbersOf(m);
+        for (std::size_t c = 0; c < numbers.size(); ++c) json.key(kColumns[c + 2]), json.value(numbers[c]);
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    return json.text() + "\n";
+}
+
+}  // namespace quillbox::analysis

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillbox::project {
+struct Project;
+}
+
+namespace quillbox::analysis {
+
+// The counts of one code text, line by line, as the README defines them: lines that
+// hold code, lines that hold only a remark, the decision points (If not after End,
+// ElseIf, Case not after Select and not before Else, For not after Exit and not in an
+// Open statement, While, Until, And, Or; words outside remarks and strings, any case)
+// and the deepest nesting of If/Select/For/Do/While/With blocks.
+struct CodeCounts {
+    std::int64_t codeLines = 0;
+    std::int64_t commentLines = 0;
+    std::int64_t decisions = 0;
+    std::int64_t nesting = 0;
+};
+CodeCounts CountCode(std::string_view code);
+
+// One row of the metrics: a procedure, or the project's summary (file empty).
+struct ProcedureMetrics {
+    std::string file;  // relative to the project's folder, "/" separators; UTF-8
+    std::string name;  // as its header writes it
+    std::int64_t firstLine = 0, lastLine = 0, lines = 0;
+    CodeCounts counts;
+    std::int64_t complexity = 0;  // decisions + 1
+    std::int64_t fanIn = 0;       // procedures that call it (CodeLinker's referrers)
+    std::int64_t fanOut = 0;      // procedures it calls
+};
+
+// A row per procedure in row order, then the summary: name "(project)", lines 0, the
+// sums of the counts, complexity and fans, the deepest nesting.
+std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project);
+
+enum class MetricsFormat { Json, Csv };
+std::optional<MetricsFormat> MetricsFormatNamed(std::string_view name);
+
+// UTF-8, LF line ends. Csv: file,name,first_line,last_line,lines,code_lines,
+// comment_lines,decisions,complexity,nesting,fan_in,fan_out; Json {"procedures": [{the
+// same names}, ...]}.
+std::string MetricsDocument(const std::vector<ProcedureMetrics>& rows, MetricsFormat format);
+
+}  // namespace quillbox::analysis

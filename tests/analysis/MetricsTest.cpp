@@ -1,0 +1,68 @@
+#include "analysis/Metrics.h"
+
+#include "cli/BatchSession.h"
+#include "support/MetricsOracle.h"
+#include "support/ProjectFixture.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace {
+
+using namespace quillbox;
+using analysis::CodeCounts;
+
+auto Tie(const CodeCounts& c) { return std::tuple(c.codeLines, c.commentLines, c.decisions, c.nesting); }
+
+TEST(Metrics, CountsOfCodeAsTheReadmeDefinesThem) {
+    struct Case {
+        std::vector<std::string_view> lines;
+        CodeCounts expected;  // code lines, comment lines, decisions, nesting
+    };
+    const std::vector<Case> cases = {
+        {{"If a Then", "  If b And c Then x = 1", "ElseIf d Then", "End If"}, {4, 0, 4, 1}},
+        {{"Select Case v", "Case 1", "Case Else", "End Select"}, {4, 0, 1, 1}},
+        {{"For i = 1 To 2", "  Exit For", "  Open f For Input As #1", "Next i"}, {4, 0, 1, 1}},
+        {{"Do While a Or b", "  With o", "    While c", "    Wend", "  End With", "Loop Until d"}, {6, 0, 4, 3}},
+        {{"' If And", "Rem For", "x = \"If Or\" ' And", "", "   "}, {1, 2, 0, 0}},
+        {{"For i = 0 To 1: For j = 0 To 1", "Next j, i", "Next"}, {3, 0, 2, 2}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Tie(analysis::CountCode(quillbox::testing::CrLf(c.lines))), Tie(c.expected)) << c.lines.front();
+}
+
+TEST(Metrics, CountsAgreeWithTheCharacterWalkOnGeneratedCode) {
+    std::mt19937 random(24);
+    for (int round = 0; round < 400; ++round) {
+        const std::string code = quillbox::testing::RandomProcedure(random, 1 + round % 40);
+        ASSERT_EQ(Tie(analysis::CountCode(code)), Tie(quillbox::testing::CountCodeByHand(code))) << code;
+    }
+}
+
+TEST(Metrics, RowsHoldFileLinesAndFansAndTheSummaryAddsThemUp) {
+    quillbox::testing::TempFolder folder;
+    folder.write("P.vbp", quillbox::testing::CrLf({"Type=Exe", "Module=M; M.bas"}));
+    folder.write("M.bas", quillbox::testing::CrLf({"Attribute VB_Name = \"M\"", "Dim shared As Long", "",
+                                                   "Sub Caller()", "", "    ' calls", "    If shared Then Callee",
+                                                   "End Sub", "Function Callee() As Long", "    Callee = 1",
+                                                   "End Function"}));
+    cli::BatchSession session;
+    session.open((folder.path() / "P.vbp").string());
+    const std::vector<analysis::ProcedureMetrics> rows = analysis::ProjectMetrics(session.project());
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(std::tuple(rows[0].file, rows[0].name, rows[0].firstLine, rows[0].lastLine, rows[0].lines),
+              std::tuple(std::string("M.bas"), std::string("Caller"), 4, 8, 5));
+    EXPECT_EQ(Tie(rows[0].counts), Tie(CodeCounts{3, 1, 1, 0}));
+    EXPECT_EQ(std::tuple(rows[0].complexity, rows[0].fanIn, rows[0].fanOut), std::tuple(2, 0, 1));
+    EXPECT_EQ(std::tuple(rows[1].name, rows[1].fanIn, rows[1].fanOut), std::tuple(std::string("Callee"), 1, 0));
+    const analysis::ProcedureMetrics& summary = rows[2];
+    EXPECT_EQ(std::tuple(summary.file, summary.name, summary.lines, summary.complexity, summary.fanIn),
+              std::tuple(std::string(), std::string("(project)"), 8, 3, 1));
+    EXPECT_EQ(analysis::MetricsDocument(rows, analysis::MetricsFormat::Csv),
+              "file,name,first_line,last_line,lines,code_lines,comment_lines,decisions,complexity,nesting,fan_in,"
+              "fan_out\nM.bas,Caller,4,8,5,3,1,1,2,0,0,1\nM.bas,Callee,9,11,3,3,0,0,1,0,1,0\n,(project),0,0,8,6,1,1,3,0,1,1\n");
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "shell/Settings.h"
+#include "shell/ToolEvents.h"
+#include "shell/ToolHost.h"
+
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QMdiArea;
+
+namespace quillbox::shell {
+class FileDrops;
+class ProjectWindow;
+class SourceBrowser;
+class SourceWindows;
+class ToolbarStrip;
+}  // namespace quillbox::shell
+
+namespace quillbox::host {
+class Clipboard;
+}
+
+namespace quillbox::testing {
+
+// The doorway without the main window: a plain parent window whose menu items are made
+// on first asking, a client area of its own, and a note of what the tool asked for.
+class FakeToolHost : public shell::ToolHost {
+public:
+    explicit FakeToolHost(host::Clipboard& clipboard);
+    ~FakeToolHost();
+
+    QWidget& parentWindow() override { return *window_; }
+    QAction& action(std::string_view objectName) override;
+    QMdiSubWindow* activeChildWindow() const override;
+    shell::SourceWindow* activeSourceWindow() const override;
+    QList<shell::SourceWindow*> sourceWindowList() const override;
+    int fileWindowCount() const override;
+    shell::ToolEvents& events() override { return events_; }
+    void addReportScreen(const std::string& path, std::string_view text) override;
+    void showStatusNote(const std::string& note) override { statusNotes.push_back(note); }
+    void addProjectWindowItem(const std::string& name, std::string_view) override { projectItems.push_back({name}); }
+    std::vector<ProjectWindowItem> projectWindowItems() const override { return projectItems; }
+    std::string projectCaption() const override { return caption; }
+    shell::Options& options() override { return shellOptions; }
+    shell::FontSettings& fontSettings() override { return font; }
+    bool confirm(std::string_view question, std::string_view) override;
+    void open(const std::string& path) override;
+    void addOpener(project::FileKind kind, std::function<void(const std::string& path)> opener) override;
+    void setOpenDialog(const host::FileDialogRequest& request) override { openDialog = request; }
+    void closeProject() override { ++projectsClosed; }
+    QMdiSubWindow& addChildWindow(QWidget& window) override;
+    void arrangeChildWindows() override { ++arrangements; }
+    void claimLists(shell::ListsOwner& owner) override { listsOwner_ = &owner; }
+    bool ownsLists(const shell::ListsOwner& owner) const override { return listsOwner_ == &owner; }
+    shell::SourceBrowser& sourceBrowser() override;
+
+    // What the tool was given and did.
+    shell::Options shellOptions;
+    shell::FontSettings font;
+    std::string caption = "QuillBox";
+    bool answerYes = true;                 // the answer to every confirm()
+    std::vector<std::string> questions;    // each confirm()'s question
+    std::vector<std::string> opened;       // each path open() gave no opener to
+    std::vector<std::string> statusNotes;
+    std::vector<ProjectWindowItem> projectItems;
+    host::FileDialogRequest openDialog;
+    int projectsClosed = 0;
+    int arrangements = 0;
+
+private:
+    std::unique_ptr<QWidget> window_;
+    shell::ToolEvents events_;
+    QMdiArea* area_;
+    shell::ToolbarStrip* toolbar_;
+    shell::FileDrops* drops_;
+    shell::SourceWindows* windows_;
+    shell::ProjectWindow* projectWindow_;
+    shell::SourceBrowser* browser_;
+    shell::ListsOwner* listsOwner_;
+    std::map<project::FileKind, std::function<void(const std::string&)>> openers_;
+};
+
+}  // namespace quillbox::testing
