@@ -2,8 +2,6 @@
 
 #include "base/Text.h"
 
-#include <algorithm>
-#include <ranges>
 
 namespace quillbox::reports {
 
@@ -21,10 +19,12 @@ constexpr double kEdgeTolerance = 1e-9;
 // The bytes of the text's longest start, cut after a whole character, that is at most `room`
 // wide; at least one character, so that a piece always goes.
 std::size_t FittingLength(const host::PrintSurface& surface, std::string_view text, double room) {
-    const auto lengths = std::views::iota(std::size_t{1}, text.size() + 1);
-    std::size_t fits = *std::ranges::partition_point(
-                           lengths, [&](std::size_t n) { return surface.textWidth(text.substr(0, n)) <= room + kEdgeTolerance; }) -
-                       1;
+    std::size_t fits = 0;  // widths grow with the length: the longest that fits is found by halving
+    for (std::size_t tooLong = text.size() + 1; fits + 1 < tooLong;) {
+        const std::size_t middle = fits + (tooLong - fits) / 2;
+        if (surface.textWidth(text.substr(0, middle)) <= room + kEdgeTolerance) fits = middle;
+        else tooLong = middle;
+    }
     while (fits > 0 && surface.characterEnd(text, fits) != fits) --fits;
     return fits > 0 ? fits : surface.characterEnd(text, 1);
 }
