@@ -76,7 +76,8 @@ std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::
     if (const std::string* why = std::get_if<std::string>(&paper)) return *why;
     parsed.paper = std::get<Paper>(paper);
     for (const auto& [name, value] : std::get<ScannedArguments>(scanned).options) {
-        const auto flag = std::find_if(std::begin(flags), std::end(flags), [&](auto f) { return name == f.first; });
+        const std::string_view option = name;  // a structured binding is no lambda capture for clang 14
+        const auto flag = std::find_if(std::begin(flags), std::end(flags), [&](auto f) { return option == f.first; });
         if (flag != std::end(flags)) {
             *flag->second = 1;
         } else if (name == "--layout") {

@@ -43,7 +43,7 @@ QList<QWidget*> FontAndColorCommands::panesToChange() const {
 }
 
 void FontAndColorCommands::chooseFont() {
-    shell::FontSettings& font = host_.fontSettings();
+    shell::FontSettings font = host_.fontSettings();
     const std::optional<host::FontChoice> chosen =
         dialogs_.chooseFont("Choose a font", {font.name, font.size, font.bold, font.italic});
     if (!chosen) return;
@@ -52,15 +52,17 @@ void FontAndColorCommands::chooseFont() {
     font.size = chosen->size;
     font.bold = chosen->bold;
     font.italic = chosen->italic;
+    host_.applyFontSettings(font);
     for (QWidget* pane : panesToChange()) ApplyFont(*pane, font);
     shell::SaveFont(settings_, font);
 }
 
 void FontAndColorCommands::chooseColor() {
-    shell::FontSettings& font = host_.fontSettings();
+    shell::FontSettings font = host_.fontSettings();
     const std::optional<std::int64_t> chosen = dialogs_.chooseColor("Choose font color", font.color);
     if (!chosen) return;
     font.color = *chosen;
+    host_.applyFontSettings(font);
     for (QWidget* pane : panesToChange()) host::ApplyTextColor(*pane, font.color);
     shell::SaveColor(settings_, font.color);
 }

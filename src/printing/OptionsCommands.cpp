@@ -17,7 +17,9 @@ OptionsCommands::OptionsCommands(shell::ToolHost& host, host::SettingsStore& set
 }
 
 void OptionsCommands::show(int mode) {
-    OptionsWindow window(host_.options(), settings_, &host_.parentWindow());
+    OptionsWindow window(
+        host_.options(), [this](const shell::Options& options) { host_.applyOptions(options); }, settings_,
+        &host_.parentWindow());
     window.showOptionsWindow(mode);
 }
 

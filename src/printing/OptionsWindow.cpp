@@ -61,8 +61,9 @@ CheckValue CheckValueOf(const QCheckBox& box) {
 
 }  // namespace
 
-OptionsWindow::OptionsWindow(shell::Options& options, host::SettingsStore& settings, QWidget* mainWindow)
-    : QDialog(mainWindow), options_(options), settings_(settings), mainWindow_(mainWindow) {
+OptionsWindow::OptionsWindow(const shell::Options& options, ApplyOptions apply, host::SettingsStore& settings,
+                             QWidget* mainWindow)
+    : QDialog(mainWindow), options_(options), apply_(std::move(apply)), settings_(settings), mainWindow_(mainWindow) {
     setObjectName("Form3");
     setWindowTitle("Quillbox configuration");
     generalFrame_ = makeGeneralFrame();
@@ -87,7 +88,11 @@ QGroupBox* OptionsWindow::makeGeneralFrame() {
     for (QCheckBox* box : {showToolTips_, keepSingleFiles_, oneWindow_}) layout->addWidget(box);
     layout->addStretch();
     layout->addLayout(ButtonRow(apply, cancel));
-    connect(showToolTips_, &QCheckBox::clicked, this, [this](bool checked) { options_.showToolTips = checked; });
+    connect(showToolTips_, &QCheckBox::clicked, this, [this](bool checked) {
+        shell::Options changed = options_;
+        changed.showToolTips = checked;
+        apply_(changed);
+    });
     connect(apply, &QPushButton::clicked, this, &OptionsWindow::applyGeneralOptions);
     connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
     return frame;
@@ -175,16 +180,18 @@ void OptionsWindow::loadPrintOptions() {
 void OptionsWindow::savePrintOptions() { SavePrintOptions(settings_, shownPrintOptions()); }
 
 shell::Options OptionsWindow::shownGeneralOptions() const {
-    return {.oneWindow = oneWindow_->isChecked(),
-            .keepSingleFiles = keepSingleFiles_->isChecked(),
-            .showToolTips = showToolTips_->isChecked()};
+    shell::Options shown = options_;  // the options this window does not show stay as they are
+    shown.oneWindow = oneWindow_->isChecked();
+    shown.keepSingleFiles = keepSingleFiles_->isChecked();
+    shown.showToolTips = showToolTips_->isChecked();
+    return shown;
 }
 
 void OptionsWindow::saveGeneralOptions() { shell::SaveGeneralOptions(settings_, shownGeneralOptions()); }
 
 void OptionsWindow::applyGeneralOptions() {
     saveGeneralOptions();
-    options_ = shownGeneralOptions();
+    apply_(shownGeneralOptions());
     hide();
 }
 

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -25,7 +27,10 @@ public:
     static constexpr int kPrintOptionsMode = 1;
     static constexpr int kGeneralOptionsMode = 10;
 
-    OptionsWindow(shell::Options& options, host::SettingsStore& settings, QWidget* mainWindow);
+    // The options in effect are read from options and changed through apply.
+    using ApplyOptions = std::function<void(const shell::Options&)>;
+    OptionsWindow(const shell::Options& options, ApplyOptions apply, host::SettingsStore& settings,
+                  QWidget* mainWindow);
 
     // Centred over the main window, shows the frame of the mode modally and returns when
     // the window is closed; any other mode hides the window at once.
@@ -44,7 +49,8 @@ private:
     void applyGeneralOptions();
     void applyPrintOptions();
 
-    shell::Options& options_;
+    const shell::Options& options_;
+    ApplyOptions apply_;
     host::SettingsStore& settings_;
     QWidget* mainWindow_;
     QStackedWidget* frames_;

@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 
+#include <algorithm>
+#include <ranges>
 
 namespace quillbox::reports {
 
@@ -19,12 +21,16 @@ constexpr double kEdgeTolerance = 1e-9;
 // The bytes of the text's longest start, cut after a whole character, that is at most `room`
 // wide; at least one character, so that a piece always goes.
 std::size_t FittingLength(const host::PrintSurface& surface, std::string_view text, double room) {
-    std::size_t fits = 0;  // widths grow with the length: the longest that fits is found by halving
-    for (std::size_t tooLong = text.size() + 1; fits + 1 < tooLong;) {
-        const std::size_t middle = fits + (tooLong - fits) / 2;
-        if (surface.textWidth(text.substr(0, middle)) <= room + kEdgeTolerance) fits = middle;
-        else tooLong = middle;
+    // The first length that does not fit, by bisection over 1 .. size (clang 14 cannot take
+    // an iota view to the ranges algorithms).
+    std::size_t low = 1;
+    std::size_t high = text.size() + 1;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (surface.textWidth(text.substr(0, middle)) <= room + kEdgeTolerance) low = middle + 1;
+        else high = middle;
     }
+    std::size_t fits = low - 1;
     while (fits > 0 && surface.characterEnd(text, fits) != fits) --fits;
     return fits > 0 ? fits : surface.characterEnd(text, 1);
 }

@@ -397,6 +397,12 @@ void MainWindow::addOpener(project::FileKind kind, std::function<void(const std:
     openers_[kind] = std::move(opener);
 }
 
+void MainWindow::applyOptions(const Options& options) {
+    const std::string encoding = settings_.options.encoding;  // the Encoding menu's alone
+    settings_.options = options;
+    settings_.options.encoding = encoding;
+}
+
 void MainWindow::claimLists(ListsOwner& owner) {
     listsOwner_ = &owner;
     const ListsOwner::Labels labels = owner.listLabels();

@@ -63,8 +63,10 @@ public:
     void addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) override;
     std::vector<ProjectWindowItem> projectWindowItems() const override;
     std::string projectCaption() const override;
-    Options& options() override { return settings_.options; }
-    FontSettings& fontSettings() override { return settings_.font; }
+    const Options& options() const override { return settings_.options; }
+    void applyOptions(const Options& options) override;
+    const FontSettings& fontSettings() const override { return settings_.font; }
+    void applyFontSettings(const FontSettings& font) override { settings_.font = font; }
     bool confirm(std::string_view question, std::string_view title) override;
     void open(const std::string& path) override;
     void addOpener(project::FileKind kind, std::function<void(const std::string& path)> opener) override;

@@ -133,6 +133,22 @@ TEST_F(OptionsWindowTest, GeneralOptionsShowWhatIsInMemoryAndApplyStoresThem) {
     EXPECT_TRUE(host.options().keepSingleFiles);
 }
 
+// The window shows three options: Apply changes those and leaves the others in effect.
+TEST_F(OptionsWindowTest, ApplyLeavesTheOptionsItDoesNotShowAsTheyAre) {
+    start();
+    host.shellOptions.encoding = "Shift_JIS";
+    host.shellOptions.syntaxColours = false;
+    host.shellOptions.lineNumbers = true;
+    whileShown("mnuChangeOptions", [&](QDialog& form) {
+        child<QCheckBox>(form, "Check4").click();
+        child<QPushButton>(form, "btnchangeoptions").click();
+    });
+    EXPECT_TRUE(host.options().oneWindow);
+    EXPECT_EQ(host.options().encoding, "Shift_JIS");
+    EXPECT_FALSE(host.options().syntaxColours);
+    EXPECT_TRUE(host.options().lineNumbers);
+}
+
 TEST_F(OptionsWindowTest, ShowTooltipsTakesEffectAtOnceAndCancelDoesNotStoreIt) {
     start();
     ASSERT_FALSE(host.options().showToolTips);

@@ -7,6 +7,7 @@
 #include "find/TypedSearch.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace quillbox::testing {
 namespace {
@@ -84,6 +86,26 @@ TEST_F(Encoding, AShiftJisProjectReadsAsJapaneseOnceThatEncodingIsChosen) {
     start();
     EXPECT_EQ(host::ChosenCodeEncoding(), "Shift_JIS");
     EXPECT_TRUE(action("mnuEncoding_Shift_JIS")->isChecked());
+}
+
+// The general options window shows three options and changes only those.
+TEST_F(Encoding, ApplyingTheGeneralOptionsLeavesTheChosenEncodingAsItIs) {
+    action("mnuEncoding_Shift_JIS")->trigger();
+    QTimer::singleShot(0, window.get(), [this] {
+        auto* form = window->findChild<QDialog*>("Form3");
+        ASSERT_NE(form, nullptr);
+        QTest::mouseClick(form->findChild<QPushButton*>("btnchangeoptions"), Qt::LeftButton);
+    });
+    action("mnuChangeOptions")->trigger();
+    EXPECT_EQ(window->settings().options.encoding, "Shift_JIS");
+    EXPECT_TRUE(shownCode("2: J.bas").contains(QString::fromUtf8("' 日本語")));
+
+    action("mnuEncoding_Windows-1252")->trigger();
+    EXPECT_TRUE(action("mnuEncoding_Windows-1252")->isChecked());
+    EXPECT_EQ(host::ChosenCodeEncoding(), "Windows-1252");
+    EXPECT_EQ(settings.read("Options", "Encoding", ""), "Windows-1252");
+    EXPECT_FALSE(shownCode("2: J.bas").contains(QString::fromUtf8("日本語")));
+    EXPECT_TRUE(shownCode("4: W.bas").contains(QString::fromUtf8("Größe")));
 }
 
 TEST_F(Encoding, TheFindWindowSearchesForTheTextEncodedAsEachCodeIsShown) {

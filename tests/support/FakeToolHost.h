@@ -46,8 +46,10 @@ public:
     void addProjectWindowItem(const std::string& name, std::string_view) override { projectItems.push_back({name}); }
     std::vector<ProjectWindowItem> projectWindowItems() const override { return projectItems; }
     std::string projectCaption() const override { return caption; }
-    shell::Options& options() override { return shellOptions; }
-    shell::FontSettings& fontSettings() override { return font; }
+    const shell::Options& options() const override { return shellOptions; }
+    void applyOptions(const shell::Options& options) override { shellOptions = options; }
+    const shell::FontSettings& fontSettings() const override { return font; }
+    void applyFontSettings(const shell::FontSettings& look) override { font = look; }
     bool confirm(std::string_view question, std::string_view) override;
     void open(const std::string& path) override;
     void addOpener(project::FileKind kind, std::function<void(const std::string& path)> opener) override;
