@@ -3,8 +3,19 @@
 #include "analysis/CounselReport.h"
 #include "analysis/CounselTexts.h"
 #include "analysis/CounselWindow.h"
+#include "analysis/FindingsFormats.h"
+#include "base/NameAndVersion.h"
+#include "base/Text.h"
+#include "host/local/SafeFile.h"
+#include "project/Project.h"
+#include "project/SourcePaths.h"
 #include "reports/ReportStamp.h"
 #include "shell/ToolHost.h"
+
+#include <QAction>
+
+#include <filesystem>
+#include <set>
 
 namespace quillbox::analysis {
 
@@ -12,18 +23,54 @@ CounselCommand::CounselCommand(shell::ToolHost& host, const project::Project& pr
                                const shell::Services& services)
     : ReportCommand(host, project, services) {
     runOnYes(counsel::kMenuItem, counsel::kQuestion, counsel::kQuestionTitle, [this] { run(); });
+    connect(&host_.action(counsel::kSaveFindingsItem), &QAction::triggered, this, [this] { saveFindings(); });
 }
 
 void CounselCommand::run() {
     CounselWindow progress(&host_.parentWindow());
     std::string report;
     const std::optional<std::string> path = runAndSave(progress, counsel::kReportExtension, [&](ByteSink& file) {
-        report = RunCounsel(project_, files_, reports::CurrentStamp(), progress).report;
+        const CounselResult result = RunCounsel(project_, files_, reports::CurrentStamp(), progress);
+        report = result.report;
+        findings_ = CounselFindings(project_, result);
         file.write(CounselFileBytes(report));
     });
     if (!path) return;
+    reportName_ = std::filesystem::path(*path).stem().string();
+    host_.action(counsel::kSaveFindingsItem).setEnabled(true);
     host_.addReportScreen(*path, report);
     listReportScreen(counsel::kProjectWindowItem, counsel::kReportExtension, counsel::kPrintMenu);
+}
+
+namespace {
+
+// The project file and the sources its rows were read from.
+std::vector<std::string> InputsOf(const project::Project& project) {
+    std::set<std::string> inputs = {project.openedPath};
+    const std::string folder = project::FolderOf(project.openedPath);
+    for (project::RowNumber r = 1; r <= project.procedures.rowCount(); ++r) {
+        const std::string file = project::FileOfKey(project.procedures.row(r).key);
+        if (!file.empty())
+            if (std::optional<std::string> path = project::ResolveInFolder(file, folder)) inputs.insert(*path);
+    }
+    return {inputs.begin(), inputs.end()};
+}
+
+}  // namespace
+
+void CounselCommand::saveFindings() {
+    const std::optional<std::string> chosen = dialogs_.saveFile(
+        {std::string(counsel::kSaveFindingsTitle), reportName_ + ".sarif", "sarif", std::string(counsel::kFindingsFilter)});
+    if (!chosen || text::TrimBlanks(*chosen).empty() || text::Contains(*chosen, "*")) return;
+    const std::string extension = text::LowerAscii(std::filesystem::path(*chosen).extension().string());
+    const std::optional<FindingsFormat> format = FindingsFormatNamed(extension.empty() ? "" : extension.substr(1));
+    if (!format) {
+        dialogs_.ask({std::string(counsel::kUnknownFindingsFormat), kProgramTitle});
+        return;
+    }
+    std::optional<Failure> failure = host::OutputOverInput(*chosen, InputsOf(project_));
+    if (!failure) failure = files_.writeFile(*chosen, FindingsDocument(findings_, *format));
+    if (failure) dialogs_.ask({failure->message, kProgramTitle});
 }
 
 }  // namespace quillbox::analysis

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "analysis/Findings.h"
 #include "reports/ReportCommand.h"
+
+#include <string>
+#include <vector>
 
 namespace quillbox::analysis {
 
@@ -13,6 +17,11 @@ public:
 
 private:
     void run();
+    // "Save findings as...": the last run's findings, in the format the extension names.
+    void saveFindings();
+
+    std::vector<Finding> findings_;
+    std::string reportName_;  // the last report's name, without its extension
 };
 
 }  // namespace quillbox::analysis

@@ -32,6 +32,15 @@ inline constexpr std::string_view kCheckingOrphans = "Checking orphan *.FRX file
 inline constexpr std::string_view kPreparingReport = "Preparing report";
 inline constexpr std::string_view kFinished = "100%";
 
+// After a run, beside the report window: the findings saved as JSON, CSV or SARIF by
+// the extension chosen.
+inline constexpr std::string_view kSaveFindingsItem = shell::menu::kSaveFindings;
+inline constexpr std::string_view kSaveFindingsTitle = "Save findings as";
+inline constexpr std::string_view kFindingsFilter =
+    "JSON (*.json)|*.json|CSV (*.csv)|*.csv|SARIF (*.sarif)|*.sarif";
+inline constexpr std::string_view kUnknownFindingsFormat =
+    "Findings are saved as JSON, CSV or SARIF: give the file the extension .json, .csv or .sarif.";
+
 // After a run: the report window's caption is the report's full path.
 inline constexpr std::string_view kReportExtension = ".OPT";
 inline constexpr std::string_view kProjectWindowItem = "CodeCounsel screen";

@@ -28,6 +28,7 @@ constexpr const char* kToolTitle = "EYE:FRX";
 constexpr std::size_t kChunkSize = 32000;  // a picture larger than this takes a while: the hourglass shows
 constexpr QSize kStartSize(420, 320);
 constexpr int kRoomy = 2000;
+constexpr const char* kTooComplex = "Picture too complex to draw completely";
 
 const host::FileDialogRequest kFrxOpenDialog{"Eye:FRX", "*.FRX", "*.FRX", "Grapics forms files (*.FRX)|*.FRX"};
 const host::FileDialogRequest kGeneralOpenDialog{
@@ -122,18 +123,19 @@ void FrxCommand::chooseEntry(List list, int index) {
     if (list == List::First) chosenIcon_ = static_cast<std::size_t>(index);
     const std::optional<FrxItem> item = file_->itemAt(entriesOf(list)[static_cast<std::size_t>(index)].item.position);
     const std::optional<std::string_view> bytes = item ? PictureBytes(file_->bytes, *item) : std::nullopt;
-    std::optional<QImage> image;
+    std::optional<host::DecodedPicture> picture;
     if (bytes && KindOfPicture(*bytes) != PictureKind::Invalid) {
         std::optional<host::OverridePointer> busy;
         if (bytes->size() > kChunkSize) busy.emplace(Qt::WaitCursor);
-        image = host::PictureImage(*bytes);
+        picture = host::DecodePicture(*bytes);
     }
-    if (!image) {
+    if (!picture) {
         message("Invalid picture format", MessageIcon::Information, kToolTitle);
         showNothing();
         return;
     }
-    show(ShownPicture{std::string(*bytes), *image}, list == List::First ? kIconShown : kGraphicShown);
+    show(ShownPicture{std::string(*bytes), std::move(picture->image)}, list == List::First ? kIconShown : kGraphicShown);
+    host_.showStatusNote(picture->complete ? "" : kTooComplex);
 }
 
 void FrxCommand::copy() {

@@ -20,7 +20,8 @@ constexpr std::string_view kPictureClassId{"\x04\x52\xE3\x0B\x91\x8F\xCE\x11\x9D
 constexpr std::string_view kFontClassId{"\x03\x52\xE3\x0B\x91\x8F\xCE\x11\x9D\xE3\x00\xAA\x00\x4B\xB8\x51", 16};
 constexpr std::size_t kClassIdSize = 16;
 constexpr std::uint32_t kOleHeaderSize = 24;
-constexpr std::uint32_t kMostListItems = 32767;
+// More items than a list typed in at design time holds: a walk tries a list at every offset.
+constexpr std::uint32_t kMostListItems = 1024;
 constexpr unsigned char kLongTextMark = 0xFF;
 
 unsigned char ByteAt(std::string_view file, std::uint64_t at) { return static_cast<unsigned char>(file[at]); }
@@ -98,9 +99,20 @@ std::optional<FrxRecord> ObjectRecord(std::string_view file, std::uint64_t offse
 // An OLE object: a 24-byte header whose first field is its own size, then the data.
 std::optional<FrxRecord> OleRecord(std::string_view file, std::uint64_t offset) {
     const auto data = U32At(file, offset + 2);
-    if (U16At(file, offset) != kOleHeaderSize || !data || *data > Remaining(file, offset) - kOleHeaderSize)
+    if (U16At(file, offset) != kOleHeaderSize || !data || Remaining(file, offset) < kOleHeaderSize ||
+        *data > Remaining(file, offset) - kOleHeaderSize)
         return std::nullopt;
     return FrxRecord(RecordKind::Other, offset, kOleHeaderSize + std::uint64_t{*data});
+}
+
+// The end of count items from at on, each [2-byte length][text], if they are all there.
+std::optional<std::uint64_t> ItemsEnd(std::string_view file, std::uint64_t at, std::uint32_t count) {
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::optional<std::string_view> item = CountedBytes(file, at, 2);
+        if (!item || !IsTextLike(*item)) return std::nullopt;
+        at += 2 + item->size();
+    }
+    return at;
 }
 
 std::optional<FrxRecord> ListRecord(std::string_view file, std::uint64_t offset) {
@@ -108,15 +120,11 @@ std::optional<FrxRecord> ListRecord(std::string_view file, std::uint64_t offset)
     if (!count || *count > kMostListItems) return std::nullopt;
     FrxRecord record(RecordKind::List, offset, 2);
     if (*count == 0) return record;
-    if (!U16At(file, offset + 2)) return std::nullopt;
-    std::uint64_t at = offset + 4;
-    for (std::uint32_t i = 0; i < *count; ++i) {
-        const std::optional<std::string_view> item = CountedBytes(file, at, 2);
-        if (!item || !IsTextLike(*item)) return std::nullopt;
-        record.texts.emplace_back(*item);
-        at += 2 + item->size();
-    }
-    record.size = at - offset;
+    const std::optional<std::uint64_t> end = U16At(file, offset + 2) ? ItemsEnd(file, offset + 4, *count) : std::nullopt;
+    if (!end) return std::nullopt;
+    for (std::uint64_t at = offset + 4; at < *end; at += 2 + record.texts.back().size())
+        record.texts.emplace_back(*CountedBytes(file, at, 2));
+    record.size = *end - offset;
     return record;
 }
 

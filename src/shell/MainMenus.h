@@ -41,6 +41,7 @@ struct MainMenus {
     QMenu* options;
     QAction* codeCounsel;
     QAction* codeLinker;
+    QAction* saveFindings;
     QAction* font;
     QAction* color;
     QAction* allWindows;

@@ -533,6 +533,7 @@ void MainWindow::resetMainWindow() {
     projectWindow_->clearList();
     projectWindow_->hide();
     for (QAction* action : {menus_.closeWindows, menus_.codeSheet, menus_.printCodeLinker, menus_.printCodeCounsel,
+                            menus_.saveFindings,
                             menus_.codeCounsel, menus_.codeLinker, menus_.projectInformation, menus_.showProjectFile,
                             menus_.exportHtml, menus_.checkProject})
         action->setEnabled(false);

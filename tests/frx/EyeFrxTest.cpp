@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -163,6 +164,20 @@ TEST_F(EyeFrx, SavingWritesTheIconUnchangedAndGraphicsUnderABitmapName) {
     EXPECT_EQ(ReadFileBytes(frxPath), frxBytes);
     EXPECT_EQ(dialogs.messageTexts(),
               (std::vector<std::string>{frxPath + " could not be written: it is one of the command's inputs"}));
+}
+
+TEST_F(EyeFrx, AMetafileTooComplexToDrawShowsWhatIsDrawnAndSaysSo) {
+    start();
+    std::string moves;
+    for (int i = 0; i < 60000; ++i) moves += MetafileRecord(0x0214, Le(i % 100, 2) + Le(i % 90, 2));
+    const std::string frx = folder.write("BUSY.FRX", OldEntry(RectangleMetafile()) + OldEntry(PlaceableMetafile(moves)));
+    openThroughDialog(frx);
+    choose("Combo2", 1);
+    EXPECT_FALSE(image()->pixmap().isNull());
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Picture too complex to draw completely");
+    choose("Combo2", 0);
+    EXPECT_EQ(window->statusBar()->currentMessage(), "");
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 TEST_F(EyeFrx, CopyingPutsTheGraphicOnTheClipboard) {

@@ -1,6 +1,7 @@
 #include "frx/FrxFixtures.h"
 #include "frx/FrxRecords.h"
 #include "frx/FrxTextconv.h"
+#include "frx/RecordShapes.h"
 #include "frx/Sha1.h"
 #include "support/ProjectFixture.h"
 
@@ -112,6 +113,15 @@ TEST(FrxRecords, ACutOffPictureEndsTheWalkAndBytesThatReadAsNothingBecomeOneReco
     EXPECT_EQ(skipped.records[1].texts, (std::vector<std::string>{"after"}));
 }
 
+// Found by the FRX fuzz target: an OLE header cut off by the end of the file read as an
+// object of any size, and the walk looked past the file.
+TEST(FrxRecords, AnOleHeaderCutOffByTheEndIsNoObject) {
+    const std::string file = ShortTextRecord("before") + OleRecord("data").substr(0, 12);
+    for (std::uint64_t at = 0; at < file.size(); ++at)
+        for (const FrxRecord& shape : RecordShapesAt(file, at))
+            EXPECT_TRUE(shape.runsPastEnd || shape.offset + shape.size <= file.size()) << "at " << at;
+}
+
 // Every record of the shared files, walked without their forms: the kinds their forms give.
 TEST(FrxRecords, TheSharedFilesRecordsTileTheFileAndGetTheirKinds) {
     if (!HaveCorpus()) GTEST_SKIP() << "the shared real files are not here";
@@ -186,4 +196,20 @@ TEST(FrxTextconv, AChangedPictureOrTextChangesOnlyItsOwnLine) {
     EXPECT_NE(a[0], b[0]);
     EXPECT_NE(a[1], b[1]);
     EXPECT_EQ(a[2], b[2]);
+}
+
+// Every cut of a file of every kind, and an OLE header cut short: the records still run
+// from the first byte to the end, in order, and nothing reads past the bytes.
+TEST(FrxRecords, EveryCutOfAFileReadsAsRecordsInOrder) {
+    const std::string file = Joined(EveryKind()) + std::string("\x18\x00\x05\x00\x00\x00", 6);
+    for (std::size_t size = 0; size <= file.size(); ++size) {
+        const std::string_view cut(file.data(), size);
+        std::uint64_t end = 0;
+        for (const FrxRecord& record : ReadFrxRecords(cut, {}).records) {
+            ASSERT_EQ(record.offset, end) << size;
+            end = record.offset + record.size;
+        }
+        EXPECT_GE(end, size);
+        EXPECT_EQ(TextconvLines(cut).empty(), size == 0);
+    }
 }

@@ -2,6 +2,8 @@
 // report, the report screen, the project-window item and the print entry.
 #include "analysis/CounselReport.h"
 #include "analysis/CounselRun.h"
+#include "analysis/Findings.h"
+#include "analysis/FindingsFormats.h"
 #include "base/NameAndVersion.h"
 #include "base/Text.h"
 #include "host/qtkit/ShownText.h"
@@ -257,6 +259,48 @@ TEST_F(ReportCommands, AnUnwritableReportOrANoAnswerMakesNoReport) {
     EXPECT_EQ(projectWindowItems(), kFiles);
     EXPECT_FALSE(action("mnuPrintCodeCounsel")->isEnabled());
     EXPECT_FALSE(action("mnuPrintCodeLinker")->isEnabled());
+}
+
+TEST_F(ReportCommands, SaveFindingsAsWritesTheLastRunsFindingsInTheFormatOfTheExtension) {
+    openThroughDialog(kSample);
+    EXPECT_FALSE(action("mnuSaveFindings")->isEnabled());  // no run yet
+    run("MenuMinimaliseer", Answer::Yes, "Form8");
+    ASSERT_TRUE(action("mnuSaveFindings")->isEnabled());
+
+    analysis::CounselProgress silent;
+    const analysis::CounselResult result = analysis::RunCounsel(project, files, {"01-01-2026", "00:00"}, silent);
+    const std::vector<analysis::Finding> findings = analysis::CounselFindings(project, result);
+    for (const auto& [extension, format] : {std::pair{".json", analysis::FindingsFormat::Json},
+                                            {".CSV", analysis::FindingsFormat::Csv},
+                                            {".sarif", analysis::FindingsFormat::Sarif}}) {
+        const std::string path = (home.path() / ("findings" + std::string(extension))).string();
+        dialogs.chooseNextFile(path);
+        action("mnuSaveFindings")->trigger();
+        EXPECT_EQ(fileText(path), analysis::FindingsDocument(findings, format)) << extension;
+    }
+    const host::FileDialogRequest& asked = dialogs.fileRequests().back();
+    EXPECT_EQ(asked.title, "Save findings as");
+    EXPECT_EQ(asked.fileName, "StockKeeper.sarif");
+
+    // Another extension, or the project's own file, is refused with a message; nothing is written.
+    const std::size_t messages = dialogs.messages().size();
+    const std::string other = (home.path() / "findings.txt").string();
+    dialogs.chooseNextFile(other);
+    action("mnuSaveFindings")->trigger();
+    EXPECT_FALSE(std::filesystem::exists(other));
+    dialogs.chooseNextFile(kSample);
+    const std::string sampleBefore = fileText(kSample);
+    action("mnuSaveFindings")->trigger();
+    EXPECT_EQ(fileText(kSample), sampleBefore);
+    ASSERT_EQ(dialogs.messages().size(), messages + 2);
+    EXPECT_EQ(dialogs.messages()[messages].text,
+              "Findings are saved as JSON, CSV or SARIF: give the file the extension .json, .csv or .sarif.");
+    dialogs.chooseNextFile(std::nullopt);  // cancelled: nothing happens
+    action("mnuSaveFindings")->trigger();
+    EXPECT_EQ(dialogs.messages().size(), messages + 2);
+
+    window->closeProject();
+    EXPECT_FALSE(action("mnuSaveFindings")->isEnabled());
 }
 
 }  // namespace
