@@ -1,5 +1,7 @@
 #include "base/NameMatcher.h"
 
+#include "base/Parallel.h"
+
 #include <algorithm>
 #include <limits>
 #include <tuple>
@@ -8,6 +10,11 @@
 namespace quillbox::base {
 
 namespace {
+
+// Below this many bytes in all the texts are scanned on one thread; above it, in rounds
+// of about kRoundBytes on every processor.
+constexpr std::size_t kParallelBytes = std::size_t{1} << 20;
+constexpr std::size_t kRoundBytes = std::size_t{4} << 20;
 
 unsigned char Fold(unsigned char c, NameMatcher::LetterCase letterCase) {
     const bool lower = c >= 'a' && c <= 'z';
@@ -118,35 +125,76 @@ std::int32_t NameMatcher::step(std::int32_t state, std::uint16_t symbol) const {
     }
 }
 
-NameMatcher::Findings NameMatcher::find(const std::vector<std::string_view>& texts,
-                                        const std::function<void()>& afterEachText) const {
-    const std::size_t terminals = stateOfTerminal_.size();
-    std::vector<std::int64_t> visits(fail_.size(), 0);
-    std::vector<std::uint32_t> lastText(terminals, std::numeric_limits<std::uint32_t>::max());
-    Findings findings;
-    findings.holders_.resize(terminals);
-    for (std::size_t index = 0; index < texts.size(); ++index) {
+void NameMatcher::scan(const std::vector<std::string_view>& texts, std::size_t begin, std::size_t end, Scan& into,
+                       const std::function<void()>& afterEachText) const {
+    const bool countVisits = !into.visits.empty();
+    for (std::size_t index = begin; index < end; ++index) {
         const auto textIndex = static_cast<std::uint32_t>(index);
         std::int32_t state = 0;
         for (char c : texts[index]) {
             state = step(state, symbolOf_[static_cast<unsigned char>(c)]);
-            ++visits[state];
+            if (countVisits) ++into.visits[state];
             // Each state on a chain was marked with all those after it, so the walk
             // stops at the first one already marked for this text.
             for (std::int32_t found = output_[state]; found >= 0; found = nextOutput_[found]) {
                 const std::int32_t terminal = terminal_[found];
-                if (lastText[terminal] == textIndex) break;
-                lastText[terminal] = textIndex;
-                findings.holders_[terminal].push_back(textIndex);
+                if (into.lastText[terminal] == textIndex) break;
+                into.lastText[terminal] = textIndex;
+                into.found.emplace_back(terminal, textIndex);
             }
         }
         if (afterEachText) afterEachText();
     }
+}
+
+NameMatcher::Findings NameMatcher::find(const std::vector<std::string_view>& texts,
+                                        const std::function<void()>& afterEachText, Counting counting) const {
+    const std::size_t terminals = stateOfTerminal_.size();
+    std::size_t bytes = 0;
+    for (std::string_view text : texts) bytes += text.size();
+    const std::size_t threads = bytes < kParallelBytes ? 1 : ProcessorsToUse();
+    const bool countHits = counting == Counting::HitsAndHolders;
+    std::vector<Scan> scans(threads);
+    for (Scan& s : scans) {
+        s.visits.assign(countHits ? fail_.size() : 0, 0);
+        s.lastText.assign(terminals, std::numeric_limits<std::uint32_t>::max());
+    }
+    Findings findings;
+    findings.holders_.resize(terminals);
+    // Rounds of texts, each cut into one contiguous run per thread of about equal size;
+    // the runs' finds are merged in text order after every round.
+    std::vector<std::size_t> cuts(threads + 1);
+    for (std::size_t begin = 0; begin < texts.size();) {
+        std::size_t end = begin, roundBytes = 0;
+        while (end < texts.size() && (end == begin || roundBytes < kRoundBytes)) roundBytes += texts[end++].size();
+        cuts.front() = begin;
+        std::size_t cut = 1, passed = 0;
+        for (std::size_t i = begin; i < end && cut < threads; ++i) {
+            passed += texts[i].size();
+            while (cut < threads && passed * threads >= roundBytes * cut) cuts[cut++] = i + 1;
+        }
+        while (cut <= threads) cuts[cut++] = end;
+        if (threads == 1) {
+            scan(texts, begin, end, scans.front(), afterEachText);
+        } else {
+            RunOnThreads(threads, [&](std::size_t t) { scan(texts, cuts[t], cuts[t + 1], scans[t], {}); });
+            for (std::size_t i = begin; afterEachText && i < end; ++i) afterEachText();
+        }
+        for (Scan& s : scans) {
+            for (const auto& [terminal, text] : s.found) findings.holders_[terminal].push_back(text);
+            s.found.clear();
+        }
+        begin = end;
+    }
+    findings.hits_.assign(terminals, 0);
+    findings.terminalOfName_ = terminalOfName_;
+    if (!countHits) return findings;
+    std::vector<std::int64_t> visits(fail_.size(), 0);
+    for (const Scan& s : scans)
+        for (std::size_t state = 0; state < visits.size(); ++state) visits[state] += s.visits[state];
     // A visit to a state is an occurrence of every name on its fail chain.
     for (std::size_t s = fail_.size(); s-- > 1;) visits[fail_[s]] += visits[s];
-    findings.hits_.resize(terminals);
     for (std::size_t t = 0; t < terminals; ++t) findings.hits_[t] = visits[stateOfTerminal_[t]];
-    findings.terminalOfName_ = terminalOfName_;
     return findings;
 }
 
