@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <tuple>
-#include <unordered_map>
 
 namespace quillbox::base {
 
@@ -21,16 +21,38 @@ unsigned char Fold(unsigned char c, NameMatcher::LetterCase letterCase) {
     return letterCase == NameMatcher::LetterCase::IgnoreAscii && lower ? static_cast<unsigned char>(c - 32) : c;
 }
 
-// The trie as it grows: children in a hash map, states in insertion order.
-struct TrieBuilder {
-    std::unordered_map<std::uint64_t, std::int32_t> children;
-    std::vector<std::int32_t> terminal{-1};
+// The trie of the names, built from them in sorted order: a name shares the states of its
+// common start with the name before it and adds the rest, so no lookup is needed, and each
+// state's children come in the order of their symbols.
+struct SortedTrie {
+    std::vector<std::int32_t> terminal{-1};                               // per state, in order of making
+    std::vector<std::tuple<std::int32_t, std::uint16_t, std::int32_t>> edges;  // parent, symbol, child
+    std::vector<std::int32_t> terminalOfName;
+    std::int32_t terminals = 0;
 
-    std::int32_t child(std::int32_t state, std::uint16_t symbol) {
-        const std::uint64_t key = (static_cast<std::uint64_t>(state) << 16) | symbol;
-        auto [it, added] = children.try_emplace(key, static_cast<std::int32_t>(terminal.size()));
-        if (added) terminal.push_back(-1);
-        return it->second;
+    explicit SortedTrie(const std::vector<std::u16string>& names) : terminalOfName(names.size(), -1) {
+        std::vector<std::uint32_t> order;
+        for (std::uint32_t n = 0; n < names.size(); ++n)
+            if (!names[n].empty()) order.push_back(n);
+        std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return names[a] < names[b]; });
+        std::vector<std::int32_t> path{0};  // the states of the previous name's symbols
+        std::u16string_view previous;
+        for (const std::uint32_t n : order) {
+            const std::u16string_view name = names[n];
+            const auto shared = static_cast<std::size_t>(
+                std::mismatch(name.begin(), name.end(), previous.begin(), previous.end()).first - name.begin());
+            path.resize(shared + 1);
+            for (std::size_t k = shared; k < name.size(); ++k) {
+                const auto child = static_cast<std::int32_t>(terminal.size());
+                terminal.push_back(-1);
+                edges.emplace_back(path.back(), name[k], child);
+                path.push_back(child);
+            }
+            std::int32_t& ends = terminal[path.back()];
+            if (ends < 0) ends = terminals++;
+            terminalOfName[n] = ends;
+            previous = name;
+        }
     }
 };
 
@@ -45,30 +67,28 @@ NameMatcher::NameMatcher(const std::vector<std::string>& names, LetterCase lette
         if (used[c]) symbolOfFolded[c] = static_cast<std::uint16_t>(symbols_++);
     for (int c = 0; c < 256; ++c) symbolOf_[c] = symbolOfFolded[Fold(static_cast<unsigned char>(c), letterCase)];
 
-    TrieBuilder trie;
-    std::int32_t terminals = 0;
-    terminalOfName_.reserve(names.size());
+    std::vector<std::u16string> symbolNames;
+    symbolNames.reserve(names.size());
     for (const std::string& name : names) {
-        if (name.empty()) {
-            terminalOfName_.push_back(-1);
-            continue;
-        }
-        std::int32_t state = 0;
-        for (char c : name) state = trie.child(state, symbolOf_[static_cast<unsigned char>(c)]);
-        if (trie.terminal[state] < 0) trie.terminal[state] = terminals++;
-        terminalOfName_.push_back(trie.terminal[state]);
+        std::u16string symbols(name.size(), u'\0');
+        for (std::size_t k = 0; k < name.size(); ++k) symbols[k] = symbolOf_[static_cast<unsigned char>(name[k])];
+        symbolNames.push_back(std::move(symbols));
     }
+    SortedTrie trie(symbolNames);
+    terminalOfName_ = std::move(trie.terminalOfName);
+    const std::int32_t terminals = trie.terminals;
 
     // Renumber the states breadth first, so that a state's fail target comes before it.
+    // The edges are grouped by parent, keeping their order within it (by symbol).
     const auto stateCount = static_cast<std::int32_t>(trie.terminal.size());
-    std::vector<std::tuple<std::int32_t, std::uint16_t, std::int32_t>> edges;  // parent, symbol, child
-    edges.reserve(trie.children.size());
-    for (const auto& [key, target] : trie.children)
-        edges.emplace_back(static_cast<std::int32_t>(key >> 16), static_cast<std::uint16_t>(key & 0xFFFF), target);
-    std::sort(edges.begin(), edges.end());
     std::vector<std::int32_t> firstEdge(stateCount + 1, 0);
-    for (const auto& edge : edges) ++firstEdge[std::get<0>(edge) + 1];
+    for (const auto& edge : trie.edges) ++firstEdge[std::get<0>(edge) + 1];
     for (std::int32_t s = 0; s < stateCount; ++s) firstEdge[s + 1] += firstEdge[s];
+    std::vector<std::tuple<std::int32_t, std::uint16_t, std::int32_t>> edges(trie.edges.size());
+    {
+        std::vector<std::int32_t> placed(firstEdge.begin(), firstEdge.end() - 1);
+        for (const auto& edge : trie.edges) edges[placed[std::get<0>(edge)]++] = edge;
+    }
 
     std::vector<std::int32_t> oldOfNew{0};
     std::vector<std::int32_t> newOfOld(stateCount, 0);
