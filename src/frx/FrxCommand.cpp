@@ -9,6 +9,7 @@
 #include "host/local/SafeFile.h"
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/PictureImage.h"
+#include "shell/CommandStates.h"
 #include "shell/MenuNames.h"
 #include "shell/SourceWindow.h"
 #include "shell/ToolEvents.h"
@@ -28,6 +29,7 @@ constexpr const char* kToolTitle = "EYE:FRX";
 constexpr std::size_t kChunkSize = 32000;  // a picture larger than this takes a while: the hourglass shows
 constexpr QSize kStartSize(420, 320);
 constexpr int kRoomy = 2000;
+constexpr const char* kTooComplex = "Picture too complex to draw completely";
 
 const host::FileDialogRequest kFrxOpenDialog{"Eye:FRX", "*.FRX", "*.FRX", "Grapics forms files (*.FRX)|*.FRX"};
 const host::FileDialogRequest kGeneralOpenDialog{
@@ -80,8 +82,7 @@ void FrxCommand::openFrxFile(const std::string& path) {
     chosenIcon_.reset();
     host_.setOpenDialog(kFrxOpenDialog);
     host_.claimLists(*this);
-    for (const char* item : {shell::menu::kCloseWindows, shell::menu::kProjectInformation, shell::menu::kShowProjectFile})
-        host_.action(item).setEnabled(true);
+    host_.applyCommandStates(shell::FrxToolOpened(host_.commandStates()));
     host_.arrangeChildWindows();
     child_->resize(child_->size().expandedTo(kStartSize));
 }
@@ -101,9 +102,7 @@ void FrxCommand::loadWindow() {
         connect(window_, &FrxWindow::closing, this, &FrxCommand::unloadWindow);
     }
     // Another file's pictures are not this one's: nothing is shown until one is chosen.
-    shown_.reset();
-    window_->clearPicture();
-    window_->copy().setText(kNothingShown);
+    showNothing();
     window_->setWindowTitle(QString::fromStdString(file_->path));
     child_->show();
     window_->setFocus();
@@ -124,17 +123,19 @@ void FrxCommand::chooseEntry(List list, int index) {
     if (list == List::First) chosenIcon_ = static_cast<std::size_t>(index);
     const std::optional<FrxItem> item = file_->itemAt(entriesOf(list)[static_cast<std::size_t>(index)].item.position);
     const std::optional<std::string_view> bytes = item ? PictureBytes(file_->bytes, *item) : std::nullopt;
-    std::optional<QImage> image;
+    std::optional<host::DecodedPicture> picture;
     if (bytes && KindOfPicture(*bytes) != PictureKind::Invalid) {
         std::optional<host::OverridePointer> busy;
         if (bytes->size() > kChunkSize) busy.emplace(Qt::WaitCursor);
-        image = host::PictureImage(*bytes);
+        picture = host::DecodePicture(*bytes);
     }
-    if (!image) {
+    if (!picture) {
         message("Invalid picture format", MessageIcon::Information, kToolTitle);
+        showNothing();
         return;
     }
-    show(ShownPicture{std::string(*bytes), *image}, list == List::First ? kIconShown : kGraphicShown);
+    show(ShownPicture{std::string(*bytes), std::move(picture->image)}, list == List::First ? kIconShown : kGraphicShown);
+    host_.showStatusNote(picture->complete ? "" : kTooComplex);
 }
 
 void FrxCommand::copy() {
@@ -144,11 +145,21 @@ void FrxCommand::copy() {
 void FrxCommand::show(ShownPicture picture, const char* caption) {
     window_->showPicture(picture.image);
     window_->copy().setText(caption);
+    window_->copy().setEnabled(true);
+    window_->save().setEnabled(true);
     // The window grows to show the whole picture, as far as the client area allows.
     const QSize room = child_->parentWidget() ? child_->parentWidget()->size() : QSize(kRoomy, kRoomy);
     const QSize wanted = picture.image.size() + (child_->size() - window_->centralWidget()->size()) + QSize(8, 8);
     child_->resize(child_->size().expandedTo(wanted).boundedTo(room));
     shown_ = std::move(picture);
+}
+
+void FrxCommand::showNothing() {
+    shown_.reset();
+    window_->clearPicture();
+    window_->copy().setText(kNothingShown);
+    window_->copy().setEnabled(false);
+    window_->save().setEnabled(false);
 }
 
 void FrxCommand::unloadWindow() {

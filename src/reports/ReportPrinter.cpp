@@ -3,7 +3,6 @@
 #include "base/Text.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace quillbox::reports {
 

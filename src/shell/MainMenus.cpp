@@ -91,6 +91,9 @@ void BuildEditMenu(MainMenus& m, QMenuBar* bar) {
     m.find = Item(m.edit, menu::kFind, "&Find...", QKeySequence("Ctrl+F"), Start::Enabled, 9);
     Item(m.edit, menu::kFindNext, "Find &next", QKeySequence(Qt::Key_F3));
     Item(m.edit, menu::kFindPrevious, "Find pre&vious", QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    Item(m.edit, menu::kGoToDefinition, "Go to &definition", QKeySequence(Qt::Key_F12));
+    Item(m.edit, menu::kGoBack, "Go &back", QKeySequence(Qt::ALT | Qt::Key_Left));
+    Item(m.edit, menu::kListUses, "List &uses", QKeySequence(Qt::SHIFT | Qt::Key_F12));
 }
 
 void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {

@@ -10,8 +10,9 @@
 #include "shell/ToolbarStrip.h"
 
 #include <QComboBox>
-#include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QMdiArea>
 
 namespace quillbox::shell {
 
@@ -81,6 +82,12 @@ std::optional<project::RowNumber> SourceBrowser::chosenSection() const {
     return procs.currentData().toLongLong();
 }
 
+std::optional<project::RowNumber> SourceBrowser::shownSection() const {
+    for (const QComboBox* list : {&toolbar_.procList(), &toolbar_.objectList()})
+        if (list->currentIndex() >= 0) return list->currentData().toLongLong();
+    return std::nullopt;
+}
+
 void SourceBrowser::chooseSection(int index) {
     toolbar_.procList().setCurrentIndex(index);
     chooseListEntry(toolbar_.procList(), index);
@@ -116,16 +123,40 @@ void SourceBrowser::projectFileSelected(const std::string& fileName) {
     {
         const host::OverridePointer busy(Qt::WaitCursor);
         showFile(fileName);
-        SourceWindow* window = windows_.firstWindow([&](const std::string& caption) {
-            return text::ContainsIgnoringCase(caption, fileName) && !caption.starts_with("QuillBox -");
-        });
-        if (window) {
-            window->setCode({});
-            if (window->isMinimized()) window->showNormal();
-            area_.setActiveSubWindow(window);
-        }
+        if (SourceWindow* window = bringFileWindowForward(fileName)) window->setCode({});
     }
     showFirstSection();
+}
+
+SourceWindow* SourceBrowser::bringFileWindowForward(const std::string& fileName) {
+    SourceWindow* window = windows_.firstWindow([&](const std::string& caption) {
+        return text::ContainsIgnoringCase(caption, fileName) && !caption.starts_with("QuillBox -");
+    });
+    if (!window) return nullptr;
+    if (window->isMinimized()) window->showNormal();
+    area_.setActiveSubWindow(window);
+    return window;
+}
+
+void SourceBrowser::showRowAt(project::RowNumber row, int line) {
+    const std::string& fileName = procedures_.row(row).fileName;
+    SourceWindow* window = options_.oneWindow ? nullptr : bringFileWindowForward(fileName);
+    if (!window) {
+        showFile(fileName);
+        window = &windows_.shared();
+        area_.setActiveSubWindow(window);
+    }
+    for (QComboBox* list : {&toolbar_.procList(), &toolbar_.objectList()}) {
+        const int index = list->findData(QVariant::fromValue<qlonglong>(row));
+        if (index < 0) continue;
+        list->setCurrentIndex(index);
+        chooseListEntry(*list, index);
+        break;
+    }
+    QTextCursor cursor(window->text().document()->findBlockByNumber(line));
+    window->text().setTextCursor(cursor);
+    window->text().centerCursor();
+    window->text().setFocus();
 }
 
 void SourceBrowser::reportScreensSelected(const QString& captionPart) {

@@ -41,10 +41,15 @@ public:
     void showSectionsOf(SourceWindow* window);
     // The row of the "Proc:" entry chosen, if one is.
     std::optional<project::RowNumber> chosenSection() const;
+    // The row of the entry chosen in either list, if one is.
+    std::optional<project::RowNumber> shownSection() const;
     // Chooses the index-th "Proc:" entry as the user would: its code shows.
     void chooseSection(int index);
     int sectionCount() const;
     void clear();
+    // Shows a row in its file's window, as if chosen from its list, with the cursor at the
+    // start of its code line `line` (from 0).
+    void showRowAt(project::RowNumber row, int line);
 
     // ListsOwner: the sections start empty; Copy copies the active pane's selection.
     Labels listLabels() const override { return {"Proc:", "Object:"}; }
@@ -58,6 +63,7 @@ private:
     void chooseListEntry(QComboBox& list, int index);
     void projectFileSelected(const std::string& fileName);
     void reportScreensSelected(const QString& captionPart);
+    SourceWindow* bringFileWindowForward(const std::string& fileName);
 
     const project::ProcedureTable& procedures_;
     const Options& options_;

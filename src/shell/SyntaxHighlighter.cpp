@@ -11,17 +11,6 @@ namespace {
 using syntax::LineState;
 using syntax::TokenKind;
 
-// One byte per UTF-16 unit, every unit beyond ASCII as 0x80 (a letter to the tokenizer): the
-// tokens' byte ranges are then the text's positions.
-std::string TokenizerText(const QString& text) {
-    std::string narrow(static_cast<std::size_t>(text.size()), '\x80');
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        if (unit < 0x80) narrow[static_cast<std::size_t>(i)] = static_cast<char>(unit);
-    }
-    return narrow;
-}
-
 std::optional<QColor> ColorOf(TokenKind kind) {
     switch (kind) {
         case TokenKind::Keyword: return SyntaxHighlighter::keywordColor();
@@ -33,6 +22,15 @@ std::optional<QColor> ColorOf(TokenKind kind) {
 }
 
 }  // namespace
+
+std::string TokenizerText(const QString& text) {
+    std::string narrow(static_cast<std::size_t>(text.size()), '\x80');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit < 0x80) narrow[static_cast<std::size_t>(i)] = static_cast<char>(unit);
+    }
+    return narrow;
+}
 
 SyntaxHighlighter::SyntaxHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}
 

@@ -2,7 +2,13 @@
 
 #include <QSyntaxHighlighter>
 
+#include <string>
+
 namespace quillbox::shell {
+
+// A text for the tokenizer: one byte per UTF-16 unit, every unit beyond ASCII as 0x80 (a
+// letter to it), so that the tokens' byte ranges are the text's positions.
+std::string TokenizerText(const QString& text);
 
 // Colours a code text with the VB tokenizer: keywords, strings, comments and numbers each
 // in a colour of their own; everything else keeps the pane's text colour.

@@ -37,17 +37,13 @@ std::string BitmapFile(int width, int height, std::uint32_t rgb) {
     return "BM" + Le(14 + info.size() + pixels.size(), 4) + Le(0, 4) + Le(14 + info.size(), 4) + info + pixels;
 }
 
-std::string RectangleMetafile() {
-    auto record = [](std::uint16_t function, const std::string& parameters) {
-        return Le(3 + parameters.size() / 2, 4) + Le(function, 2) + parameters;
-    };
-    const std::string records = record(0x020B, Le(0, 2) + Le(0, 2)) +           // window origin
-                                record(0x020C, Le(100, 2) + Le(100, 2)) +       // window extent
-                                record(0x02FC, Le(0, 2) + Le(0x0000FF, 4) + Le(0, 2)) +  // solid red brush
-                                record(0x012D, Le(0, 2)) +                      // select it
-                                record(0x041B, Le(80, 2) + Le(90, 2) + Le(20, 2) + Le(10, 2)) +  // rectangle
-                                record(0x0000, "");
-    const std::string header = Le(1, 2) + Le(9, 2) + Le(0x0300, 2) + Le((18 + records.size()) / 2, 4) + Le(1, 2) +
+std::string MetafileRecord(std::uint16_t function, const std::string& parameters) {
+    return Le(3 + parameters.size() / 2, 4) + Le(function, 2) + parameters;
+}
+
+std::string PlaceableMetafile(const std::string& records) {
+    const std::string body = records + MetafileRecord(0x0000, "");
+    const std::string header = Le(1, 2) + Le(9, 2) + Le(0x0300, 2) + Le((18 + body.size()) / 2, 4) + Le(1, 2) +
                                Le(7, 4) + Le(0, 2);
     std::string placeable = "\xD7\xCD\xC6\x9A" + Le(0, 2) + Le(0, 2) + Le(0, 2) + Le(100, 2) + Le(100, 2) +
                             Le(100, 2) + Le(0, 4);
@@ -55,7 +51,15 @@ std::string RectangleMetafile() {
     for (std::size_t i = 0; i < placeable.size(); i += 2)
         checksum ^= static_cast<std::uint16_t>(static_cast<unsigned char>(placeable[i]) |
                                                static_cast<unsigned char>(placeable[i + 1]) << 8);
-    return placeable + Le(checksum, 2) + header + records;
+    return placeable + Le(checksum, 2) + header + body;
+}
+
+std::string RectangleMetafile() {
+    return PlaceableMetafile(MetafileRecord(0x020B, Le(0, 2) + Le(0, 2)) +              // window origin
+                             MetafileRecord(0x020C, Le(100, 2) + Le(100, 2)) +          // window extent
+                             MetafileRecord(0x02FC, Le(0, 2) + Le(0x0000FF, 4) + Le(0, 2)) +  // solid red brush
+                             MetafileRecord(0x012D, Le(0, 2)) +                         // select it
+                             MetafileRecord(0x041B, Le(80, 2) + Le(90, 2) + Le(20, 2) + Le(10, 2)));  // rectangle
 }
 
 std::string OldEntry(std::string_view data) { return Le(data.size(), 3) + '\0' + std::string(data); }

@@ -16,6 +16,10 @@ std::string SixteenColourIcon(std::uint8_t shade = 9);
 std::string BitmapFile(int width, int height, std::uint32_t rgb = 0x3366CC);
 // A placeable metafile of a filled rectangle on a 100 x 100 unit frame.
 std::string RectangleMetafile();
+// A metafile record: [size in words][function][parameters].
+std::string MetafileRecord(std::uint16_t function, const std::string& parameters);
+// A metafile of 100 x 100 units, an inch a side, that plays the records (an end record follows).
+std::string PlaceableMetafile(const std::string& records);
 
 // An entry of the old chain: [3-byte size][unused byte][data].
 std::string OldEntry(std::string_view data);

@@ -1,6 +1,7 @@
 #include "frx/FrxFixtures.h"
 #include "frx/FrxRecords.h"
 #include "frx/FrxTextconv.h"
+#include "frx/RecordShapes.h"
 #include "frx/Sha1.h"
 #include "support/ProjectFixture.h"
 
@@ -37,6 +38,7 @@ std::vector<Expected> EveryKind() {
         {RecordKind::Text, LongTextRecord(longText), {longText}},
         {RecordKind::Text, PlainRecord("A caption\tand more"), {"A caption\tand more"}},
         {RecordKind::Other, OleRecord(std::string("\0\1\2\3", 4)), {}},
+        {RecordKind::Other, "LB" + Le(9, 2) + Le(3, 4) + std::string(16, '\0') + std::string("\0\0\1", 3), {}},
         {RecordKind::Other, PlainRecord(std::string("\x05\x00\xFF", 3)), {}},
     };
 }
@@ -112,11 +114,22 @@ TEST(FrxRecords, ACutOffPictureEndsTheWalkAndBytesThatReadAsNothingBecomeOneReco
     EXPECT_EQ(skipped.records[1].texts, (std::vector<std::string>{"after"}));
 }
 
+// Found by the FRX fuzz target: an OLE header cut off by the end of the file read as an
+// object of any size, and the walk looked past the file.
+TEST(FrxRecords, AnOleHeaderCutOffByTheEndIsNoObject) {
+    const std::string file = ShortTextRecord("before") + OleRecord("data").substr(0, 12);
+    for (std::uint64_t at = 0; at < file.size(); ++at)
+        for (const FrxRecord& shape : RecordShapesAt(file, at))
+            EXPECT_TRUE(shape.runsPastEnd || shape.offset + shape.size <= file.size()) << "at " << at;
+}
+
 // Every record of the shared files, walked without their forms: the kinds their forms give.
 TEST(FrxRecords, TheSharedFilesRecordsTileTheFileAndGetTheirKinds) {
     if (!HaveCorpus()) GTEST_SKIP() << "the shared real files are not here";
     const std::map<std::string, std::map<std::string, int>> expected = {
         {"Planet-Source-Code__lee-chantrey-lengine-complete-rpg-engine__1-67124__Form5.frx", {{"text", 1}}},
+        {"ChuckBolin__VB6__frmField.frx", {{"other", 1}}},
+        {"lucky01__OpenDyno__DisplayResults.frx", {{"list", 4}, {"other", 1}}},
         {"Wolftein__Alkon-VB6__frmComerciarUsu.frx", {{"text", 1}}},
         {"Wolftein__Alkon-VB6__frmCraftingStore.frx", {{"JPEG", 1}, {"text", 1}}},
         {"appsbychris__VB6-Applications__frmMap.frx", {{"font", 2}, {"list", 8}, {"other", 4}, {"text", 2}}},

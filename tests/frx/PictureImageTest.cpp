@@ -2,6 +2,8 @@
 #include "frx/FrxFixtures.h"
 #include "frx/PictureKind.h"
 #include "host/local/LocalFileSystem.h"
+#include "host/Metafile.h"
+#include "host/qtkit/MetafilePlayer.h"
 #include "host/qtkit/PictureImage.h"
 
 #include <gtest/gtest.h>
@@ -46,4 +48,34 @@ TEST(PictureImage, MetafilesAreDrawnAndCursorsShownLikeIcons) {
     EXPECT_EQ(shown->size(), QSize(32, 32));
     EXPECT_FALSE(host::PictureImage("Caption text"));
     EXPECT_FALSE(host::PictureImage(BitmapFile(4, 4).substr(0, 20)));
+}
+
+namespace {
+
+// A polyline of 50 points across the frame, drawn with the widest pen there is.
+std::string WidePenPolyline() {
+    std::string points = Le(50, 2);
+    for (int i = 0; i < 50; ++i) points += Le(i * 2, 2) + Le(i % 2 ? 90 : 10, 2);
+    return PlaceableMetafile(MetafileRecord(0x02FA, Le(0, 2) + Le(32767, 2) + Le(0, 2) + Le(0, 4)) +  // pen
+                             MetafileRecord(0x012D, Le(0, 2)) + MetafileRecord(0x0325, points));
+}
+
+}  // namespace
+
+TEST(PictureImage, AMetafileIsDrawnWithinItsBudgetAndSaysWhenItIsNotComplete) {
+    const std::optional<host::Metafile> rectangle = host::ReadMetafile(RectangleMetafile());
+    ASSERT_TRUE(rectangle);
+    const host::PlayedMetafile whole = host::PlayMetafile(*rectangle);
+    EXPECT_TRUE(whole.complete);
+    const host::PlayedMetafile cut = host::PlayMetafile(*rectangle, {.records = 4});  // the rectangle is record 5
+    EXPECT_FALSE(cut.complete);
+    EXPECT_EQ(cut.image.size(), whole.image.size());
+    EXPECT_EQ(cut.image.pixelColor(48, 48), QColor(Qt::white));  // what was drawn so far: nothing yet
+    EXPECT_FALSE(host::PlayMetafile(*rectangle, {.time = std::chrono::milliseconds(-1)}).complete);
+
+    // The widest pen paints no more than the frame: the whole picture is black.
+    const std::optional<host::DecodedPicture> wide = host::DecodePicture(WidePenPolyline());
+    ASSERT_TRUE(wide);
+    EXPECT_TRUE(wide->complete);
+    EXPECT_EQ(wide->image.pixelColor(50, 50), QColor(Qt::black));
 }

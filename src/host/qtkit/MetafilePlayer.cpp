@@ -105,8 +105,15 @@ public:
         applyTransform();
     }
 
-    void play() {
-        for (const MetafileRecord& record : metafile_.records) playRecord(record.function, Parameters(record.parameters));
+    // Plays the records within the budget: true when every one was played.
+    bool play(const MetafileBudget& budget) {
+        const auto deadline = std::chrono::steady_clock::now() + budget.time;
+        std::size_t played = 0;
+        for (const MetafileRecord& record : metafile_.records) {
+            if (played++ == budget.records || std::chrono::steady_clock::now() > deadline) return false;
+            playRecord(record.function, Parameters(record.parameters));
+        }
+        return true;
     }
 
 private:
@@ -198,8 +205,16 @@ private:
         painter_.drawImage(target, image, source);
     }
 
+    // The pen as selected, no wider than the frame: a wider one paints nothing more, slowly.
+    QPen cappedPen() const {
+        QPen pen = pen_;
+        const double frame = std::max(std::abs(extent_.x()), std::abs(extent_.y()));
+        if (pen.widthF() > frame) pen.setWidthF(frame);
+        return pen;
+    }
+
     void playRecord(std::uint16_t function, const Parameters& p) {
-        painter_.setPen(pen_);
+        painter_.setPen(cappedPen());
         painter_.setBrush(brush_);
         switch (function) {
         case SetWindowOrg: origin_ = QPointF(p.word(1), p.word(0)), applyTransform(); break;
@@ -337,14 +352,13 @@ QSize ImageSize(const Metafile& metafile) {
 
 }  // namespace
 
-QImage PlayMetafile(const Metafile& metafile) {
+PlayedMetafile PlayMetafile(const Metafile& metafile, const MetafileBudget& budget) {
     const QSize size = ImageSize(metafile);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    Player(metafile, painter, size).play();
-    return image;
+    PlayedMetafile played{QImage(size, QImage::Format_ARGB32_Premultiplied), true};
+    played.image.fill(Qt::white);
+    QPainter painter(&played.image);
+    played.complete = Player(metafile, painter, size).play(budget);
+    return played;
 }
 
 }  // namespace quillbox::host

@@ -38,13 +38,16 @@ bool StartsLikeIconFile(const QByteArray& data) {
 
 }  // namespace
 
-std::optional<QImage> PictureImage(std::string_view bytes) {
-    if (std::optional<Metafile> metafile = ReadMetafile(bytes)) return PlayMetafile(*metafile);
+std::optional<DecodedPicture> DecodePicture(std::string_view bytes) {
+    if (std::optional<Metafile> metafile = ReadMetafile(bytes)) {
+        PlayedMetafile played = PlayMetafile(*metafile);
+        return DecodedPicture{std::move(played.image), played.complete};
+    }
     QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
     if (!StartsLikeIconFile(data)) {
         QImage image;
         if (!image.loadFromData(data) || image.isNull()) return std::nullopt;
-        return image;
+        return DecodedPicture{image};
     }
     NormaliseIconDirectory(data);
     // An icon file may hold several sizes: the largest shows best.
@@ -57,7 +60,13 @@ std::optional<QImage> PictureImage(std::string_view bytes) {
         if (!image.isNull() && image.width() * image.height() > largest.width() * largest.height()) largest = image;
     }
     if (largest.isNull()) return std::nullopt;
-    return largest;
+    return DecodedPicture{largest};
+}
+
+std::optional<QImage> PictureImage(std::string_view bytes) {
+    std::optional<DecodedPicture> decoded = DecodePicture(bytes);
+    if (!decoded) return std::nullopt;
+    return std::move(decoded->image);
 }
 
 }  // namespace quillbox::host
