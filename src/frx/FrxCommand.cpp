@@ -9,6 +9,7 @@
 #include "host/local/SafeFile.h"
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/PictureImage.h"
+#include "shell/CommandStates.h"
 #include "shell/MenuNames.h"
 #include "shell/SourceWindow.h"
 #include "shell/ToolEvents.h"
@@ -81,8 +82,7 @@ void FrxCommand::openFrxFile(const std::string& path) {
     chosenIcon_.reset();
     host_.setOpenDialog(kFrxOpenDialog);
     host_.claimLists(*this);
-    for (const char* item : {shell::menu::kCloseWindows, shell::menu::kProjectInformation, shell::menu::kShowProjectFile})
-        host_.action(item).setEnabled(true);
+    host_.applyCommandStates(shell::FrxToolOpened(host_.commandStates()));
     host_.arrangeChildWindows();
     child_->resize(child_->size().expandedTo(kStartSize));
 }
