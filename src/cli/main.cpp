@@ -210,7 +210,7 @@ int RunCommand(const std::string& command, const std::vector<std::string>& opera
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    // Never destroyed: the exit flushes standard error after every static is gone.
+    // Never freed: the standard streams are flushed after every static object is gone.
     static auto* const errors = new quillbox::cli::PrefixedLines(*std::cerr.rdbuf(), "quillbox-cli: ");
     std::cerr.rdbuf(errors);
     const std::vector<std::string> args(argv + 1, argv + argc);
