@@ -9,6 +9,7 @@
 #include "host/local/SafeFile.h"
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/PictureImage.h"
+#include "shell/CommandStates.h"
 #include "shell/MenuNames.h"
 #include "shell/SourceWindow.h"
 #include "shell/ToolEvents.h"
@@ -81,8 +82,7 @@ void FrxCommand::openFrxFile(const std::string& path) {
     chosenIcon_.reset();
     host_.setOpenDialog(kFrxOpenDialog);
     host_.claimLists(*this);
-    for (const char* item : {shell::menu::kCloseWindows, shell::menu::kProjectInformation, shell::menu::kShowProjectFile})
-        host_.action(item).setEnabled(true);
+    host_.applyCommandStates(shell::FrxToolOpened(host_.commandStates()));
     host_.arrangeChildWindows();
     child_->resize(child_->size().expandedTo(kStartSize));
 }
@@ -102,9 +102,7 @@ void FrxCommand::loadWindow() {
         connect(window_, &FrxWindow::closing, this, &FrxCommand::unloadWindow);
     }
     // Another file's pictures are not this one's: nothing is shown until one is chosen.
-    shown_.reset();
-    window_->clearPicture();
-    window_->copy().setText(kNothingShown);
+    showNothing();
     window_->setWindowTitle(QString::fromStdString(file_->path));
     child_->show();
     window_->setFocus();
@@ -133,6 +131,7 @@ void FrxCommand::chooseEntry(List list, int index) {
     }
     if (!picture) {
         message("Invalid picture format", MessageIcon::Information, kToolTitle);
+        showNothing();
         return;
     }
     show(ShownPicture{std::string(*bytes), std::move(picture->image)}, list == List::First ? kIconShown : kGraphicShown);
@@ -146,11 +145,21 @@ void FrxCommand::copy() {
 void FrxCommand::show(ShownPicture picture, const char* caption) {
     window_->showPicture(picture.image);
     window_->copy().setText(caption);
+    window_->copy().setEnabled(true);
+    window_->save().setEnabled(true);
     // The window grows to show the whole picture, as far as the client area allows.
     const QSize room = child_->parentWidget() ? child_->parentWidget()->size() : QSize(kRoomy, kRoomy);
     const QSize wanted = picture.image.size() + (child_->size() - window_->centralWidget()->size()) + QSize(8, 8);
     child_->resize(child_->size().expandedTo(wanted).boundedTo(room));
     shown_ = std::move(picture);
+}
+
+void FrxCommand::showNothing() {
+    shown_.reset();
+    window_->clearPicture();
+    window_->copy().setText(kNothingShown);
+    window_->copy().setEnabled(false);
+    window_->save().setEnabled(false);
 }
 
 void FrxCommand::unloadWindow() {

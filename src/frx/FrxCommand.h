@@ -52,6 +52,8 @@ private:
     void loadWindow();
     const std::vector<ListEntry>& entriesOf(List list) const;
     void show(ShownPicture picture, const char* caption);
+    // No picture: nothing to save or copy until one is shown.
+    void showNothing();
     void unloadWindow();
     void copyOrSave();
     void copyGraphic();

@@ -5,6 +5,7 @@
 #include "host/local/UserAccount.h"
 #include "library/LibraryFile.h"
 #include "project/Project.h"
+#include "shell/CommandStates.h"
 #include "shell/MenuNames.h"
 #include "shell/SourceBrowser.h"
 #include "shell/ToolHost.h"
@@ -101,6 +102,10 @@ void LibraryCommands::addToLibrary() {
     showSaveCommand();
 }
 
-void LibraryCommands::showSaveCommand() { host_.action(shell::menu::kSaveLibrary).setVisible(true); }
+void LibraryCommands::showSaveCommand() {
+    shell::CommandStates states = host_.commandStates();
+    states.saveLibraryShown = true;
+    host_.applyCommandStates(states);
+}
 
 }  // namespace quillbox::library

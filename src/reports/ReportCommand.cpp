@@ -5,6 +5,7 @@
 #include "project/Project.h"
 #include "reports/ProgressWindow.h"
 #include "reports/ReportFile.h"
+#include "shell/CommandStates.h"
 #include "shell/ToolHost.h"
 
 #include <QAction>
@@ -44,7 +45,7 @@ std::optional<std::string> ReportCommand::runAndSave(ProgressWindow& progress, s
 
 void ReportCommand::listReportScreen(std::string_view projectWindowItem, std::string_view extension,
                                      std::string_view printItem) {
-    host_.action(printItem).setEnabled(true);
+    host_.applyCommandStates(shell::ReportListed(host_.commandStates(), printItem));
     host_.addProjectWindowItem(std::string(projectWindowItem), extension);
 }
 

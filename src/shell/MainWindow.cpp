@@ -111,9 +111,7 @@ void MainWindow::startUp() {
     menus_.tabbedWindows->setChecked(settings_.tabbedWindows);
     showTabbed(settings_.tabbedWindows);
     prepareOpenDialog();
-    setButtonGroup(ButtonGroup::CrossReference, false);
-    setButtonGroup(ButtonGroup::Edit, false);
-    setButtonGroup(ButtonGroup::Analysis, false);
+    apply(states_);
 }
 
 void MainWindow::connectMenus() {
@@ -164,21 +162,26 @@ void MainWindow::connectToolbar() {
     connect(sourceWindows_, &SourceWindows::pendingWindowsMade, this, &MainWindow::arrangeChildWindows);
 }
 
-void MainWindow::setButtonGroup(ButtonGroup group, bool enabled) {
-    switch (group) {
-    case ButtonGroup::CrossReference:
-        toolbar_->setButtonsEnabled({ToolbarStrip::CodeLinker}, enabled);
-        break;
-    case ButtonGroup::Edit:
-        toolbar_->setButtonsEnabled({ToolbarStrip::Cut, ToolbarStrip::Copy, ToolbarStrip::Paste}, enabled);
-        menus_.edit->setEnabled(enabled);
-        break;
-    case ButtonGroup::Analysis:
-        toolbar_->setButtonsEnabled({ToolbarStrip::CodeCounsel}, enabled);
-        menus_.codeCounsel->setEnabled(enabled);
-        menus_.codeLinker->setEnabled(enabled);
-        break;
-    }
+void MainWindow::apply(const CommandStates& states) {
+    states_ = states;
+    const std::pair<QAction*, bool> items[] = {
+        {menus_.closeWindows, states.closeWindows},         {menus_.projectInformation, states.projectInformation},
+        {menus_.showProjectFile, states.showProjectFile},   {menus_.exportHtml, states.exportHtml},
+        {menus_.codeSheet, states.codeSheet},               {menus_.printCodeCounsel, states.printCodeCounsel},
+        {menus_.printCodeLinker, states.printCodeLinker},   {menus_.saveFindings, states.saveFindings},
+        {menus_.codeCounsel, states.codeCounsel},           {menus_.codeLinker, states.codeLinker},
+        {menus_.checkProject, states.checkProject},         {menus_.toolbarCodeSheet, states.codeSheet},
+        {menus_.toolbarCodeLinker, states.codeLinker},      {menus_.toolbarCodeCounsel, states.codeCounsel}};
+    for (const auto& [item, enabled] : items) item->setEnabled(enabled);
+    menus_.edit->setEnabled(states.editMenu);
+    menus_.window->setEnabled(states.windowMenu);
+    menus_.project->setVisible(states.projectItemShown);
+    menus_.saveLibrary->setVisible(states.saveLibraryShown);
+    const std::pair<ToolbarStrip::Button, bool> buttons[] = {
+        {ToolbarStrip::CodeCounsel, states.counselButton}, {ToolbarStrip::CodeLinker, states.linkerButton},
+        {ToolbarStrip::Cut, states.cutButton},             {ToolbarStrip::Copy, states.copyButton},
+        {ToolbarStrip::Paste, states.pasteButton}};
+    for (const auto& [button, enabled] : buttons) toolbar_->setButtonsEnabled({button}, enabled);
 }
 
 bool MainWindow::confirm(std::string_view question, std::string_view title) {
@@ -245,9 +248,6 @@ void MainWindow::toolbarButtonReleased(ToolbarStrip::Button button) {
 
 void MainWindow::showToolbarMenu(const QPoint& globalPosition) {
     if (!menus_.projectInformation->isEnabled()) return;
-    menus_.toolbarCodeSheet->setEnabled(menus_.codeSheet->isEnabled());
-    menus_.toolbarCodeLinker->setEnabled(menus_.codeLinker->isEnabled());
-    menus_.toolbarCodeCounsel->setEnabled(menus_.codeCounsel->isEnabled());
     menus_.toolbarMenu->popup(globalPosition);
 }
 
@@ -414,7 +414,10 @@ void MainWindow::claimLists(ListsOwner& owner) {
             box->addItem(QString::fromStdString(entry.text), QVariant::fromValue<qulonglong>(entry.key));
         box->setCurrentIndex(-1);
     }
-    if (owner.enablesCopy()) toolbar_->setButtonsEnabled({ToolbarStrip::Copy}, true);
+    if (!owner.enablesCopy()) return;
+    CommandStates withCopy = states_;
+    withCopy.copyButton = true;
+    apply(withCopy);
 }
 
 void MainWindow::giveListsToBrowser() {
@@ -477,24 +480,17 @@ void MainWindow::showLoad(const project::SourceLoad& load) {
 }
 
 void MainWindow::enableAfterOpen() {
-    for (QAction* action : {menus_.closeWindows, menus_.codeCounsel, menus_.codeLinker, menus_.projectInformation,
-                            menus_.showProjectFile})
-        action->setEnabled(true);
-    menus_.window->setEnabled(true);
-    menus_.project->setVisible(true);
-    menus_.checkProject->setEnabled(project::KindOfProjectFile(project_.openedPath) != project::ProjectKind::None);
+    apply(AfterOpen(states_, {.hasSources = !project_.sourceEntries.empty(),
+                              .knownProjectKind = project::KindOfProjectFile(project_.openedPath) !=
+                                                  project::ProjectKind::None,
+                              .manyProcedures = project_.procedures.rowCount() > 2}));
     if (!project_.sourceEntries.empty()) {
-        setButtonGroup(ButtonGroup::CrossReference, true);
-        setButtonGroup(ButtonGroup::Edit, true);
-        menus_.codeSheet->setEnabled(true);
-        menus_.exportHtml->setEnabled(true);
         arrangeChildWindows();
         projectWindow_->selectFirstItem();
         browser_->clear();
         if (const std::optional<std::string> first = projectWindow_->firstFileName()) browser_->showFile(*first);
         browser_->showFirstSection();
     }
-    if (project_.procedures.rowCount() > 2) setButtonGroup(ButtonGroup::Analysis, true);
 }
 
 void MainWindow::closeWindows() {
@@ -532,15 +528,7 @@ void MainWindow::resetMainWindow() {
     statusBar()->clearMessage();  // its notes are about the project
     projectWindow_->clearList();
     projectWindow_->hide();
-    for (QAction* action : {menus_.closeWindows, menus_.codeSheet, menus_.printCodeLinker, menus_.printCodeCounsel,
-                            menus_.saveFindings,
-                            menus_.codeCounsel, menus_.codeLinker, menus_.projectInformation, menus_.showProjectFile,
-                            menus_.exportHtml, menus_.checkProject})
-        action->setEnabled(false);
-    menus_.window->setEnabled(false);
-    setButtonGroup(ButtonGroup::Edit, false);
-    setButtonGroup(ButtonGroup::CrossReference, false);
-    setButtonGroup(ButtonGroup::Analysis, false);
+    apply(Reset(states_));
     browser_->clear();
     giveListsToBrowser();
     setWindowTitle(kProgramTitle);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Dialogs.h"
+#include "shell/CommandStates.h"
 #include "project/OpenSequence.h"
 #include "shell/MainMenus.h"
 #include "shell/PlaceArithmetic.h"
@@ -76,6 +77,8 @@ public:
     void arrangeChildWindows() override;
     void claimLists(ListsOwner& owner) override;
     bool ownsLists(const ListsOwner& owner) const override { return listsOwner_ == &owner; }
+    const CommandStates& commandStates() const override { return states_; }
+    void applyCommandStates(const CommandStates& states) override { apply(states); }
     SourceBrowser& sourceBrowser() override { return *browser_; }
 
     // The open command after its dialog: also what "quillbox PATH" and a dropped file do.
@@ -98,8 +101,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class ButtonGroup { CrossReference, Edit, Analysis };
-
     // "&Open...": asks for a file, then openChosenPath.
     void openCommand();
     void prepareOpenDialog();
@@ -108,7 +109,8 @@ private:
     void closeWindows();
     void closeAllSourceWindows();
     void resetMainWindow();
-    void setButtonGroup(ButtonGroup group, bool enabled);
+    // Shows the states on the menus and the toolbar: the one place that enables their commands.
+    void apply(const CommandStates& states);
     void connectMenus();
     void connectToolbar();
     void startUp();
@@ -145,6 +147,7 @@ private:
     ProjectWindow* projectWindow_;
     SourceBrowser* browser_;
     ListsOwner* listsOwner_;
+    CommandStates states_;
     ToolEvents* events_;
     std::map<project::FileKind, std::function<void(const std::string&)>> openers_;
     QPointer<ProjectInformationWindow> informationWindow_;

@@ -22,10 +22,12 @@ std::vector<Rect> TileRects(int count, int width, int height, Tiling tiling) {
     if (count <= 0) return rects;
     const bool columns = tiling == Tiling::SideBySide;
     const int extent = columns ? width : height;
-    const int band = extent / count;
+    // Band i runs from i * extent / count to the next band's start: the pixels that do not
+    // divide evenly go one each to bands spread over the area.
+    const auto edge = [&](int i) { return static_cast<int>(static_cast<long long>(i) * extent / count); };
     for (int i = 0; i < count; ++i) {
-        const int start = i * band;
-        const int size = i + 1 == count ? extent - start : band;
+        const int start = edge(i);
+        const int size = edge(i + 1) - start;
         rects.push_back(columns ? Rect{start, 0, size, height} : Rect{0, start, width, size});
     }
     return rects;

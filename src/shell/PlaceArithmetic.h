@@ -27,7 +27,8 @@ struct Rect {
 
 enum class Tiling { OneAboveTheOther, SideBySide };
 
-// Splits an area of width x height into count equal bands; the last takes the rest.
+// Splits an area of width x height into count bands as equal as whole pixels allow: their
+// sizes differ by one pixel at most.
 std::vector<Rect> TileRects(int count, int width, int height, Tiling tiling);
 
 }  // namespace quillbox::shell

@@ -43,6 +43,7 @@ ProjectWindow::ProjectWindow(QWidget& mainWindow) : QWidget(nullptr, Qt::Tool), 
 
     list_ = new QListWidget(this);
     list_->setObjectName("List1");
+    list_->setAccessibleName("Project files");
     list_->viewport()->installEventFilter(this);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) itemSelected(row);

@@ -19,6 +19,7 @@ class QWidget;
 namespace quillbox::shell {
 
 class ListsOwner;
+struct CommandStates;
 class SourceBrowser;
 class SourceWindow;
 class ToolEvents;
@@ -91,6 +92,9 @@ public:
     // until the project is closed or source code is opened.
     virtual void claimLists(ListsOwner& owner) = 0;
     virtual bool ownsLists(const ListsOwner& owner) const = 0;
+    // Which commands can be used; a tool changes them with the CommandStates steps.
+    virtual const CommandStates& commandStates() const = 0;
+    virtual void applyCommandStates(const CommandStates& states) = 0;
     // The default owner of the lists: the sections of source code.
     virtual SourceBrowser& sourceBrowser() = 0;
 

@@ -3,11 +3,17 @@
 #include "shell/ListNarrowing.h"
 #include "shell/PlaceArithmetic.h"
 #include "shell/ShellResources.h"
+#include "shell/ToolbarList.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <numeric>
 
 namespace quillbox::shell {
 
@@ -34,6 +40,26 @@ constexpr std::array<ButtonLayout, ToolbarStrip::kButtons> kLayout = {{
 }};
 constexpr int kButtonTop = 30;
 
+// A tool button drawn as its picture of the button strip alone (the picture has its own
+// raised, pressed and greyed looks), so that screen readers find a named button to press.
+class PictureButton final : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).drawPixmap(0, 0, icon().pixmap(iconSize()));
+    }
+};
+
+// The button indices from left to right, the order in which they are read out.
+std::array<int, ToolbarStrip::kButtons> VisualOrder() {
+    std::array<int, ToolbarStrip::kButtons> order;
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [](int a, int b) { return kLayout[a].left < kLayout[b].left; });
+    return order;
+}
+
 QRect TwipsRect(int left, int top, int width, int height) {
     return {PixelsFromTwips(left), PixelsFromTwips(top), PixelsFromTwips(width), PixelsFromTwips(height)};
 }
@@ -59,7 +85,7 @@ void FitLabel(QLabel& label, const QRect& place, const QWidget& list) {
 }
 
 QComboBox* List(QWidget* parent, const char* name, int left) {
-    auto* list = new QComboBox(parent);
+    auto* list = new ToolbarList(parent);
     list->setObjectName(name);
     const QRect place = TwipsRect(left, 30, 2535, 0);
     list->setGeometry(place.x(), place.y(), place.width(), list->sizeHint().height());
@@ -74,13 +100,20 @@ ToolbarStrip::ToolbarStrip(std::function<bool()> showToolTips, QWidget* parent)
     setObjectName("picToolbar");
     setFixedHeight(PixelsFromTwips(kStripHeight));
     setMouseTracking(true);
-    for (int i = 0; i < kButtons; ++i) {
-        auto* button = new QLabel(this);
+    for (int i : VisualOrder()) {
+        auto* button = new PictureButton(this);
         button->setObjectName(QString("picButton_%1").arg(i));
         button->setAccessibleName(kLayout[i].tip);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setIconSize(QSize(kButtonWidth, kButtonHeight));
         button->setGeometry(TwipsRect(kLayout[i].left, kButtonTop, 360, 330));
         button->setMouseTracking(true);
         button->installEventFilter(this);
+        // A screen reader's press: the button pressed and released at once.
+        connect(button, &QToolButton::clicked, this, [this, i] {
+            emit buttonPressed(static_cast<Button>(i));
+            emit buttonReleased(static_cast<Button>(i));
+        });
         buttons_[i] = button;
         drawButton(i, Normal);
     }
@@ -108,17 +141,21 @@ ToolbarStrip::ToolbarStrip(std::function<bool()> showToolTips, QWidget* parent)
 void ToolbarStrip::setListLabels(const QString& proc, const QString& object) {
     label1_->setText(proc);
     label2_->setText(object);
+    // Named by their labels also once an entry is chosen (a list's own name is its entry).
+    combo1_->setAccessibleName(proc);
+    combo2_->setAccessibleName(object);
     FitLabel(*label1_, kLabel1Place, *combo1_);
     FitLabel(*label2_, kLabel2Place, *combo2_);
 }
 
 void ToolbarStrip::drawButton(int index, PictureRow row) {
-    buttons_[index]->setPixmap(pictures_.copy(index * kButtonWidth, row * kButtonHeight, kButtonWidth, kButtonHeight));
+    buttons_[index]->setIcon(pictures_.copy(index * kButtonWidth, row * kButtonHeight, kButtonWidth, kButtonHeight));
 }
 
 void ToolbarStrip::setButtonsEnabled(std::initializer_list<Button> buttons, bool enabled) {
     for (Button button : buttons) {
         states_[button] = enabled ? 0 : 1;
+        buttons_[button]->setEnabled(enabled);
         drawButton(button, enabled ? Normal : Disabled);
     }
 }

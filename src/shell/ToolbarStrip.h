@@ -10,10 +10,11 @@
 class QComboBox;
 class QLabel;
 class QTimer;
+class QToolButton;
 
 namespace quillbox::shell {
 
-// The strip along the top of the main window's client area: six picture buttons, the
+// The strip along the top of the main window's client area: six picture tool buttons, the
 // "Object:" and "Proc:" lists with their labels, and a tooltip shown by a 500 ms timer.
 class ToolbarStrip : public QWidget {
     Q_OBJECT
@@ -56,7 +57,7 @@ private:
 
     std::function<bool()> showToolTips_;
     QPixmap pictures_;
-    std::array<QLabel*, kButtons> buttons_{};
+    std::array<QToolButton*, kButtons> buttons_{};
     std::array<int, kButtons + 1> states_{};  // 1 means disabled; slot 6 is spare
     QLabel* label1_;
     QLabel* label2_;

@@ -103,13 +103,25 @@ TEST_F(EyeFrx, ChoosingShowsThePictureAndTheActionCaptionTellsItsKind) {
     EXPECT_EQ(image()->pixmap().size(), QSize(96, 96)) << "the metafile, drawn";
 
     choose("Combo1", 1);
-    choose("Combo2", 1);  // no picture: the message, and what was shown stays
+    choose("Combo2", 1);  // no picture: the message, and nothing shown to save or copy
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, "Invalid picture format");
     EXPECT_EQ(dialogs.messages()[0].title, "EYE:FRX");
     EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Information);
-    EXPECT_EQ(eyeAction("MCopy")->text(), "Save Icon file");
+    EXPECT_TRUE(image()->pixmap().isNull());
+    EXPECT_FALSE(eyeAction("MSave")->isEnabled());
+    EXPECT_FALSE(eyeAction("MCopy")->isEnabled());
+    const std::size_t asked = dialogs.fileRequests().size();
+    eyeAction("MSave")->trigger();
+    eyeAction("MCopy")->trigger();
+    EXPECT_EQ(dialogs.fileRequests().size(), asked) << "nothing is saved";
+    EXPECT_EQ(clipboard.picture().image, "") << "nothing is copied";
+
+    choose("Combo1", 1);
     EXPECT_EQ(image()->pixmap().size(), QSize(32, 32));
+    EXPECT_TRUE(eyeAction("MSave")->isEnabled());
+    EXPECT_TRUE(eyeAction("MCopy")->isEnabled());
+    EXPECT_EQ(eyeAction("MCopy")->text(), "Save Icon file");
 }
 
 TEST_F(EyeFrx, SavingWritesTheIconUnchangedAndGraphicsUnderABitmapName) {
@@ -179,13 +191,13 @@ TEST_F(EyeFrx, CopyingPutsTheGraphicOnTheClipboard) {
     EXPECT_EQ(clipboard.picture().metafile, metafile);
 
     choose("Combo2", 0);
-    QTest::mouseClick(find<QLabel>("picButton_4"), Qt::LeftButton);  // the toolbar's Copy button
+    QTest::mouseClick(find<QWidget>("picButton_4"), Qt::LeftButton);  // the toolbar's Copy button
     EXPECT_EQ(dialogs.messages().size(), 2u);
     EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(clipboard.picture().image)).size(), QSize(20, 10));
     EXPECT_EQ(clipboard.picture().metafile, "");
 
     choose("Combo1", 0);
-    QTest::mouseClick(find<QLabel>("picButton_4"), Qt::LeftButton);  // an icon: the button does nothing
+    QTest::mouseClick(find<QWidget>("picButton_4"), Qt::LeftButton);  // an icon: the button does nothing
     EXPECT_EQ(dialogs.messages().size(), 2u);
 }
 

@@ -13,7 +13,7 @@ TEST(PlaceArithmetic, CentreOverPutsTheCentresTogetherAndKeepsTheSize) {
     EXPECT_EQ(CentreOver({0, 0, 1000, 1000}, 3000, 1000).left, -1000);
 }
 
-TEST(PlaceArithmetic, TilingSplitsTheAreaIntoBandsTheLastTakingTheRest) {
+TEST(PlaceArithmetic, TilingSplitsTheAreaIntoBandsThatShareTheRest) {
     const std::vector<Rect> columns = TileRects(3, 100, 50, Tiling::SideBySide);
     ASSERT_EQ(columns.size(), 3u);
     EXPECT_EQ(columns[1].x, 33);
@@ -24,6 +24,17 @@ TEST(PlaceArithmetic, TilingSplitsTheAreaIntoBandsTheLastTakingTheRest) {
     EXPECT_EQ(rows[1].height, 26);
     EXPECT_EQ(rows[0].width, 100);
     EXPECT_TRUE(TileRects(0, 100, 100, Tiling::SideBySide).empty());
+
+    // 175 windows in 620 pixels: 3 or 4 pixels each, not 3 each and 98 for the last.
+    const std::vector<Rect> many = TileRects(175, 800, 620, Tiling::OneAboveTheOther);
+    ASSERT_EQ(many.size(), 175u);
+    int next = 0;
+    for (const Rect& band : many) {
+        EXPECT_EQ(band.y, next);
+        EXPECT_TRUE(band.height == 3 || band.height == 4) << band.height;
+        next = band.y + band.height;
+    }
+    EXPECT_EQ(next, 620);
 }
 
 TEST(PlaceArithmetic, TwipsAreFifteenToAPixel) {

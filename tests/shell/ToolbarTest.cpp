@@ -3,6 +3,7 @@
 #include "support/FakeListsOwner.h"
 #include "shell/SourceBrowser.h"
 
+#include "shell/ProjectWindow.h"
 #include "shell/ShellResources.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
@@ -11,10 +12,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace quillbox::testing {
 namespace {
@@ -23,14 +26,14 @@ using Button = shell::ToolbarStrip::Button;
 
 class Toolbar : public ShellFixture {
 protected:
-    QLabel* button(Button index) const {
-        return find<QLabel>(QString("picButton_%1").arg(static_cast<int>(index)).toUtf8().constData());
+    QToolButton* button(Button index) const {
+        return find<QToolButton>(QString("picButton_%1").arg(static_cast<int>(index)).toUtf8().constData());
     }
     // Row 0 raised, 1 pressed, 2 greyed, in the button's column of the strip picture.
     static QImage picture(Button index, int row) {
         return shell::ToolbarPictures().copy(static_cast<int>(index) * 24, row * 22, 24, 22).toImage();
     }
-    static QImage shown(const QLabel* label) { return label->pixmap().toImage(); }
+    static QImage shown(const QToolButton* button) { return button->icon().pixmap(QSize(24, 22)).toImage(); }
 };
 
 TEST_F(Toolbar, ButtonsShowTheirGroupsStateInTheStripPicture) {
@@ -124,7 +127,30 @@ TEST_F(Toolbar, ButtonsAndListsHaveNamesForAScreenReader) {
         QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(button(index));
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->text(QAccessible::Name), name);
+        EXPECT_EQ(shown->role(), QAccessible::PushButton) << name.toStdString();
+        ASSERT_NE(shown->actionInterface(), nullptr);
+        // A greyed button offers no press.
+        EXPECT_EQ(shown->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                  index == Button::Open);
+        EXPECT_EQ(shown->state().disabled, index != Button::Open) << name.toStdString();
     }
+    // Read out from left to right.
+    QStringList order;
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(find<QWidget>("picToolbar"));
+    for (int i = 0; i < strip->childCount(); ++i)
+        if (strip->child(i)->role() == QAccessible::PushButton) order << strip->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(order, (QStringList{"Open", "Cut", "Copy", "Paste", "CodeCounsel", "CodeLinker"}));
+    // Pressing through the screen reader runs the button's command.
+    dialogs.chooseNextFile(std::nullopt);
+    QAccessible::queryAccessibleInterface(button(Button::Open))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.fileRequests().size() == 1u; }, 3000));
+    openThroughDialog(writeThreeFileProject());
+    for (const auto& [index, name] : names)
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(button(index))->state().disabled) << name.toStdString();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window->projectWindow().list())->text(QAccessible::Name),
+              "Project files");
     // A list is labelled by its label, also after the label's text changes.
     auto labelOf = [](QWidget* list) {
         const auto relations = QAccessible::queryAccessibleInterface(list)->relations(QAccessible::Label);
@@ -132,6 +158,14 @@ TEST_F(Toolbar, ButtonsAndListsHaveNamesForAScreenReader) {
     };
     EXPECT_EQ(labelOf(find<QWidget>("Combo2")), "Object:");
     EXPECT_EQ(labelOf(find<QWidget>("Combo1")), "Proc:");
+    // The list's name stays its label's text once an entry is chosen.
+    ASSERT_FALSE(items("Combo1").isEmpty());
+    find<QComboBox>("Combo1")->setCurrentIndex(0);
+    QAccessibleInterface* procList = QAccessible::queryAccessibleInterface(find<QWidget>("Combo1"));
+    EXPECT_EQ(procList->text(QAccessible::Name), "Proc:");
+    EXPECT_EQ(procList->text(QAccessible::Value), items("Combo1")[0]);
+    EXPECT_EQ(procList->role(), QAccessible::ComboBox);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(find<QWidget>("Combo2"))->text(QAccessible::Name), "Object:");
     find<QLabel>("Label1")->setText("Icon:");
     EXPECT_EQ(labelOf(find<QWidget>("Combo1")), "Icon:");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/CommandStates.h"
 #include "shell/Settings.h"
 #include "shell/ToolEvents.h"
 #include "shell/ToolHost.h"
@@ -60,6 +61,8 @@ public:
     void claimLists(shell::ListsOwner& owner) override { listsOwner_ = &owner; }
     bool ownsLists(const shell::ListsOwner& owner) const override { return listsOwner_ == &owner; }
     shell::SourceBrowser& sourceBrowser() override;
+    const shell::CommandStates& commandStates() const override { return states; }
+    void applyCommandStates(const shell::CommandStates& changed) override { states = changed; }
 
     // What the tool was given and did.
     shell::Options shellOptions;
@@ -73,6 +76,7 @@ public:
     host::FileDialogRequest openDialog;
     int projectsClosed = 0;
     int arrangements = 0;
+    shell::CommandStates states;
 
 private:
     std::unique_ptr<QWidget> window_;
