@@ -4,14 +4,26 @@
 #include <iostream>
 #include <string_view>
 
-// Writes the generated project (500 files of 600 lines, or FILES files) into FOLDER and
-// prints the path of its .VBP, for timing whole quillbox-cli commands on it.
+namespace {
+
+// A whole positive number, or nothing.
+bool ReadCount(std::string_view text, std::size_t& count) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    return error == std::errc() && end == text.data() + text.size() && count > 0;
+}
+
+}  // namespace
+
+// Writes the generated project (500 files of 600 lines and 40 procedures each, or FILES
+// files of LINES lines and PROCEDURES procedures) into FOLDER and prints the path of its
+// .VBP, for timing whole quillbox-cli commands on it.
 int main(int argc, char** argv) {
     quillbox::bench::GeneratedProjectShape shape;
-    const std::string_view files = argc == 3 ? argv[2] : "500";
-    const auto [end, error] = std::from_chars(files.data(), files.data() + files.size(), shape.files);
-    if ((argc != 2 && argc != 3) || error != std::errc() || end != files.data() + files.size() || shape.files == 0) {
-        std::cerr << "usage: quillbox_generate_project FOLDER [FILES]\n";
+    std::size_t* const counts[] = {&shape.files, &shape.linesPerFile, &shape.proceduresPerFile};
+    bool valid = argc >= 2 && argc <= 5;
+    for (int i = 2; valid && i < argc; ++i) valid = ReadCount(argv[i], *counts[i - 2]);
+    if (!valid) {
+        std::cerr << "usage: quillbox_generate_project FOLDER [FILES [LINES [PROCEDURES]]]\n";
         return 2;
     }
     std::cout << quillbox::bench::WriteGeneratedProject(argv[1], shape) << '\n';

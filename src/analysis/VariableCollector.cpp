@@ -81,7 +81,8 @@ std::vector<std::int64_t> CountFormLevelUses(const project::ProcedureTable& tabl
         if (!text::Contains(project::FileOfKey(row.key), form)) break;
         walk.push_back(row.code);
     }
-    const NameMatcher::Findings found = NameMatcher(names, NameMatcher::LetterCase::Sensitive).find(walk);
+    const NameMatcher::Findings found =
+        NameMatcher(names, NameMatcher::LetterCase::Sensitive).find(walk, {}, NameMatcher::Counting::HoldersOnly);
     std::vector<std::int64_t> uses;
     for (std::size_t i = 0; i < names.size(); ++i) uses.push_back(static_cast<std::int64_t>(found.holders(i).size()));
     return uses;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quillbox::base {
@@ -39,11 +40,26 @@ public:
         std::vector<std::vector<std::uint32_t>> holders_;  // per terminal
     };
 
-    // afterEachText, when given, is called once a text has been scanned.
-    Findings find(const std::vector<std::string_view>& texts,
-                  const std::function<void()>& afterEachText = {}) const;
+    // What find counts: HoldersOnly leaves every hits() 0.
+    enum class Counting { HitsAndHolders, HoldersOnly };
+
+    // afterEachText, when given, is called once per text, in text order, on the caller's
+    // thread: right after the text is scanned, or, when many texts are scanned on every
+    // processor at once, after the round of texts that holds it.
+    Findings find(const std::vector<std::string_view>& texts, const std::function<void()>& afterEachText = {},
+                  Counting counting = Counting::HitsAndHolders) const;
 
 private:
+    // One thread's part of a find: its visits of each state, the last text each terminal
+    // was found in, and the (terminal, text) pairs found since the last merge.
+    struct Scan {
+        std::vector<std::uint32_t> visits;
+        std::vector<std::uint32_t> lastText;
+        std::vector<std::pair<std::int32_t, std::uint32_t>> found;
+    };
+    void scan(const std::vector<std::string_view>& texts, std::size_t begin, std::size_t end, Scan& into,
+              const std::function<void()>& afterEachText) const;
+
     std::int32_t step(std::int32_t state, std::uint16_t symbol) const;
 
     std::uint16_t symbolOf_[256] = {};  // 0: a byte no name holds

@@ -9,17 +9,18 @@
 
 namespace quillbox {
 
-namespace {
-
-// The processors this process may run on (fewer than the machine's under taskset or a
-// container's CPU set).
+// Fewer than the machine's under taskset or a container's CPU set.
 std::size_t ProcessorsToUse() {
     cpu_set_t allowed;
     if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-}  // namespace
+void RunOnThreads(std::size_t threads, const std::function<void(std::size_t)>& work) {
+    std::vector<std::jthread> helpers;
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work, t);
+    if (threads > 0) work(0);
+}
 
 void RunInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
     std::atomic<std::size_t> next{0};

@@ -1,6 +1,8 @@
 #include "cli/PdfOutput.h"
 
 #include "base/NameAndVersion.h"
+#include "base/Text.h"
+#include "host/qtkit/CodeEncoding.h"
 #include "host/qt/QtPrintSurface.h"
 
 #include <QGuiApplication>
@@ -39,6 +41,9 @@ public:
         printer_.setPageSize(QPageSize(settings.paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter));
         printer_.setDocName(QString::fromStdString(settings.title));
         printer_.setCreator(QString::fromStdString(NameAndVersion()));
+        host::ChooseCodeEncoding(settings.encoding);
+        if (!text::EqualsIgnoringCase(host::ChosenCodeEncoding(), settings.encoding))
+            return Failure{"Unknown encoding " + settings.encoding};
         host::QtPrintSurface::Started started = host::QtPrintSurface::Begin(printer_);
         surface_ = std::move(started.surface);
         return started.failure;

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "cli/BatchSession.h"
 #include "cli/CommandLine.h"
+#include "cli/DesktopEncoding.h"
 #include "cli/PaperChoice.h"
 #include "cli/PrintLayoutOrPdf.h"
 #include "printing/SourceListing.h"
@@ -62,7 +63,7 @@ std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::
     static constexpr OptionSpec kOptions[] = {
         {"-o", true},         {"--layout"},        {"--header-id", true}, {"--footer-id", true},
         {"--selected-only", true}, {"--remarks-italic"}, {"--index"},   {"--project-info"},
-        {"--proc-bold"},      {"--proc-large"},    {"--proc-new-page"}, {"--paper", true},
+        {"--proc-bold"},      {"--proc-large"},    {"--proc-new-page"}, {"--paper", true}, {"--encoding", true},
         {"--line-numbers"},   {"--mono"},          {"--syntax"}};
     auto scanned = ScanArguments(operands, kOptions);
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
@@ -75,6 +76,7 @@ std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::
         {"--line-numbers", &options.lineNumbers},     {"--mono", &options.monospace},
         {"--syntax", &options.syntaxStyles}};
     bool layout = false;
+    parsed.encoding = DesktopEncoding();
     const auto paper = PaperOption(std::get<ScannedArguments>(scanned));
     if (const std::string* why = std::get_if<std::string>(&paper)) return *why;
     parsed.paper = std::get<Paper>(paper);
@@ -91,6 +93,8 @@ std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::
             options.header = value;
         } else if (name == "--footer-id") {
             options.footer = value;
+        } else if (name == "--encoding") {
+            parsed.encoding = value;
         } else if (name == "--selected-only") {
             options.selectedPrint = 1;
             parsed.selectedFiles = CommaSeparated(value);
@@ -121,7 +125,8 @@ int RunListing(const ListingCommandOptions& options, const PdfOpener& openPdf, s
         printing::PrintSourceListing(surface, state, job, silent, events);
     };
     const std::string& title = session.project().info.title;
-    const PdfSettings pdf{"Listing of " + (title.empty() ? options.paths.front() : title), options.paper};
+    const PdfSettings pdf{"Listing of " + (title.empty() ? options.paths.front() : title), options.paper,
+                          options.encoding};
     return std::max(loaded, PrintLayoutOrPdf(options.pdf, pdf, session.inputPaths(), openPdf, print, out, err));
 }
 

@@ -11,13 +11,15 @@
 
 namespace quillbox::cli {
 
-// The operands of listing: PATH... (-o FILE.pdf | --layout), the print options and --paper.
+// The operands of listing: PATH... (-o FILE.pdf | --layout), the print options, --paper
+// and --encoding.
 struct ListingCommandOptions {
     std::vector<std::string> paths;
     std::optional<std::string> pdf;  // the layout trace on standard output when absent
     printing::PrintOptions options;
     std::vector<std::string> selectedFiles;  // with options.selectedPrint
     Paper paper = Paper::Letter;             // --paper, else the system's
+    std::string encoding;                    // --encoding, else the desktop program's
 };
 
 // The options, or the reason they are wrong.

@@ -3,6 +3,7 @@
 #include "analysis/CounselRun.h"
 #include "analysis/CounselTexts.h"
 #include "cli/BatchSession.h"
+#include "cli/DesktopEncoding.h"
 #include "cli/PaperChoice.h"
 #include "cli/PrintLayoutOrPdf.h"
 #include "host/EventPump.h"
@@ -16,7 +17,7 @@
 namespace quillbox::cli {
 
 std::variant<ReportPrintOptions, std::string> ParseReportPrintOptions(const std::vector<std::string>& operands) {
-    static constexpr OptionSpec kOptions[] = {{"--date", true}, {"--time", true}, {"-o", true}, {"--layout", false}, {"--paper", true}};
+    static constexpr OptionSpec kOptions[] = {{"--date", true}, {"--time", true}, {"-o", true}, {"--layout", false}, {"--paper", true}, {"--encoding", true}};
     auto scanned = ScanArguments(operands, kOptions);
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
     ScannedArguments& arguments = std::get<ScannedArguments>(scanned);
@@ -31,6 +32,9 @@ std::variant<ReportPrintOptions, std::string> ParseReportPrintOptions(const std:
     const auto paper = PaperOption(arguments);
     if (const std::string* why = std::get_if<std::string>(&paper)) return *why;
     options.paper = std::get<Paper>(paper);
+    options.encoding = DesktopEncoding();
+    for (const auto& [name, value] : arguments.options)
+        if (name == "--encoding") options.encoding = value;
     const bool withLayout = std::any_of(arguments.options.begin(), arguments.options.end(),
                                         [](const auto& option) { return option.first == "--layout"; });
     if (withLayout == options.report.output.has_value()) return std::string("give either -o FILE.pdf or --layout");
@@ -61,7 +65,7 @@ int RunReportPrint(const ReportPrintOptions& options, const PdfOpener& openPdf, 
     const auto print = [&](host::PrintSurface& surface) {
         reports::PrintReportsFrom(kind, project.info.title, {report}, state, [&] { return &surface; }, idle);
     };
-    const PdfSettings pdf{std::string(kind.headerLead) + project.info.title, options.paper};
+    const PdfSettings pdf{std::string(kind.headerLead) + project.info.title, options.paper, options.encoding};
     return std::max(loaded, PrintLayoutOrPdf(options.report.output, pdf, session.inputPaths(), openPdf, print, out, err));
 }
 

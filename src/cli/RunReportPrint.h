@@ -11,11 +11,12 @@
 namespace quillbox::cli {
 
 // The operands of report: counsel|linker PATH [--date MM-DD-YYYY] [--time HH:MM]
-// (-o FILE.pdf | --layout) [--paper a4|letter]; the cross reference has no time, so linker ignores --time.
+// (-o FILE.pdf | --layout) [--paper a4|letter] [--encoding NAME]; the cross reference has no time, so linker ignores --time.
 struct ReportPrintOptions {
     bool counsel = true;
     ReportOptions report;  // report.output is the PDF file, absent with --layout
     Paper paper = Paper::Letter;  // --paper, else the system's
+    std::string encoding;         // --encoding, else the desktop program's
 };
 std::variant<ReportPrintOptions, std::string> ParseReportPrintOptions(const std::vector<std::string>& operands);
 

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "cli/BatchSession.h"
 #include "cli/CommandLine.h"
+#include "cli/DesktopEncoding.h"
 #include "host/local/LocalFileSystem.h"
 #include "site/CodeDecoder.h"
 #include "site/SiteWriter.h"
@@ -17,6 +18,7 @@ std::variant<SiteCommandOptions, std::string> ParseSiteOptions(const std::vector
     auto scanned = ScanArguments(operands, kOptions);
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
     SiteCommandOptions parsed;
+    parsed.encoding = DesktopEncoding();
     bool folderGiven = false;
     for (const auto& [name, value] : std::get<ScannedArguments>(scanned).options) {
         if (text::TrimBlanks(value).empty()) return name + " needs a value";

@@ -13,7 +13,7 @@ class BatchSession;
 struct SiteCommandOptions {
     std::vector<std::string> paths;
     std::string folder;
-    std::string encoding = "Windows-1252";
+    std::string encoding = "Windows-1252";  // --encoding, else the desktop program's
 };
 
 // The options, or the reason they are wrong.

@@ -59,7 +59,7 @@ constexpr CommandUsage kCommands[] = {
         "                 fan-out) and the project's summary, JSON unless csv\n"},
     {"report",
         "  report counsel|linker PATH [--date MM-DD-YYYY] [--time HH:MM]\n"
-        "         (-o FILE.pdf | --layout) [--paper a4|letter]\n"
+        "         (-o FILE.pdf | --layout) [--paper a4|letter] [--encoding NAME]\n"
         "                 open PATH, make that report and print it as the Print menu\n"
         "                 would: into the PDF file, or with --layout one line per\n"
         "                 drawing call of a surface with fixed metrics to standard output\n"},
@@ -92,16 +92,18 @@ constexpr CommandUsage kCommands[] = {
         "  listing PATH... (-o FILE.pdf | --layout) [--header-id TEXT] [--footer-id TEXT]\n"
         "          [--remarks-italic] [--index] [--project-info] [--selected-only NAME,NAME...]\n"
         "          [--proc-bold] [--proc-large] [--proc-new-page] [--paper a4|letter]\n"
-        "          [--line-numbers] [--mono] [--syntax]\n"
+        "          [--encoding NAME] [--line-numbers] [--mono] [--syntax]\n"
         "                 open each PATH in turn and print the source listing to a PDF,\n"
         "                 or write its page layout (one line per drawing call)\n"
         "                 (report and listing: the paper defaults to /etc/papersize, then\n"
-        "                 the locale's, then letter)\n"},
+        "                 the locale's, then letter; code that is not UTF-8 is read as\n"
+        "                 NAME, by default the desktop program's Encoding setting)\n"},
     {"site",
         "  site PATH... -o DIR [--encoding NAME]\n"
         "                 open each PATH in turn and write the project as a browsable\n"
         "                 HTML site into DIR (missing, empty or a site written before);\n"
-        "                 code that is not UTF-8 is read as NAME (Windows-1252)\n"},
+        "                 code that is not UTF-8 is read as NAME (the desktop program's\n"
+        "                 Encoding setting, else Windows-1252)\n"},
 };
 
 constexpr std::string_view kUsageEnd =

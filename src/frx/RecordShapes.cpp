@@ -96,13 +96,24 @@ std::optional<FrxRecord> ObjectRecord(std::string_view file, std::uint64_t offse
     return record;
 }
 
-// An OLE object: a 24-byte header whose first field is its own size, then the data.
-std::optional<FrxRecord> OleRecord(std::string_view file, std::uint64_t offset) {
-    const auto data = U32At(file, offset + 2);
-    if (U16At(file, offset) != kOleHeaderSize || !data || Remaining(file, offset) < kOleHeaderSize ||
-        *data > Remaining(file, offset) - kOleHeaderSize)
+// A 24-byte header with the size of the data after it at sizeAt.
+std::optional<FrxRecord> HeaderedRecord(std::string_view file, std::uint64_t offset, std::size_t sizeAt) {
+    const auto data = U32At(file, offset + sizeAt);
+    if (!data || Remaining(file, offset) < kOleHeaderSize || *data > Remaining(file, offset) - kOleHeaderSize)
         return std::nullopt;
     return FrxRecord(RecordKind::Other, offset, kOleHeaderSize + std::uint64_t{*data});
+}
+
+// An OLE object: a 24-byte header whose first field is its own size, then the data.
+std::optional<FrxRecord> OleRecord(std::string_view file, std::uint64_t offset) {
+    if (U16At(file, offset) != kOleHeaderSize) return std::nullopt;
+    return HeaderedRecord(file, offset, 2);
+}
+
+// An OLE container's blob: "LB", a 2-byte version, the data's size, 16 more header bytes.
+std::optional<FrxRecord> BlobRecord(std::string_view file, std::uint64_t offset) {
+    if (!HasAt(file, offset, "LB")) return std::nullopt;
+    return HeaderedRecord(file, offset, 4);
 }
 
 // The end of count items from at on, each [2-byte length][text], if they are all there.
@@ -165,7 +176,7 @@ bool StartsLikeRecordPicture(std::string_view data) {
 std::vector<FrxRecord> RecordShapesAt(std::string_view file, std::uint64_t offset) {
     std::vector<FrxRecord> shapes;
     if (offset >= file.size()) return shapes;
-    for (auto shape : {PictureRecord, FontRecord, ObjectRecord, ListRecord, OleRecord, LongTextRecord})
+    for (auto shape : {PictureRecord, FontRecord, ObjectRecord, ListRecord, OleRecord, BlobRecord, LongTextRecord})
         if (std::optional<FrxRecord> record = shape(file, offset)) shapes.push_back(std::move(*record));
     if (std::optional<FrxRecord> text = TextRecord(file, offset, 0, 4)) shapes.push_back(std::move(*text));
     if (std::optional<FrxRecord> text = ShortTextRecord(file, offset)) shapes.push_back(std::move(*text));

@@ -8,7 +8,7 @@
 namespace quillbox::frx {
 
 // Every shape a VB5/6 record at offset may have, most telling first: a picture, a font,
-// a property bag, an OLE object, a list, a text behind FF and a 2-byte length, behind a
+// a property bag, a list, an OLE object or blob, a text behind FF and a 2-byte length, behind a
 // 4-byte and behind a 1-byte length, and any bytes behind a 4-byte length. Only the three whose header proves their kind (a
 // picture, a picture object, a font) may run past the end of the file.
 std::vector<FrxRecord> RecordShapesAt(std::string_view file, std::uint64_t offset);

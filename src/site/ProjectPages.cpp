@@ -89,7 +89,7 @@ std::string ProjectPages::procedureIndex() const {
     for (const SourcePage& page : map_.pages())
         for (const RowNumber r : page.rows)
             if (SiteMap::IsProcedure(project_.procedures.row(r)))
-                entries.emplace_back(std::string(project::SearchName(project_.procedures.row(r).name)) + text::kTab +
+                entries.emplace_back(std::string(SiteMap::CalledName(project_.procedures.row(r))) + text::kTab +
                                          page.fileName,
                                      r);
     std::stable_sort(entries.begin(), entries.end(),
@@ -132,7 +132,7 @@ std::string ProjectPages::searchIndex(const analysis::CandidateTables& candidate
         entry(page.fileName, "File", page.fileName, page.page);
         for (const RowNumber r : page.rows)
             if (SiteMap::IsProcedure(project_.procedures.row(r)))
-                entry(project::SearchName(project_.procedures.row(r).name), "Procedure", page.fileName, map_.hrefOf(r));
+                entry(SiteMap::CalledName(project_.procedures.row(r)), "Procedure", page.fileName, map_.hrefOf(r));
     }
     const auto entries = [&](const std::vector<analysis::Candidate>& list, std::string_view what) {
         for (const analysis::Candidate& candidate : list) {

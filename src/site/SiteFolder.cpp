@@ -1,6 +1,5 @@
 #include "site/SiteFolder.h"
 
-#include "host/local/SafeFile.h"
 
 namespace quillbox::site {
 
@@ -40,18 +39,13 @@ std::optional<Failure> UsableFolder(const std::string& folder) {
     return std::nullopt;
 }
 
-// The one place the site's bytes go to disk.
-std::optional<Failure> WriteBytes(const fs::path& file, std::string_view bytes) {
-    return host::WriteFileSafely(file.string(), [bytes](ByteSink& sink) { sink.write(bytes); });
-}
-
 }  // namespace
 
 std::variant<SiteFolder, Failure> SiteFolder::Open(const std::string& folder) {
     if (std::optional<Failure> refused = UsableFolder(folder)) return *refused;
     SiteFolder site{fs::path(folder)};
     if (std::optional<Failure> failure = site.write(kSiteMarker, "A site QuillBox wrote.\n")) return *failure;
-    return site;
+    return std::move(site);
 }
 
 std::optional<Failure> SiteFolder::makeFolderFor(const fs::path& file) const {
@@ -64,12 +58,12 @@ std::optional<Failure> SiteFolder::makeFolderFor(const fs::path& file) const {
     return std::nullopt;
 }
 
-std::optional<Failure> SiteFolder::write(std::string_view relative, std::string_view bytes) const {
+std::optional<Failure> SiteFolder::write(std::string_view relative, std::string_view bytes) {
     const fs::path file = root_ / relative;
     if (std::optional<Failure> failure = makeFolderFor(file)) return failure;
     std::error_code error;
     if (IsLink(file) && !fs::remove(file, error)) return Failure{file.string() + " is a link that could not be removed"};
-    return WriteBytes(file, bytes);
+    return written_.write(file.string(), [bytes](ByteSink& sink) { sink.write(bytes); });
 }
 
 }  // namespace quillbox::site

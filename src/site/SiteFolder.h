@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Failure.h"
+#include "host/local/SafeFile.h"
 
 #include <filesystem>
 #include <optional>
@@ -21,8 +22,10 @@ public:
     // folder, or holds files and no marker. The marker is written at once.
     static std::variant<SiteFolder, Failure> Open(const std::string& folder);
 
-    // Writes the file at a path relative to the folder ("index.html", "pictures/a.ico").
-    std::optional<Failure> write(std::string_view relative, std::string_view bytes) const;
+    // Writes the file at a path relative to the folder ("index.html", "pictures/a.ico");
+    // it takes its name, and an earlier file of that name keeps its content, until commit.
+    std::optional<Failure> write(std::string_view relative, std::string_view bytes);
+    std::optional<Failure> commit() { return written_.commit(); }
 
     const std::filesystem::path& path() const { return root_; }
 
@@ -31,6 +34,7 @@ private:
     std::optional<Failure> makeFolderFor(const std::filesystem::path& file) const;
 
     std::filesystem::path root_;
+    host::SafeFileBatch written_;
 };
 
 }  // namespace quillbox::site

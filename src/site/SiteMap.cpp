@@ -64,8 +64,12 @@ bool SiteMap::IsProcedure(const project::ProcedureRow& row) {
     return !row.key.empty() && !row.name.empty() && row.name.front() != '(';
 }
 
+std::string_view SiteMap::CalledName(const project::ProcedureRow& row) {
+    return text::TrimBlanks(project::SearchName(row.name));
+}
+
 std::string_view SiteMap::ShownName(const project::ProcedureRow& row) {
-    std::string_view name = row.name;
+    std::string_view name = text::TrimBlanks(row.name);
     for (const std::string_view keyword : {"Static ", "Sub ", "Function "})
         if (text::StartsWithIgnoringCase(name, keyword)) name.remove_prefix(keyword.size());
     return name;
@@ -109,7 +113,7 @@ void SiteMap::nameAnchors(const project::ProcedureTable& table) {
         PageNames taken;
         for (const RowNumber r : page.rows) {
             const project::ProcedureRow& row = table.row(r);
-            const std::string stem = IsProcedure(row) ? "p-" + IdPart(project::SearchName(row.name)) : SectionAnchor(row.name);
+            const std::string stem = IsProcedure(row) ? "p-" + IdPart(CalledName(row)) : SectionAnchor(row.name);
             anchors_[Index(r)] = taken.unique(stem, "");
         }
     }
@@ -124,31 +128,34 @@ void SiteMap::linkCallees() {
 
 void SiteMap::define(std::string_view name, RowNumber row, bool wholeProject) {
     if (pageOf(row) == kNoPage) return;
-    definitions_[text::UpperAscii(name)].push_back({row, wholeProject});
+    Definitions& definitions = definitions_[text::UpperAscii(name)];
+    definitions.onPages.emplace_back(pageOf(row), row);
+    if (wholeProject && definitions.seenEverywhere == 0) definitions.seenEverywhere = row;
 }
 
 void SiteMap::addDefinitions(const project::ProcedureTable& table, const analysis::CandidateTables& candidates) {
     for (const SourcePage& page : pages_) {
         const bool form = IsFormFile(page.fileName);
         for (const RowNumber r : page.rows)
-            if (IsProcedure(table.row(r))) define(project::SearchName(table.row(r).name), r, !form);
+            if (IsProcedure(table.row(r))) define(CalledName(table.row(r)), r, !form);
     }
     for (const auto* list : {&candidates.declares, &candidates.globals})
         for (const analysis::Candidate& candidate : *list) define(candidate.name, candidate.row, true);
     // A form's variables; a procedure's own are declared in plain sight.
     for (const analysis::Candidate& candidate : candidates.variables)
         if (!IsProcedure(table.row(candidate.row))) define(candidate.name, candidate.row, false);
+    for (auto& [name, definitions] : definitions_)
+        std::stable_sort(definitions.onPages.begin(), definitions.onPages.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 RowNumber SiteMap::definitionOf(std::string_view name, std::size_t page) const {
     const auto found = definitions_.find(text::UpperAscii(name));
     if (found == definitions_.end()) return 0;
-    const std::vector<Definition>& candidates = found->second;
-    const auto onPage = std::find_if(candidates.begin(), candidates.end(),
-                                     [&](const Definition& d) { return pageOf(d.row) == page; });
-    if (onPage != candidates.end()) return onPage->row;
-    const auto seen = std::find_if(candidates.begin(), candidates.end(), [](const Definition& d) { return d.wholeProject; });
-    return seen == candidates.end() ? 0 : seen->row;
+    const auto& onPages = found->second.onPages;
+    const auto onPage = std::lower_bound(onPages.begin(), onPages.end(), page,
+                                         [](const auto& definition, std::size_t p) { return definition.first < p; });
+    return onPage != onPages.end() && onPage->first == page ? onPage->second : found->second.seenEverywhere;
 }
 
 void SiteMap::collectAdvice(const project::ProcedureTable& table, const analysis::CandidateTables& candidates) {
@@ -157,7 +164,7 @@ void SiteMap::collectAdvice(const project::ProcedureTable& table, const analysis
         for (const analysis::Candidate& candidate : list) {
             if (!removable(candidate) || pageOf(candidate.row) == kNoPage) continue;
             const project::ProcedureRow& row = table.row(candidate.row);
-            std::string name(what == "Procedure" ? project::SearchName(row.name) : NameAsWritten(row.code, candidate.name));
+            std::string name(what == "Procedure" ? CalledName(row) : NameAsWritten(row.code, candidate.name));
             adviceOfRow_[Index(candidate.row)].push_back(advice_.size());
             advice_.push_back({std::string(what), std::move(name), candidate.row,
                                "advice-" + std::to_string(advice_.size() + 1)});

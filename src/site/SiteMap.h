@@ -59,6 +59,9 @@ public:
     // variables are seen from that form only); 0 when none.
     project::RowNumber definitionOf(std::string_view name, std::size_t page) const;
 
+    // A procedure's name as code calls it: without "Sub ", "Property Get " and the like,
+    // and without the blank the oldest files write before "(".
+    static std::string_view CalledName(const project::ProcedureRow& row);
     // A procedure's name as references show it: without "Sub " or "Function ", with
     // "Property Get " and the like, which tell a property's procedures apart.
     static std::string_view ShownName(const project::ProcedureRow& row);
@@ -66,9 +69,11 @@ public:
     static bool IsProcedure(const project::ProcedureRow& row);
 
 private:
-    struct Definition {
-        project::RowNumber row;
-        bool wholeProject;
+    // The rows that define one name: by page, in page order (on one page, in the order
+    // defined), and the first that the whole project sees.
+    struct Definitions {
+        std::vector<std::pair<std::size_t, project::RowNumber>> onPages;
+        project::RowNumber seenEverywhere = 0;
     };
 
     static std::size_t Index(project::RowNumber row) { return static_cast<std::size_t>(row); }
@@ -84,7 +89,7 @@ private:
     std::vector<std::string> anchors_;
     std::vector<std::vector<std::uint32_t>> referrers_;
     std::vector<std::vector<std::uint32_t>> callees_;
-    std::unordered_map<std::string, std::vector<Definition>> definitions_;  // by upper-case name
+    std::unordered_map<std::string, Definitions> definitions_;  // by upper-case name
     std::vector<AdviceItem> advice_;
     std::vector<std::vector<std::size_t>> adviceOfRow_;
 };

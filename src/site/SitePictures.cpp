@@ -33,7 +33,7 @@ std::string FrxPathOf(std::string_view formPath) {
 
 class PictureWriter {
 public:
-    PictureWriter(const SiteFolder& folder, const SourcePage& page, const MetafileDrawer& draw)
+    PictureWriter(SiteFolder& folder, const SourcePage& page, const MetafileDrawer& draw)
         : folder_(folder), stem_(page.page.substr(0, page.page.size() - 5)), draw_(draw) {}
 
     // The picture as the page shows it, written beside the pages.
@@ -56,14 +56,14 @@ public:
     }
 
 private:
-    const SiteFolder& folder_;
+    SiteFolder& folder_;
     std::string stem_;
     const MetafileDrawer& draw_;
 };
 
 }  // namespace
 
-std::variant<std::vector<ShownPicture>, Failure> WritePictures(const host::FileSystem& files, const SiteFolder& folder,
+std::variant<std::vector<ShownPicture>, Failure> WritePictures(const host::FileSystem& files, SiteFolder& folder,
                                                                const SourcePage& page, std::string_view formBytes,
                                                                const MetafileDrawer& draw) {
     const std::string frxPath = FrxPathOf(page.path);

@@ -21,7 +21,7 @@ using MetafileDrawer = std::function<std::optional<std::string>(std::string_view
 // picture folder: icons, cursors, bitmaps, GIF and JPEG pictures as they are, metafiles
 // as PNG when draw is given and draws them, else as they are for download. Returns what
 // the page shows, none without an FRX file, or the failure of a write.
-std::variant<std::vector<ShownPicture>, Failure> WritePictures(const host::FileSystem& files, const SiteFolder& folder,
+std::variant<std::vector<ShownPicture>, Failure> WritePictures(const host::FileSystem& files, SiteFolder& folder,
                                                                const SourcePage& page, std::string_view formBytes,
                                                                const MetafileDrawer& draw);
 

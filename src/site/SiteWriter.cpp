@@ -15,7 +15,7 @@ namespace {
 class Writer {
 public:
     Writer(const project::Project& project, const host::FileSystem& files, const SiteOptions& options,
-           SiteProgress& progress, const SiteFolder& folder, CodeDecoder decoder)
+           SiteProgress& progress, SiteFolder& folder, CodeDecoder decoder)
         : project_(project), files_(files), options_(options), progress_(progress), folder_(folder),
           decoder_(std::move(decoder)), counsel_(RunCounsel(project, files)), map_(project, counsel_.tables),
           pages_(project, map_, decoder_) {}
@@ -36,7 +36,7 @@ public:
             {kStartPage, pages_.startPage(facts, counsel_.orphanText)}};
         for (const auto& [name, bytes] : shared)
             if (std::optional<Failure> failure = folder_.write(name, bytes)) return failure;
-        return std::nullopt;
+        return folder_.commit();
     }
 
 private:
@@ -67,7 +67,7 @@ private:
     const host::FileSystem& files_;
     const SiteOptions& options_;
     SiteProgress& progress_;
-    const SiteFolder& folder_;
+    SiteFolder& folder_;
     CodeDecoder decoder_;
     analysis::CounselResult counsel_;
     SiteMap map_;

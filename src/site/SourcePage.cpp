@@ -142,7 +142,7 @@ private:
         const std::string prefix = std::string(object) + "_";
         const char* separator = ": ";
         for (const RowNumber row : page_.rows) {
-            const std::string_view name = project::SearchName(table_.row(row).name);
+            const std::string_view name = SiteMap::CalledName(table_.row(row));
             if (!SiteMap::IsProcedure(table_.row(row)) || !text::StartsWithIgnoringCase(name, prefix)) continue;
             html_ += separator;
             link("#" + map_.anchorOf(row), name);
@@ -168,7 +168,7 @@ private:
     void rowSection(RowNumber row, FileLines& lines) {
         const project::ProcedureRow& shown = table_.row(row);
         html_ += "<section id=\"" + map_.anchorOf(row) + "\">\n<h2>";
-        text(shown.name);
+        text(text::TrimBlanks(shown.name));
         html_ += "</h2>\n";
         for (const std::size_t i : map_.adviceOn(row)) {
             const AdviceItem& item = map_.advice()[i];

@@ -97,7 +97,8 @@ LinkedRows LinkRows(const project::Project& project, LinkerProgress& progress) {
         progress.yield();
     };
     using base::NameMatcher;
-    const NameMatcher::Findings found = NameMatcher(names, NameMatcher::LetterCase::IgnoreAscii).find(code, showScanned);
+    const NameMatcher::Findings found = NameMatcher(names, NameMatcher::LetterCase::IgnoreAscii)
+                                            .find(code, showScanned, NameMatcher::Counting::HoldersOnly);
     for (std::size_t i = 1; i <= rows; ++i) {
         const KeyParts& procedure = parts[i];
         if (!procedure.keyed || IsSection(procedure)) continue;

@@ -54,4 +54,40 @@ TEST(NameMatcher, AgreesWithSearchingEveryNameInEveryText) {
     }
 }
 
+// Texts of many megabytes are scanned in rounds on every processor: the same answers,
+// and afterEachText still once per text in text order.
+TEST(NameMatcher, ManyMegabytesOnEveryProcessorGiveTheSameAnswers) {
+    std::mt19937 random(11);
+    std::vector<std::string> names;
+    for (int n = 0; n < 40; ++n) names.push_back(RandomText(random, "abc", 5));
+    std::vector<std::string> texts;
+    for (std::size_t bytes = 0; bytes < (std::size_t{9} << 20);) {
+        texts.push_back(RandomText(random, "abcd ", 3000));
+        bytes += texts.back().size();
+    }
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    const NameMatcher matcher(names, NameMatcher::LetterCase::Sensitive);
+    std::size_t called = 0;
+    const NameMatcher::Findings found = matcher.find(views, [&] { ++called; });
+    EXPECT_EQ(called, texts.size());
+    // Each part alone is under a megabyte: scanned on one thread, it is the reference.
+    std::vector<std::int64_t> hits(names.size(), 0);
+    std::vector<std::vector<std::uint32_t>> holders(names.size());
+    for (std::size_t from = 0; from < texts.size(); from += 200) {
+        const std::size_t to = std::min(texts.size(), from + 200);
+        const NameMatcher::Findings part = matcher.find({views.begin() + from, views.begin() + to});
+        for (std::size_t n = 0; n < names.size(); ++n) {
+            hits[n] += part.hits(n);
+            for (const std::uint32_t holder : part.holders(n)) holders[n].push_back(static_cast<std::uint32_t>(from + holder));
+        }
+    }
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        ASSERT_EQ(found.hits(n), hits[n]) << names[n];
+        ASSERT_EQ(found.holders(n), holders[n]) << names[n];
+    }
+    const NameMatcher::Findings holdersOnly = matcher.find(views, {}, NameMatcher::Counting::HoldersOnly);
+    EXPECT_EQ(holdersOnly.holders(3), found.holders(3));
+    EXPECT_EQ(holdersOnly.hits(3), 0);
+}
+
 }  // namespace

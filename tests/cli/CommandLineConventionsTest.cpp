@@ -132,6 +132,30 @@ TEST(CommandLineConventions, APdfOnStandardOutputCarriesTitleCreatorAndPaper) {
             EXPECT_NE(run.out.find(line), std::string::npos) << c.command << "\n" << run.out;
     }
 }
+
+// Code that is not UTF-8 is read as --encoding names, else as the desktop program's
+// Encoding setting has it, else as Windows-1252.
+TEST(CommandLineConventions, CodeIsPrintedInTheEncodingGivenOrTheDesktopProgramsOne) {
+    const TempFolder folder;
+    folder.write("Nihon.bas", "Attribute VB_Name = \"Nihon\"\r\nSub Hello()\r\n    ' \x93\xfa\x96\x7b\x8c\xea\r\nEnd Sub\r\n");
+    const std::string home = folder.path().string() + "/home";
+    const std::string fresh = "HOME='" + home + "' XDG_CONFIG_HOME= " + std::string(QUILLBOX_CLI) + " ";
+    const std::string shown = "' \u65e5\u672c\u8a9e";  // the comment in Shift-JIS
+    const auto text = [&](const std::string& command) {
+        const Outcome run = RunShell(folder, "cd '" + folder.path().string() + "' && " + fresh + command +
+                                                 " -o - | pdftotext - -");
+        EXPECT_EQ(run.exitCode, 0) << command << run.err;
+        return run.out;
+    };
+    EXPECT_NE(text("listing Nihon.bas --encoding=Shift_JIS").find(shown), std::string::npos);
+    EXPECT_EQ(text("listing Nihon.bas").find(shown), std::string::npos);
+    folder.write("home/.config/QuillBox/QuillBox.ini", "[options]\r\nencoding=Shift_JIS\r\n");
+    EXPECT_NE(text("listing Nihon.bas").find(shown), std::string::npos);
+    EXPECT_EQ(text("listing Nihon.bas --encoding Windows-1252").find(shown), std::string::npos);
+    const Outcome unknown = RunShell(folder, fresh + "listing '" + folder.path().string() + "/Nihon.bas' --encoding=Klingon -o -");
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_EQ(unknown.err, "quillbox-cli: Unknown encoding Klingon\n");
+}
 #endif
 
 TEST(CommandLineConventions, ThePaperComesFromPapersizeThenTheLocaleThenLetter) {

@@ -38,6 +38,7 @@ std::vector<Expected> EveryKind() {
         {RecordKind::Text, LongTextRecord(longText), {longText}},
         {RecordKind::Text, PlainRecord("A caption\tand more"), {"A caption\tand more"}},
         {RecordKind::Other, OleRecord(std::string("\0\1\2\3", 4)), {}},
+        {RecordKind::Other, "LB" + Le(9, 2) + Le(3, 4) + std::string(16, '\0') + std::string("\0\0\1", 3), {}},
         {RecordKind::Other, PlainRecord(std::string("\x05\x00\xFF", 3)), {}},
     };
 }
@@ -127,6 +128,8 @@ TEST(FrxRecords, TheSharedFilesRecordsTileTheFileAndGetTheirKinds) {
     if (!HaveCorpus()) GTEST_SKIP() << "the shared real files are not here";
     const std::map<std::string, std::map<std::string, int>> expected = {
         {"Planet-Source-Code__lee-chantrey-lengine-complete-rpg-engine__1-67124__Form5.frx", {{"text", 1}}},
+        {"ChuckBolin__VB6__frmField.frx", {{"other", 1}}},
+        {"lucky01__OpenDyno__DisplayResults.frx", {{"list", 4}, {"other", 1}}},
         {"Wolftein__Alkon-VB6__frmComerciarUsu.frx", {{"text", 1}}},
         {"Wolftein__Alkon-VB6__frmCraftingStore.frx", {{"JPEG", 1}, {"text", 1}}},
         {"appsbychris__VB6-Applications__frmMap.frx", {{"font", 2}, {"list", 8}, {"other", 4}, {"text", 2}}},

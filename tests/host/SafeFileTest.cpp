@@ -85,6 +85,36 @@ TEST(SafeFile, AWriteThatFailsLeavesTheOldFileWholeAndNoTemporaryFile) {
     EXPECT_EQ(EntriesIn(folder.path()), 1u);
 }
 
+TEST(SafeFile, ABatchRenamesItsFilesOnlyAtCommitAndLeavesNothingBehindWhenItFails) {
+    const TempFolder folder;
+    const std::string old = folder.write("site/index.html", "the old page");
+    const std::string fresh = (folder.path() / "site" / "new.html").string();
+    const auto bytes = [](std::string_view text) { return [text](quillbox::ByteSink& file) { file.write(text); }; };
+    {
+        quillbox::host::SafeFileBatch batch;
+        ASSERT_EQ(batch.write(old, bytes("the new page")), std::nullopt);
+        ASSERT_EQ(batch.write(fresh, bytes("another")), std::nullopt);
+        EXPECT_EQ(ReadFileBytes(old), "the old page") << "nothing takes its name before the commit";
+        EXPECT_FALSE(fs::exists(fresh));
+        {
+            const quillbox::testing::FileSizeLimit limit(8);
+            const std::string tooLong = (folder.path() / "site" / "long.html").string();
+            EXPECT_EQ(batch.write(tooLong, bytes(std::string(64, 'x'))),
+                      Failure{tooLong + " could not be written: File too large"});
+        }
+    }  // never committed: the new files go
+    EXPECT_EQ(ReadFileBytes(old), "the old page");
+    EXPECT_EQ(EntriesIn(folder.path() / "site"), 1u);
+
+    quillbox::host::SafeFileBatch batch;
+    ASSERT_EQ(batch.write(old, bytes("the new page")), std::nullopt);
+    ASSERT_EQ(batch.write(fresh, bytes("another")), std::nullopt);
+    EXPECT_EQ(batch.commit(), std::nullopt);
+    EXPECT_EQ(ReadFileBytes(old), "the new page");
+    EXPECT_EQ(ReadFileBytes(fresh), "another");
+    EXPECT_EQ(EntriesIn(folder.path() / "site"), 2u);
+}
+
 TEST(SafeFile, AnOutputNamingAnInputIsRefusedInAnySpelling) {
     const TempFolder folder;
     const std::string module = folder.write("P/M1.bas", "Sub A()\r\nEnd Sub\r\n");

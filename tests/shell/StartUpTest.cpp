@@ -2,6 +2,7 @@
 #include "shell/ShellFixture.h"
 
 #include "host/qt/QtSettingsStore.h"
+#include "shell/MenuNames.h"
 #include "shell/ProjectWindow.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
@@ -51,6 +52,20 @@ TEST_F(StartUp, FontSizesAreRoundedHalfToEvenForTheSourceWindows) {
             EXPECT_EQ(source->text().font().family(), "Courier New");
         }
     }
+}
+
+}  // namespace
+}  // namespace quillbox::testing
+
+namespace quillbox::testing {
+namespace {
+
+// A tool asking for an item that does not exist is a programming error, in every build type.
+TEST_F(StartUp, AnUnknownMenuItemStopsTheProgramWithItsName) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    start();
+    EXPECT_DEATH(window->action("mnuNoSuchItem"), "There is no menu item named \"mnuNoSuchItem\"");
+    EXPECT_EQ(&window->action(shell::menu::kOpen), window->menus().open);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "shell/ShellFixture.h"
+#include "support/ChosenEncoding.h"
 
 #include <QApplication>
 
@@ -51,6 +52,15 @@ TEST_F(SiteCommandTest, ACancelledChooserWritesNothingAndARefusedFolderIsNamed) 
     ASSERT_EQ(dialogs.messageTexts().size(), 1u);
     EXPECT_NE(dialogs.messageTexts().front().find("holds other files and no site QuillBox wrote"), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "busy"), fs::directory_iterator()), 1);
+}
+
+TEST_F(SiteCommandTest, CodeThatIsNotUtf8IsReadInTheEncodingChosenInTheProgram) {
+    const quillbox::testing::ChosenEncoding cyrillic("Windows-1251");
+    openThroughDialog(folder.write("Cyr.bas", "Attribute VB_Name = \"Cyr\"\r\nSub Main()\r\n' \xCF\xF0\xE8\xE2\xE5\xF2\r\nEnd Sub\r\n"));
+    const fs::path site = folder.path() / "site";
+    exportInto(site.string());
+    EXPECT_NE(quillbox::testing::ReadFileBytes(site / "Cyr.bas.html").find("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -137,3 +137,19 @@ TEST(SiteText, NamesLinkToTheirDefinitionsAndCodeIsColoured) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SiteText, TheOldestFilesBlankBeforeTheParenthesisIsNoPartOfTheName) {
+    const TempFolder folder;
+    const fs::path site = folder.path() / "site";
+    const std::string project = std::string(QUILLBOX_FIXTURES_DIR) + "/vb3/INVOICE.MAK";
+    ASSERT_EQ(RunCli(folder, "site '" + project + "' -o '" + site.string() + "'").exitCode, 0);
+    const std::string form = ReadFileBytes(site / "INVOICE.FRM.html");
+    EXPECT_NE(form.find("<section id=\"p-cmdPrint_Click\">\n<h2>cmdPrint_Click</h2>"), std::string::npos) << form;
+    EXPECT_NE(form.find("   <a href=\"UTIL.BAS.html#p-PrintInvoice\">PrintInvoice</a> "), std::string::npos);
+    EXPECT_NE(form.find("<span class=\"type\">CommandButton</span> cmdPrint: <a href=\"#p-cmdPrint_Click\">cmdPrint_Click</a>"),
+              std::string::npos);
+}
+
+}  // namespace

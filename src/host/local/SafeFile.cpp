@@ -127,14 +127,55 @@ void SafeFile::write(std::string_view bytes) {
 
 std::optional<Failure> SafeFile::commit() {
     if (!failure_ && ::fsync(descriptor_) != 0) fail(std::strerror(errno));
+    if (std::optional<Failure> failure = close()) return failure;
+    if (std::optional<Failure> failure = takeName()) return failure;
+    SyncFolderOf(target_);
+    return std::nullopt;
+}
+
+std::optional<Failure> SafeFile::close() {
     if (!failure_ && ::close(std::exchange(descriptor_, -1)) != 0) fail(std::strerror(errno));
+    if (!failure_) return std::nullopt;
+    removeTemporary();
+    return failure_;
+}
+
+std::optional<Failure> SafeFile::takeName() {
     if (!failure_ && ::rename(temporary_.c_str(), target_.c_str()) != 0) fail(std::strerror(errno));
     if (failure_) {
         removeTemporary();
         return failure_;
     }
     temporary_.clear();
-    SyncFolderOf(target_);
+    return std::nullopt;
+}
+
+std::optional<Failure> SafeFileBatch::write(const std::string& path, const std::function<void(ByteSink&)>& produce) {
+    auto file = std::make_unique<SafeFile>(path);
+    if (file->failure()) return file->failure();
+    produce(*file);
+    if (std::optional<Failure> failure = file->close()) return failure;
+    written_.push_back(std::move(file));
+    return std::nullopt;
+}
+
+std::optional<Failure> SafeFileBatch::commit() {
+    std::vector<fs::path> folders;
+    for (const std::unique_ptr<SafeFile>& file : written_) {
+        fs::path folder = file->target().parent_path().empty() ? fs::path(".") : file->target().parent_path();
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
+    }
+    for (const fs::path& folder : folders) {
+        const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool synced = descriptor >= 0 && ::syncfs(descriptor) == 0;
+        const int why = errno;
+        if (descriptor >= 0) ::close(descriptor);
+        if (!synced) return CouldNotWrite(written_.front()->path(), std::strerror(why));
+    }
+    for (const std::unique_ptr<SafeFile>& file : written_)
+        if (std::optional<Failure> failure = file->takeName()) return failure;
+    written_.clear();
+    for (const fs::path& folder : folders) SyncFolderOf(folder / ".");
     return std::nullopt;
 }
 

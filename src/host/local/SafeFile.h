@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,8 +31,14 @@ public:
     void write(std::string_view bytes) override;
     // Makes the written bytes the file's content: nothing, or why the old file stays.
     std::optional<Failure> commit();
+    // commit in two steps, for a SafeFileBatch that syncs many files at once between them:
+    // the bytes written and the new file closed, not synced; then its rename over the target.
+    std::optional<Failure> close();
+    std::optional<Failure> takeName();
     // The first failure so far (the target refused, a write that failed), if any.
     const std::optional<Failure>& failure() const { return failure_; }
+    const std::string& path() const { return path_; }
+    const std::filesystem::path& target() const { return target_; }
 
 private:
     void fail(std::string_view reason);
@@ -42,6 +49,20 @@ private:
     std::filesystem::path temporary_;
     int descriptor_ = -1;
     std::optional<Failure> failure_;
+};
+
+// Many files written as SafeFile writes one, with one sync for all of them: each file's
+// bytes go to its new file beside the target at once (so memory holds one file at a time);
+// commit syncs the file systems they are on, then renames each over its target. A write
+// that fails leaves every target as it was; what is not committed is removed.
+class SafeFileBatch {
+public:
+    std::optional<Failure> write(const std::string& path, const std::function<void(ByteSink&)>& produce);
+    // Nothing, or why a file (and those after it) kept its old content.
+    std::optional<Failure> commit();
+
+private:
+    std::vector<std::unique_ptr<SafeFile>> written_;  // closed, not yet renamed
 };
 
 // Writes path with what produce writes into the sink, as SafeFile does. produce does not
