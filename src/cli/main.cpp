@@ -210,8 +210,9 @@ int RunCommand(const std::string& command, const std::vector<std::string>& opera
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    static quillbox::cli::PrefixedLines errors(*std::cerr.rdbuf(), "quillbox-cli: ");
-    std::cerr.rdbuf(&errors);
+    // Never freed: the standard streams are flushed after every static object is gone.
+    static auto* const errors = new quillbox::cli::PrefixedLines(*std::cerr.rdbuf(), "quillbox-cli: ");
+    std::cerr.rdbuf(errors);
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return UsageError("no command given");
     const std::string& command = args.front();

@@ -143,7 +143,6 @@ QGroupBox* OptionsWindow::makePrintFrame() {
 }
 
 void OptionsWindow::showOptionsWindow(int mode) {
-    if (mainWindow_ != nullptr) shell::CentreOverMainWindow(*this, *mainWindow_);
     if (mode == kPrintOptionsMode) {
         frames_->setCurrentWidget(printFrame_);
         loadPrintOptions();
@@ -156,6 +155,9 @@ void OptionsWindow::showOptionsWindow(int mode) {
         hide();
         return;
     }
+    // Centred at the size the frame shown gives it, not the size before its layout ran.
+    adjustSize();
+    if (mainWindow_ != nullptr) shell::CentreOverMainWindow(*this, *mainWindow_);
     exec();
     hide();
 }

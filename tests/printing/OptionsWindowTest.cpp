@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace quillbox::testing {
@@ -35,6 +36,9 @@ protected:
             ASSERT_NE(form, nullptr);
             EXPECT_TRUE(form->isVisible() && form->isModal());
             EXPECT_EQ(form->windowTitle(), "Quillbox configuration");
+            const QPoint offCentre = form->geometry().center() - host.parentWindow().geometry().center();
+            EXPECT_LE(std::abs(offCentre.x()), 2) << "centred over the main window";
+            EXPECT_LE(std::abs(offCentre.y()), 2) << "centred over the main window";
             acted = true;
             act(*form);
             if (form->isVisible()) form->reject();
