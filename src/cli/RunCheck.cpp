@@ -5,6 +5,7 @@
 #include "check/ProjectCheck.h"
 #include "cli/CommandLine.h"
 #include "cli/FinishOutput.h"
+#include "cli/ReadFailure.h"
 #include "base/Json.h"
 #include "host/local/LocalFileSystem.h"
 #include "project/PathKind.h"
@@ -115,7 +116,7 @@ int FixGitAttributes(const std::string& folder, std::ostream& out, std::ostream&
     std::optional<std::string> existing;
     if (fs::exists(fs::symlink_status(path, error))) {
         existing = files.readFile(path);
-        if (!existing) return Fail(err, path + " could not be read");
+        if (!existing) return Fail(err, ReadFailure(path));
     }
     const std::vector<std::string> lines = check::VbGitAttributeLines(BinarySourcesUnder(files, folder));
     const std::optional<check::ExtendedText> extended = check::ExtendedGitAttributes(existing.value_or(""), lines);

@@ -1,6 +1,7 @@
 #include "cli/RunFrx.h"
 #include "cli/CommandLine.h"
 #include "cli/FinishOutput.h"
+#include "cli/ReadFailure.h"
 #include "base/Json.h"
 #include "frx/FrxFile.h"
 #include "frx/FrxTextconv.h"
@@ -132,12 +133,12 @@ int RunFrx(const FrxRequest& request, std::ostream& out, std::ostream& err) {
     host::LocalFileSystem files;
     if (request.action == FrxRequest::Action::Textconv) {
         const std::optional<std::string> bytes = files.readFile(request.path);
-        if (!bytes) return Fail(err, "Cannot read " + request.path + ".");
+        if (!bytes) return Fail(err, ReadFailure(request.path));
         out << frx::TextconvLines(*bytes);
         return FinishOutput(out, err, 0);
     }
     const std::optional<frx::FrxFile> file = frx::OpenFrxFile(files, request.path);
-    if (!file) return Fail(err, "Cannot read " + request.path + ".");
+    if (!file) return Fail(err, ReadFailure(request.path));
     if (request.action == FrxRequest::Action::List) {
         out << ListingJson(*file) << '\n';
         return FinishOutput(out, err, 0);

@@ -85,6 +85,25 @@ TEST(CommandLineConventions, AfterTwoDashesAPathMayStartWithADash) {
     EXPECT_EQ(asOption.err, "quillbox-cli: stats: unknown option '-lead.bas'\n" + kTry);
 }
 
+// A file that cannot be read is named with its full path and the reason, in one wording.
+TEST(CommandLineConventions, AnUnreadableFileIsNamedInFullWithItsReason) {
+    const TempFolder folder;
+    const std::string at = folder.path().string();
+    const std::string cd = "cd '" + at + "' && " + QUILLBOX_CLI;
+    const struct {
+        std::string arguments, message;
+    } cases[] = {
+        {" frx list .", at + " is a folder"},
+        {" frx textconv Gone.frx", at + "/Gone.frx could not be read: No such file or directory"},
+        {" frx extract Gone.frx 1", at + "/Gone.frx could not be read: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = RunShell(folder, cd + c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << c.arguments;
+        EXPECT_EQ(run.err, "quillbox-cli: " + c.message + "\n") << c.arguments;
+    }
+}
+
 TEST(CommandLineConventions, CommandHelpShowsThatCommandsLines) {
     const TempFolder folder;
     const Outcome counsel = RunCli(folder, "counsel --help");
