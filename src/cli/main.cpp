@@ -92,7 +92,7 @@ constexpr CommandUsage kCommands[] = {
         "  listing PATH... (-o FILE.pdf | --layout) [--header-id TEXT] [--footer-id TEXT]\n"
         "          [--remarks-italic] [--index] [--project-info] [--selected-only NAME,NAME...]\n"
         "          [--proc-bold] [--proc-large] [--proc-new-page] [--paper a4|letter]\n"
-        "          [--encoding NAME]\n"
+        "          [--encoding NAME] [--line-numbers] [--mono] [--syntax]\n"
         "                 open each PATH in turn and print the source listing to a PDF,\n"
         "                 or write its page layout (one line per drawing call)\n"
         "                 (report and listing: the paper defaults to /etc/papersize, then\n"
@@ -210,8 +210,9 @@ int RunCommand(const std::string& command, const std::vector<std::string>& opera
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    static quillbox::cli::PrefixedLines errors(*std::cerr.rdbuf(), "quillbox-cli: ");
-    std::cerr.rdbuf(&errors);
+    // Never freed: the standard streams are flushed after every static object is gone.
+    static auto* const errors = new quillbox::cli::PrefixedLines(*std::cerr.rdbuf(), "quillbox-cli: ");
+    std::cerr.rdbuf(errors);
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return UsageError("no command given");
     const std::string& command = args.front();

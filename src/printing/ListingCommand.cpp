@@ -5,6 +5,9 @@
 #include "printing/ListingWindow.h"
 #include "printing/PrintOptions.h"
 #include "printing/SourceListing.h"
+#include "project/Project.h"
+#include "project/SourcePaths.h"
+#include "reports/ReportFile.h"
 #include "shell/ToolEvents.h"
 #include "shell/ToolHost.h"
 
@@ -50,9 +53,17 @@ ListingCommand::ListingCommand(shell::ToolHost& host, const project::Project& pr
     });
 }
 
+// PROJECT-listing.pdf beside the project, once one is open.
+std::unique_ptr<host::QtPrintSurface> ListingCommand::beginDocument() {
+    const std::string& opened = project_.openedPath;
+    if (opened.empty()) return destination_.begin(listing::kDocumentName);
+    return destination_.begin(reports::ReportName(host_.projectCaption(), opened) + "-listing",
+                              project::FolderOf(opened));
+}
+
 void ListingCommand::print(bool selectedFilesOnly) {
     const BusyPointer busy(host_.parentWindow());
-    std::unique_ptr<host::QtPrintSurface> document = destination_.begin(listing::kDocumentName);
+    std::unique_ptr<host::QtPrintSurface> document = beginDocument();
     if (!document) return;
     ListingJob job{project_, LoadPrintOptions(settings_), FileList(host_.projectWindowItems())};
     if (selectedFilesOnly) job.options.selectedPrint = 1;

@@ -4,9 +4,12 @@
 
 #include <QObject>
 
+#include <memory>
+
 namespace quillbox::host {
 class Dialogs;
 class PrintDestination;
+class QtPrintSurface;
 class SettingsStore;
 }  // namespace quillbox::host
 
@@ -31,6 +34,7 @@ public:
                    host::Dialogs& dialogs, host::PrintDestination& destination, reports::PrintState& state);
 
 private:
+    std::unique_ptr<host::QtPrintSurface> beginDocument();
     void print(bool selectedFilesOnly);
 
     shell::ToolHost& host_;

@@ -120,6 +120,9 @@ QGroupBox* OptionsWindow::makePrintFrame() {
         {CheckBox("Check7", "Procedures bold", frame), &PrintOptions::procFontBold},
         {CheckBox("Check8", "Procedures large font", frame), &PrintOptions::procFontLarge},
         {CheckBox("Check9", "Procedure on new page", frame), &PrintOptions::procNewPage},
+        {CheckBox("chkLineNumbers", "Line numbers", frame), &PrintOptions::lineNumbers},
+        {CheckBox("chkMonospace", "Monospaced code", frame), &PrintOptions::monospace},
+        {CheckBox("chkSyntaxStyles", "Syntax styles", frame), &PrintOptions::syntaxStyles},
     };
     QPushButton* apply = Button("btnPrintOptionsApply", "&Apply", frame);
     QPushButton* cancel = Button("btnPrintOptionsCancel", "Cancel", frame);
@@ -140,7 +143,6 @@ QGroupBox* OptionsWindow::makePrintFrame() {
 }
 
 void OptionsWindow::showOptionsWindow(int mode) {
-    if (mainWindow_ != nullptr) shell::CentreOverMainWindow(*this, *mainWindow_);
     if (mode == kPrintOptionsMode) {
         frames_->setCurrentWidget(printFrame_);
         loadPrintOptions();
@@ -153,6 +155,9 @@ void OptionsWindow::showOptionsWindow(int mode) {
         hide();
         return;
     }
+    // Centred at the size the frame shown gives it, not the size before its layout ran.
+    adjustSize();
+    if (mainWindow_ != nullptr) shell::CentreOverMainWindow(*this, *mainWindow_);
     exec();
     hide();
 }

@@ -1,5 +1,7 @@
 #include "project/PathKind.h"
 
+#include "project/SourceReader.h"
+
 #include "base/Text.h"
 
 namespace quillbox::project {
@@ -21,8 +23,8 @@ bool IsOpenableFile(std::string_view path) {
     const std::size_t dot = name.find_last_of('.');
     if (dot == std::string_view::npos) return false;
     const std::string suffix = text::LowerAscii(name.substr(dot + 1));
-    return suffix == "mak" || suffix == "vbp" || suffix == "frm" || suffix == "bas" || suffix == "cls" ||
-           suffix == "frx";
+    return suffix == "mak" || suffix == "vbp" || suffix == "bas" || suffix == "cls" || suffix == "frx" ||
+           IsFormRuleFile(name);
 }
 
 }  // namespace quillbox::project

@@ -32,7 +32,11 @@ bool FileDrops::eventFilter(QObject*, QEvent* event) {
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
     auto* drop = static_cast<QDropEvent*>(event);
     const std::optional<std::string> path = OpenableDroppedFile(*drop->mimeData());
-    if (!path) return false;  // other drops (text into a pane) go on as before
+    if (!path && drop->mimeData()->hasUrls()) {
+        drop->ignore();  // files of other kinds: neither opened nor their names typed into a pane
+        return true;
+    }
+    if (!path) return false;  // text dragged into a pane goes in as before
     drop->acceptProposedAction();
     // The open may ask a question: not while the drag source waits for the drop to end.
     if (type == QEvent::Drop) QTimer::singleShot(0, this, [this, path = *path] { open_(path); });

@@ -10,12 +10,13 @@ class QMimeData;
 
 namespace quillbox::shell {
 
-// The file of a drag that "&Open..." would open: the first local .MAK, .VBP, .FRM, .BAS,
-// .CLS or .FRX file it carries (any letter case), or nothing.
+// The file of a drag that "&Open..." would open: the first local .MAK, .VBP, .FRM, .CTL,
+// .DOB, .PAG, .DSR, .BAS, .CLS or .FRX file it carries (any letter case), or nothing.
 std::optional<std::string> OpenableDroppedFile(const QMimeData& data);
 
 // Takes drops of openable files on the widgets it watches (the main window, the text
-// panes) and opens them once the drop is over, as "&Open..." would.
+// panes) and opens them once the drop is over, as "&Open..." would; refuses drops of
+// other files.
 class FileDrops : public QObject {
     Q_OBJECT
 public:

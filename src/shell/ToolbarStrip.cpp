@@ -216,7 +216,10 @@ void ToolbarStrip::showTooltip() {
     if (!showToolTips_()) return;
     const ButtonLayout& layout = kLayout[tooltipButton_];
     tooltip_->setText(layout.tip);
-    tooltip_->setGeometry(TwipsRect(layout.left + 200, 2 * kButtonTop, layout.tipWidth, 285));
+    // The width in twips fits the text in the font it was made for; a wider font widens it.
+    QRect place = TwipsRect(layout.left + 200, 2 * kButtonTop, layout.tipWidth, 285);
+    place.setWidth(std::max(place.width(), tooltip_->sizeHint().width()));
+    tooltip_->setGeometry(place);
     tooltip_->raise();
     tooltip_->show();
 }

@@ -40,7 +40,8 @@ TEST_F(ListingPrinting, CodeSheetAsksThenPrintsTheListingWithTheStoredOptions) {
     EXPECT_EQ(question.text, "Print source code?");
     EXPECT_EQ(question.title, "CodeListing");
     EXPECT_EQ(question.icon, host::MessageIcon::Question);
-    EXPECT_TRUE(dialogs.fileRequests().back().fileName.ends_with("/CodeListing.pdf"));
+    // Offered beside the project, named after it.
+    EXPECT_EQ(dialogs.fileRequests().back().fileName, (folder.path() / "Three-listing.pdf").string());
     EXPECT_TRUE(dialogs.messageTexts().back().starts_with("Printed to ")) << dialogs.messageTexts().back();
     for (const char* part : {"QuillBox CodeListing", "Module: Form1.frm", "Module: Module1.bas",
                              "Module: Class1.cls", "End of source", "Project info"})

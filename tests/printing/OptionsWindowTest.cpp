@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace quillbox::testing {
@@ -35,6 +36,9 @@ protected:
             ASSERT_NE(form, nullptr);
             EXPECT_TRUE(form->isVisible() && form->isModal());
             EXPECT_EQ(form->windowTitle(), "Quillbox configuration");
+            const QPoint offCentre = form->geometry().center() - host.parentWindow().geometry().center();
+            EXPECT_LE(std::abs(offCentre.x()), 2) << "centred over the main window";
+            EXPECT_LE(std::abs(offCentre.y()), 2) << "centred over the main window";
             acted = true;
             act(*form);
             if (form->isVisible()) form->reject();
@@ -85,6 +89,25 @@ TEST_F(OptionsWindowTest, PrintOptionsShowTheDefaultsAndApplyStoresTrimmedTexts)
         child<QPushButton>(form, "btnPrintOptionsCancel").click();
     });
     EXPECT_EQ(stored("CodeListing", "Footer"), std::string(printing::kDefaultFooter));
+}
+
+TEST_F(OptionsWindowTest, TheCodeOptionsHaveTheirBoxesAndKeys) {
+    start();
+    const std::pair<const char*, const char*> boxes[] = {{"chkLineNumbers", "LineNumbers"},
+                                                         {"chkMonospace", "Monospace"},
+                                                         {"chkSyntaxStyles", "SyntaxStyles"}};
+    whileShown("mnuWijzigPrintOptions", [&](QDialog& form) {
+        EXPECT_EQ(child<QCheckBox>(form, "chkLineNumbers").text(), "Line numbers");
+        EXPECT_EQ(child<QCheckBox>(form, "chkMonospace").text(), "Monospaced code");
+        EXPECT_EQ(child<QCheckBox>(form, "chkSyntaxStyles").text(), "Syntax styles");
+        for (const auto& [box, key] : boxes) {
+            EXPECT_TRUE(child<QCheckBox>(form, box).isVisible()) << box;
+            EXPECT_FALSE(child<QCheckBox>(form, box).isChecked()) << box;
+            child<QCheckBox>(form, box).click();
+        }
+        child<QPushButton>(form, "btnPrintOptionsApply").click();
+    });
+    for (const auto& [box, key] : boxes) EXPECT_EQ(stored("CodeListing", key), "1") << key;
 }
 
 // The settings file is text: header and footer are stored as UTF-8, whatever their letters.

@@ -51,6 +51,8 @@ TEST_F(DroppedFiles, TheFirstOpenableFileOfADropIsOpened) {
     EXPECT_EQ(open({"a.Mak"}), "/p/a.Mak");
     EXPECT_EQ(open({"C.cls"}), "/p/C.cls");
     EXPECT_EQ(open({"Form1.FRX"}), "/p/Form1.FRX");
+    for (const char* designer : {"User.ctl", "Doc.DOB", "Page.pag", "Report.Dsr"})
+        EXPECT_EQ(open({designer}), std::string("/p/") + designer);
     EXPECT_EQ(open({"notes.txt", "vbp"}), std::nullopt);
     QMimeData web;
     web.setUrls({QUrl("https://example.org/A.vbp")});
@@ -75,6 +77,12 @@ TEST_F(DroppedFiles, AProjectDroppedOnTheMainWindowOpensAndOnATextPaneToo) {
     EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"Close the current file(s)?"});
 
     EXPECT_FALSE(drop(*window, *filesData({folder.path().string().c_str() + QString("/notes.txt")})));
+
+    // Another kind of file on a pane: refused, and its name is not typed into the code.
+    QPlainTextEdit& extraPane = window->sourceWindows().active()->text();
+    const QString before = extraPane.toPlainText();
+    EXPECT_FALSE(drop(*extraPane.viewport(), *filesData({folder.path().string().c_str() + QString("/notes.txt")})));
+    EXPECT_EQ(extraPane.toPlainText(), before);
 }
 
 }  // namespace

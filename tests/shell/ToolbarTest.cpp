@@ -111,7 +111,13 @@ TEST_F(Toolbar, TheTooltipShowsAfterHalfASecondWhenTheOptionIsOn) {
     EXPECT_FALSE(tip->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 3000));
     EXPECT_EQ(tip->text(), "Copy");
-    EXPECT_EQ(tip->geometry(), QRect(69, 4, 29, 19));  // left 840 + 200, width 435, height 285 twips
+    // left 840 + 200, width 435 (or the text's when wider), height 285 twips
+    EXPECT_EQ(tip->geometry().topLeft(), QPoint(69, 4));
+    EXPECT_EQ(tip->height(), 19);
+    EXPECT_GE(tip->width(), std::max(29, tip->sizeHint().width()));
+    QTest::mouseMove(button(Button::CodeCounsel));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tip->text() == "CodeCounsel"; }, 3000));
+    EXPECT_GE(tip->width(), tip->sizeHint().width()) << "the whole text shows";
 
     QTest::mouseMove(find<QWidget>("picToolbar"), QPoint(700, 10));
     EXPECT_FALSE(tip->isVisible());

@@ -16,19 +16,23 @@ constexpr std::string_view kNothingPrinted = "Nothing was printed: ";
 
 bool NoPrinter() { return QPrinterInfo::availablePrinters().isEmpty(); }
 
-// The documents folder when the account has one, else the home folder: the name offered
-// must be one the save dialog can take as it stands.
-QString PdfFolder() {
+// The folder asked for when the user may write there, else the documents folder when the
+// account has one, else the home folder: the name offered must be one the save dialog can
+// take as it stands.
+QDir PdfFolder(std::string_view asked) {
+    const QFileInfo preferred(QString::fromStdString(std::string(asked)));
+    if (!asked.empty() && preferred.isDir() && preferred.isWritable()) return QDir(preferred.filePath());
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return QDir(!documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath());
 }
 
 }  // namespace
 
-std::unique_ptr<QtPrintSurface> PrintDestination::begin(std::string_view documentName) {
+std::unique_ptr<QtPrintSurface> PrintDestination::begin(std::string_view documentName, std::string_view folder) {
     if (printer_.outputFormat() == QPrinter::PdfFormat || NoPrinter()) {
         const std::optional<std::string> chosen = dialogs_.saveFile(
-            {"Print to PDF file", (PdfFolder() + "/").toStdString() + std::string(documentName) + ".pdf", "pdf",
+            {"Print to PDF file",
+             PdfFolder(folder).filePath(QString::fromStdString(std::string(documentName) + ".pdf")).toStdString(), "pdf",
              "PDF files (*.pdf)|*.pdf"});
         if (!chosen || chosen->empty()) {
             tell(std::string(kNothingPrinted) + (NoPrinter() ? "there is no printer, and no PDF file was named."
