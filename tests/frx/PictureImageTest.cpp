@@ -63,7 +63,8 @@ std::string WidePenPolyline() {
 }  // namespace
 
 TEST(PictureImage, AMetafileIsDrawnWithinItsBudgetAndSaysWhenItIsNotComplete) {
-    const std::optional<host::Metafile> rectangle = host::ReadMetafile(RectangleMetafile());
+    const std::string bytes = RectangleMetafile();  // the records view these bytes
+    const std::optional<host::Metafile> rectangle = host::ReadMetafile(bytes);
     ASSERT_TRUE(rectangle);
     const host::PlayedMetafile whole = host::PlayMetafile(*rectangle);
     EXPECT_TRUE(whole.complete);

@@ -40,7 +40,8 @@ TEST(PictureKind, TellsPicturesByContentAndCutOffOnesAsInvalid) {
 }
 
 TEST(Metafile, RecordsAndPlaceableBoundsAreRead) {
-    const std::optional<quillbox::host::Metafile> metafile = quillbox::host::ReadMetafile(RectangleMetafile());
+    const std::string bytes = RectangleMetafile();  // the records view these bytes
+    const std::optional<quillbox::host::Metafile> metafile = quillbox::host::ReadMetafile(bytes);
     ASSERT_TRUE(metafile);
     ASSERT_TRUE(metafile->placeable);
     EXPECT_EQ(metafile->placeable->right, 100);
