@@ -41,6 +41,22 @@ appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml || fail "appstre
 mkdir -p "$work/mime/packages"
 cp "$share"/mime/packages/*.xml "$work/mime/packages/"
 XDG_DATA_DIRS=$work update-mime-database "$work/mime" || fail "update-mime-database refused the file types"
+# The contents tell a VB3 project from a makefile and a VB class from a TeX class.
+cp /usr/share/mime/packages/freedesktop.org.xml "$work/mime/packages/"
+XDG_DATA_DIRS=$work update-mime-database "$work/mime" >/dev/null 2>&1
+mkdir "$work/files"
+printf 'all:\n\techo\n' >"$work/files/build.mak"
+printf 'FORM1.FRM\r\nProjWinSize=1,2\r\n' >"$work/files/old.mak"
+printf '\\documentclass{article}\n' >"$work/files/tex.cls"
+cp "$source"/examples/{StockKeeper.vbp,frmMain.frm,Inventory.bas,StockItem.cls,frmMain.frx} "$work/files/"
+for expected in StockKeeper.vbp:text/x-vb-project frmMain.frm:text/x-vb-form Inventory.bas:text/x-vb-module \
+    StockItem.cls:text/x-vb-class frmMain.frx:application/x-vb-frx old.mak:text/x-vb-make-project \
+    build.mak:text/x-makefile tex.cls:text/x-tex; do
+    file=${expected%%:*}
+    type=$(XDG_DATA_DIRS=$work XDG_DATA_HOME=$work/none gio info -a standard::content-type "$work/files/$file" |
+        sed -n 's/^ *standard::content-type: //p')
+    [[ $type == "${expected#*:}" ]] || fail "$file is $type, not ${expected#*:}"
+done
 for type in $(sed -n 's/^MimeType=//p' "${desktop[@]}" | tr ';' ' '); do
     [[ -f $work/mime/${type}.xml ]] || fail "the desktop entry's $type is not among the package's file types"
 done

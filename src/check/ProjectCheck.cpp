@@ -82,7 +82,7 @@ ProjectCheck CheckProject(const host::FileSystem& files, std::string_view projec
     ProjectCheck check{std::string(projectPath), {}};
     project::Project project;
     if (project::ReadProjectFile(project, files, projectPath)) {
-        check.findings.push_back({FindingKind::Unreadable, std::string(projectPath), ""});
+        check.findings.push_back({FindingKind::Unreadable, project::FileNameOf(projectPath), ""});
         return check;
     }
     const host::KeptFolderListings listings(files);

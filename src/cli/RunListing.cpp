@@ -63,7 +63,8 @@ std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::
     static constexpr OptionSpec kOptions[] = {
         {"-o", true},         {"--layout"},        {"--header-id", true}, {"--footer-id", true},
         {"--selected-only", true}, {"--remarks-italic"}, {"--index"},   {"--project-info"},
-        {"--proc-bold"},      {"--proc-large"},    {"--proc-new-page"}, {"--paper", true}, {"--encoding", true}};
+        {"--proc-bold"},      {"--proc-large"},    {"--proc-new-page"}, {"--paper", true}, {"--encoding", true},
+        {"--line-numbers"},   {"--mono"},          {"--syntax"}};
     auto scanned = ScanArguments(operands, kOptions);
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
     ListingCommandOptions parsed;
@@ -71,7 +72,9 @@ std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::
     const std::pair<std::string_view, printing::CheckValue*> flags[] = {
         {"--remarks-italic", &options.remarksItalic}, {"--index", &options.summary},
         {"--project-info", &options.projectInfo},     {"--proc-bold", &options.procFontBold},
-        {"--proc-large", &options.procFontLarge},     {"--proc-new-page", &options.procNewPage}};
+        {"--proc-large", &options.procFontLarge},     {"--proc-new-page", &options.procNewPage},
+        {"--line-numbers", &options.lineNumbers},     {"--mono", &options.monospace},
+        {"--syntax", &options.syntaxStyles}};
     bool layout = false;
     parsed.encoding = DesktopEncoding();
     const auto paper = PaperOption(std::get<ScannedArguments>(scanned));

@@ -7,8 +7,12 @@ void ListingPage::breakPage() {
     progress.showPage("Page " + std::to_string(state.pageNumber));
 }
 
+// The frame prints in Arial: a block in another face goes on in its own.
 void ListingPage::makeRoomForLine() {
-    if (surface.y() + surface.textHeight() > kBottomLimit) breakPage();
+    if (surface.y() + surface.textHeight() <= kBottomLimit) return;
+    const std::string face = surface.font().name;
+    breakPage();
+    surface.setFontName(face);
 }
 
 void StartClosingSection(ListingPage& page, std::string_view activity, std::string_view title) {

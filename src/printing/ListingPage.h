@@ -2,7 +2,9 @@
 
 #include "host/EventPump.h"
 #include "host/PrintSurface.h"
+#include "project/LineMap.h"
 #include "reports/PageFrame.h"
+#include "syntax/VbTokenizer.h"
 
 #include <string>
 #include <string_view>
@@ -29,6 +31,17 @@ struct ListingPage {
     std::string headerText;
     std::string footerText;
     bool remarksItalic = false;
+    // How code prints: its file line numbers first (in a column of numberDigits digits),
+    // in a monospaced face, keywords bold and remarks italic.
+    bool lineNumbers = false;
+    bool monospace = false;
+    bool syntaxStyles = false;
+    int numberDigits = 0;
+    // The file lines of the code block being printed; none while headings print.
+    const project::LineMap* code = nullptr;
+    // The tokenizer's state between the printed pieces of code.
+    syntax::LineState codeState = syntax::LineState::Code;
+    bool pieceEndedInComment = false;
 
     bool printing() const { return !pump.cancelRequested(); }
     // The page frame's break, and the page shown in the status window.

@@ -120,6 +120,9 @@ QGroupBox* OptionsWindow::makePrintFrame() {
         {CheckBox("Check7", "Procedures bold", frame), &PrintOptions::procFontBold},
         {CheckBox("Check8", "Procedures large font", frame), &PrintOptions::procFontLarge},
         {CheckBox("Check9", "Procedure on new page", frame), &PrintOptions::procNewPage},
+        {CheckBox("chkLineNumbers", "Line numbers", frame), &PrintOptions::lineNumbers},
+        {CheckBox("chkMonospace", "Monospaced code", frame), &PrintOptions::monospace},
+        {CheckBox("chkSyntaxStyles", "Syntax styles", frame), &PrintOptions::syntaxStyles},
     };
     QPushButton* apply = Button("btnPrintOptionsApply", "&Apply", frame);
     QPushButton* cancel = Button("btnPrintOptionsCancel", "Cancel", frame);

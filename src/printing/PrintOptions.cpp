@@ -11,6 +11,7 @@ namespace {
 struct CheckKey {
     CheckValue PrintOptions::*value;
     std::string_view key;
+    bool later = false;  // written only when on or already stored
 };
 
 constexpr CheckKey kCheckKeys[] = {
@@ -21,7 +22,14 @@ constexpr CheckKey kCheckKeys[] = {
     {&PrintOptions::procNewPage, "ProcNewPage"},
     {&PrintOptions::procFontBold, "ProcFontBold"},
     {&PrintOptions::procFontLarge, "ProcFontLarge"},
+    {&PrintOptions::lineNumbers, "LineNumbers", true},
+    {&PrintOptions::monospace, "Monospace", true},
+    {&PrintOptions::syntaxStyles, "SyntaxStyles", true},
 };
+
+bool IsStored(const host::SettingsStore& store, std::string_view key) {
+    return store.read(kPrintOptionsSection, key, "\x01") != "\x01";
+}
 
 bool IsCheckValue(double number) { return number == 0 || number == 1 || number == 2; }
 
@@ -45,8 +53,11 @@ PrintOptions LoadPrintOptions(const host::SettingsStore& store) {
 void SavePrintOptions(host::SettingsStore& store, const PrintOptions& options) {
     store.write(kPrintOptionsSection, "Header", text::TrimBlanks(options.header));
     store.write(kPrintOptionsSection, "Footer", text::TrimBlanks(options.footer));
-    for (const CheckKey& key : kCheckKeys)
-        store.write(kPrintOptionsSection, key.key, std::to_string(options.*key.value));
+    for (const CheckKey& key : kCheckKeys) {
+        const CheckValue value = options.*key.value;
+        if (!key.later || value != 0 || IsStored(store, key.key))
+            store.write(kPrintOptionsSection, key.key, std::to_string(value));
+    }
 }
 
 }  // namespace quillbox::printing

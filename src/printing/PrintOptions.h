@@ -29,6 +29,9 @@ struct PrintOptions {
     CheckValue procNewPage = 0;          // "Procedure on new page"
     CheckValue procFontBold = 0;         // "Procedures bold"
     CheckValue procFontLarge = 0;        // "Procedures large font"
+    CheckValue lineNumbers = 0;          // "Line numbers": each code line's file line number first
+    CheckValue monospace = 0;            // "Monospaced code": code in Liberation Mono
+    CheckValue syntaxStyles = 0;         // "Syntax styles": keywords bold, remarks italic
 };
 
 // Fills options from the store. A missing key keeps the value options hold (the texts
@@ -37,7 +40,8 @@ void LoadPrintOptions(const host::SettingsStore& store, PrintOptions& options);
 // The stored options over the defaults: what every print run uses.
 PrintOptions LoadPrintOptions(const host::SettingsStore& store);
 // Writes the header and footer with their surrounding blanks removed, then the seven
-// check values in decimal.
+// check values in decimal, and the three later ones when on or already stored (so that a
+// settings file that never had them stays as it was).
 void SavePrintOptions(host::SettingsStore& store, const PrintOptions& options);
 
 }  // namespace quillbox::printing

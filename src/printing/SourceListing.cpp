@@ -39,7 +39,11 @@ public:
           options_(job.options),
           page_{surface, state, progress, pump, options_.header + " " + job.project.info.title, options_.footer,
                 IsOn(options_.remarksItalic)},
-          printTextBlock_(job.printTextBlock ? job.printTextBlock : PrintTextBlock) {}
+          printTextBlock_(job.printTextBlock ? job.printTextBlock : PrintTextBlock) {
+        page_.lineNumbers = IsOn(options_.lineNumbers);
+        page_.monospace = IsOn(options_.monospace);
+        page_.syntaxStyles = IsOn(options_.syntaxStyles);
+    }
 
     std::vector<std::string> run();
 
@@ -54,9 +58,11 @@ private:
 
     void printTitlePage();
     void printModuleHeading(const std::string& file);
-    void printEntry(const std::string& name, const std::string& code);
-    void printDeclarations(const std::string& code);
-    void printProcedure(const std::string& code);
+    void printEntry(const std::string& name, const project::ProcedureRow& row);
+    void printDeclarations(const project::ProcedureRow& row);
+    void printProcedure(const project::ProcedureRow& row);
+    void printCode(const project::ProcedureRow& row);
+    int widestNumberDigits(project::RowNumber first) const;
     void printClosingSections();
 
     const ListingJob& job_;
@@ -77,8 +83,11 @@ std::vector<std::string> SourceListing::run() {
         if (!text::TrimBlanks(row.key).empty() && printing()) {
             const std::string file = project::FileOfKey(row.key);
             if (!IsOn(options_.selectedPrint) || IsSelectedFile(job_.fileList, file)) {
-                if (file != lastFile && !file.empty()) printModuleHeading(file);
-                if (printing()) printEntry(project::NameOfKey(row.key), row.code);
+                if (file != lastFile && !file.empty()) {
+                    page_.numberDigits = widestNumberDigits(number);
+                    printModuleHeading(file);
+                }
+                if (printing()) printEntry(project::NameOfKey(row.key), row);
                 page_.pump.yield();
                 lastFile = file;
             }
@@ -124,25 +133,45 @@ void SourceListing::printModuleHeading(const std::string& file) {
     surface().setFontSize(10);
 }
 
-void SourceListing::printEntry(const std::string& name, const std::string& code) {
-    if (name.starts_with('(')) printDeclarations(code);
-    else printProcedure(code);
+// The digits of the largest file line among the rows of the file that starts at row first.
+int SourceListing::widestNumberDigits(project::RowNumber first) const {
+    const project::ProcedureTable& table = job_.project.procedures;
+    const std::string file = project::FileOfKey(table.row(first).key);
+    std::uint32_t widest = 1;
+    for (project::RowNumber r = first; r <= table.rowCount(); ++r) {
+        const project::ProcedureRow& row = table.row(r);
+        if (text::TrimBlanks(row.key).empty()) continue;
+        if (project::FileOfKey(row.key) != file) break;
+        widest = std::max(widest, row.lines.lastFileLine());
+    }
+    return static_cast<int>(std::to_string(widest).size());
 }
 
-void SourceListing::printDeclarations(const std::string& code) {
+void SourceListing::printEntry(const std::string& name, const project::ProcedureRow& row) {
+    if (name.starts_with('(')) printDeclarations(row);
+    else printProcedure(row);
+}
+
+void SourceListing::printCode(const project::ProcedureRow& row) {
+    page_.code = &row.lines;
+    printTextBlock(row.code, kCodeLeft);
+    page_.code = nullptr;
+}
+
+void SourceListing::printDeclarations(const project::ProcedureRow& row) {
     page_.progress.showItem("(declarations)");
     surface().setBold(false);
     surface().setFontSize(10);
     printTextBlock("(declarations)", kHeadingLeft);
     surface().setFontSize(10);
     printEmptyLine();
-    printTextBlock(code, kCodeLeft);
+    printCode(row);
     printEmptyLine();
 }
 
-void SourceListing::printProcedure(const std::string& code) {
+void SourceListing::printProcedure(const project::ProcedureRow& row) {
     if (IsOn(options_.procNewPage)) page_.breakPage();
-    const std::optional<std::string_view> line = HeadingLine(code);
+    const std::optional<std::string_view> line = HeadingLine(row.code);
     if (line && !text::TrimBlanks(*line).empty()) {
         surface().setFontSize(IsOn(options_.procFontLarge) ? 12 : 10);
         surface().setBold(IsOn(options_.procFontBold));
@@ -163,7 +192,7 @@ void SourceListing::printProcedure(const std::string& code) {
     printTextBlock("", kCodeLeft);
     surface().setBold(false);
     surface().setFontSize(10);
-    printTextBlock(code, kCodeLeft);
+    printCode(row);
     printEmptyLine();
 }
 

@@ -37,6 +37,13 @@ TEST(ListingCommand, LayoutOfTheSampleProjectWithItsOptions) {
 
     const Outcome newPages = RunCli(folder, "listing " + kSample + " --layout --proc-new-page");
     EXPECT_GT(Occurrences(newPages.out, "newpage"), Occurrences(plain.out, "newpage") + 10);
+
+    // The code options: line 77 of frmMain.frm, its number in a column of two digits.
+    const Outcome code = RunCli(folder, "listing " + kSample + " --layout --line-numbers --mono --syntax");
+    ASSERT_EQ(code.exitCode, 0) << code.err;
+    EXPECT_NE(code.out.find("\tLiberation Mono\t10\t0\t0\t0\t77\ntext\t1.5700\t"), std::string::npos);
+    EXPECT_NE(code.out.find("\tLiberation Mono\t10\t1\t0\t0\tSub\n"), std::string::npos);
+    EXPECT_EQ(Occurrences(code.out, "\tArial\t10\t0\t0\t0\tProcedure "), Occurrences(plain.out, "\tArial\t10\t0\t0\t0\tProcedure "));
 }
 
 TEST(ListingCommand, SelectedOnlyPrintsTheNamedFilesOrNone) {

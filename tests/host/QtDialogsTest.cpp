@@ -6,12 +6,17 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
 
@@ -31,6 +36,32 @@ void WhenShown(std::function<void(DialogType&)> check) {
         ASSERT_NE(dialog, nullptr);
         check(*dialog);
     });
+}
+
+// Each PDF is named when it is printed; setup does not ask to overwrite the last one.
+TEST(QtDialogs, PrinterSetupDoesNotAskToOverwriteTheLastPdf) {
+    const quillbox::testing::TempFolder folder;
+    const std::string last = folder.write("last.pdf", "%PDF old");
+    QtDialogs dialogs;
+    dialogs.printer().setOutputFormat(QPrinter::PdfFormat);
+    dialogs.printer().setOutputFileName(QString::fromStdString(last));
+    QString asked;
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = box->text();
+                box->reject();
+            }
+        });
+        for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->click();
+        QTimer::singleShot(0, [&] {
+            if (dialog.isVisible()) dialog.reject();
+        });
+    });
+    dialogs.printerSetup("Quillbox Printer setup");
+    EXPECT_EQ(asked, "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no file made";
 }
 
 TEST(QtDialogs, AShortMessageIsWideEnoughToShowItsTitle) {

@@ -91,6 +91,25 @@ TEST_F(OptionsWindowTest, PrintOptionsShowTheDefaultsAndApplyStoresTrimmedTexts)
     EXPECT_EQ(stored("CodeListing", "Footer"), std::string(printing::kDefaultFooter));
 }
 
+TEST_F(OptionsWindowTest, TheCodeOptionsHaveTheirBoxesAndKeys) {
+    start();
+    const std::pair<const char*, const char*> boxes[] = {{"chkLineNumbers", "LineNumbers"},
+                                                         {"chkMonospace", "Monospace"},
+                                                         {"chkSyntaxStyles", "SyntaxStyles"}};
+    whileShown("mnuWijzigPrintOptions", [&](QDialog& form) {
+        EXPECT_EQ(child<QCheckBox>(form, "chkLineNumbers").text(), "Line numbers");
+        EXPECT_EQ(child<QCheckBox>(form, "chkMonospace").text(), "Monospaced code");
+        EXPECT_EQ(child<QCheckBox>(form, "chkSyntaxStyles").text(), "Syntax styles");
+        for (const auto& [box, key] : boxes) {
+            EXPECT_TRUE(child<QCheckBox>(form, box).isVisible()) << box;
+            EXPECT_FALSE(child<QCheckBox>(form, box).isChecked()) << box;
+            child<QCheckBox>(form, box).click();
+        }
+        child<QPushButton>(form, "btnPrintOptionsApply").click();
+    });
+    for (const auto& [box, key] : boxes) EXPECT_EQ(stored("CodeListing", key), "1") << key;
+}
+
 // The settings file is text: header and footer are stored as UTF-8, whatever their letters.
 TEST_F(OptionsWindowTest, HeaderAndFooterKeepLettersBeyondLatin1) {
     start();

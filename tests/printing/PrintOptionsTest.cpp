@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace quillbox::printing {
 namespace {
 
@@ -64,6 +66,21 @@ TEST(PrintOptionsTest, MissingTextsKeepWhatTheBoxesShow) {
     LoadPrintOptions(store, options);
     EXPECT_EQ(options.header, "Shown header");
     EXPECT_EQ(options.footer, "Shown footer");
+}
+
+TEST(PrintOptionsTest, TheCodeOptionsAreStoredOnlyOnceOnOrAlreadyStored) {
+    MemorySettingsStore store;
+    SavePrintOptions(store, PrintOptions{});
+    for (const char* key : {"LineNumbers", "Monospace", "SyntaxStyles"})
+        EXPECT_EQ(store.read("CodeListing", key, "absent"), "absent") << key;
+
+    SavePrintOptions(store, PrintOptions{.lineNumbers = 1, .monospace = 1, .syntaxStyles = 1});
+    const PrintOptions on = LoadPrintOptions(store);
+    EXPECT_EQ(std::vector<CheckValue>({on.lineNumbers, on.monospace, on.syntaxStyles}),
+              std::vector<CheckValue>({1, 1, 1}));
+    SavePrintOptions(store, PrintOptions{});
+    EXPECT_EQ(store.read("CodeListing", "lineNumbers", ""), "0");  // stored before: kept, now off
+    EXPECT_EQ(LoadPrintOptions(store).syntaxStyles, 0);
 }
 
 }  // namespace

@@ -303,3 +303,74 @@ TEST_F(SourceListingTest, SameTraceAsTheCharacterWalkOnAGeneratedProject) {
 
 }  // namespace
 }  // namespace quillbox::printing
+
+namespace quillbox::printing {
+namespace {
+
+// The text records of a procedure's code block: "x font bold italic text".
+std::vector<std::string> CodeRecords(const std::string& trace) {
+    std::vector<std::string> records;
+    std::istringstream in(trace.substr(trace.find("Procedure Sub Go()")));
+    std::string record;
+    std::getline(in, record);
+    std::getline(in, record);  // the empty line under the heading
+    while (std::getline(in, record) && record.starts_with("text")) {
+        std::vector<std::string> fields;
+        std::istringstream parts(record);
+        for (std::string field; fields.size() < 8 && std::getline(parts, field, '\t');) fields.push_back(field);
+        std::string text;
+        std::getline(parts, text);
+        if (fields[2] != "1.2500" && fields[1] == "1.2500" && text.empty()) break;  // the empty line after it
+        records.push_back(fields[1] + " " + fields[3] + " " + fields[5] + fields[6] + " " + text);
+    }
+    return records;
+}
+
+TEST_F(SourceListingTest, CodeOptionsLayTheCodeOutAsTheyDescribe) {
+    AddRow(project, "A.BAS", "Go",
+           "Sub Go()\r\n    x = 1 ' note\r\n    s = \"Sub\" & \"" + std::string(70, 'w') + "\"\r\nEnd Sub\r\n");
+    for (std::uint32_t line : {9u, 10u, 12u, 13u}) project.procedures.row(1).lines.add(line);
+    struct Case {
+        const char* what;
+        CheckValue PrintOptions::*option;
+        std::vector<std::string> records;
+    };
+    const Case cases[] = {
+        {"none", nullptr,
+         {"1.2500 Arial 00 Sub Go()", "1.2500 Arial 00     x = 1 ' note", "1.2500 Arial 00     s = \"Sub\" & ",
+          "1.2500 Symbol 00  \xDE ", "1.4900 Arial 00 \"" + std::string(70, 'w') + "\"", "1.2500 Arial 00 End Sub"}},
+        {"line numbers", &PrintOptions::lineNumbers,
+         {"1.3300 Arial 00 9", "1.5700 Arial 00 Sub Go()", "1.2500 Arial 00 10", "1.5700 Arial 00     x = 1 ' note",
+          "1.2500 Arial 00 12", "1.5700 Arial 00     s = \"Sub\" & ", "1.5700 Symbol 00  \xDE ",
+          "1.8100 Arial 00 \"" + std::string(70, 'w') + "\"", "1.2500 Arial 00 13", "1.5700 Arial 00 End Sub"}},
+        {"monospace", &PrintOptions::monospace,
+         {"1.2500 Liberation Mono 00 Sub Go()", "1.2500 Liberation Mono 00     x = 1 ' note",
+          "1.2500 Liberation Mono 00     s = \"Sub\" & ", "1.2500 Symbol 00  \xDE ",
+          "1.4900 Liberation Mono 00 \"" + std::string(70, 'w') + "\"", "1.2500 Liberation Mono 00 End Sub"}},
+        {"syntax styles", &PrintOptions::syntaxStyles,
+         {"1.2500 Arial 10 Sub", "1.4900 Arial 00  Go()", "1.2500 Arial 00     x = 1 ", "2.0500 Arial 01 ' note",
+          "2.5300 Arial 00 ", "1.2500 Arial 00     s = \"Sub\" & ", "1.2500 Symbol 00  \xDE ",
+          "1.4900 Arial 00 \"" + std::string(70, 'w') + "\"", "1.2500 Arial 10 End", "1.4900 Arial 00  ",
+          "1.5700 Arial 10 Sub", "1.8100 Arial 00 "}},
+    };
+    for (const Case& c : cases) {
+        options = PrintOptions{};
+        options.header = "Head";
+        if (c.option) options.*c.option = 1;
+        EXPECT_EQ(CodeRecords(print().trace), c.records) << c.what;
+    }
+}
+
+TEST_F(SourceListingTest, SyntaxStylesTakeOverRemarksItalicAndHeadingsKeepArial) {
+    AddRow(project, "A.BAS", "Go", "Sub Go()\r\n    s = \"it's\" ' note\r\nEnd Sub\r\n");
+    options.remarksItalic = 1;
+    options.syntaxStyles = 1;
+    options.monospace = 1;
+    const std::string trace = print().trace;
+    EXPECT_NE(trace.find("Liberation Mono\t10\t0\t0\t0\t    s = \"it's\" \n"), std::string::npos);  // not cut at its '
+    EXPECT_NE(trace.find("Liberation Mono\t10\t0\t1\t0\t' note"), std::string::npos);
+    EXPECT_NE(trace.find("Arial\t10\t0\t0\t0\tProcedure Sub Go()"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quillbox::printing

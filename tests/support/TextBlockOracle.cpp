@@ -11,7 +11,7 @@ void PrintTextBlockByCharacters(printing::ListingPage& page, std::string_view te
     if (!page.printing()) return;
     std::string storage;
     text = text::EndingWithCrLf(text, storage);
-    printing::StartBlock(page.surface, y, x);
+    printing::StartBlock(page, y, x);
     const auto length = static_cast<long long>(text.size());
     std::string buffer;
     for (long long p = 0; p < length; ++p) {
@@ -47,7 +47,7 @@ void PrintTextBlockByCharacters(printing::ListingPage& page, std::string_view te
             }
             page.makeRoomForLine();
         }
-        printing::PrintBlockLine(page, buffer, x);
+        printing::PrintBlockLine(page, buffer, x, lineEnded);
         buffer = lineEnded ? std::string() : std::string(printing::kContinuationPrefix);
         page.pump.yield();
     }

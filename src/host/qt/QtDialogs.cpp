@@ -22,6 +22,15 @@ namespace quillbox::host {
 
 namespace {
 
+// A name beside the last PDF that no file has: setup chooses the printer, and each PDF is
+// named when it is printed, so the dialog has no file of the user's to ask about.
+QString UnusedPdfName(const QString& last) {
+    const QDir folder = QFileInfo(last).absoluteDir();
+    QString name = folder.filePath("QuillBox.pdf");
+    for (int n = 2; QFileInfo::exists(name); ++n) name = folder.filePath(QString("QuillBox %1.pdf").arg(n));
+    return name;
+}
+
 QMessageBox::Icon QtIcon(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Question: return QMessageBox::Question;
@@ -133,6 +142,8 @@ std::optional<std::string> QtDialogs::runFileDialog(QFileDialog& dialog, const F
 // setup dialog alone refuses printers that only make PDF files, and has no printer choice).
 bool QtDialogs::printerSetup(const std::string& title) {
     const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
+    if (printer_->outputFormat() == QPrinter::PdfFormat && QFileInfo::exists(printer_->outputFileName()))
+        printer_->setOutputFileName(UnusedPdfName(printer_->outputFileName()));
     QPrintDialog dialog(printer_.get(), parent_);
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
