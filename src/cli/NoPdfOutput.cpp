@@ -9,4 +9,6 @@ PdfOpener PdfOutput() {
     };
 }
 
+site::MetafileDrawer MetafileDrawing() { return {}; }
+
 }  // namespace quillbox::cli

@@ -17,6 +17,24 @@ std::vector<std::filesystem::path> ModulePlaces() {
     return {folder / QUILLBOX_PDF_MODULE, folder / QUILLBOX_PDF_MODULE_INSTALLED};
 }
 
+// Hands the module's entry of that name the output to fill in; why not, when there is no module.
+template <typename Output>
+std::optional<std::string> LoadEntry(const char* name, Output& output) {
+    std::string why = "no PDF module found";
+    for (const std::filesystem::path& place : ModulePlaces()) {
+        void* module = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            if (std::filesystem::exists(place)) why = ::dlerror();
+            continue;
+        }
+        if (auto* entry = reinterpret_cast<void (*)(Output*)>(::dlsym(module, name))) {
+            entry(&output);
+            return std::nullopt;
+        }
+    }
+    return why;
+}
+
 }  // namespace
 
 // Qt paints the PDF files, and loading Qt takes longer than most commands: it lives in a
@@ -25,21 +43,19 @@ PdfOpener PdfOutput() {
     return [](const std::string& path, const PdfSettings& settings) -> std::variant<std::unique_ptr<PdfDocument>, Failure> {
         static PdfOpener loaded;
         if (!loaded) {
-            std::string why = "no PDF module found";
-            for (const std::filesystem::path& place : ModulePlaces()) {
-                void* module = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
-                if (!module) {
-                    if (std::filesystem::exists(place)) why = ::dlerror();
-                    continue;
-                }
-                if (auto* entry = reinterpret_cast<void (*)(PdfOpener*)>(::dlsym(module, "QuillboxPdfOutput"))) {
-                    entry(&loaded);
-                    break;
-                }
-            }
-            if (!loaded) return Failure{"PDF output is not available (" + why + "); --layout works"};
+            if (const std::optional<std::string> why = LoadEntry("QuillboxPdfOutput", loaded))
+                return Failure{"PDF output is not available (" + *why + "); --layout works"};
         }
         return loaded(path, settings);
+    };
+}
+
+site::MetafileDrawer MetafileDrawing() {
+    return [](std::string_view metafile) -> std::optional<std::string> {
+        static site::MetafileDrawer loaded;
+        static const bool found = !LoadEntry("QuillboxMetafileDrawer", loaded);
+        if (!found) return std::nullopt;
+        return loaded(metafile);
     };
 }
 

@@ -3,6 +3,7 @@
 #include "base/NameAndVersion.h"
 #include "base/Text.h"
 #include "host/qtkit/CodeEncoding.h"
+#include "host/qtkit/PictureImage.h"
 #include "host/qt/QtPrintSurface.h"
 
 #include <QGuiApplication>
@@ -69,5 +70,11 @@ PdfOpener QtPdfOutput() {
 
 }  // namespace quillbox::cli
 
-// The module's one entry, looked up by name when a PDF is asked for (see PdfModule.cpp).
+// The module's entries, looked up by name when a PDF or a metafile's picture is asked for (see PdfModule.cpp).
 extern "C" void QuillboxPdfOutput(quillbox::cli::PdfOpener* opener) { *opener = quillbox::cli::QtPdfOutput(); }
+extern "C" void QuillboxMetafileDrawer(quillbox::site::MetafileDrawer* draw) {
+    *draw = [](std::string_view metafile) {
+        quillbox::cli::EnsureApplication();
+        return quillbox::host::PictureAsPng(metafile);
+    };
+}

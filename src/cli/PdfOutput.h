@@ -2,6 +2,7 @@
 
 #include "base/Failure.h"
 #include "host/PrintSurface.h"
+#include "site/SitePictures.h"
 
 #include <functional>
 #include <memory>
@@ -37,5 +38,9 @@ using PdfOpener = std::function<std::variant<std::unique_ptr<PdfDocument>, Failu
 PdfOpener PdfOutput();
 // Qt's PDF output itself, for a program that links Qt anyway; the PDF module's entry.
 PdfOpener QtPdfOutput();
+
+// Draws a metafile to a PNG file's bytes with the same module (loaded by the first metafile);
+// without it, or in a build without Qt, it draws nothing and the site keeps the metafile.
+site::MetafileDrawer MetafileDrawing();
 
 }  // namespace quillbox::cli

@@ -36,7 +36,7 @@ std::variant<SiteCommandOptions, std::string> ParseSiteOptions(const std::vector
     return parsed;
 }
 
-int RunSite(BatchSession& session, const SiteCommandOptions& options, std::ostream& err) {
+int RunSite(BatchSession& session, const SiteCommandOptions& options, const site::MetafileDrawer& draw, std::ostream& err) {
     if (auto decoder = site::CodeDecoder::For(options.encoding); std::holds_alternative<Failure>(decoder)) {
         err << "quillbox-cli: site: " << std::get<Failure>(decoder).message << '\n';
         return 2;
@@ -46,7 +46,7 @@ int RunSite(BatchSession& session, const SiteCommandOptions& options, std::ostre
     const int loaded = session.reportFailures(err);
     host::LocalFileSystem files;
     site::SiteProgress silent;
-    const site::SiteOptions siteOptions{options.folder, options.encoding, {}};
+    const site::SiteOptions siteOptions{options.folder, options.encoding, draw};
     if (const std::optional<Failure> failure = site::WriteSite(session.project(), files, siteOptions, silent)) {
         err << failure->message << '\n';
         return 1;

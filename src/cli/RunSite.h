@@ -1,5 +1,7 @@
 #pragma once
 
+#include "site/SitePictures.h"
+
 #include <iosfwd>
 #include <string>
 #include <variant>
@@ -22,7 +24,8 @@ std::variant<SiteCommandOptions, std::string> ParseSiteOptions(const std::vector
 // Opens the paths as dump does and writes the project's site into the folder. Nothing is
 // written when a path cannot be read; 2 for an encoding iconv does not know; 1 when a
 // path cannot be read, and when the folder is refused or a file
-// of the site cannot be written (the reason on err).
-int RunSite(BatchSession& session, const SiteCommandOptions& options, std::ostream& err);
+// of the site cannot be written (the reason on err). Metafiles are drawn to PNG by draw, when
+// there is one and it draws them.
+int RunSite(BatchSession& session, const SiteCommandOptions& options, const site::MetafileDrawer& draw, std::ostream& err);
 
 }  // namespace quillbox::cli

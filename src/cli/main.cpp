@@ -189,7 +189,7 @@ int RunCommand(const std::string& command, const std::vector<std::string>& opera
     if (command == "site") {
         auto parsed = ParseSiteOptions(operands);
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("site: " + *why);
-        return RunSite(Session(), std::get<SiteCommandOptions>(parsed), std::cerr);
+        return RunSite(Session(), std::get<SiteCommandOptions>(parsed), MetafileDrawing(), std::cerr);
     }
     if (command == "report") {
         auto parsed = ParseReportPrintOptions(operands);

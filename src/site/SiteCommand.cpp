@@ -10,7 +10,6 @@
 #include "site/SiteWindow.h"
 
 #include <QAction>
-#include <QBuffer>
 
 #include <filesystem>
 
@@ -19,16 +18,6 @@ namespace quillbox::site {
 namespace {
 
 constexpr const char* kChooserTitle = "Export as HTML: the site's folder";
-
-std::optional<std::string> MetafileAsPng(std::string_view metafile) {
-    const std::optional<QImage> image = host::PictureImage(metafile);
-    if (!image) return std::nullopt;
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image->save(&buffer, "PNG")) return std::nullopt;
-    return png.toStdString();
-}
 
 }  // namespace
 
@@ -49,7 +38,7 @@ void SiteCommand::run() {
     std::optional<Failure> failure;
     {
         const host::OverridePointer busy(Qt::WaitCursor);
-        const SiteOptions options{*folder, host::ChosenCodeEncoding(), MetafileAsPng};
+        const SiteOptions options{*folder, host::ChosenCodeEncoding(), host::PictureAsPng};
         failure = WriteSite(project_, files_, options, progress);
     }
     progress.hide();

@@ -1,3 +1,4 @@
+#include "frx/FrxFixtures.h"
 #include "support/RunCli.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,21 @@ TEST(SiteOutput, LinksInsideAnEarlierSiteAreReplacedNeverFollowed) {
     EXPECT_FALSE(fs::is_symlink(site / "index.html"));
     EXPECT_FALSE(fs::is_symlink(site / "pictures"));
     EXPECT_TRUE(fs::is_regular_file(site / "pictures" / "frmMain.frm-1.ico"));
+}
+
+TEST(SiteOutput, AFormsMetafileIsDrawnToPngWhereTheBuildHasQt) {
+    const TempFolder folder;
+    folder.write("Form1.frx", quillbox::testing::Lt12Record(quillbox::testing::RectangleMetafile()));
+    const std::string form = folder.write("Form1.frm", "VERSION 5.00\r\nBegin VB.Form Form1\r\n   Picture = \"Form1.frx\":0000\r\n"
+                                                       "End\r\nAttribute VB_Name = \"Form1\"\r\n");
+    const fs::path site = folder.path() / "site";
+    ASSERT_EQ(RunCli(folder, "site '" + form + "' -o '" + site.string() + "'").exitCode, 0);
+#ifdef QUILLBOX_CLI_PRINTS_PDF
+    EXPECT_EQ(ReadFileBytes(site / "pictures" / "Form1.frm-1.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_FALSE(fs::exists(site / "pictures" / "Form1.frm-1.wmf"));
+#else
+    EXPECT_EQ(ReadFileBytes(site / "pictures" / "Form1.frm-1.wmf"), quillbox::testing::RectangleMetafile());
+#endif
 }
 
 TEST(SiteOutput, WrongUsageAndUnreadablePathsWriteNothing) {

@@ -69,4 +69,14 @@ std::optional<QImage> PictureImage(std::string_view bytes) {
     return std::move(decoded->image);
 }
 
+std::optional<std::string> PictureAsPng(std::string_view bytes) {
+    const std::optional<QImage> image = PictureImage(bytes);
+    if (!image) return std::nullopt;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image->save(&buffer, "PNG")) return std::nullopt;
+    return png.toStdString();
+}
+
 }  // namespace quillbox::host

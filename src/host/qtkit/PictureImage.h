@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quillbox::host {
@@ -18,5 +19,8 @@ std::optional<DecodedPicture> DecodePicture(std::string_view bytes);
 
 // Only the image of DecodePicture.
 std::optional<QImage> PictureImage(std::string_view bytes);
+
+// PictureImage's image as a PNG file's bytes; nothing when it cannot be shown.
+std::optional<std::string> PictureAsPng(std::string_view bytes);
 
 }  // namespace quillbox::host
