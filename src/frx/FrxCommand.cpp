@@ -80,6 +80,7 @@ void FrxCommand::openFrxFile(const std::string& path) {
     icons_ = ListEntries(file_->listing, FrxList::Icons);
     graphics_ = ListEntries(file_->listing, FrxList::Graphics);
     chosenIcon_.reset();
+    invalidChosen_ = false;
     host_.setOpenDialog(kFrxOpenDialog);
     host_.claimLists(*this);
     host_.applyCommandStates(shell::FrxToolOpened(host_.commandStates()));
@@ -129,6 +130,8 @@ void FrxCommand::chooseEntry(List list, int index) {
         if (bytes->size() > kChunkSize) busy.emplace(Qt::WaitCursor);
         picture = host::DecodePicture(*bytes);
     }
+    invalidChosen_ = !picture;
+    host_.listsCopyChanged(*this);
     if (!picture) {
         message("Invalid picture format", MessageIcon::Information, kToolTitle);
         showNothing();

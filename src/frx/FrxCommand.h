@@ -38,7 +38,8 @@ public:
     Labels listLabels() const override { return {"Icon:", "Graphx:"}; }
     std::vector<Entry> listEntries(List list) const override;
     void chooseEntry(List list, int index) override;
-    bool enablesCopy() const override { return true; }
+    // Copy comes with the lists and goes while an invalid entry is chosen.
+    bool enablesCopy() const override { return !invalidChosen_; }
     void copy() override;
 
 private:
@@ -73,7 +74,8 @@ private:
     std::optional<ShownPicture> shown_;
     std::vector<ListEntry> icons_;
     std::vector<ListEntry> graphics_;
-    std::optional<std::size_t> chosenIcon_;  // the "Icon:" entry chosen last, while the lists are the tool's
+    std::optional<std::size_t> chosenIcon_;
+    bool invalidChosen_ = false;  // the "Icon:" entry chosen last, while the lists are the tool's
 };
 
 }  // namespace quillbox::frx

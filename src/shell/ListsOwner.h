@@ -27,7 +27,7 @@ public:
     virtual std::vector<Entry> listEntries(List list) const = 0;
     // The user chose the index-th entry of list.
     virtual void chooseEntry(List list, int index) = 0;
-    // Whether taking the lists enables the toolbar's Copy button.
+    // Whether the toolbar's Copy button is enabled while the owner has the lists.
     virtual bool enablesCopy() const = 0;
     // The toolbar's Copy button was pressed.
     virtual void copy() = 0;

@@ -414,10 +414,14 @@ void MainWindow::claimLists(ListsOwner& owner) {
             box->addItem(QString::fromStdString(entry.text), QVariant::fromValue<qulonglong>(entry.key));
         box->setCurrentIndex(-1);
     }
-    if (!owner.enablesCopy()) return;
-    CommandStates withCopy = states_;
-    withCopy.copyButton = true;
-    apply(withCopy);
+    if (owner.enablesCopy()) listsCopyChanged(owner);
+}
+
+void MainWindow::listsCopyChanged(const ListsOwner& owner) {
+    if (!ownsLists(owner)) return;
+    CommandStates changed = states_;
+    changed.copyButton = owner.enablesCopy();
+    apply(changed);
 }
 
 void MainWindow::giveListsToBrowser() {

@@ -77,6 +77,7 @@ public:
     void arrangeChildWindows() override;
     void claimLists(ListsOwner& owner) override;
     bool ownsLists(const ListsOwner& owner) const override { return listsOwner_ == &owner; }
+    void listsCopyChanged(const ListsOwner& owner) override;
     const CommandStates& commandStates() const override { return states_; }
     void applyCommandStates(const CommandStates& states) override { apply(states); }
     SourceBrowser& sourceBrowser() override { return *browser_; }

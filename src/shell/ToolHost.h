@@ -92,6 +92,8 @@ public:
     // until the project is closed or source code is opened.
     virtual void claimLists(ListsOwner& owner) = 0;
     virtual bool ownsLists(const ListsOwner& owner) const = 0;
+    // The owner's enablesCopy() changed: the toolbar's Copy follows it while it has the lists.
+    virtual void listsCopyChanged(const ListsOwner& owner) = 0;
     // Which commands can be used; a tool changes them with the CommandStates steps.
     virtual const CommandStates& commandStates() const = 0;
     virtual void applyCommandStates(const CommandStates& states) = 0;

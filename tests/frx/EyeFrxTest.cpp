@@ -111,6 +111,7 @@ TEST_F(EyeFrx, ChoosingShowsThePictureAndTheActionCaptionTellsItsKind) {
     EXPECT_TRUE(image()->pixmap().isNull());
     EXPECT_FALSE(eyeAction("MSave")->isEnabled());
     EXPECT_FALSE(eyeAction("MCopy")->isEnabled());
+    EXPECT_FALSE(buttonEnabled(shell::ToolbarStrip::Copy)) << "the toolbar's Copy too";
     const std::size_t asked = dialogs.fileRequests().size();
     eyeAction("MSave")->trigger();
     eyeAction("MCopy")->trigger();
@@ -121,6 +122,7 @@ TEST_F(EyeFrx, ChoosingShowsThePictureAndTheActionCaptionTellsItsKind) {
     EXPECT_EQ(image()->pixmap().size(), QSize(32, 32));
     EXPECT_TRUE(eyeAction("MSave")->isEnabled());
     EXPECT_TRUE(eyeAction("MCopy")->isEnabled());
+    EXPECT_TRUE(buttonEnabled(shell::ToolbarStrip::Copy));
     EXPECT_EQ(eyeAction("MCopy")->text(), "Save Icon file");
 }
 

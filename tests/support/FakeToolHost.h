@@ -60,6 +60,7 @@ public:
     void arrangeChildWindows() override { ++arrangements; }
     void claimLists(shell::ListsOwner& owner) override { listsOwner_ = &owner; }
     bool ownsLists(const shell::ListsOwner& owner) const override { return listsOwner_ == &owner; }
+    void listsCopyChanged(const shell::ListsOwner&) override {}
     shell::SourceBrowser& sourceBrowser() override;
     const shell::CommandStates& commandStates() const override { return states; }
     void applyCommandStates(const shell::CommandStates& changed) override { states = changed; }
