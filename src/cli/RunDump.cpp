@@ -1,9 +1,12 @@
 #include "cli/RunDump.h"
 
 #include "cli/BatchSession.h"
+#include "cli/CommandLine.h"
 #include "cli/FinishOutput.h"
 #include "base/Json.h"
+#include "base/Text.h"
 #include "project/LoadTexts.h"
+#include "site/CodeDecoder.h"
 
 #include <ostream>
 
@@ -13,39 +16,52 @@ using base::JsonWriter;
 
 namespace {
 
-void WriteStrings(JsonWriter& json, std::string_view name, const std::vector<std::string>& strings) {
-    json.key(name);
-    json.beginArray();
-    for (const std::string& s : strings) json.value(s);
-    json.endArray();
+// The document being written and how its texts are written: as bytes, or decoded.
+struct Dump {
+    JsonWriter json;
+    std::optional<site::CodeDecoder> decoder;
+
+    void text(std::string_view bytes) {
+        if (decoder) json.value(decoder->textAsUtf8(bytes));
+        else json.value(bytes);
+    }
+};
+
+void WriteStrings(Dump& dump, std::string_view name, const std::vector<std::string>& strings) {
+    dump.json.key(name);
+    dump.json.beginArray();
+    for (const std::string& s : strings) dump.text(s);
+    dump.json.endArray();
 }
 
-void WriteProject(JsonWriter& json, const BatchSession& session, const project::Project& p) {
+void WriteProject(Dump& dump, const BatchSession& session, const project::Project& p) {
+    JsonWriter& json = dump.json;
     const project::ProjectInformation& info = p.info;
     json.key("project");
     json.beginObject();
-    WriteStrings(json, "lines", p.lines);
+    WriteStrings(dump, "lines", p.lines);
     for (auto [name, value] : {std::pair{"startup", &info.startup}, {"title", &info.title}, {"exe", &info.exeName},
                                {"iconform", &info.iconForm}, {"major", &info.majorVersion},
                                {"minor", &info.minorVersion}, {"revision", &info.revisionVersion},
                                {"helpfile", &info.helpFile}}) {
         json.key(name);
-        json.value(*value);
+        dump.text(*value);
     }
     for (auto [name, value] : {std::pair{"forms", info.forms}, {"modules", info.modules}, {"classes", info.classes},
                                {"controls", info.customControls}}) {
         json.key(name);
         json.value(value);
     }
-    WriteStrings(json, "sources", p.sourceEntries);
-    WriteStrings(json, "custom_controls", p.customControls);
+    WriteStrings(dump, "sources", p.sourceEntries);
+    WriteStrings(dump, "custom_controls", p.customControls);
     json.key("error");
-    if (session.projectFailure()) json.value(session.projectFailure()->message);
+    if (session.projectFailure()) dump.text(session.projectFailure()->message);
     else json.null();
     json.endObject();
 }
 
-void WriteRows(JsonWriter& json, const project::ProcedureTable& table) {
+void WriteRows(Dump& dump, const project::ProcedureTable& table) {
+    JsonWriter& json = dump.json;
     json.key("row_count");
     json.value(table.rowCount());
     json.key("rows");
@@ -58,14 +74,15 @@ void WriteRows(JsonWriter& json, const project::ProcedureTable& table) {
         for (auto [name, value] : {std::pair{"file", &row.fileName}, {"name", &row.name}, {"mark", &row.mark},
                                    {"key", &row.key}, {"code", &row.code}}) {
             json.key(name);
-            json.value(*value);
+            dump.text(*value);
         }
         json.endObject();
     }
     json.endArray();
 }
 
-void WriteStatistics(JsonWriter& json, const project::Statistics& s) {
+void WriteStatistics(Dump& dump, const project::Statistics& s) {
+    JsonWriter& json = dump.json;
     json.key("stats");
     json.beginObject();
     for (auto [name, value] :
@@ -80,22 +97,23 @@ void WriteStatistics(JsonWriter& json, const project::Statistics& s) {
     json.endObject();
 }
 
-void WriteLoads(JsonWriter& json, const std::vector<project::SourceLoad>& loads) {
+void WriteLoads(Dump& dump, const std::vector<project::SourceLoad>& loads) {
+    JsonWriter& json = dump.json;
     json.key("loads");
     json.beginArray();
     for (const project::SourceLoad& load : loads) {
         json.beginObject();
         json.key("entry");
-        json.value(load.entry);
+        dump.text(load.entry);
         json.key("path");
-        if (load.path) json.value(*load.path);
+        if (load.path) dump.text(*load.path);
         else json.null();
         json.key("result");
         if (load.result) json.value(*load.result);
         else json.null();
         if (load.binary) {
             json.key("message");
-            json.value(project::BinaryFileMessage(load.entry));
+            dump.text(project::BinaryFileMessage(load.entry));
         }
         json.endObject();
     }
@@ -104,18 +122,42 @@ void WriteLoads(JsonWriter& json, const std::vector<project::SourceLoad>& loads)
 
 }  // namespace
 
-int RunDump(BatchSession& session, const std::vector<std::string>& paths, std::ostream& out, std::ostream& err) {
-    for (const std::string& path : paths) session.open(path);
+std::variant<DumpCommandOptions, std::string> ParseDumpOptions(const std::vector<std::string>& operands) {
+    static constexpr OptionSpec kOptions[] = {{"--encoding", true}};
+    auto scanned = ScanArguments(operands, kOptions);
+    if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
+    DumpCommandOptions parsed;
+    for (const auto& [name, value] : std::get<ScannedArguments>(scanned).options) {
+        if (text::TrimBlanks(value).empty()) return name + " needs a value";
+        parsed.encoding = value;
+    }
+    parsed.paths = std::get<ScannedArguments>(scanned).operands;
+    if (AnyBlank(parsed.paths)) return "a PATH is empty";
+    return parsed;
+}
+
+int RunDump(BatchSession& session, const DumpCommandOptions& options, std::ostream& out, std::ostream& err) {
+    Dump dump{JsonWriter(JsonWriter::Style::Compact, options.encoding ? base::JsonText::Utf8 : base::JsonText::Latin1),
+              std::nullopt};
+    if (options.encoding) {
+        auto decoder = site::CodeDecoder::For(*options.encoding);
+        if (const Failure* failure = std::get_if<Failure>(&decoder)) {
+            err << failure->message << '\n';
+            return 1;
+        }
+        dump.decoder = std::get<site::CodeDecoder>(std::move(decoder));
+    }
+    for (const std::string& path : options.paths) session.open(path);
     if (session.pathUnreadable()) return session.reportFailures(err);
     const project::Project& p = session.project();
 
-    JsonWriter json;
+    JsonWriter& json = dump.json;
     json.beginObject();
-    WriteProject(json, session, p);
-    WriteRows(json, p.procedures);
-    WriteStrings(json, "graphics_refs", p.graphicsRefs);
-    WriteStatistics(json, p.statistics);
-    WriteLoads(json, session.loads());
+    WriteProject(dump, session, p);
+    WriteRows(dump, p.procedures);
+    WriteStrings(dump, "graphics_refs", p.graphicsRefs);
+    WriteStatistics(dump, p.statistics);
+    WriteLoads(dump, session.loads());
     json.endObject();
     out << json.text() << '\n';
     return FinishOutput(out, err, session.reportFailures(err));

@@ -32,11 +32,14 @@ struct CommandUsage {
 
 constexpr CommandUsage kCommands[] = {
     {"dump",
-        "  dump PATH...   open each project (.VBP, .MAK) or source file (.FRM, .BAS, .CLS)\n"
+        "  dump PATH... [--encoding NAME]\n"
+        "                 open each project (.VBP, .MAK) or source file (.FRM, .BAS, .CLS)\n"
         "                 in turn and print the project model as one JSON document\n"
         "                 (its strings hold the files' bytes, one code point each, U+0000\n"
         "                 to U+00FF: encode a string as Latin-1 to get the bytes back,\n"
-        "                 then decode them as the file's encoding)\n"},
+        "                 then decode them as the file's encoding; with --encoding they\n"
+        "                 are the texts, valid UTF-8 as it is, else read as NAME; the\n"
+        "                 desktop program's Encoding setting is not used)\n"},
     {"stats",
         "  stats PATH     open PATH and print the project information, one\n"
         "                 \"Caption: value\" line each\n"},
@@ -144,7 +147,7 @@ int UsageError(const std::string& why) {
     return 2;
 }
 
-// The paths of dump and stats, which take no options.
+// The paths of stats, which takes no options.
 std::variant<std::vector<std::string>, std::string> PathsOf(const std::vector<std::string>& operands) {
     auto scanned = quillbox::cli::ScanArguments(operands, {});
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
@@ -155,14 +158,17 @@ std::variant<std::vector<std::string>, std::string> PathsOf(const std::vector<st
 
 int RunCommand(const std::string& command, const std::vector<std::string>& operands) {
     using namespace quillbox::cli;
-    if (command == "dump" || command == "stats") {
+    if (command == "dump") {
+        auto parsed = ParseDumpOptions(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("dump: " + *why);
+        const auto& options = std::get<DumpCommandOptions>(parsed);
+        if (options.paths.empty()) return UsageError("dump needs at least one PATH");
+        return RunDump(Session(), options, std::cout, std::cerr);
+    }
+    if (command == "stats") {
         auto parsed = PathsOf(operands);
-        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError(command + ": " + *why);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("stats: " + *why);
         const auto& paths = std::get<std::vector<std::string>>(parsed);
-        if (command == "dump") {
-            if (paths.empty()) return UsageError("dump needs at least one PATH");
-            return RunDump(Session(), paths, std::cout, std::cerr);
-        }
         if (paths.size() != 1) return UsageError("stats needs exactly one PATH");
         return RunStats(Session(), paths.front(), std::cout, std::cerr);
     }

@@ -21,7 +21,7 @@ struct CommandRun {
 CommandRun Dump(const std::vector<std::string>& paths) {
     std::ostringstream out, err;
     BatchSession session;
-    const int code = RunDump(session, paths, out, err);
+    const int code = RunDump(session, {paths, {}}, out, err);
     return {code, out.str(), err.str()};
 }
 

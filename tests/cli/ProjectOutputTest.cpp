@@ -38,7 +38,7 @@ ReportOptions Options(const std::string& path) {
 
 const Command kCommands[] = {
     {"dump.json", [](BatchSession& s, const std::string& path, std::ostream& out,
-                     std::ostream& err) { return RunDump(s, {path}, out, err); }},
+                     std::ostream& err) { return RunDump(s, {{path}, {}}, out, err); }},
     {"stats.txt", [](BatchSession& s, const std::string& path, std::ostream& out,
                      std::ostream& err) { return RunStats(s, path, out, err); }},
     {"counsel.opt", [](BatchSession& s, const std::string& path, std::ostream& out,
