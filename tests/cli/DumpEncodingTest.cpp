@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 // dump keeps its strings the files' bytes unless --encoding asks for the texts.
 
 using quillbox::testing::Outcome;
@@ -57,7 +59,11 @@ TEST(DumpEncoding, TheSamplesDumpKeepsItsBytesAndAnUnknownEncodingIsRefused) {
     const Outcome plain = RunShell(folder, "cd '" + std::string(QUILLBOX_EXAMPLES_DIR) + "' && HOME='" +
                                                folder.path().string() + "/home' " + QUILLBOX_CLI + " dump StockKeeper.vbp");
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
-    EXPECT_EQ(quillbox::frx::Sha1Hex(plain.out), "9e3daa4b5931011803a7e06895f3b10088129f9d") << "the bytes before --encoding";
+    // The loads name each file by its full path, which depends on where the source tree lies.
+    std::string placeless = plain.out;
+    const std::string examples = std::filesystem::canonical(QUILLBOX_EXAMPLES_DIR).string();
+    for (std::size_t at; (at = placeless.find(examples)) != std::string::npos;) placeless.replace(at, examples.size(), "EXAMPLES");
+    EXPECT_EQ(quillbox::frx::Sha1Hex(placeless), "2d20b9787425e46c9be6e03f869d7ea10f214505") << "the bytes before --encoding";
 
     const Outcome unknown = RunShell(folder, cli + " dump " + sample + " --encoding=Klingon");
     EXPECT_EQ(unknown.exitCode, 1);
