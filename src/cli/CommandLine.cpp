@@ -13,7 +13,7 @@ bool IsOption(const std::string& word) { return word.size() > 1 && word.front() 
 }  // namespace
 
 std::variant<ScannedArguments, std::string> ScanArguments(const std::vector<std::string>& words,
-                                                          std::span<const OptionSpec> specs) {
+                                                          std::span<const KnownOption> known) {
     ScannedArguments scanned;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
@@ -27,9 +27,9 @@ std::variant<ScannedArguments, std::string> ScanArguments(const std::vector<std:
         }
         const std::size_t equals = word.rfind("--", 0) == 0 ? word.find('=') : std::string::npos;
         const std::string name = word.substr(0, equals);
-        const auto spec = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return s.name == name; });
-        if (spec == specs.end()) return "unknown option '" + name + "'";
-        if (!spec->takesValue) {
+        const auto option = std::find_if(known.begin(), known.end(), [&](const KnownOption& o) { return o.name == name; });
+        if (option == known.end()) return "unknown option '" + name + "'";
+        if (!option->takesValue) {
             if (equals != std::string::npos) return name + " takes no value";
             scanned.options.emplace_back(name, "");
         } else if (equals != std::string::npos) {

@@ -13,7 +13,7 @@ namespace quillbox::cli {
 inline constexpr std::string_view kStandardOutput = "-";
 
 // An option a command takes: a flag, or one that takes a value.
-struct OptionSpec {
+struct KnownOption {
     std::string_view name;  // "-o", "--date"
     bool takesValue = false;
 };
@@ -28,7 +28,7 @@ struct ScannedArguments {
 // options, a lone "-" is an operand. An unknown option, a missing value or a value given
 // to a flag gives the reason instead.
 std::variant<ScannedArguments, std::string> ScanArguments(const std::vector<std::string>& words,
-                                                          std::span<const OptionSpec> specs);
+                                                          std::span<const KnownOption> known);
 
 // Whether any of the words is empty or only blanks (an empty PATH).
 bool AnyBlank(const std::vector<std::string>& words);

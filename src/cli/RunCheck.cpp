@@ -132,7 +132,7 @@ int FixGitAttributes(const std::string& folder, std::ostream& out, std::ostream&
 }  // namespace
 
 std::variant<CheckRequest, std::string> ParseCheckRequest(const std::vector<std::string>& operands) {
-    static constexpr OptionSpec kOptions[] = {{"--format", true}, {"--fix-gitattributes", true}};
+    static constexpr KnownOption kOptions[] = {{"--format", true}, {"--fix-gitattributes", true}};
     auto scanned = ScanArguments(operands, kOptions);
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
     CheckRequest request;

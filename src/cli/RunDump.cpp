@@ -123,7 +123,7 @@ void WriteLoads(Dump& dump, const std::vector<project::SourceLoad>& loads) {
 }  // namespace
 
 std::variant<DumpCommandOptions, std::string> ParseDumpOptions(const std::vector<std::string>& operands) {
-    static constexpr OptionSpec kOptions[] = {{"--encoding", true}};
+    static constexpr KnownOption kOptions[] = {{"--encoding", true}};
     auto scanned = ScanArguments(operands, kOptions);
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
     DumpCommandOptions parsed;

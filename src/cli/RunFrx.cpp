@@ -111,8 +111,8 @@ std::variant<FrxRequest, std::string> ParseFrxRequest(const std::vector<std::str
     } else {
         return "unknown frx action '" + action + "'";
     }
-    static constexpr OptionSpec kOutput[] = {{"-o", true}};
-    const std::span<const OptionSpec> options = wanted == 2 ? kOutput : std::span<const OptionSpec>();
+    static constexpr KnownOption kOutput[] = {{"-o", true}};
+    const std::span<const KnownOption> options = wanted == 2 ? kOutput : std::span<const KnownOption>();
     auto scanned = ScanArguments(std::vector<std::string>(operands.begin() + 1, operands.end()), options);
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
     const ScannedArguments& arguments = std::get<ScannedArguments>(scanned);

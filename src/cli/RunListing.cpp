@@ -60,7 +60,7 @@ FileChoice ChooseFiles(const BatchSession& session, const std::vector<std::strin
 }  // namespace
 
 std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::vector<std::string>& operands) {
-    static constexpr OptionSpec kOptions[] = {
+    static constexpr KnownOption kOptions[] = {
         {"-o", true},         {"--layout"},        {"--header-id", true}, {"--footer-id", true},
         {"--selected-only", true}, {"--remarks-italic"}, {"--index"},   {"--project-info"},
         {"--proc-bold"},      {"--proc-large"},    {"--proc-new-page"}, {"--paper", true}, {"--encoding", true},

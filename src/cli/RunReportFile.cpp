@@ -106,10 +106,10 @@ std::variant<ReportOptions, std::string> ReportOptionsOf(const ScannedArguments&
 
 std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<std::string>& operands, bool withTime,
                                                             const std::vector<std::string>& formats) {
-    std::vector<OptionSpec> specs = {{"--date", true}, {"-o", true}};
-    if (withTime) specs.push_back({"--time", true});
-    if (!formats.empty()) specs.push_back({"--format", true});
-    auto scanned = ScanArguments(operands, specs);
+    std::vector<KnownOption> known = {{"--date", true}, {"-o", true}};
+    if (withTime) known.push_back({"--time", true});
+    if (!formats.empty()) known.push_back({"--format", true});
+    auto scanned = ScanArguments(operands, known);
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
     return ReportOptionsOf(std::get<ScannedArguments>(scanned), formats);
 }

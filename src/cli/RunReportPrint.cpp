@@ -17,7 +17,7 @@
 namespace quillbox::cli {
 
 std::variant<ReportPrintOptions, std::string> ParseReportPrintOptions(const std::vector<std::string>& operands) {
-    static constexpr OptionSpec kOptions[] = {{"--date", true}, {"--time", true}, {"-o", true}, {"--layout", false}, {"--paper", true}, {"--encoding", true}};
+    static constexpr KnownOption kOptions[] = {{"--date", true}, {"--time", true}, {"-o", true}, {"--layout", false}, {"--paper", true}, {"--encoding", true}};
     auto scanned = ScanArguments(operands, kOptions);
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
     ScannedArguments& arguments = std::get<ScannedArguments>(scanned);

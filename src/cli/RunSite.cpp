@@ -14,7 +14,7 @@
 namespace quillbox::cli {
 
 std::variant<SiteCommandOptions, std::string> ParseSiteOptions(const std::vector<std::string>& operands) {
-    static constexpr OptionSpec kOptions[] = {{"-o", true}, {"--encoding", true}};
+    static constexpr KnownOption kOptions[] = {{"-o", true}, {"--encoding", true}};
     auto scanned = ScanArguments(operands, kOptions);
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
     SiteCommandOptions parsed;
