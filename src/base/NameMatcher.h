@@ -45,20 +45,27 @@ public:
 
     // afterEachText, when given, is called once per text, in text order, on the caller's
     // thread: right after the text is scanned, or, when many texts are scanned on every
-    // processor at once, after the round of texts that holds it.
+    // processor at once, once every text up to it has been.
     Findings find(const std::vector<std::string_view>& texts, const std::function<void()>& afterEachText = {},
                   Counting counting = Counting::HitsAndHolders) const;
 
 private:
-    // One thread's part of a find: its visits of each state, the last text each terminal
-    // was found in, and the (terminal, text) pairs found since the last merge.
+    // One thread's part of a find: the occurrences of each terminal as the first of its
+    // chain, and the last text each terminal was found in.
     struct Scan {
-        std::vector<std::uint32_t> visits;
+        std::vector<std::int64_t> hits;
         std::vector<std::uint32_t> lastText;
-        std::vector<std::pair<std::int32_t, std::uint32_t>> found;
     };
+    // The (terminal, text) pairs of a run of texts, in text order.
+    using Found = std::vector<std::pair<std::int32_t, std::uint32_t>>;
     void scan(const std::vector<std::string_view>& texts, std::size_t begin, std::size_t end, Scan& into,
-              const std::function<void()>& afterEachText) const;
+              Found& found, const std::function<void()>& afterEachText) const;
+    // The pieces scanned by a thread per Scan, each taking the next piece in turn.
+    void scanOnThreads(const std::vector<std::string_view>& texts,
+                       const std::vector<std::pair<std::size_t, std::size_t>>& pieces, std::vector<Scan>& scans,
+                       std::vector<Found>& found, const std::function<void()>& afterEachText) const;
+    // The scans' counts summed, and passed on along each chain.
+    void addHits(const std::vector<Scan>& scans, std::vector<std::int64_t>& hits) const;
 
     std::int32_t step(std::int32_t state, std::uint16_t symbol) const;
 

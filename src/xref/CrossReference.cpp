@@ -1,6 +1,7 @@
 #include "xref/CrossReference.h"
 
 #include "base/NameMatcher.h"
+#include "base/Parallel.h"
 #include "base/Text.h"
 #include "project/Project.h"
 #include "project/SourceReader.h"
@@ -76,10 +77,12 @@ LinkedRows LinkRows(const project::Project& project, LinkerProgress& progress) {
     std::vector<std::string_view> code(rows + 1);
     std::vector<std::string> names;
     std::vector<std::size_t> nameOfRow(rows + 1, 0);
+    ForEachInParallel(rows, [&](std::size_t i) {
+        const project::ProcedureRow& row = table.row(static_cast<RowNumber>(i + 1));
+        parts[i + 1] = PartsOf(row.key);
+        code[i + 1] = row.code;
+    });
     for (std::size_t r = 1; r <= rows; ++r) {
-        const project::ProcedureRow& row = table.row(static_cast<RowNumber>(r));
-        parts[r] = PartsOf(row.key);
-        code[r] = row.code;
         if (parts[r].keyed && !IsSection(parts[r])) {
             nameOfRow[r] = names.size();
             names.push_back(parts[r].searched);
@@ -99,9 +102,10 @@ LinkedRows LinkRows(const project::Project& project, LinkerProgress& progress) {
     using base::NameMatcher;
     const NameMatcher::Findings found = NameMatcher(names, NameMatcher::LetterCase::IgnoreAscii)
                                             .find(code, showScanned, NameMatcher::Counting::HoldersOnly);
-    for (std::size_t i = 1; i <= rows; ++i) {
+    ForEachInParallel(rows, [&](std::size_t r) {
+        const std::size_t i = r + 1;
         const KeyParts& procedure = parts[i];
-        if (!procedure.keyed || IsSection(procedure)) continue;
+        if (!procedure.keyed || IsSection(procedure)) return;
         const bool formOnly = text::Contains(procedure.file, ".frm");
         for (const std::uint32_t j : found.holders(nameOfRow[i])) {
             const KeyParts& referrer = parts[j];
@@ -109,9 +113,10 @@ LinkedRows LinkRows(const project::Project& project, LinkerProgress& progress) {
             if (formOnly && referrer.file != procedure.file) continue;
             linked.referrers[i].push_back(j);
         }
-    }
+    });
     return linked;
 }
+
 
 }  // namespace
 
