@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace quillbox::base {
 
@@ -217,9 +218,7 @@ NameMatcher::Findings NameMatcher::find(const std::vector<std::string_view>& tex
         scanOnThreads(texts, pieces, scans, found, afterEachText);
     }
     Findings findings;
-    findings.holders_.resize(terminals);
-    for (const Found& piece : found)
-        for (const auto& [terminal, text] : piece) findings.holders_[terminal].push_back(text);
+    gatherHolders(found, findings);
     findings.hits_.assign(terminals, 0);
     findings.terminalOfName_ = terminalOfName_;
     if (counting == Counting::HitsAndHolders) addHits(scans, findings.hits_);
@@ -247,6 +246,32 @@ void NameMatcher::scanOnThreads(const std::vector<std::string_view>& texts,
     tell();
 }
 
+void NameMatcher::gatherHolders(const std::vector<Found>& found, Findings& findings) const {
+    const std::size_t terminals = stateOfTerminal_.size();
+    const std::size_t groups = std::clamp<std::size_t>(ProcessorsToUse(), 1, std::max<std::size_t>(found.size(), 1));
+    const auto eachPairOf = [&](std::size_t group, const auto& take) {
+        for (std::size_t p = found.size() * group / groups; p < found.size() * (group + 1) / groups; ++p)
+            for (const auto& [terminal, text] : found[p]) take(terminal, text);
+    };
+    // Each group's pairs of each terminal are counted, then given their place after those
+    // of the groups before it.
+    std::vector<std::vector<std::size_t>> place(groups, std::vector<std::size_t>(terminals, 0));
+    RunOnThreads(groups, [&](std::size_t g) {
+        eachPairOf(g, [&](std::int32_t terminal, std::uint32_t) { ++place[g][terminal]; });
+    });
+    findings.holdersStart_.assign(terminals + 1, 0);
+    std::size_t placed = 0;
+    for (std::size_t t = 0; t < terminals; ++t) {
+        findings.holdersStart_[t] = placed;
+        for (std::vector<std::size_t>& counts : place) placed += std::exchange(counts[t], placed);
+    }
+    findings.holdersStart_[terminals] = placed;
+    findings.holders_.resize(placed);
+    RunOnThreads(groups, [&](std::size_t g) {
+        eachPairOf(g, [&](std::int32_t terminal, std::uint32_t text) { findings.holders_[place[g][terminal]++] = text; });
+    });
+}
+
 void NameMatcher::addHits(const std::vector<Scan>& scans, std::vector<std::int64_t>& hits) const {
     for (const Scan& s : scans)
         for (std::size_t t = 0; t < hits.size(); ++t) hits[t] += s.hits[t];
@@ -261,10 +286,11 @@ std::int64_t NameMatcher::Findings::hits(std::size_t name) const {
     return terminal < 0 ? 0 : hits_[terminal];
 }
 
-const std::vector<std::uint32_t>& NameMatcher::Findings::holders(std::size_t name) const {
-    static const std::vector<std::uint32_t> kNone;
+std::span<const std::uint32_t> NameMatcher::Findings::holders(std::size_t name) const {
     const std::int32_t terminal = terminalOfName_[name];
-    return terminal < 0 ? kNone : holders_[terminal];
+    if (terminal < 0) return {};
+    const std::size_t start = holdersStart_[terminal];
+    return {holders_.data() + start, holdersStart_[terminal + 1] - start};
 }
 
 }  // namespace quillbox::base

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,13 +32,14 @@ public:
         // Occurrences of names[i] in all texts together.
         std::int64_t hits(std::size_t name) const;
         // The indices of the texts that contain names[i], ascending.
-        const std::vector<std::uint32_t>& holders(std::size_t name) const;
+        std::span<const std::uint32_t> holders(std::size_t name) const;
 
     private:
         friend class NameMatcher;
         std::vector<std::int32_t> terminalOfName_;
-        std::vector<std::int64_t> hits_;                   // per terminal
-        std::vector<std::vector<std::uint32_t>> holders_;  // per terminal
+        std::vector<std::int64_t> hits_;            // per terminal
+        std::vector<std::size_t> holdersStart_;     // terminal t's holders: [start[t], start[t + 1])
+        std::vector<std::uint32_t> holders_;        // of every terminal, one after another
     };
 
     // What find counts: HoldersOnly leaves every hits() 0.
@@ -64,6 +66,8 @@ private:
     void scanOnThreads(const std::vector<std::string_view>& texts,
                        const std::vector<std::pair<std::size_t, std::size_t>>& pieces, std::vector<Scan>& scans,
                        std::vector<Found>& found, const std::function<void()>& afterEachText) const;
+    // The pieces' pairs as each terminal's texts, in piece order, on several threads.
+    void gatherHolders(const std::vector<Found>& found, Findings& findings) const;
     // The scans' counts summed, and passed on along each chain.
     void addHits(const std::vector<Scan>& scans, std::vector<std::int64_t>& hits) const;
 
