@@ -135,7 +135,7 @@ std::vector<Candidate> CollectGlobals(const project::ProcedureTable& table, cons
 
 std::vector<Candidate> CollectProcedures(const project::ProcedureTable& table) {
     const auto rows = static_cast<std::size_t>(std::max<RowNumber>(table.rowCount(), 0));
-    return CollectInOrder<Candidate>(rows, [&](std::size_t i, std::vector<Candidate>& procedures) {
+    return JoinedInOrder<std::vector<Candidate>>(rows, [&](std::size_t i, std::vector<Candidate>& procedures) {
         const auto r = static_cast<RowNumber>(i + 1);
         const project::ProcedureRow& row = table.row(r);
         const std::string name = project::NameOfKey(row.key);

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,22 +31,34 @@ std::vector<std::pair<std::size_t, std::size_t>> RangesOf(std::size_t count);
 // processor when there are many; as RunInParallel, in no fixed order.
 void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work);
 
-// What work(i, out) appends to out for each i in [0, count), made on every processor
-// when there are many, joined in index order.
-template <typename T, typename Work>
-std::vector<T> CollectInOrder(std::size_t count, const Work& work) {
+// One Piece per range of RangesOf(count), each holding what work(i, piece) appended for
+// the range's indices in order, made on every processor when there are many.
+template <typename Piece, typename Work>
+std::vector<Piece> PiecesInOrder(std::size_t count, const Work& work) {
     const std::vector<std::pair<std::size_t, std::size_t>> ranges = RangesOf(count);
-    std::vector<std::vector<T>> pieces(ranges.size());
+    std::vector<Piece> pieces(ranges.size());
     RunInParallel(ranges.size(), [&](std::size_t k) {
         for (std::size_t i = ranges[k].first; i < ranges[k].second; ++i) work(i, pieces[k]);
     });
+    return pieces;
+}
+
+// What work(i, out) appends to out (a vector or a string) for each i in [0, count), made
+// on every processor when there are many, joined in index order.
+template <typename Piece, typename Work>
+Piece JoinedInOrder(std::size_t count, const Work& work) {
+    std::vector<Piece> pieces = PiecesInOrder<Piece>(count, work);
     if (pieces.size() == 1) return std::move(pieces.front());
     std::size_t total = 0;
-    for (const std::vector<T>& piece : pieces) total += piece.size();
-    std::vector<T> joined;
+    for (const Piece& piece : pieces) total += piece.size();
+    Piece joined;
     joined.reserve(total);
-    for (std::vector<T>& piece : pieces)
-        joined.insert(joined.end(), std::make_move_iterator(piece.begin()), std::make_move_iterator(piece.end()));
+    for (Piece& piece : pieces) {
+        if constexpr (std::is_same_v<Piece, std::string>)
+            joined += piece;
+        else
+            joined.insert(joined.end(), std::make_move_iterator(piece.begin()), std::make_move_iterator(piece.end()));
+    }
     return joined;
 }
 

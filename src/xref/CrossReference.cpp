@@ -14,6 +14,7 @@ using project::RowNumber;
 using text::kCrLf;
 using text::kTab;
 
+constexpr std::string_view kTabText{&kTab, 1};
 constexpr std::string_view kRule = "--------------------------------------";
 
 // A row's key as the build reads it: file in lower case, name in upper case.
@@ -39,8 +40,10 @@ class XrfWriter {
 public:
     explicit XrfWriter(ByteSink& out) : out_(out) { piece_.reserve(kXrfPiece + 256); }
 
-    void line(std::string_view s = {}) {
-        piece_ += s;
+    void line(std::string_view s = {}) { line({s}); }
+    // The texts one after another on one line.
+    void line(std::initializer_list<std::string_view> texts) {
+        for (std::string_view s : texts) piece_ += s;
         piece_ += kCrLf;
         if (piece_.size() >= kXrfPiece) flush();
     }
@@ -156,7 +159,7 @@ std::uint64_t WriteCrossReference(const project::Project& project, std::string_v
         if (!IsSection(procedure)) {
             progress.showProcedure(procedure.searched);
             for (const std::uint32_t j : linked.referrers[i]) {
-                xrf.line(procedure.searched + kTab + parts[j].file + kTab + parts[j].name);
+                xrf.line({procedure.searched, kTabText, parts[j].file, kTabText, parts[j].name});
                 ++references;
             }
         }
