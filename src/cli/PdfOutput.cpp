@@ -45,7 +45,7 @@ public:
         host::ChooseCodeEncoding(settings.encoding);
         if (!text::EqualsIgnoringCase(host::ChosenCodeEncoding(), settings.encoding))
             return Failure{"Unknown encoding " + settings.encoding};
-        host::QtPrintSurface::Started started = host::QtPrintSurface::Begin(printer_);
+        host::QtPrintSurface::Started started = host::QtPrintSurface::Begin(printer_, settings.orientation);
         surface_ = std::move(started.surface);
         return started.failure;
     }

@@ -4,6 +4,7 @@
 #include "host/PrintSurface.h"
 
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
 #include <QString>
 
@@ -27,11 +28,13 @@ namespace quillbox::host {
 class QtPrintSurface final : public PrintSurface {
 public:
     struct Started;
-    // Starts painting on the printer as it is set up, or says why it cannot.
-    static Started Begin(QPrinter& printer);
+    // Starts painting on the printer as it is set up, its paper turned as asked (the
+    // printer's own orientation comes back once the document ends), or says why it cannot.
+    static Started Begin(QPrinter& printer, std::optional<Orientation> orientation = std::nullopt);
     ~QtPrintSurface() override;
 
     double rightEdge() const override;
+    double paperHeight() const override;
     // After endDocument: the PDF file written, empty for a printer.
     const std::string& pdfPath() const { return pdfPath_; }
     // Why the document did not come out whole, if it did not.
@@ -62,10 +65,13 @@ private:
     class PdfFile;
 
     QtPrintSurface(QPrinter& printer, std::unique_ptr<PdfFile> pdf, std::string pdfPath);
+    void restoreOrientation();
     const Face& face(const PrintFont& font) const;
     // The text as drawn: decoded, without CR and LF, tabs as spaces.
     QString shown(std::string_view text, bool symbol) const;
 
+    QPrinter& printer_;
+    std::optional<QPageLayout::Orientation> printerOrientation_;  // to restore, when turned for the document
     QPagedPaintDevice& device_;  // the printer, or the PDF file's writer
     QPainter painter_;
     double dpi_ = 1440;
