@@ -71,6 +71,19 @@ TEST(SiteOutput, ASiteWrittenAgainLeavesNoPageOfAFileThatIsGone) {
     EXPECT_TRUE(fs::is_regular_file(site / "pictures" / "frmMain.frm-1.ico"));
 }
 
+// A page names its file by its path in the project's folder, not by where the site was made.
+TEST(SiteOutput, PagesNameTheirFilesRelativeToTheProjectFolder) {
+    const TempFolder folder;
+    const fs::path site = folder.path() / "site";
+    ASSERT_EQ(SiteInto(folder, site).exitCode, 0);
+    for (const auto& [page, path] :
+         {std::pair("frmMain.frm.html", "frmMain.frm"), std::pair("StockGauge.ctl.html", "Controls/StockGauge.ctl")}) {
+        const std::string html = ReadFileBytes(site / page);
+        EXPECT_EQ(html.find(QUILLBOX_EXAMPLES_DIR), std::string::npos) << page;
+        EXPECT_NE(html.find(std::string(" procedures. ") + path + "</p>"), std::string::npos) << html;
+    }
+}
+
 TEST(SiteOutput, LinksInsideAnEarlierSiteAreReplacedNeverFollowed) {
     const TempFolder folder;
     const fs::path site = folder.path() / "site";
