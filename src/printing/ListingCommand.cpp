@@ -56,8 +56,8 @@ ListingCommand::ListingCommand(shell::ToolHost& host, const project::Project& pr
 // PROJECT-listing.pdf beside the project, once one is open.
 std::unique_ptr<host::QtPrintSurface> ListingCommand::beginDocument() {
     const std::string& opened = project_.openedPath;
-    if (opened.empty()) return destination_.begin(listing::kDocumentName);
-    return destination_.begin(reports::ReportName(host_.projectCaption(), opened) + "-listing",
+    if (opened.empty()) return destination_.begin(host_.codeEncoding(), listing::kDocumentName);
+    return destination_.begin(host_.codeEncoding(), reports::ReportName(host_.projectCaption(), opened) + "-listing",
                               project::FolderOf(opened));
 }
 
@@ -68,7 +68,7 @@ void ListingCommand::print(bool selectedFilesOnly) {
     ListingJob job{project_, LoadPrintOptions(settings_), FileList(host_.projectWindowItems())};
     if (selectedFilesOnly) job.options.selectedPrint = 1;
     {
-        ListingWindow window(&host_.parentWindow(), dialogs_);
+        ListingWindow window(&host_.parentWindow(), host_.codeEncoding(), dialogs_);
         window.showOverMainWindow();
         PrintSourceListing(*document, state_, job, window, window);
     }

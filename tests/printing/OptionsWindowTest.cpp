@@ -159,7 +159,6 @@ TEST_F(OptionsWindowTest, GeneralOptionsShowWhatIsInMemoryAndApplyStoresThem) {
 // The window shows three options: Apply changes those and leaves the others in effect.
 TEST_F(OptionsWindowTest, ApplyLeavesTheOptionsItDoesNotShowAsTheyAre) {
     start();
-    host.shellOptions.encoding = "Shift_JIS";
     host.shellOptions.syntaxColours = false;
     host.shellOptions.lineNumbers = true;
     whileShown("mnuChangeOptions", [&](QDialog& form) {
@@ -167,7 +166,6 @@ TEST_F(OptionsWindowTest, ApplyLeavesTheOptionsItDoesNotShowAsTheyAre) {
         child<QPushButton>(form, "btnchangeoptions").click();
     });
     EXPECT_TRUE(host.options().oneWindow);
-    EXPECT_EQ(host.options().encoding, "Shift_JIS");
     EXPECT_FALSE(host.options().syntaxColours);
     EXPECT_TRUE(host.options().lineNumbers);
 }

@@ -82,7 +82,7 @@ private:
     QPdfWriter writer_;
 };
 
-QtPrintSurface::Started QtPrintSurface::Begin(QPrinter& printer) {
+QtPrintSurface::Started QtPrintSurface::Begin(QPrinter& printer, const CodeEncoding& encoding) {
     printer.setResolution(kDotsPerInch);
     printer.setFullPage(true);  // positions from the paper's corner, whatever the printer's margins
     std::unique_ptr<PdfFile> pdf;
@@ -92,7 +92,7 @@ QtPrintSurface::Started QtPrintSurface::Begin(QPrinter& printer) {
         if (pdf->file().failure()) return {nullptr, pdf->file().failure()};
         pdfPath = QFileInfo(printer.outputFileName()).absoluteFilePath().toStdString();
     }
-    std::unique_ptr<QtPrintSurface> surface(new QtPrintSurface(printer, std::move(pdf), pdfPath));
+    std::unique_ptr<QtPrintSurface> surface(new QtPrintSurface(printer, encoding, std::move(pdf), pdfPath));
     if (!surface->painter_.begin(&surface->device_)) {
         const QString what = surface->pdf_ ? QString::fromStdString(pdfPath) : PrinterName(printer);
         return {nullptr, Failure{"Printing to " + what.toStdString() + " could not start."}};
@@ -101,9 +101,10 @@ QtPrintSurface::Started QtPrintSurface::Begin(QPrinter& printer) {
     return {std::move(surface), std::nullopt};
 }
 
-QtPrintSurface::QtPrintSurface(QPrinter& printer, std::unique_ptr<PdfFile> pdf, std::string pdfPath)
-    : device_(pdf ? static_cast<QPagedPaintDevice&>(pdf->writer()) : printer), pdf_(std::move(pdf)),
-      pdfPath_(std::move(pdfPath)) {}
+QtPrintSurface::QtPrintSurface(QPrinter& printer, const CodeEncoding& encoding, std::unique_ptr<PdfFile> pdf,
+                               std::string pdfPath)
+    : device_(pdf ? static_cast<QPagedPaintDevice&>(pdf->writer()) : printer), encoding_(encoding),
+      pdf_(std::move(pdf)), pdfPath_(std::move(pdfPath)) {}
 
 QtPrintSurface::~QtPrintSurface() {
     if (!finished_ && painter_.isActive()) painter_.end();
@@ -142,7 +143,7 @@ QString QtPrintSurface::shown(std::string_view text, bool symbol) const {
         line = FromWindows1252(text);
         line.replace(QChar(kSymbolArrow), QChar(kDoubleArrow));
     } else {
-        line = DecodeShown(text);
+        line = encoding_.decode(text);
     }
     line.remove('\r').remove('\n');
     line.replace('\t', ' ');
@@ -186,7 +187,7 @@ double QtPrintSurface::measure(std::string_view text, const PrintFont& font) con
 }
 
 std::size_t QtPrintSurface::endOfCharacter(std::string_view text, std::size_t at) const {
-    return IsSymbolFont(font().name) ? at : ShownCharacterEnd(text, at);
+    return IsSymbolFont(font().name) ? at : encoding_.shownCharacterEnd(text, at);
 }
 
 double QtPrintSurface::lineHeight(const PrintFont& font) const { return face(font).height; }

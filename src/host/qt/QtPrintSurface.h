@@ -2,6 +2,7 @@
 
 #include "base/Failure.h"
 #include "host/PrintSurface.h"
+#include "host/qtkit/CodeEncoding.h"
 
 #include <QFont>
 #include <QPainter>
@@ -20,15 +21,16 @@ class QPrinter;
 namespace quillbox::host {
 
 // A print surface that paints on a QPrinter at 1440 dpi, where a font's widths are its
-// design widths, from the paper's top-left corner. Texts are bytes decoded as the windows show code (CodeEncoding.h); in
-// the font "Symbol" they are Windows-1252 and byte 222 is the double arrow, drawn from a
-// font that has it. A printer set to PDF output is painted into that file through
-// SafeFile: the file takes the name only when the document ends complete and on disk.
+// design widths, from the paper's top-left corner. Texts are bytes decoded as the windows
+// show code (CodeEncoding.h), in the encoding the document was begun with; in the font
+// "Symbol" they are Windows-1252 and byte 222 is the double arrow, drawn from a font that
+// has it. A printer set to PDF output is painted into that file through SafeFile: the
+// file takes the name only when the document ends complete and on disk.
 class QtPrintSurface final : public PrintSurface {
 public:
     struct Started;
-    // Starts painting on the printer as it is set up, or says why it cannot.
-    static Started Begin(QPrinter& printer);
+    // Starts painting on the printer as it is set up, texts in the encoding, or says why it cannot.
+    static Started Begin(QPrinter& printer, const CodeEncoding& encoding);
     ~QtPrintSurface() override;
 
     double rightEdge() const override;
@@ -61,13 +63,14 @@ private:
 
     class PdfFile;
 
-    QtPrintSurface(QPrinter& printer, std::unique_ptr<PdfFile> pdf, std::string pdfPath);
+    QtPrintSurface(QPrinter& printer, const CodeEncoding& encoding, std::unique_ptr<PdfFile> pdf, std::string pdfPath);
     const Face& face(const PrintFont& font) const;
     // The text as drawn: decoded, without CR and LF, tabs as spaces.
     QString shown(std::string_view text, bool symbol) const;
 
     QPagedPaintDevice& device_;  // the printer, or the PDF file's writer
     QPainter painter_;
+    CodeEncoding encoding_;
     double dpi_ = 1440;
     std::unique_ptr<PdfFile> pdf_;
     std::string pdfPath_;
