@@ -45,7 +45,7 @@ public:
         const host::CodeEncoding encoding(settings.encoding);
         if (!text::EqualsIgnoringCase(encoding.name(), settings.encoding))
             return Failure{"Unknown encoding " + settings.encoding};
-        host::QtPrintSurface::Started started = host::QtPrintSurface::Begin(printer_, encoding);
+        host::QtPrintSurface::Started started = host::QtPrintSurface::Begin(printer_, encoding, settings.orientation);
         surface_ = std::move(started.surface);
         return started.failure;
     }

@@ -128,6 +128,7 @@ QGroupBox* OptionsWindow::makePrintFrame() {
         {CheckBox("chkLineNumbers", "Line numbers", frame), &PrintOptions::lineNumbers},
         {CheckBox("chkMonospace", "Monospaced code", frame), &PrintOptions::monospace},
         {CheckBox("chkSyntaxStyles", "Syntax styles", frame), &PrintOptions::syntaxStyles},
+        {CheckBox("chkTwoUp", "Two pages per sheet", frame), &PrintOptions::twoUp},
     };
     QPushButton* apply = Button("btnPrintOptionsApply", "&Apply", frame);
     QPushButton* cancel = Button("btnPrintOptionsCancel", "Cancel", frame);

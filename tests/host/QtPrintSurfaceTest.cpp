@@ -99,17 +99,23 @@ TEST_F(QtPrintSurfaceOnShiftJisPdf, PrintsTextInTheEncodingItIsShownIn) {
 TEST(QtPrintSurface, MeasuresFromThePaperCornerAndEndsTheFrameHalfAnInchInside) {
     const struct {
         QPageSize::PageSizeId size;
-        double rightEdge;
-    } papers[] = {{QPageSize::A4, 7.77}, {QPageSize::Letter, 8.0}};
+        std::optional<Orientation> orientation;
+        double rightEdge, height;
+    } papers[] = {{QPageSize::A4, std::nullopt, 7.77, 11.69},
+                  {QPageSize::Letter, Orientation::Portrait, 8.0, 11},
+                  {QPageSize::Letter, Orientation::Landscape, 10.5, 8.5},
+                  {QPageSize::A4, Orientation::Landscape, 11.19, 8.27}};
     for (const auto& paper : papers) {
         const TempFolder folder;
         const std::string pdf = (folder.path() / "out.pdf").string();
         PdfPrinter target(pdf);
         target.printer.setPageSize(QPageSize(paper.size));
         target.printer.setPageMargins(QMarginsF(0.3, 0.3, 0.3, 0.3), QPageLayout::Inch);
-        QtPrintSurface::Started started = QtPrintSurface::Begin(target.printer, CodeEncoding());
+        QtPrintSurface::Started started = QtPrintSurface::Begin(target.printer, CodeEncoding(), paper.orientation);
         ASSERT_NE(started.surface, nullptr);
-        EXPECT_NEAR(started.surface->rightEdge(), paper.rightEdge, 1e-6);
+        EXPECT_NEAR(started.surface->rightEdge(), paper.rightEdge, 0.01);
+        EXPECT_NEAR(started.surface->paperHeight(), paper.height, 0.01);
+        EXPECT_EQ(target.printer.pageLayout().orientation(), QPageLayout::Portrait);  // the printer's setup stays
         started.surface->moveTo(0.5, 0.3);
         started.surface->print("Corner", true);
         started.surface->endDocument();

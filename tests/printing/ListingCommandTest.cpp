@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace quillbox::testing {
 namespace {
 
@@ -54,6 +56,28 @@ TEST_F(ListingPrinting, CodeSheetAsksThenPrintsTheListingWithTheStoredOptions) {
     const std::string withIndex = printAnswering(Answer::Yes, *action("mnuToolbarCodeSheet"));
     EXPECT_NE(withIndex.find("QuillBox-CodeListing index"), std::string::npos);
     EXPECT_NE(withIndex.find("Stock Three"), std::string::npos);
+}
+
+TEST_F(ListingPrinting, TwoPagesPerSheetPutsThePagesSideBySideOnLandscapeSheets) {
+    printAnswering(Answer::Yes, *action("mnuCodeSheet"));
+    const std::string oneUp = (folder.path() / "listing1.pdf").string();
+    settings.write("CodeListing", "TwoUp", "1");
+    printAnswering(Answer::Yes, *action("mnuCodeSheet"));
+    const std::string twoUp = (folder.path() / "listing2.pdf").string();
+    const auto pages = PdfPageSizes(oneUp), sheets = PdfPageSizes(twoUp);
+    ASSERT_GT(pages.size(), 2u);
+    EXPECT_EQ(sheets.size(), (pages.size() + 1) / 2);
+    const auto [width, height] = pages.front();
+    const std::pair<double, double> landscape(height, width);
+    EXPECT_EQ(std::count(sheets.begin(), sheets.end(), landscape), std::ssize(sheets));
+    // The module heading of page 2, 0.75 in from its paper's edge, in the first sheet's right half.
+    const double half = height / 2, scale = std::min(half / width, width / height);
+    EXPECT_NEAR(*PdfWordLeft(oneUp, "Module:"), 54, 1);
+    EXPECT_NEAR(*PdfWordLeft(twoUp, "Module:"), half + (half - scale * width) / 2 + 54 * scale, 1);
+
+    settings.write("CodeListing", "TwoUp", "0");
+    printAnswering(Answer::Yes, *action("mnuCodeSheet"));
+    EXPECT_EQ(PdfPageSizes((folder.path() / "listing3.pdf").string()), pages);
 }
 
 TEST_F(ListingPrinting, NoPrintsNothing) {

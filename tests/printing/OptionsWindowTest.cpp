@@ -95,11 +95,13 @@ TEST_F(OptionsWindowTest, TheCodeOptionsHaveTheirBoxesAndKeys) {
     start();
     const std::pair<const char*, const char*> boxes[] = {{"chkLineNumbers", "LineNumbers"},
                                                          {"chkMonospace", "Monospace"},
-                                                         {"chkSyntaxStyles", "SyntaxStyles"}};
+                                                         {"chkSyntaxStyles", "SyntaxStyles"},
+                                                         {"chkTwoUp", "TwoUp"}};
     whileShown("mnuWijzigPrintOptions", [&](QDialog& form) {
         EXPECT_EQ(child<QCheckBox>(form, "chkLineNumbers").text(), "Line numbers");
         EXPECT_EQ(child<QCheckBox>(form, "chkMonospace").text(), "Monospaced code");
         EXPECT_EQ(child<QCheckBox>(form, "chkSyntaxStyles").text(), "Syntax styles");
+        EXPECT_EQ(child<QCheckBox>(form, "chkTwoUp").text(), "Two pages per sheet");
         for (const auto& [box, key] : boxes) {
             EXPECT_TRUE(child<QCheckBox>(form, box).isVisible()) << box;
             EXPECT_FALSE(child<QCheckBox>(form, box).isChecked()) << box;

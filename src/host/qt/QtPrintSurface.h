@@ -5,6 +5,7 @@
 #include "host/qtkit/CodeEncoding.h"
 
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
 #include <QString>
 
@@ -29,11 +30,15 @@ namespace quillbox::host {
 class QtPrintSurface final : public PrintSurface {
 public:
     struct Started;
-    // Starts painting on the printer as it is set up, texts in the encoding, or says why it cannot.
-    static Started Begin(QPrinter& printer, const CodeEncoding& encoding);
+    // Starts painting on the printer as it is set up, texts in the encoding, its paper
+    // turned as asked (the printer's own orientation comes back once the document ends),
+    // or says why it cannot.
+    static Started Begin(QPrinter& printer, const CodeEncoding& encoding,
+                         std::optional<Orientation> orientation = std::nullopt);
     ~QtPrintSurface() override;
 
     double rightEdge() const override;
+    double paperHeight() const override;
     // After endDocument: the PDF file written, empty for a printer.
     const std::string& pdfPath() const { return pdfPath_; }
     // Why the document did not come out whole, if it did not.
@@ -64,10 +69,13 @@ private:
     class PdfFile;
 
     QtPrintSurface(QPrinter& printer, const CodeEncoding& encoding, std::unique_ptr<PdfFile> pdf, std::string pdfPath);
+    void restoreOrientation();
     const Face& face(const PrintFont& font) const;
     // The text as drawn: decoded, without CR and LF, tabs as spaces.
     QString shown(std::string_view text, bool symbol) const;
 
+    QPrinter& printer_;
+    std::optional<QPageLayout::Orientation> printerOrientation_;  // to restore, when turned for the document
     QPagedPaintDevice& device_;  // the printer, or the PDF file's writer
     QPainter painter_;
     CodeEncoding encoding_;
