@@ -3,7 +3,6 @@
 #include "shell/ProjectWindow.h"
 #include "shell/ShellFixture.h"
 #include "support/Occurrences.h"
-#include "support/ChosenEncoding.h"
 #include "support/PdfText.h"
 
 #include <QApplication>
@@ -115,7 +114,7 @@ TEST_F(ListingPrinting, AWrappedLineKeepsItsCharactersWhole) {
     };
     for (const Case& c : {Case{"Windows-1252", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
                           Case{"Shift_JIS", "\x93\xFA\x96\x7B\x8C\xEA"}}) {
-        const ChosenEncoding chosen(c.encoding);
+        action(("mnuEncoding_" + std::string(c.encoding)).c_str())->trigger();
         std::string line = "    s = \"";
         for (int i = 0; i < 50; ++i) line += c.threeCharacters;
         const std::string path = folder.write(std::string("Wide") + c.encoding + ".bas",

@@ -161,7 +161,6 @@ TEST_F(OptionsWindowTest, GeneralOptionsShowWhatIsInMemoryAndApplyStoresThem) {
 // The window shows three options: Apply changes those and leaves the others in effect.
 TEST_F(OptionsWindowTest, ApplyLeavesTheOptionsItDoesNotShowAsTheyAre) {
     start();
-    host.shellOptions.encoding = "Shift_JIS";
     host.shellOptions.syntaxColours = false;
     host.shellOptions.lineNumbers = true;
     whileShown("mnuChangeOptions", [&](QDialog& form) {
@@ -169,7 +168,6 @@ TEST_F(OptionsWindowTest, ApplyLeavesTheOptionsItDoesNotShowAsTheyAre) {
         child<QPushButton>(form, "btnchangeoptions").click();
     });
     EXPECT_TRUE(host.options().oneWindow);
-    EXPECT_EQ(host.options().encoding, "Shift_JIS");
     EXPECT_FALSE(host.options().syntaxColours);
     EXPECT_TRUE(host.options().lineNumbers);
 }

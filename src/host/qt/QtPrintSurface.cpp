@@ -88,7 +88,8 @@ private:
     QPdfWriter writer_;
 };
 
-QtPrintSurface::Started QtPrintSurface::Begin(QPrinter& printer, std::optional<Orientation> orientation) {
+QtPrintSurface::Started QtPrintSurface::Begin(QPrinter& printer, const CodeEncoding& encoding,
+                                              std::optional<Orientation> orientation) {
     printer.setResolution(kDotsPerInch);
     printer.setFullPage(true);  // positions from the paper's corner, whatever the printer's margins
     std::unique_ptr<PdfFile> pdf;
@@ -98,7 +99,7 @@ QtPrintSurface::Started QtPrintSurface::Begin(QPrinter& printer, std::optional<O
         if (pdf->file().failure()) return {nullptr, pdf->file().failure()};
         pdfPath = QFileInfo(printer.outputFileName()).absoluteFilePath().toStdString();
     }
-    std::unique_ptr<QtPrintSurface> surface(new QtPrintSurface(printer, std::move(pdf), pdfPath));
+    std::unique_ptr<QtPrintSurface> surface(new QtPrintSurface(printer, encoding, std::move(pdf), pdfPath));
     if (!surface->pdf_ && orientation) {
         surface->printerOrientation_ = printer.pageLayout().orientation();
         printer.setPageOrientation(QtOrientation(*orientation));
@@ -111,9 +112,10 @@ QtPrintSurface::Started QtPrintSurface::Begin(QPrinter& printer, std::optional<O
     return {std::move(surface), std::nullopt};
 }
 
-QtPrintSurface::QtPrintSurface(QPrinter& printer, std::unique_ptr<PdfFile> pdf, std::string pdfPath)
-    : printer_(printer), device_(pdf ? static_cast<QPagedPaintDevice&>(pdf->writer()) : printer), pdf_(std::move(pdf)),
-      pdfPath_(std::move(pdfPath)) {}
+QtPrintSurface::QtPrintSurface(QPrinter& printer, const CodeEncoding& encoding, std::unique_ptr<PdfFile> pdf,
+                               std::string pdfPath)
+    : printer_(printer), device_(pdf ? static_cast<QPagedPaintDevice&>(pdf->writer()) : printer), encoding_(encoding),
+      pdf_(std::move(pdf)), pdfPath_(std::move(pdfPath)) {}
 
 QtPrintSurface::~QtPrintSurface() {
     if (!finished_ && painter_.isActive()) painter_.end();
@@ -160,7 +162,7 @@ QString QtPrintSurface::shown(std::string_view text, bool symbol) const {
         line = FromWindows1252(text);
         line.replace(QChar(kSymbolArrow), QChar(kDoubleArrow));
     } else {
-        line = DecodeShown(text);
+        line = encoding_.decode(text);
     }
     line.remove('\r').remove('\n');
     line.replace('\t', ' ');
@@ -205,7 +207,7 @@ double QtPrintSurface::measure(std::string_view text, const PrintFont& font) con
 }
 
 std::size_t QtPrintSurface::endOfCharacter(std::string_view text, std::size_t at) const {
-    return IsSymbolFont(font().name) ? at : ShownCharacterEnd(text, at);
+    return IsSymbolFont(font().name) ? at : encoding_.shownCharacterEnd(text, at);
 }
 
 double QtPrintSurface::lineHeight(const PrintFont& font) const { return face(font).height; }
