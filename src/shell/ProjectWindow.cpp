@@ -27,7 +27,8 @@ QPushButton* StripButton(QWidget* strip, const char* name, const QString& captio
 
 }  // namespace
 
-ProjectWindow::ProjectWindow(QWidget& mainWindow) : QWidget(nullptr, Qt::Tool), mainWindow_(mainWindow) {
+ProjectWindow::ProjectWindow(QWidget& mainWindow, const host::CodeEncoding& encoding)
+    : QWidget(nullptr, Qt::Tool), mainWindow_(mainWindow), encoding_(encoding) {
     setObjectName("Form11");
     setWindowTitle("Project");
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -64,8 +65,16 @@ void ProjectWindow::addReportScreen(const std::string& name, std::string_view re
     addItem(entries_.entries().back());
 }
 
+std::vector<ProjectItems::Item> ProjectWindow::items() const {
+    std::vector<Item> items;
+    int row = 0;
+    for (const ProjectEntry& entry : entries_.entries())
+        items.push_back({entry.text, entry.isReportScreen(), isItemSelected(row++)});
+    return items;
+}
+
 void ProjectWindow::addItem(const ProjectEntry& entry) {
-    list_->addItem(host::ShownName(entry.text).replace('\t', ' ').trimmed());
+    list_->addItem(host::ShownName(encoding_, entry.text).replace('\t', ' ').trimmed());
 }
 
 std::string ProjectWindow::itemText(int row) const {

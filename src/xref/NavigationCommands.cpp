@@ -4,12 +4,15 @@
 #include "host/qtkit/ShownText.h"
 #include "project/Project.h"
 #include "project/SourceReader.h"
+#include "shell/ClientArea.h"
 #include "shell/MenuNames.h"
+#include "shell/SettingValues.h"
 #include "shell/SourceBrowser.h"
 #include "shell/SourceWindow.h"
 #include "shell/SyntaxHighlighter.h"
 #include "shell/ToolEvents.h"
 #include "shell/ToolHost.h"
+#include "shell/ToolbarLists.h"
 #include "syntax/VbTokenizer.h"
 #include "xref/UseSites.h"
 
@@ -38,7 +41,7 @@ int CodeLineOf(const project::ProcedureRow& row, std::uint32_t fileLine) {
 
 }  // namespace
 
-std::string NameAtCursor(const QPlainTextEdit& pane) {
+std::string NameAtCursor(const QPlainTextEdit& pane, const host::CodeEncoding& encoding) {
     const QTextCursor cursor = pane.textCursor();
     const QString line = cursor.block().text();
     const auto column = static_cast<std::size_t>(cursor.positionInBlock());
@@ -49,7 +52,7 @@ std::string NameAtCursor(const QPlainTextEdit& pane) {
         QString name = line.mid(static_cast<qsizetype>(token.begin), static_cast<qsizetype>(token.end - token.begin));
         if (name.startsWith('[') && name.endsWith(']')) name = name.mid(1, name.size() - 2);
         while (!name.isEmpty() && QString("%&!#@$").contains(name.back())) name.chop(1);
-        return host::CodeOfShown(name);
+        return host::CodeOfShown(encoding, name);
     }
     return {};
 }
@@ -82,22 +85,23 @@ bool NavigationCommands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NavigationCommands::goToDefinition() {
-    const shell::SourceWindow* source = host_.activeSourceWindow();
+    const shell::SourceWindow* source = host_.clientArea().activeSource();
     if (!source) return;
-    const std::string name = NameAtCursor(source->text());
+    const std::string name = NameAtCursor(source->text(), host_.settingValues().codeEncoding());
     if (name.empty()) return;
-    const project::RowNumber shown = host_.sourceBrowser().shownSection().value_or(0);
-    go(definitions_(name, shown), "Definitions of " + host::ShownName(name), name);
+    const project::RowNumber shown = host_.lists().browser().shownSection().value_or(0);
+    go(definitions_(name, shown), "Definitions of " + host::ShownName(host_.settingValues().codeEncoding(), name), name);
 }
 
 void NavigationCommands::listUses() {
-    const shell::SourceWindow* source = host_.activeSourceWindow();
+    const shell::SourceWindow* source = host_.clientArea().activeSource();
     if (!source) return;
-    const std::string name = NameAtCursor(source->text());
+    const std::string name = NameAtCursor(source->text(), host_.settingValues().codeEncoding());
     if (name.empty()) return;
+    const QString shownName = host::ShownName(host_.settingValues().codeEncoding(), name);
     const std::vector<CodePlace> uses = usesOf(name);
-    if (uses.empty()) return host_.showStatusNote("No use of " + host::ShownName(name).toStdString() + " found");
-    showPlaces(uses, "Uses of " + host::ShownName(name));
+    if (uses.empty()) return host_.showStatusNote("No use of " + shownName.toStdString() + " found");
+    showPlaces(uses, "Uses of " + shownName);
 }
 
 std::vector<CodePlace> NavigationCommands::usesOf(const std::string& name) const {
@@ -113,7 +117,9 @@ std::vector<CodePlace> NavigationCommands::usesOf(const std::string& name) const
 }
 
 void NavigationCommands::go(const std::vector<CodePlace>& places, const QString& title, const std::string& name) {
-    if (places.empty()) return host_.showStatusNote("No definition of " + host::ShownName(name).toStdString() + " found");
+    if (places.empty())
+        return host_.showStatusNote("No definition of " + host::ShownName(host_.settingValues().codeEncoding(), name).toStdString() +
+                                    " found");
     if (places.size() == 1) return open(places.front());
     showPlaces(places, title);
 }
@@ -133,7 +139,7 @@ void NavigationCommands::showPlaces(const std::vector<CodePlace>& places, const 
     }
     listed_ = places;
     placesList_->clear();
-    for (const CodePlace& place : places) placesList_->addItem(host::ShownName(place.label));
+    for (const CodePlace& place : places) placesList_->addItem(host::ShownName(host_.settingValues().codeEncoding(), place.label));
     placesList_->setCurrentRow(0);
     placesWindow_->setWindowTitle(title);
     placesWindow_->show();
@@ -142,18 +148,18 @@ void NavigationCommands::showPlaces(const std::vector<CodePlace>& places, const 
 
 // Notes where the cursor is, so that Alt+Left comes back, and shows the place.
 void NavigationCommands::open(const CodePlace& place) {
-    if (const shell::SourceWindow* source = host_.activeSourceWindow()) {
-        if (const auto shown = host_.sourceBrowser().shownSection())
+    if (const shell::SourceWindow* source = host_.clientArea().activeSource()) {
+        if (const auto shown = host_.lists().browser().shownSection())
             back_.push_back({*shown, source->text().textCursor().blockNumber(), {}});
     }
-    host_.sourceBrowser().showRowAt(place.row, place.line);
+    host_.lists().browser().showRowAt(place.row, place.line);
 }
 
 void NavigationCommands::goBack() {
     if (back_.empty()) return;
     const CodePlace place = back_.back();
     back_.pop_back();
-    host_.sourceBrowser().showRowAt(place.row, place.line);
+    host_.lists().browser().showRowAt(place.row, place.line);
 }
 
 }  // namespace quillbox::xref
