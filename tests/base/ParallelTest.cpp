@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+// One piece at a time, and consecutive indices together.
 TEST(RunInParallel, RunsEachPieceOnce) {
-    for (const std::size_t count : {0, 1, 7, 2000}) {
-        const auto runs = std::make_unique<std::atomic<int>[]>(count);
-        quillbox::RunInParallel(count, [&](std::size_t i) { ++runs[i]; });
-        for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(runs[i], 1) << i;
+    for (const auto run : {quillbox::RunInParallel, quillbox::ForEachInParallel}) {
+        for (const std::size_t count : {0, 1, 7, 255, 2000, 100000}) {
+            const auto runs = std::make_unique<std::atomic<int>[]>(count);
+            run(count, [&](std::size_t i) { ++runs[i]; });
+            for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(runs[i], 1) << i;
+        }
     }
 }
 
@@ -28,14 +31,6 @@ TEST(JoinedInOrder, JoinsWhatEachIndexAddsInIndexOrder) {
         std::string expectedText;
         for (std::size_t i = 0; i < count; ++i) expectedText += std::to_string(i) + ',';
         EXPECT_EQ(text, expectedText) << count;
-    }
-}
-
-TEST(ForEachInParallel, RunsEachIndexOnce) {
-    for (const std::size_t count : {0, 1, 255, 100000}) {
-        const auto runs = std::make_unique<std::atomic<int>[]>(count);
-        quillbox::ForEachInParallel(count, [&](std::size_t i) { ++runs[i]; });
-        for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(runs[i], 1) << i;
     }
 }
 
