@@ -17,6 +17,13 @@ struct PrintFont {
 // The page frame's right edge lies this far inside the paper's right edge.
 inline constexpr double kFrameRightMargin = 0.5;
 
+// In the font "Symbol" texts are Windows-1252 and this byte is the double arrow (U+21D2),
+// drawn from the first of these fonts that has it.
+inline constexpr unsigned char kSymbolArrow = 222;
+inline constexpr char32_t kDoubleArrow = 0x21D2;
+inline constexpr const char* kArrowFamilies[] = {"Symbol", "DejaVu Sans", "Liberation Sans", "FreeSerif",
+                                                  "Noto Sans Symbols"};
+
 // A page printer measured in inches from the top-left corner of the paper.
 // It keeps the current position and font; an implementation draws and measures.
 // Texts are bytes (Latin-1 code points); the implementation decides how to show them.

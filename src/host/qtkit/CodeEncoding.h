@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Utf8.h"
+
 #include <QString>
 
 #include <string>
@@ -24,8 +26,8 @@ std::vector<std::string> AvailableCodeEncodings();
 void ChooseCodeEncoding(std::string_view name);
 const std::string& ChosenCodeEncoding();
 
-// True when the bytes are valid UTF-8 holding a non-ASCII byte: shown as UTF-8.
-bool ShownAsUtf8(std::string_view bytes);
+using text::ShownAsUtf8;
+using text::WithoutCutCharacter;
 
 // The bytes as shown: as UTF-8 when ShownAsUtf8, otherwise in the chosen encoding.
 QString DecodeShown(std::string_view bytes);
@@ -33,10 +35,6 @@ QString DecodeShown(std::string_view bytes);
 // The end of the shown character that byte `at` of the bytes falls inside, or `at` when
 // a character starts there (or at is past the end).
 std::size_t ShownCharacterEnd(std::string_view bytes, std::size_t at);
-
-// The bytes without the start of a UTF-8 character cut off at their end, when the bytes
-// before it are shown as UTF-8; otherwise the bytes.
-std::string_view WithoutCutCharacter(std::string_view bytes);
 
 // Typed text as bytes in the chosen encoding, and as UTF-8.
 std::string EncodeChosen(const QString& text);
