@@ -71,7 +71,7 @@ TEST(SiteOutput, AFormsMetafileIsDrawnToPngWhereTheBuildHasQt) {
                                                        "End\r\nAttribute VB_Name = \"Form1\"\r\n");
     const fs::path site = folder.path() / "site";
     ASSERT_EQ(RunCli(folder, "site '" + form + "' -o '" + site.string() + "'").exitCode, 0);
-#ifdef QUILLBOX_CLI_PRINTS_PDF
+#ifdef QUILLBOX_CLI_DRAWS_METAFILES
     EXPECT_EQ(ReadFileBytes(site / "pictures" / "Form1.frm-1.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_FALSE(fs::exists(site / "pictures" / "Form1.frm-1.wmf"));
 #else

@@ -119,7 +119,9 @@ PdfSurface::Glyph PdfSurface::glyphOf(Face& face, char32_t character) const {
     if (const auto known = face.others.find(character); known != face.others.end()) return known->second;
     const FontFile* file = face.file;
     std::uint32_t glyph = file->glyph(character);
-    if (glyph == 0) {
+    // A control character shows the face's missing glyph, as Qt shows it.
+    const bool control = character < 0x20 || (character >= 0x7F && character < 0xA0);
+    if (glyph == 0 && !control) {
         if (const FontFile* other = fonts_.face(face.family, face.bold, face.italic, character);
             other && other->glyph(character) != 0) {
             file = other;

@@ -46,7 +46,7 @@ std::variant<ShownText, Failure> ShownText::For(const std::string& codePage) {
     if (text::EqualsIgnoringCase(codePage, "Windows-1252")) return ShownText(nullptr);
     const iconv_t handle = iconv_open("UTF-32LE", IconvName(codePage).c_str());
     if (handle == reinterpret_cast<iconv_t>(-1)) return Failure{"Unknown encoding " + codePage};
-    auto converter = std::make_shared<Converter>(Converter{handle, false});
+    std::shared_ptr<Converter> converter(new Converter{handle, false});
     ShownText shown(converter);
     converter->singleByte = shown.chosenLength("\x82\xA0", 0) == 1 && shown.chosenLength("\xA4\xA1", 0) == 1;
     return shown;
