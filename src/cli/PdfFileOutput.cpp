@@ -3,6 +3,8 @@
 #include "base/NameAndVersion.h"
 #include "host/pdf/PdfSurface.h"
 
+#include <utility>
+
 namespace quillbox::cli {
 
 namespace {
@@ -28,6 +30,10 @@ host::pdf::PdfDocumentInfo DocumentInfo(const PdfSettings& settings) {
         info.paperHeight = 11.69;
         info.pagePointsWide = 595;
         info.pagePointsHigh = 842;
+    }
+    if (settings.orientation == host::Orientation::Landscape) {
+        std::swap(info.paperWidth, info.paperHeight);
+        std::swap(info.pagePointsWide, info.pagePointsHigh);
     }
     return info;
 }

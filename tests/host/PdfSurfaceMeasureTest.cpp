@@ -22,13 +22,13 @@ TEST(PdfSurfaceMeasure, EqualsTheQtSurfaceInEveryFaceAndEncoding) {
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setOutputFileName(QString::fromStdString((folder.path() / "qt.pdf").string()));
     for (const char* encoding : {"Windows-1252", "Shift_JIS", "Windows-1251"}) {
-        ChooseCodeEncoding(encoding);
-        QtPrintSurface::Started qt = QtPrintSurface::Begin(printer);
+        QtPrintSurface::Started qt = QtPrintSurface::Begin(printer, CodeEncoding(encoding));
         ASSERT_NE(qt.surface, nullptr);
         auto own = pdf::PdfSurface::Begin((folder.path() / "own.pdf").string(), {.encoding = encoding});
         ASSERT_TRUE(std::holds_alternative<std::unique_ptr<pdf::PdfSurface>>(own));
         PrintSurface& ours = *std::get<std::unique_ptr<pdf::PdfSurface>>(own);
         EXPECT_EQ(ours.rightEdge(), qt.surface->rightEdge());
+        EXPECT_EQ(ours.paperHeight(), qt.surface->paperHeight());
         for (const char* name : {"Arial", "Liberation Mono", "Symbol"})
             for (const double size : {8.0, 10.0, 12.0, 14.0, 15.0})
                 for (const int style : {0, 1, 2, 3}) {
@@ -55,7 +55,6 @@ TEST(PdfSurfaceMeasure, EqualsTheQtSurfaceInEveryFaceAndEncoding) {
         qt.surface->endDocument();
         ours.endDocument();
     }
-    ChooseCodeEncoding(kDefaultCodeEncoding);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ public:
     ~PdfSurface() override;
 
     double rightEdge() const override { return info_.paperWidth - kFrameRightMargin; }
+    double paperHeight() const override { return info_.paperHeight; }
     // Why the document did not come out whole, if it did not (after endDocument).
     const std::optional<Failure>& failure() const { return failure_; }
 
