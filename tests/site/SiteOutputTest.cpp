@@ -130,7 +130,7 @@ TEST(SiteOutput, WrongUsageAndUnreadablePathsWriteNothing) {
         {"site " + kSample, 2, "give the site's folder with -o DIR"},
         {"site -o '" + site.string() + "'", 2, "at least one PATH is needed"},
         {"site " + kSample + " -o", 2, "-o needs a value"},
-        {"site " + kSample + " --encoding NO-SUCH-CODE -o '" + site.string() + "'", 2, "Unknown encoding NO-SUCH-CODE"},
+        {"site " + kSample + " --encoding NO-SUCH-CODE -o '" + site.string() + "'", 2, "no code page known here: 'NO-SUCH-CODE'"},
         {"site '" + (folder.path() / "missing.vbp").string() + "' -o '" + site.string() + "'", 1, "missing.vbp"},
     };
     for (const Case& c : cases) {
