@@ -42,10 +42,10 @@ public:
         printer_.setPageSize(QPageSize(settings.paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter));
         printer_.setDocName(QString::fromStdString(settings.title));
         printer_.setCreator(QString::fromStdString(NameAndVersion()));
-        host::ChooseCodeEncoding(settings.encoding);
-        if (!text::EqualsIgnoringCase(host::ChosenCodeEncoding(), settings.encoding))
+        const host::CodeEncoding encoding(settings.encoding);
+        if (!text::EqualsIgnoringCase(encoding.name(), settings.encoding))
             return Failure{"Unknown encoding " + settings.encoding};
-        host::QtPrintSurface::Started started = host::QtPrintSurface::Begin(printer_);
+        host::QtPrintSurface::Started started = host::QtPrintSurface::Begin(printer_, encoding, settings.orientation);
         surface_ = std::move(started.surface);
         return started.failure;
     }

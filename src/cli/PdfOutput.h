@@ -23,12 +23,14 @@ public:
 // The paper sizes a PDF is printed on.
 enum class Paper { Letter, A4 };
 
-// What a PDF document is made with: its Title, its pages' size, and the encoding its code
-// is read in when it is not UTF-8 (as the desktop program's Encoding setting does).
+// What a PDF document is made with: its Title, its pages' size and how they lie, and the
+// encoding its code is read in when it is not UTF-8 (as the desktop program's Encoding
+// setting does). The layout's recording surface takes the orientation too.
 struct PdfSettings {
     std::string title;
     Paper paper = Paper::Letter;
     std::string encoding = "Windows-1252";
+    host::Orientation orientation = host::Orientation::Portrait;
 };
 
 // The document for a path, or why it cannot start.

@@ -61,7 +61,7 @@ int PrintLayoutOrPdf(const std::optional<std::string>& pdfPath, const PdfSetting
                      const PdfOpener& openPdf, const std::function<void(host::PrintSurface&)>& print,
                      std::ostream& out, std::ostream& err) {
     if (!pdfPath) {
-        host::RecordingSurface layout(out);
+        host::RecordingSurface layout(out, settings.orientation);
         print(layout);
         return FinishOutput(out, err, 0);
     }

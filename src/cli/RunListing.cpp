@@ -64,7 +64,7 @@ std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::
         {"-o", true},         {"--layout"},        {"--header-id", true}, {"--footer-id", true},
         {"--selected-only", true}, {"--remarks-italic"}, {"--index"},   {"--project-info"},
         {"--proc-bold"},      {"--proc-large"},    {"--proc-new-page"}, {"--paper", true}, {"--encoding", true},
-        {"--line-numbers"},   {"--mono"},          {"--syntax"}};
+        {"--line-numbers"},   {"--mono"},          {"--syntax"},          {"--two-up"}};
     auto scanned = ScanArguments(operands, kOptions);
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
     ListingCommandOptions parsed;
@@ -74,7 +74,7 @@ std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::
         {"--project-info", &options.projectInfo},     {"--proc-bold", &options.procFontBold},
         {"--proc-large", &options.procFontLarge},     {"--proc-new-page", &options.procNewPage},
         {"--line-numbers", &options.lineNumbers},     {"--mono", &options.monospace},
-        {"--syntax", &options.syntaxStyles}};
+        {"--syntax", &options.syntaxStyles},         {"--two-up", &options.twoUp}};
     bool layout = false;
     parsed.encoding = DesktopEncoding();
     const auto paper = PaperOption(std::get<ScannedArguments>(scanned));
@@ -126,7 +126,8 @@ int RunListing(const ListingCommandOptions& options, const PdfOpener& openPdf, s
     };
     const std::string& title = session.project().info.title;
     const PdfSettings pdf{"Listing of " + (title.empty() ? options.paths.front() : title), options.paper,
-                          options.encoding};
+                          options.encoding,
+                          printing::ListingOrientation(options.options).value_or(host::Orientation::Portrait)};
     return std::max(loaded, PrintLayoutOrPdf(options.pdf, pdf, session.inputPaths(), openPdf, print, out, err));
 }
 

@@ -95,7 +95,7 @@ constexpr CommandUsage kCommands[] = {
         "  listing PATH... (-o FILE.pdf | --layout) [--header-id TEXT] [--footer-id TEXT]\n"
         "          [--remarks-italic] [--index] [--project-info] [--selected-only NAME,NAME...]\n"
         "          [--proc-bold] [--proc-large] [--proc-new-page] [--paper a4|letter]\n"
-        "          [--encoding NAME] [--line-numbers] [--mono] [--syntax]\n"
+        "          [--encoding NAME] [--line-numbers] [--mono] [--syntax] [--two-up]\n"
         "                 open each PATH in turn and print the source listing to a PDF,\n"
         "                 or write its page layout (one line per drawing call)\n"
         "                 (report and listing: the paper defaults to /etc/papersize, then\n"

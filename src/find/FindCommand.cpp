@@ -55,7 +55,7 @@ FindCommand::FindCommand(shell::ToolHost& host, const project::Project& project,
 
 FindWindow& FindCommand::loadFindWindow() {
     if (!findWindow_) {
-        findWindow_ = new FindWindow(project_.procedures, state_, &host_.parentWindow());
+        findWindow_ = new FindWindow(project_.procedures, host_.codeEncoding(), state_, &host_.parentWindow());
         connect(findWindow_, &FindWindow::hitChosen, this, &FindCommand::showHit);
     }
     return *findWindow_;
@@ -75,7 +75,8 @@ void FindCommand::openFindWindow() {
 }
 
 void FindCommand::showHit(project::RowNumber row, const QString& fileName) {
-    if (!foundTextWindow_) foundTextWindow_ = new FoundTextWindow(clipboard_, dialogs_, &host_.parentWindow());
+    if (!foundTextWindow_)
+        foundTextWindow_ = new FoundTextWindow(host_.codeEncoding(), clipboard_, dialogs_, &host_.parentWindow());
     foundTextWindow_->showHit(fileName, project_.procedures.row(row).code, state_.searched);
 }
 

@@ -38,8 +38,9 @@ void PaintGrey(QWidget& control) {
 
 }  // namespace
 
-FindWindow::FindWindow(const project::ProcedureTable& table, FindState& state, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Tool), table_(table), state_(state) {
+FindWindow::FindWindow(const project::ProcedureTable& table, const host::CodeEncoding& encoding, FindState& state,
+                       QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Tool), table_(table), encoding_(encoding), state_(state) {
     setObjectName("frmFind");
     setWindowTitle("Find");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -83,8 +84,8 @@ void FindWindow::runSearch() {
     const bool exact = chkCase_->isChecked();
     state_.searched = state_.searchText;
     list1_->clear();
-    for (const FindHit& hit : FindTyped(table_, state_.searched, exact)) {
-        auto* item = new QListWidgetItem(host::ShownName(hit.item), list1_);
+    for (const FindHit& hit : FindTyped(encoding_, table_, state_.searched, exact)) {
+        auto* item = new QListWidgetItem(host::ShownName(encoding_, hit.item), list1_);
         item->setData(kRowOfItem, QVariant::fromValue<qlonglong>(hit.row));
     }
     columns_->fitTo(*list1_);

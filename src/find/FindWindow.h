@@ -13,6 +13,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace quillbox::host {
+class CodeEncoding;
+}
+
 namespace quillbox::shell {
 class FileAndNameColumns;
 }
@@ -32,7 +36,9 @@ struct FindState {
 class FindWindow : public QDialog {
     Q_OBJECT
 public:
-    FindWindow(const project::ProcedureTable& table, FindState& state, QWidget* mainWindow);
+    // Typed text is searched for, and hits named, in the encoding (CodeEncoding.h).
+    FindWindow(const project::ProcedureTable& table, const host::CodeEncoding& encoding, FindState& state,
+               QWidget* mainWindow);
 
     void setSearchText(const QString& text);
     void clearHits();
@@ -51,6 +57,7 @@ private:
     void chooseHit();
 
     const project::ProcedureTable& table_;
+    const host::CodeEncoding& encoding_;
     FindState& state_;
     QLineEdit* text1_;
     QPushButton* cmdFind_;

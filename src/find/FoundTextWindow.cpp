@@ -33,8 +33,9 @@ QMenu* Menu(QMenuBar* bar, const char* name, const QString& caption) {
 
 }  // namespace
 
-FoundTextWindow::FoundTextWindow(host::Clipboard& clipboard, host::Dialogs& dialogs, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Tool) {
+FoundTextWindow::FoundTextWindow(const host::CodeEncoding& encoding, host::Clipboard& clipboard,
+                                 host::Dialogs& dialogs, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Tool), encoding_(encoding) {
     setObjectName("Form6");
     setWindowTitle("Found text");
     setModal(false);
@@ -83,8 +84,8 @@ void FoundTextWindow::buildMenus(host::Clipboard& clipboard, host::Dialogs& dial
 
 void FoundTextWindow::showHit(const QString& fileName, std::string_view code, const QString& searched) {
     setWindowTitle("Module " + fileName);
-    text1_->setPlainText(host::ShownCode(code));
-    const ShownSpan hit = TypedHitSelection(code, searched);
+    text1_->setPlainText(host::ShownCode(encoding_, code));
+    const ShownSpan hit = TypedHitSelection(encoding_, code, searched);
     QTextCursor cursor(text1_->document());
     cursor.setPosition(static_cast<int>(hit.start));
     cursor.setPosition(static_cast<int>(hit.start + hit.length), QTextCursor::KeepAnchor);

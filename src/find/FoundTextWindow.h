@@ -9,6 +9,10 @@
 
 class QPlainTextEdit;
 
+namespace quillbox::host {
+class CodeEncoding;
+}
+
 namespace quillbox::find {
 
 // Form6, the "Found text" window: the code text of one hit with the hit's first
@@ -17,7 +21,9 @@ namespace quillbox::find {
 class FoundTextWindow : public QDialog {
     Q_OBJECT
 public:
-    FoundTextWindow(host::Clipboard& clipboard, host::Dialogs& dialogs, QWidget* mainWindow);
+    // Code shows, and the searched text is found, in the encoding.
+    FoundTextWindow(const host::CodeEncoding& encoding, host::Clipboard& clipboard, host::Dialogs& dialogs,
+                    QWidget* mainWindow);
 
     QPlainTextEdit& text() const { return *text1_; }
 
@@ -28,6 +34,7 @@ public:
 private:
     void buildMenus(host::Clipboard& clipboard, host::Dialogs& dialogs);
 
+    const host::CodeEncoding& encoding_;
     QPlainTextEdit* text1_;
 };
 

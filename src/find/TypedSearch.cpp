@@ -10,8 +10,8 @@ namespace quillbox::find {
 
 namespace {
 
-std::string CodeOfTyped(const QString& typed, bool utf8) {
-    return utf8 ? host::Utf8CodeOfShown(typed) : host::CodeOfShown(typed);
+std::string CodeOfTyped(const host::CodeEncoding& encoding, const QString& typed, bool utf8) {
+    return utf8 ? host::Utf8CodeOfShown(typed) : host::CodeOfShown(encoding, typed);
 }
 
 // Hits of the rows that are shown as UTF-8, or of the others.
@@ -22,13 +22,14 @@ std::vector<FindHit> HitsShownAs(const project::ProcedureTable& table, std::vect
 
 }  // namespace
 
-std::string ComparedWith(std::string_view code, const QString& typed, bool exact) {
-    return SearchTextAsCompared(CodeOfTyped(typed, host::ShownAsUtf8(code)), exact);
+std::string ComparedWith(const host::CodeEncoding& encoding, std::string_view code, const QString& typed, bool exact) {
+    return SearchTextAsCompared(CodeOfTyped(encoding, typed, host::ShownAsUtf8(code)), exact);
 }
 
-std::vector<FindHit> FindTyped(const project::ProcedureTable& table, const QString& typed, bool exact) {
-    const std::string chosen = SearchTextAsCompared(CodeOfTyped(typed, false), exact);
-    const std::string utf8 = SearchTextAsCompared(CodeOfTyped(typed, true), exact);
+std::vector<FindHit> FindTyped(const host::CodeEncoding& encoding, const project::ProcedureTable& table,
+                               const QString& typed, bool exact) {
+    const std::string chosen = SearchTextAsCompared(CodeOfTyped(encoding, typed, false), exact);
+    const std::string utf8 = SearchTextAsCompared(CodeOfTyped(encoding, typed, true), exact);
     if (chosen == utf8) return FindInProject(table, chosen, exact);
     const std::vector<FindHit> shownChosen = HitsShownAs(table, FindInProject(table, chosen, exact), false);
     const std::vector<FindHit> shownUtf8 = HitsShownAs(table, FindInProject(table, utf8, exact), true);
@@ -38,11 +39,13 @@ std::vector<FindHit> FindTyped(const project::ProcedureTable& table, const QStri
     return hits;
 }
 
-ShownSpan TypedHitSelection(std::string_view code, const QString& typed) {
-    const std::string compared = ComparedWith(code, typed, false);
+ShownSpan TypedHitSelection(const host::CodeEncoding& encoding, std::string_view code, const QString& typed) {
+    const std::string compared = ComparedWith(encoding, code, typed, false);
     const std::size_t found = FirstOccurrenceIgnoringCase(code, compared);
     if (found == std::string_view::npos) return {};
-    const auto shownLength = [](std::string_view bytes) { return static_cast<std::size_t>(host::ShownCode(bytes).size()); };
+    const auto shownLength = [&](std::string_view bytes) {
+        return static_cast<std::size_t>(host::ShownCode(encoding, bytes).size());
+    };
     return {shownLength(code.substr(0, found)), shownLength(code.substr(found, compared.size()))};
 }
 

@@ -17,6 +17,9 @@ struct PrintFont {
 // The page frame's right edge lies this far inside the paper's right edge.
 inline constexpr double kFrameRightMargin = 0.5;
 
+// How a document's paper lies: upright, or turned a quarter (wider than high).
+enum class Orientation { Portrait, Landscape };
+
 // A page printer measured in inches from the top-left corner of the paper.
 // It keeps the current position and font; an implementation draws and measures.
 // Texts are bytes (Latin-1 code points); the implementation decides how to show them.
@@ -54,6 +57,7 @@ public:
     double textHeight() const { return lineHeight(font_); }
     // The paper width less kFrameRightMargin: where rules and right-aligned texts end.
     virtual double rightEdge() const = 0;
+    virtual double paperHeight() const = 0;
     // Where a line cut before byte `at` of the text should go so that no character of
     // several bytes is split: `at`, or the end of the character it falls inside.
     std::size_t characterEnd(std::string_view text, std::size_t at) const { return endOfCharacter(text, at); }
@@ -70,6 +74,8 @@ protected:
     virtual std::size_t endOfCharacter(std::string_view, std::size_t at) const { return at; }
 
 private:
+    friend class TwoUpSurface;  // draws and measures through the surface it wraps
+
     double x_ = 0;
     double y_ = 0;
     PrintFont font_;

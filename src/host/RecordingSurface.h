@@ -11,14 +11,17 @@ namespace quillbox::host {
 //   line<TAB>x1<TAB>y1<TAB>x2<TAB>y2,  newpage,  enddoc
 // Positions carry 4 decimals; the string is written as its bytes. At 10 pt a character
 // is 0.08 in wide and a line 0.17 in high, scaled by the size; CR and LF have no width.
-// The paper is Letter.
+// The paper is Letter, upright unless asked otherwise.
 class RecordingSurface : public PrintSurface {
 public:
-    explicit RecordingSurface(std::ostream& trace) : trace_(trace) {}
+    explicit RecordingSurface(std::ostream& trace, Orientation orientation = Orientation::Portrait)
+        : trace_(trace), landscape_(orientation == Orientation::Landscape) {}
 
     static constexpr double kPaperWidth = 8.5;
+    static constexpr double kPaperHeight = 11;
 
-    double rightEdge() const override { return kPaperWidth - kFrameRightMargin; }
+    double rightEdge() const override { return (landscape_ ? kPaperHeight : kPaperWidth) - kFrameRightMargin; }
+    double paperHeight() const override { return landscape_ ? kPaperWidth : kPaperHeight; }
 
 protected:
     void drawText(double x, double y, const PrintFont& font, std::string_view text) override;
@@ -31,6 +34,7 @@ protected:
 
 private:
     std::ostream& trace_;
+    bool landscape_;
 };
 
 }  // namespace quillbox::host

@@ -54,21 +54,21 @@ ListingCommand::ListingCommand(shell::ToolHost& host, const project::Project& pr
 }
 
 // PROJECT-listing.pdf beside the project, once one is open.
-std::unique_ptr<host::QtPrintSurface> ListingCommand::beginDocument() {
+std::unique_ptr<host::QtPrintSurface> ListingCommand::beginDocument(std::optional<host::Orientation> orientation) {
     const std::string& opened = project_.openedPath;
-    if (opened.empty()) return destination_.begin(listing::kDocumentName);
-    return destination_.begin(reports::ReportName(host_.projectCaption(), opened) + "-listing",
-                              project::FolderOf(opened));
+    if (opened.empty()) return destination_.begin(host_.codeEncoding(), listing::kDocumentName, {}, orientation);
+    return destination_.begin(host_.codeEncoding(), reports::ReportName(host_.projectCaption(), opened) + "-listing",
+                              project::FolderOf(opened), orientation);
 }
 
 void ListingCommand::print(bool selectedFilesOnly) {
     const BusyPointer busy(host_.parentWindow());
-    std::unique_ptr<host::QtPrintSurface> document = beginDocument();
-    if (!document) return;
     ListingJob job{project_, LoadPrintOptions(settings_), FileList(host_.projectWindowItems())};
     if (selectedFilesOnly) job.options.selectedPrint = 1;
+    std::unique_ptr<host::QtPrintSurface> document = beginDocument(ListingOrientation(job.options));
+    if (!document) return;
     {
-        ListingWindow window(&host_.parentWindow(), dialogs_);
+        ListingWindow window(&host_.parentWindow(), host_.codeEncoding(), dialogs_);
         window.showOverMainWindow();
         PrintSourceListing(*document, state_, job, window, window);
     }

@@ -2,9 +2,12 @@
 
 #include "reports/PageFrame.h"
 
+#include "host/PrintSurface.h"
+
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 namespace quillbox::host {
 class Dialogs;
@@ -34,7 +37,7 @@ public:
                    host::Dialogs& dialogs, host::PrintDestination& destination, reports::PrintState& state);
 
 private:
-    std::unique_ptr<host::QtPrintSurface> beginDocument();
+    std::unique_ptr<host::QtPrintSurface> beginDocument(std::optional<host::Orientation> orientation);
     void print(bool selectedFilesOnly);
 
     shell::ToolHost& host_;

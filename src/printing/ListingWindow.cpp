@@ -28,8 +28,10 @@ QLabel* AddLabel(QWidget* parent, QLayout* layout, std::string_view name, std::s
 
 }  // namespace
 
-ListingWindow::ListingWindow(QWidget* mainWindow, host::Dialogs& dialogs)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), dialogs_(dialogs) {
+ListingWindow::ListingWindow(QWidget* mainWindow, const host::CodeEncoding& encoding, host::Dialogs& dialogs)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      encoding_(encoding),
+      dialogs_(dialogs) {
     setObjectName(Text(listing::kWindowName));
     setWindowTitle(Text(listing::kWindowCaption));
     setWindowModality(Qt::ApplicationModal);
@@ -66,9 +68,9 @@ void ListingWindow::showOverMainWindow() {
 }
 
 // The labels change thousands of times in a run; they are painted when the run yields.
-void ListingWindow::showPage(std::string_view text) { page_->setText(host::ShownName(text)); }
-void ListingWindow::showActivity(std::string_view text) { activity_->setText(host::ShownName(text)); }
-void ListingWindow::showItem(std::string_view text) { item_->setText(host::ShownName(text)); }
+void ListingWindow::showPage(std::string_view text) { page_->setText(host::ShownName(encoding_, text)); }
+void ListingWindow::showActivity(std::string_view text) { activity_->setText(host::ShownName(encoding_, text)); }
+void ListingWindow::showItem(std::string_view text) { item_->setText(host::ShownName(encoding_, text)); }
 
 void ListingWindow::reject() {
     const host::Answer answer = dialogs_.ask({std::string(listing::kCancelQuestion), std::string(listing::kCancelTitle),

@@ -8,6 +8,10 @@
 
 class QLabel;
 
+namespace quillbox::host {
+class CodeEncoding;
+}
+
 namespace quillbox::printing {
 
 // Form13, "CodeListing": while a listing prints, its page, activity and the procedure or
@@ -16,7 +20,8 @@ namespace quillbox::printing {
 class ListingWindow : public QDialog, public ListingProgress, public host::EventPump {
     Q_OBJECT
 public:
-    ListingWindow(QWidget* mainWindow, host::Dialogs& dialogs);
+    // The texts show in the encoding.
+    ListingWindow(QWidget* mainWindow, const host::CodeEncoding& encoding, host::Dialogs& dialogs);
 
     // Centred over the main window (its parent) and shown, before the run starts.
     void showOverMainWindow();
@@ -31,6 +36,7 @@ public:
     void reject() override;
 
 private:
+    const host::CodeEncoding& encoding_;
     host::Dialogs& dialogs_;
     host::RepaintPump pump_{std::chrono::milliseconds(30), host::RepaintPump::Input::Handled};
     QLabel* page_;

@@ -18,8 +18,8 @@ OptionsCommands::OptionsCommands(shell::ToolHost& host, host::SettingsStore& set
 
 void OptionsCommands::show(int mode) {
     OptionsWindow window(
-        host_.options(), [this](const shell::Options& options) { host_.applyOptions(options); }, settings_,
-        &host_.parentWindow());
+        host_.options(), [this](const shell::Options& options) { host_.applyOptions(options); },
+        host_.codeEncoding(), settings_, &host_.parentWindow());
     window.showOptionsWindow(mode);
 }
 

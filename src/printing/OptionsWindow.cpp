@@ -61,9 +61,14 @@ CheckValue CheckValueOf(const QCheckBox& box) {
 
 }  // namespace
 
-OptionsWindow::OptionsWindow(const shell::Options& options, ApplyOptions apply, host::SettingsStore& settings,
-                             QWidget* mainWindow)
-    : QDialog(mainWindow), options_(options), apply_(std::move(apply)), settings_(settings), mainWindow_(mainWindow) {
+OptionsWindow::OptionsWindow(const shell::Options& options, ApplyOptions apply, const host::CodeEncoding& encoding,
+                             host::SettingsStore& settings, QWidget* mainWindow)
+    : QDialog(mainWindow),
+      options_(options),
+      apply_(std::move(apply)),
+      encoding_(encoding),
+      settings_(settings),
+      mainWindow_(mainWindow) {
     setObjectName("Form3");
     setWindowTitle("Quillbox configuration");
     generalFrame_ = makeGeneralFrame();
@@ -123,6 +128,7 @@ QGroupBox* OptionsWindow::makePrintFrame() {
         {CheckBox("chkLineNumbers", "Line numbers", frame), &PrintOptions::lineNumbers},
         {CheckBox("chkMonospace", "Monospaced code", frame), &PrintOptions::monospace},
         {CheckBox("chkSyntaxStyles", "Syntax styles", frame), &PrintOptions::syntaxStyles},
+        {CheckBox("chkTwoUp", "Two pages per sheet", frame), &PrintOptions::twoUp},
     };
     QPushButton* apply = Button("btnPrintOptionsApply", "&Apply", frame);
     QPushButton* cancel = Button("btnPrintOptionsCancel", "Cancel", frame);
@@ -171,8 +177,8 @@ PrintOptions OptionsWindow::shownPrintOptions() const {
 }
 
 void OptionsWindow::showPrintOptions(const PrintOptions& options) {
-    header_->setText(host::ShownName(options.header));
-    footer_->setText(host::ShownName(options.footer));
+    header_->setText(host::ShownName(encoding_, options.header));
+    footer_->setText(host::ShownName(encoding_, options.footer));
     for (const PrintCheck& check : printChecks_) SetCheckValue(*check.box, options.*check.value);
 }
 

@@ -13,6 +13,7 @@ class QLineEdit;
 class QStackedWidget;
 
 namespace quillbox::host {
+class CodeEncoding;
 class SettingsStore;
 }
 
@@ -27,10 +28,11 @@ public:
     static constexpr int kPrintOptionsMode = 1;
     static constexpr int kGeneralOptionsMode = 10;
 
-    // The options in effect are read from options and changed through apply.
+    // The options in effect are read from options and changed through apply; stored
+    // headers and footers show in the encoding.
     using ApplyOptions = std::function<void(const shell::Options&)>;
-    OptionsWindow(const shell::Options& options, ApplyOptions apply, host::SettingsStore& settings,
-                  QWidget* mainWindow);
+    OptionsWindow(const shell::Options& options, ApplyOptions apply, const host::CodeEncoding& encoding,
+                  host::SettingsStore& settings, QWidget* mainWindow);
 
     // Centred over the main window, shows the frame of the mode modally and returns when
     // the window is closed; any other mode hides the window at once.
@@ -51,6 +53,7 @@ private:
 
     const shell::Options& options_;
     ApplyOptions apply_;
+    const host::CodeEncoding& encoding_;
     host::SettingsStore& settings_;
     QWidget* mainWindow_;
     QStackedWidget* frames_;

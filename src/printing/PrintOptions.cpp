@@ -25,6 +25,7 @@ constexpr CheckKey kCheckKeys[] = {
     {&PrintOptions::lineNumbers, "LineNumbers", true},
     {&PrintOptions::monospace, "Monospace", true},
     {&PrintOptions::syntaxStyles, "SyntaxStyles", true},
+    {&PrintOptions::twoUp, "TwoUp", true},
 };
 
 bool IsStored(const host::SettingsStore& store, std::string_view key) {

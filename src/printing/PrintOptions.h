@@ -32,6 +32,7 @@ struct PrintOptions {
     CheckValue lineNumbers = 0;          // "Line numbers": each code line's file line number first
     CheckValue monospace = 0;            // "Monospaced code": code in Liberation Mono
     CheckValue syntaxStyles = 0;         // "Syntax styles": keywords bold, remarks italic
+    CheckValue twoUp = 0;                // "Two pages per sheet": side by side, landscape
 };
 
 // Fills options from the store. A missing key keeps the value options hold (the texts
@@ -40,7 +41,7 @@ void LoadPrintOptions(const host::SettingsStore& store, PrintOptions& options);
 // The stored options over the defaults: what every print run uses.
 PrintOptions LoadPrintOptions(const host::SettingsStore& store);
 // Writes the header and footer with their surrounding blanks removed, then the seven
-// check values in decimal, and the three later ones when on or already stored (so that a
+// check values in decimal, and the four later ones when on or already stored (so that a
 // settings file that never had them stays as it was).
 void SavePrintOptions(host::SettingsStore& store, const PrintOptions& options);
 

@@ -2,6 +2,7 @@
 
 #include "base/NameAndVersion.h"
 #include "base/Text.h"
+#include "host/TwoUpSurface.h"
 #include "printing/IndexPages.h"
 #include "printing/ProjectInformationPage.h"
 #include "printing/TextBlock.h"
@@ -217,9 +218,16 @@ bool IsSelectedFile(const std::vector<FileListEntry>& fileList, std::string_view
     return entry != fileList.end() && entry->selected;
 }
 
+std::optional<host::Orientation> ListingOrientation(const PrintOptions& options) {
+    if (IsOn(options.twoUp)) return host::Orientation::Landscape;
+    return std::nullopt;
+}
+
 std::vector<std::string> PrintSourceListing(host::PrintSurface& surface, reports::PrintState& state,
                                             const ListingJob& job, ListingProgress& progress, host::EventPump& pump) {
-    return SourceListing(surface, state, job, progress, pump).run();
+    if (!IsOn(job.options.twoUp)) return SourceListing(surface, state, job, progress, pump).run();
+    host::TwoUpSurface pages(surface);
+    return SourceListing(pages, state, job, progress, pump).run();
 }
 
 }  // namespace quillbox::printing

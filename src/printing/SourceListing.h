@@ -3,6 +3,7 @@
 #include "printing/ListingPage.h"
 #include "printing/PrintOptions.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,9 +35,14 @@ struct ListingJob {
 // every file, its declarations and procedures, "End of source", the project-information and
 // index pages; "print abend" instead of the closing pages once the user cancels. The page
 // number and section label of the state keep their last values. Returns the index entries
-// (name, tab, file, tab, page) in index order.
+// (name, tab, file, tab, page) in index order. With "Two pages per sheet" the pages go two
+// to a sheet of the surface, whose paper must then lie landscape (TwoUpSurface.h).
 std::vector<std::string> PrintSourceListing(host::PrintSurface& surface, reports::PrintState& state,
                                             const ListingJob& job, ListingProgress& progress, host::EventPump& pump);
+
+// The paper a listing with these options is printed on: landscape for two pages per sheet,
+// else nothing asked (the printer as it is set up).
+std::optional<host::Orientation> ListingOrientation(const PrintOptions& options);
 
 // Whether a row of the given file is printed under "print selected files only": the first
 // item that starts with the file name decides.

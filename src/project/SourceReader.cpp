@@ -48,7 +48,8 @@ public:
         if (!readHeader()) return kErrorReadingFile;
         table_.advance();
         table_.advance();
-        if (reader_.atEnd()) {
+        // A line left after the header is code, even when it is the file's last.
+        if (reader_.atEnd() && text::TrimBlanks(current_).empty()) {
             // The placeholder is no source: it adds nothing to the size.
             ProcedureRow& row = table_.row(table_.rowCount());
             labelRow(row, MakeKey(table_.rowCount(), fileName_, kDeclarations), std::string(kDeclarations));

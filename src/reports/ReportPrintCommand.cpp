@@ -43,7 +43,7 @@ void ReportPrintCommand::run() {
         const host::OverridePointer busy(Qt::WaitCursor);
         host::RepaintPump pump;
         PrintReports(kind_, project_.info.title, texts, state_, [&]() -> host::PrintSurface* {
-            std::unique_ptr<host::QtPrintSurface> document = destination_.begin(documentName);
+            std::unique_ptr<host::QtPrintSurface> document = destination_.begin(host_.codeEncoding(), documentName);
             if (!document) return nullptr;
             documents.push_back(std::move(document));
             return documents.back().get();

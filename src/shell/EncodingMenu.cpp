@@ -1,18 +1,14 @@
 #include "shell/EncodingMenu.h"
 
 #include "host/qtkit/CodeEncoding.h"
-#include "shell/Settings.h"
 
 #include <QActionGroup>
 #include <QMenu>
 
 namespace quillbox::shell {
 
-EncodingMenu::EncodingMenu(QMenu& options, host::SettingsStore& store, std::string& chosen,
-                           std::function<void()> showAgain)
-    : QObject(&options), store_(store), chosen_(chosen), showAgain_(std::move(showAgain)) {
-    host::ChooseCodeEncoding(chosen_);
-    chosen_ = host::ChosenCodeEncoding();
+EncodingMenu::EncodingMenu(QMenu& options, const std::string& chosen, std::function<void(const std::string&)> choose)
+    : QObject(&options) {
     QMenu* menu = options.addMenu("&Encoding");
     menu->setObjectName("mnuEncoding");
     auto* group = new QActionGroup(menu);
@@ -20,18 +16,10 @@ EncodingMenu::EncodingMenu(QMenu& options, host::SettingsStore& store, std::stri
         QAction* item = menu->addAction(QString::fromStdString(encoding));
         item->setObjectName(QString::fromStdString("mnuEncoding_" + encoding));
         item->setCheckable(true);
-        item->setChecked(encoding == chosen_);
+        item->setChecked(encoding == chosen);
         group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, encoding] { choose(encoding); });
+        connect(item, &QAction::triggered, this, [choose, encoding] { choose(encoding); });
     }
-}
-
-void EncodingMenu::choose(const std::string& encoding) {
-    if (encoding == chosen_) return;
-    host::ChooseCodeEncoding(encoding);
-    chosen_ = host::ChosenCodeEncoding();
-    SaveEncoding(store_, chosen_);
-    showAgain_();
 }
 
 }  // namespace quillbox::shell

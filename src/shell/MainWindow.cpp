@@ -75,8 +75,8 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     statusBar();  // there from the start, so that the first note does not shrink the client area
     auto* drops = new FileDrops([this](const std::string& path) { openChosenPath(path); }, this);
     drops->watch(*this);
-    sourceWindows_ = new SourceWindows(*mdiArea_, settings_.options, settings_.font, *drops);
-    projectWindow_ = new ProjectWindow(*this);
+    sourceWindows_ = new SourceWindows(*mdiArea_, settings_.options, settings_.font, encoding_, *drops);
+    projectWindow_ = new ProjectWindow(*this, encoding_);
     browser_ = new SourceBrowser(project_.procedures, settings_.options, services_.clipboard, *toolbar_, *mdiArea_,
                                  *sourceWindows_, *projectWindow_, this);
     listsOwner_ = browser_;
@@ -90,10 +90,7 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     startUp();
     new RecentFilesMenu(*this, services_.settings);
     new CodeViewMenu(*menus_.options, services_.settings, settings_.options, [this] { sourceWindows_->applyCodeView(); });
-    new EncodingMenu(*menus_.options, services_.settings, settings_.options.encoding, [this] {
-        for (SourceWindow* window : sourceWindows_->windows()) window->showCodeAgain();
-        browser_->showSectionsOf(sourceWindows_->active());  // the section names, decoded anew
-    });
+    new EncodingMenu(*menus_.options, encoding_.name(), [this](const std::string& name) { applyEncoding(name); });
 }
 
 MainWindow::~MainWindow() {
@@ -106,6 +103,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::startUp() {
     settings_ = LoadSettings(services_.settings, PlaceOf(*this), PlaceOf(*projectWindow_));
+    encoding_ = host::CodeEncoding(LoadEncoding(services_.settings));
     ApplyPlace(*this, settings_.mainWindow);
     ApplyPlace(*projectWindow_, settings_.projectWindow);
     menus_.tabbedWindows->setChecked(settings_.tabbedWindows);
@@ -260,13 +258,13 @@ void MainWindow::showCentred(QWidget& window) const {
 
 void MainWindow::showProjectInformation() {
     const host::OverridePointer busy(Qt::WaitCursor);
-    if (!informationWindow_) informationWindow_ = new ProjectInformationWindow(this);
+    if (!informationWindow_) informationWindow_ = new ProjectInformationWindow(this, encoding_);
     informationWindow_->showItems(project::ProjectInformationItems(project_));
     showCentred(*informationWindow_);
 }
 
 void MainWindow::showProjectFile() {
-    if (!projectFileWindow_) projectFileWindow_ = new ProjectFileWindow(this);
+    if (!projectFileWindow_) projectFileWindow_ = new ProjectFileWindow(this, encoding_);
     projectFileWindow_->showText(project::ProjectFileText(project_));
     showCentred(*projectFileWindow_);
 }
@@ -373,7 +371,7 @@ void MainWindow::openCommand() {
 void MainWindow::openChosenPath(const std::string& path) {
     const std::optional<project::FileKind> kind = project::ClassifyChosenPath(path);
     if (!kind) return;
-    const QString shown = host::ShownName(path);
+    const QString shown = host::ShownName(encoding_, path);
     if (*kind == project::FileKind::FrxFile) {
         emit addToRecentList(shown);
         openAs(*kind, path);
@@ -397,10 +395,15 @@ void MainWindow::addOpener(project::FileKind kind, std::function<void(const std:
     openers_[kind] = std::move(opener);
 }
 
-void MainWindow::applyOptions(const Options& options) {
-    const std::string encoding = settings_.options.encoding;  // the Encoding menu's alone
-    settings_.options = options;
-    settings_.options.encoding = encoding;
+void MainWindow::applyOptions(const Options& options) { settings_.options = options; }
+
+void MainWindow::applyEncoding(const std::string& name) {
+    const host::CodeEncoding chosen(name);
+    if (chosen.name() == encoding_.name()) return;
+    encoding_ = chosen;
+    SaveEncoding(services_.settings, encoding_.name());
+    for (SourceWindow* window : sourceWindows_->windows()) window->showCodeAgain();
+    browser_->showSectionsOf(sourceWindows_->active());  // the section names, decoded anew
 }
 
 void MainWindow::claimLists(ListsOwner& owner) {
@@ -450,7 +453,7 @@ void MainWindow::loadFile(const std::string& path) {
 
     const project::OpenOutcome outcome =
         project::OpenFile(project_, services_.files, path, start, settings_.options.keepSingleFiles);
-    setWindowTitle(host::ShownName(ProgramCaption(outcome.name)));
+    setWindowTitle(host::ShownName(encoding_, ProgramCaption(outcome.name)));
     if (outcome.projectListCleared) projectWindow_->clearList();
     if (outcome.projectFile) {
         if (settings_.options.oneWindow) sourceWindows_->shared().show();
@@ -464,7 +467,7 @@ void MainWindow::loadFile(const std::string& path) {
 }
 
 void MainWindow::showProjectWindow(const std::string& caption) {
-    projectWindow_->setWindowTitle(host::ShownName(caption));
+    projectWindow_->setWindowTitle(host::ShownName(encoding_, caption));
     projectWindow_->show();
     projectWindow_->raise();
 }

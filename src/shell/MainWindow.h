@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Dialogs.h"
+#include "host/qtkit/CodeEncoding.h"
 #include "shell/CommandStates.h"
 #include "project/OpenSequence.h"
 #include "shell/MainMenus.h"
@@ -68,6 +69,7 @@ public:
     void applyOptions(const Options& options) override;
     const FontSettings& fontSettings() const override { return settings_.font; }
     void applyFontSettings(const FontSettings& font) override { settings_.font = font; }
+    const host::CodeEncoding& codeEncoding() const override { return encoding_; }
     bool confirm(std::string_view question, std::string_view title) override;
     void open(const std::string& path) override;
     void addOpener(project::FileKind kind, std::function<void(const std::string& path)> opener) override;
@@ -106,6 +108,8 @@ private:
     void openCommand();
     void prepareOpenDialog();
     void openAs(project::FileKind kind, const std::string& path);
+    // The Encoding menu's choice: in effect, stored, and the open code shown in it anew.
+    void applyEncoding(const std::string& name);
     void giveListsToBrowser();
     void closeWindows();
     void closeAllSourceWindows();
@@ -141,6 +145,7 @@ private:
     project::Project& project_;
     Services services_;
     ShellSettings settings_;
+    host::CodeEncoding encoding_;
     MainMenus menus_;
     ToolbarStrip* toolbar_;
     QMdiArea* mdiArea_;

@@ -11,7 +11,8 @@
 
 namespace quillbox::shell {
 
-ProjectFileWindow::ProjectFileWindow(QWidget* mainWindow) : QDialog(mainWindow) {
+ProjectFileWindow::ProjectFileWindow(QWidget* mainWindow, const host::CodeEncoding& encoding)
+    : QDialog(mainWindow), encoding_(encoding) {
     setObjectName("Form5");
     setWindowTitle("Quillbox");
     auto* frame = new QGroupBox("Project Mak-file", this);
@@ -29,7 +30,7 @@ ProjectFileWindow::ProjectFileWindow(QWidget* mainWindow) : QDialog(mainWindow) 
     resize(520, 440);
 }
 
-void ProjectFileWindow::showText(std::string_view text) { text_->setPlainText(host::ShownCode(text)); }
+void ProjectFileWindow::showText(std::string_view text) { text_->setPlainText(host::ShownCode(encoding_, text)); }
 
 bool ProjectFileWindow::eventFilter(QObject* watched, QEvent* event) {
     // The text is for reading: focus goes on to the OK button.

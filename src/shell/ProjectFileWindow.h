@@ -6,6 +6,10 @@
 
 class QPlainTextEdit;
 
+namespace quillbox::host {
+class CodeEncoding;
+}
+
 namespace quillbox::shell {
 
 // Form5, the "Show Project Make file" window: the project file's lines, not editable
@@ -13,7 +17,8 @@ namespace quillbox::shell {
 class ProjectFileWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit ProjectFileWindow(QWidget* mainWindow);
+    // The texts show in the encoding.
+    ProjectFileWindow(QWidget* mainWindow, const host::CodeEncoding& encoding);
 
     void showText(std::string_view text);
 
@@ -21,6 +26,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const host::CodeEncoding& encoding_;
     QPlainTextEdit* text_;
 };
 

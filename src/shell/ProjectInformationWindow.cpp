@@ -10,7 +10,8 @@
 
 namespace quillbox::shell {
 
-ProjectInformationWindow::ProjectInformationWindow(QWidget* mainWindow) : QDialog(mainWindow) {
+ProjectInformationWindow::ProjectInformationWindow(QWidget* mainWindow, const host::CodeEncoding& encoding)
+    : QDialog(mainWindow), encoding_(encoding) {
     setObjectName("Form4");
     setWindowTitle("Quillbox information");
     auto* frame = new QGroupBox("Project information", this);
@@ -37,7 +38,7 @@ void ProjectInformationWindow::showItems(const std::vector<project::InformationI
             grid_->addWidget(caption, row, 0);
             grid_->addWidget(value, row, 1);
         }
-        value->setText(host::ShownName(items[i].value));
+        value->setText(host::ShownName(encoding_, items[i].value));
     }
     adjustSize();
 }

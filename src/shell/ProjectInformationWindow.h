@@ -8,6 +8,10 @@
 
 class QGridLayout;
 
+namespace quillbox::host {
+class CodeEncoding;
+}
+
 namespace quillbox::shell {
 
 // Form4, "Quillbox information": the project-information values, a snapshot taken
@@ -15,11 +19,13 @@ namespace quillbox::shell {
 class ProjectInformationWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit ProjectInformationWindow(QWidget* mainWindow);
+    // The texts show in the encoding.
+    ProjectInformationWindow(QWidget* mainWindow, const host::CodeEncoding& encoding);
 
     void showItems(const std::vector<project::InformationItem>& items);
 
 private:
+    const host::CodeEncoding& encoding_;
     QGridLayout* grid_;
 };
 

@@ -27,7 +27,8 @@ QPushButton* StripButton(QWidget* strip, const char* name, const QString& captio
 
 }  // namespace
 
-ProjectWindow::ProjectWindow(QWidget& mainWindow) : QWidget(nullptr, Qt::Tool), mainWindow_(mainWindow) {
+ProjectWindow::ProjectWindow(QWidget& mainWindow, const host::CodeEncoding& encoding)
+    : QWidget(nullptr, Qt::Tool), mainWindow_(mainWindow), encoding_(encoding) {
     setObjectName("Form11");
     setWindowTitle("Project");
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -65,7 +66,7 @@ void ProjectWindow::addReportScreen(const std::string& name, std::string_view re
 }
 
 void ProjectWindow::addItem(const ProjectEntry& entry) {
-    list_->addItem(host::ShownName(entry.text).replace('\t', ' ').trimmed());
+    list_->addItem(host::ShownName(encoding_, entry.text).replace('\t', ' ').trimmed());
 }
 
 std::string ProjectWindow::itemText(int row) const {

@@ -9,6 +9,10 @@
 class QListWidget;
 class QPushButton;
 
+namespace quillbox::host {
+class CodeEncoding;
+}
+
 namespace quillbox::shell {
 
 // Form11: the tool window beside the main window that lists the loaded source files
@@ -17,7 +21,8 @@ namespace quillbox::shell {
 class ProjectWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ProjectWindow(QWidget& mainWindow);
+    // The items' names show in the encoding.
+    ProjectWindow(QWidget& mainWindow, const host::CodeEncoding& encoding);
 
     QListWidget& list() const { return *list_; }
     // A loaded file, by the name its rows carry.
@@ -58,6 +63,7 @@ private:
     void printCode();
 
     QWidget& mainWindow_;
+    const host::CodeEncoding& encoding_;
     ProjectList entries_;
     QListWidget* list_;
     QWidget* buttonStrip_;

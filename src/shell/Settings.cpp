@@ -99,7 +99,6 @@ ShellSettings LoadSettings(const host::SettingsStore& store, const WindowPlace& 
     settings.options.oneWindow = ReadOption(store, "No MDI");
     settings.options.keepSingleFiles = ReadOption(store, "Keep single files");
     settings.options.showToolTips = ReadOption(store, "Show ToolTips");
-    settings.options.encoding = store.read(kOptions, "Encoding", settings.options.encoding);
     settings.options.syntaxColours = ReadBoolean(store.read(kOptions, kSyntaxColours, "1"));
     settings.options.lineNumbers = ReadBoolean(store.read(kOptions, kLineNumbers, "0"));
     settings.projectWindow = ReadPlace(store, kProjectWindow, projectWindow);
@@ -111,6 +110,8 @@ void SaveScreenPosition(host::SettingsStore& store, const WindowPlace& mainWindo
     WritePlace(store, kMainScreen, mainWindow);
     WritePlace(store, kProjectWindow, projectWindow);
 }
+
+std::string LoadEncoding(const host::SettingsStore& store) { return store.read(kOptions, "Encoding", "Windows-1252"); }
 
 void SaveEncoding(host::SettingsStore& store, std::string_view encoding) { store.write(kOptions, "Encoding", encoding); }
 

@@ -37,7 +37,6 @@ struct Options {
     bool oneWindow = false;        // "Just one sourcecode window"
     bool keepSingleFiles = false;  // "Keep loaded single files in project window"
     bool showToolTips = false;     // "Show tooltips"
-    std::string encoding = "Windows-1252";  // "Encoding": how code that is not UTF-8 is shown
     bool syntaxColours = true;  // "Syntax colours": code coloured by token kind
     bool lineNumbers = false;   // "Line numbers": the file's line numbers beside the code
 };
@@ -73,7 +72,9 @@ void SaveGeneralOptions(host::SettingsStore& store, const Options& options);
 // How the source windows show code: "SyntaxColours" and "LineNumbers" in "Options", "1" or "0".
 void SaveCodeView(host::SettingsStore& store, const Options& options);
 
-// The encoding of the shown code: "Encoding" in "Options", the encoding's name.
+// The encoding of the shown code: "Encoding" in "Options", the encoding's name
+// ("Windows-1252" when none is stored).
+std::string LoadEncoding(const host::SettingsStore& store);
 void SaveEncoding(host::SettingsStore& store, std::string_view encoding);
 
 }  // namespace quillbox::shell

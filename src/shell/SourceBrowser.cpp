@@ -55,9 +55,9 @@ void SourceBrowser::clear() {
 void SourceBrowser::fillLists(const SectionLists& lists) {
     // A list shows no entry until one is chosen, so it never names a section that the
     // window does not show.
-    auto fill = [](QComboBox& list, const std::vector<Section>& sections) {
+    auto fill = [this](QComboBox& list, const std::vector<Section>& sections) {
         for (const Section& section : sections)
-            list.addItem(host::ShownName(section.name), QVariant::fromValue<qlonglong>(section.row));
+            list.addItem(host::ShownName(windows_.encoding(), section.name), QVariant::fromValue<qlonglong>(section.row));
         list.setCurrentIndex(-1);
     };
     fill(toolbar_.procList(), lists.procs);

@@ -13,8 +13,8 @@
 
 namespace quillbox::shell {
 
-SourceWindow::SourceWindow(CloseRule closeRule, QWidget* parent)
-    : QMdiSubWindow(parent), closeRule_(std::move(closeRule)), text_(new CodePane) {
+SourceWindow::SourceWindow(CloseRule closeRule, const host::CodeEncoding& encoding, QWidget* parent)
+    : QMdiSubWindow(parent), closeRule_(std::move(closeRule)), encoding_(encoding), text_(new CodePane) {
     setObjectName("Form2");
     setCaption("SourceWindow");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -30,7 +30,7 @@ SourceWindow::SourceWindow(CloseRule closeRule, QWidget* parent)
 
 void SourceWindow::setCaption(const std::string& caption) {
     caption_ = caption;
-    setWindowTitle(host::ShownName(caption));
+    setWindowTitle(host::ShownName(encoding_, caption));
 }
 
 QPlainTextEdit& SourceWindow::text() const { return *text_; }
@@ -38,14 +38,14 @@ QPlainTextEdit& SourceWindow::text() const { return *text_; }
 void SourceWindow::setCode(std::string_view code, project::LineMap fileLines) {
     code_ = code;
     text_->setFileLines(std::move(fileLines), std::count(code.begin(), code.end(), '\n'));
-    text_->setPlainText(host::ShownCode(code));
+    text_->setPlainText(host::ShownCode(encoding_, code));
 }
 
 void SourceWindow::showRow(const project::ProcedureRow& row) { setCode(row.code, row.lines); }
 
 void SourceWindow::showCodeAgain() {
-    setWindowTitle(host::ShownName(caption_));
-    text_->setPlainText(host::ShownCode(code_));
+    setWindowTitle(host::ShownName(encoding_, caption_));
+    text_->setPlainText(host::ShownCode(encoding_, code_));
 }
 
 void SourceWindow::setFontSettings(const FontSettings& font) {

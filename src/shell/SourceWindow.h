@@ -13,6 +13,10 @@
 class QPlainTextEdit;
 class QSyntaxHighlighter;
 
+namespace quillbox::host {
+class CodeEncoding;
+}
+
 namespace quillbox::shell {
 
 class CodePane;
@@ -25,7 +29,8 @@ public:
     // Decides whether a close request goes ahead; the window closes when it returns true.
     using CloseRule = std::function<bool(SourceWindow&)>;
 
-    SourceWindow(CloseRule closeRule, QWidget* parent = nullptr);
+    // Texts show in the encoding, as it is when they are shown.
+    SourceWindow(CloseRule closeRule, const host::CodeEncoding& encoding, QWidget* parent = nullptr);
 
     QPlainTextEdit& text() const;
     CodePane& pane() const { return *text_; }
@@ -55,6 +60,7 @@ protected:
 
 private:
     CloseRule closeRule_;
+    const host::CodeEncoding& encoding_;
     CodePane* text_;
     std::string caption_;
     std::string code_;

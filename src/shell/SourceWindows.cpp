@@ -26,11 +26,12 @@ constexpr std::chrono::milliseconds kTimePerTurn{15};
 
 }  // namespace
 
-SourceWindows::SourceWindows(QMdiArea& area, const Options& options, const FontSettings& font, FileDrops& drops)
-    : QObject(&area), area_(area), options_(options), font_(font), drops_(drops) {}
+SourceWindows::SourceWindows(QMdiArea& area, const Options& options, const FontSettings& font,
+                             const host::CodeEncoding& encoding, FileDrops& drops)
+    : QObject(&area), area_(area), options_(options), font_(font), encoding_(encoding), drops_(drops) {}
 
 SourceWindow& SourceWindows::create(const std::string& caption) {
-    auto* window = new SourceWindow([this](SourceWindow& w) { return allowClose(w); });
+    auto* window = new SourceWindow([this](SourceWindow& w) { return allowClose(w); }, encoding_);
     window->setCaption(caption);
     window->setFontSettings(font_);
     drops_.watch(*window->text().viewport());

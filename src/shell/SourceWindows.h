@@ -13,6 +13,10 @@
 
 class QMdiArea;
 
+namespace quillbox::host {
+class CodeEncoding;
+}
+
 namespace quillbox::shell {
 
 class FileDrops;
@@ -28,8 +32,12 @@ class SourceWindow;
 class SourceWindows : public QObject {
     Q_OBJECT
 public:
-    // Files dropped on a text pane go to drops.
-    SourceWindows(QMdiArea& area, const Options& options, const FontSettings& font, FileDrops& drops);
+    // The windows show code in the encoding; files dropped on a text pane go to drops.
+    SourceWindows(QMdiArea& area, const Options& options, const FontSettings& font, const host::CodeEncoding& encoding,
+                  FileDrops& drops);
+
+    // The encoding the windows show code in.
+    const host::CodeEncoding& encoding() const { return encoding_; }
 
     // The shared window, created (and shown) when it does not exist.
     SourceWindow& shared();
@@ -89,6 +97,7 @@ private:
     QMdiArea& area_;
     const Options& options_;
     const FontSettings& font_;
+    const host::CodeEncoding& encoding_;
     FileDrops& drops_;
     QPointer<SourceWindow> shared_;
     QList<QPointer<SourceWindow>> counted_;  // file windows and report screens

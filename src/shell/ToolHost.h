@@ -16,6 +16,10 @@ class QMdiSubWindow;
 class QObject;
 class QWidget;
 
+namespace quillbox::host {
+class CodeEncoding;
+}
+
 namespace quillbox::shell {
 
 class ListsOwner;
@@ -62,14 +66,15 @@ public:
     virtual std::vector<ProjectWindowItem> projectWindowItems() const = 0;
     // The main window's caption, which names the loaded project ("QuillBox - APP.VBP").
     virtual std::string projectCaption() const = 0;
-    // The options in effect ("Just one sourcecode window" ..., the encoding), as read at
-    // start; applyOptions puts others in effect (what to store, the caller stores), all but
-    // the encoding, which the Encoding menu alone changes.
+    // The options in effect ("Just one sourcecode window" ...), as read at start;
+    // applyOptions puts others in effect (what to store, the caller stores).
     virtual const Options& options() const = 0;
     virtual void applyOptions(const Options& options) = 0;
     // The look of source text for the windows opened from now on, as chosen and stored.
     virtual const FontSettings& fontSettings() const = 0;
     virtual void applyFontSettings(const FontSettings& font) = 0;
+    // The encoding code is shown, printed and searched in; the Encoding menu changes it.
+    virtual const host::CodeEncoding& codeEncoding() const = 0;
     // A Yes/No question with the question icon; true for Yes.
     virtual bool confirm(std::string_view question, std::string_view title) = 0;
 

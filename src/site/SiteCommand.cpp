@@ -35,12 +35,12 @@ SiteCommand::SiteCommand(shell::ToolHost& host, const project::Project& project,
 void SiteCommand::run() {
     const std::optional<std::string> folder = dialogs_.chooseFolder(kChooserTitle);
     if (!folder) return;
-    SiteWindow progress(&host_.parentWindow());
+    SiteWindow progress(&host_.parentWindow(), host_.codeEncoding());
     progress.showOverMainWindow();
     std::optional<Failure> failure;
     {
         const host::OverridePointer busy(Qt::WaitCursor);
-        const SiteOptions options{*folder, host::ChosenCodeEncoding(), host::PictureAsPng};
+        const SiteOptions options{*folder, host_.codeEncoding().name(), host::PictureAsPng};
         failure = WriteSite(project_, files_, gather_, options, progress);
     }
     progress.hide();

@@ -93,9 +93,11 @@ SiteMap::SiteMap(const project::Project& project, std::vector<std::vector<std::u
 void SiteMap::placeRows(const project::Project& project) {
     const project::ProcedureTable& table = project.procedures;
     PageNames names;
+    const std::string projectFolder = project::FolderOf(project.openedPath);
     RowNumber next = 1;
     for (const project::LoadedSource& source : project.loadedSources) {
-        SourcePage page{source.entry, source.path, names.nameFor(project::FileNameOf(source.entry)), {}};
+        SourcePage page{source.entry, source.path, project::RelativeFile(source.path, projectFolder),
+                        names.nameFor(project::FileNameOf(source.entry)), {}};
         for (; next <= table.rowCount(); ++next) {
             const project::ProcedureRow& row = table.row(next);
             if (row.key.empty()) continue;

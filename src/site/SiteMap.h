@@ -20,6 +20,7 @@ namespace quillbox::site {
 struct SourcePage {
     std::string fileName;                 // the name its rows carry
     std::string path;                     // where it was read from
+    std::string shownPath;                // that path relative to the project's folder, "/" between folders
     std::string page;                     // its page, "frmMain.frm.html"
     std::vector<project::RowNumber> rows; // its keyed rows, in table order
 };

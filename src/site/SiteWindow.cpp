@@ -6,11 +6,11 @@
 
 namespace quillbox::site {
 
-SiteWindow::SiteWindow(QWidget* mainWindow)
-    : ProgressWindow(mainWindow, "frmSite", "Export as HTML"), file_(addLabel("lblFile")) {
+SiteWindow::SiteWindow(QWidget* mainWindow, const host::CodeEncoding& encoding)
+    : ProgressWindow(mainWindow, "frmSite", "Export as HTML"), encoding_(encoding), file_(addLabel("lblFile")) {
     addLabel("lblActivity").setText("Writing the pages of the site");
 }
 
-void SiteWindow::showFile(std::string_view fileName) { file_.setText(host::ShownName(fileName)); }
+void SiteWindow::showFile(std::string_view fileName) { file_.setText(host::ShownName(encoding_, fileName)); }
 
 }  // namespace quillbox::site

@@ -5,17 +5,23 @@
 
 class QLabel;
 
+namespace quillbox::host {
+class CodeEncoding;
+}
+
 namespace quillbox::site {
 
 // frmSite, "Export as HTML": while the site is written, the file whose page is being made.
 class SiteWindow : public reports::ProgressWindow, public SiteProgress {
     Q_OBJECT
 public:
-    explicit SiteWindow(QWidget* mainWindow);
+    // The file names show in the encoding.
+    SiteWindow(QWidget* mainWindow, const host::CodeEncoding& encoding);
     void showFile(std::string_view fileName) override;
     void yield() override { yieldToHost(); }
 
 private:
+    const host::CodeEncoding& encoding_;
     QLabel& file_;
 };
 

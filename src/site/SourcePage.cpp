@@ -81,7 +81,7 @@ public:
 
     std::string write(std::string_view fileBytes, const std::vector<ShownPicture>& pictures) {
         const std::string name = decoder_.textAsUtf8(page_.fileName);
-        html_ = PageStart(name + " - " + decoder_.textAsUtf8(page_.path), name);
+        html_ = PageStart(name + " - " + decoder_.textAsUtf8(page_.shownPath), name);
         summary(fileBytes);
         if (project::IsFormRuleFile(page_.fileName)) controls(fileBytes);
         picturesSection(pictures);
@@ -109,7 +109,7 @@ private:
         for (const RowNumber row : page_.rows) procedures += SiteMap::IsProcedure(table_.row(row)) ? 1 : 0;
         html_ += "<p class=\"summary\">" + std::string(KindOfSource(page_.fileName)) + ", " +
                  std::to_string(LineCount(fileBytes)) + " lines, " + std::to_string(procedures) + " procedures. ";
-        text(page_.path);
+        text(page_.shownPath);
         html_ += "</p>\n";
         if (page_.rows.empty()) html_ += "<p>No code of this file is loaded.</p>\n";
     }

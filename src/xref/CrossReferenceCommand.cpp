@@ -15,7 +15,7 @@ CrossReferenceCommand::CrossReferenceCommand(shell::ToolHost& host, const projec
 }
 
 void CrossReferenceCommand::run() {
-    CrossReferenceWindow progress(&host_.parentWindow());
+    CrossReferenceWindow progress(&host_.parentWindow(), host_.codeEncoding());
     const std::optional<std::string> path = runAndSave(progress, linker::kReportExtension, [&](ByteSink& file) {
         WriteCrossReference(project_, reports::CurrentStamp().date, progress, file);
     });

@@ -7,8 +7,9 @@
 
 namespace quillbox::xref {
 
-CrossReferenceWindow::CrossReferenceWindow(QWidget* mainWindow)
+CrossReferenceWindow::CrossReferenceWindow(QWidget* mainWindow, const host::CodeEncoding& encoding)
     : ProgressWindow(mainWindow, linker::kWindowName, linker::kWindowCaption),
+      encoding_(encoding),
       file_(addLabel(linker::kFileLabel)),
       procedure_(addLabel(linker::kProcedureLabel)) {
     QFont bold = file_.font();
@@ -16,8 +17,8 @@ CrossReferenceWindow::CrossReferenceWindow(QWidget* mainWindow)
     file_.setFont(bold);
 }
 
-void CrossReferenceWindow::showFile(std::string_view fileName) { file_.setText(host::ShownName(fileName)); }
+void CrossReferenceWindow::showFile(std::string_view fileName) { file_.setText(host::ShownName(encoding_, fileName)); }
 
-void CrossReferenceWindow::showProcedure(std::string_view name) { procedure_.setText(host::ShownName(name)); }
+void CrossReferenceWindow::showProcedure(std::string_view name) { procedure_.setText(host::ShownName(encoding_, name)); }
 
 }  // namespace quillbox::xref

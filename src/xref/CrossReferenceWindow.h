@@ -5,6 +5,10 @@
 
 class QLabel;
 
+namespace quillbox::host {
+class CodeEncoding;
+}
+
 namespace quillbox::xref {
 
 // Form10, "CodeLinker": while one build works, the file (Label2) and the procedure
@@ -12,7 +16,8 @@ namespace quillbox::xref {
 class CrossReferenceWindow : public reports::ProgressWindow, public LinkerProgress {
     Q_OBJECT
 public:
-    explicit CrossReferenceWindow(QWidget* mainWindow);
+    // The names show in the encoding.
+    CrossReferenceWindow(QWidget* mainWindow, const host::CodeEncoding& encoding);
 
     // Both change once per row, tens of thousands of times: they are painted when the
     // build yields.
@@ -21,6 +26,7 @@ public:
     void yield() override { yieldToHost(); }
 
 private:
+    const host::CodeEncoding& encoding_;
     QLabel& file_;
     QLabel& procedure_;
 };

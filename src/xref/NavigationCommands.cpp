@@ -38,7 +38,7 @@ int CodeLineOf(const project::ProcedureRow& row, std::uint32_t fileLine) {
 
 }  // namespace
 
-std::string NameAtCursor(const QPlainTextEdit& pane) {
+std::string NameAtCursor(const QPlainTextEdit& pane, const host::CodeEncoding& encoding) {
     const QTextCursor cursor = pane.textCursor();
     const QString line = cursor.block().text();
     const auto column = static_cast<std::size_t>(cursor.positionInBlock());
@@ -49,7 +49,7 @@ std::string NameAtCursor(const QPlainTextEdit& pane) {
         QString name = line.mid(static_cast<qsizetype>(token.begin), static_cast<qsizetype>(token.end - token.begin));
         if (name.startsWith('[') && name.endsWith(']')) name = name.mid(1, name.size() - 2);
         while (!name.isEmpty() && QString("%&!#@$").contains(name.back())) name.chop(1);
-        return host::CodeOfShown(name);
+        return host::CodeOfShown(encoding, name);
     }
     return {};
 }
@@ -84,20 +84,21 @@ bool NavigationCommands::eventFilter(QObject* watched, QEvent* event) {
 void NavigationCommands::goToDefinition() {
     const shell::SourceWindow* source = host_.activeSourceWindow();
     if (!source) return;
-    const std::string name = NameAtCursor(source->text());
+    const std::string name = NameAtCursor(source->text(), host_.codeEncoding());
     if (name.empty()) return;
     const project::RowNumber shown = host_.sourceBrowser().shownSection().value_or(0);
-    go(definitions_(name, shown), "Definitions of " + host::ShownName(name), name);
+    go(definitions_(name, shown), "Definitions of " + host::ShownName(host_.codeEncoding(), name), name);
 }
 
 void NavigationCommands::listUses() {
     const shell::SourceWindow* source = host_.activeSourceWindow();
     if (!source) return;
-    const std::string name = NameAtCursor(source->text());
+    const std::string name = NameAtCursor(source->text(), host_.codeEncoding());
     if (name.empty()) return;
+    const QString shownName = host::ShownName(host_.codeEncoding(), name);
     const std::vector<CodePlace> uses = usesOf(name);
-    if (uses.empty()) return host_.showStatusNote("No use of " + host::ShownName(name).toStdString() + " found");
-    showPlaces(uses, "Uses of " + host::ShownName(name));
+    if (uses.empty()) return host_.showStatusNote("No use of " + shownName.toStdString() + " found");
+    showPlaces(uses, "Uses of " + shownName);
 }
 
 std::vector<CodePlace> NavigationCommands::usesOf(const std::string& name) const {
@@ -113,7 +114,9 @@ std::vector<CodePlace> NavigationCommands::usesOf(const std::string& name) const
 }
 
 void NavigationCommands::go(const std::vector<CodePlace>& places, const QString& title, const std::string& name) {
-    if (places.empty()) return host_.showStatusNote("No definition of " + host::ShownName(name).toStdString() + " found");
+    if (places.empty())
+        return host_.showStatusNote("No definition of " + host::ShownName(host_.codeEncoding(), name).toStdString() +
+                                    " found");
     if (places.size() == 1) return open(places.front());
     showPlaces(places, title);
 }
@@ -133,7 +136,7 @@ void NavigationCommands::showPlaces(const std::vector<CodePlace>& places, const 
     }
     listed_ = places;
     placesList_->clear();
-    for (const CodePlace& place : places) placesList_->addItem(host::ShownName(place.label));
+    for (const CodePlace& place : places) placesList_->addItem(host::ShownName(host_.codeEncoding(), place.label));
     placesList_->setCurrentRow(0);
     placesWindow_->setWindowTitle(title);
     placesWindow_->show();

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -44,6 +46,91 @@ TEST(ListingCommand, LayoutOfTheSampleProjectWithItsOptions) {
     EXPECT_NE(code.out.find("\tLiberation Mono\t10\t0\t0\t0\t77\ntext\t1.5700\t"), std::string::npos);
     EXPECT_NE(code.out.find("\tLiberation Mono\t10\t1\t0\t0\tSub\n"), std::string::npos);
     EXPECT_EQ(Occurrences(code.out, "\tArial\t10\t0\t0\t0\tProcedure "), Occurrences(plain.out, "\tArial\t10\t0\t0\t0\tProcedure "));
+}
+
+// A trace line's fields; positions and point sizes as numbers.
+struct Call {
+    std::vector<std::string> fields;
+};
+
+std::vector<Call> Calls(const std::string& trace) {
+    std::vector<Call> calls;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        Call call;
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, '\t');) call.fields.push_back(field);
+        calls.push_back(call);
+    }
+    return calls;
+}
+
+enum class Field { Same, X, Y, Size };
+
+Field FieldOf(const std::string& call, std::size_t i) {
+    if (call == "text") return i == 1 ? Field::X : i == 2 ? Field::Y : i == 4 ? Field::Size : Field::Same;
+    if (call == "line") return i == 0 ? Field::Same : i % 2 == 1 ? Field::X : Field::Y;
+    return Field::Same;
+}
+
+// The one-up call of a page as it is drawn two to a Letter landscape sheet: scaled by
+// 5.5 / 8.5, in the left or right half, 0.6912 in from the sheet's top.
+void ExpectOnSheet(const Call& page, const Call& sheet, int pageIndex) {
+    constexpr double kScale = 5.5 / 8.5, kTop = (8.5 - 11 * kScale) / 2;
+    const double offsets[] = {0, pageIndex % 2 * 5.5, kTop, 0};
+    ASSERT_EQ(page.fields.size(), sheet.fields.size()) << page.fields.front();
+    for (std::size_t i = 0; i < page.fields.size(); ++i) {
+        const Field field = FieldOf(page.fields.front(), i);
+        if (field == Field::Same) {
+            EXPECT_EQ(page.fields[i], sheet.fields[i]);
+        } else {
+            const double expected = offsets[static_cast<int>(field)] + kScale * std::stod(page.fields[i]);
+            EXPECT_NEAR(std::stod(sheet.fields[i]), expected, 2e-4) << "field " << i << " of page " << pageIndex + 1;
+        }
+    }
+}
+
+TEST(ListingCommand, TwoUpDrawsEveryPageAsOneUpDoesTwoToALandscapeSheet) {
+    const TempFolder folder;
+    // 11 pages, 27 pages, 4 pages: a last sheet with one page and one with two.
+    for (const std::string options : {"", " --index --project-info --line-numbers --proc-new-page",
+                                      " --selected-only frmAbout.frm --index"}) {
+        const Outcome oneUp = RunCli(folder, "listing " + kSample + " --layout" + options);
+        const Outcome twoUp = RunCli(folder, "listing " + kSample + " --layout --two-up" + options);
+        ASSERT_EQ(twoUp.exitCode, 0) << twoUp.err;
+        const std::vector<Call> pages = Calls(oneUp.out), sheets = Calls(twoUp.out);
+        const std::size_t pageCount = Occurrences(oneUp.out, "newpage\n") + 1;
+        EXPECT_EQ(Occurrences(twoUp.out, "newpage\n") + 1, (pageCount + 1) / 2) << options;
+        // The sheets hold the pages' calls, less every second page's newpage.
+        std::size_t s = 0;
+        int page = 0;
+        for (const Call& call : pages) {
+            if (call.fields.front() == "newpage" && ++page % 2 == 1) continue;
+            ASSERT_LT(s, sheets.size());
+            ExpectOnSheet(call, sheets[s++], page);
+        }
+        EXPECT_EQ(s, sheets.size());
+    }
+}
+
+TEST(ListingCommand, TwoUpPrintsLandscapeSheetsOfThePaperAsked) {
+#ifndef QUILLBOX_CLI_PRINTS_PDF
+    GTEST_SKIP() << "quillbox-cli is built without Qt";
+#endif
+    const TempFolder folder;
+    const std::string pdf = (folder.path() / "out.pdf").string();
+    const auto info = [&](const std::string& options) {
+        const Outcome run = RunCli(folder, "listing " + kSample + options + " -o '" + pdf + "'");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return RunShell(folder, "pdfinfo '" + pdf + "'").out;
+    };
+    const std::string pages = info(" --paper a4");
+    ASSERT_TRUE(std::regex_search(pages, std::regex("Pages: +10\n"))) << pages;
+    for (const auto& [paper, size] : {std::pair("a4", "842 x 595 pts"), std::pair("letter", "792 x 612 pts")}) {
+        const std::string sheets = info(std::string(" --two-up --paper ") + paper);
+        EXPECT_TRUE(std::regex_search(sheets, std::regex("Pages: +5\n"))) << sheets;
+        EXPECT_NE(sheets.find(size), std::string::npos) << sheets;
+    }
 }
 
 TEST(ListingCommand, SelectedOnlyPrintsTheNamedFilesOrNone) {

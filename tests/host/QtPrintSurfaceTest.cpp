@@ -1,7 +1,6 @@
 #include "host/qt/QtPrintSurface.h"
 
 
-#include "support/ChosenEncoding.h"
 #include "support/PdfText.h"
 #include "support/TempFolder.h"
 
@@ -29,12 +28,20 @@ struct PdfPrinter {
 // A surface painting into out.pdf in a temporary folder.
 class QtPrintSurfaceOnPdf : public ::testing::Test {
 protected:
+    explicit QtPrintSurfaceOnPdf(std::string_view encoding = kDefaultCodeEncoding)
+        : started(QtPrintSurface::Begin(target.printer, CodeEncoding(encoding))) {}
     void SetUp() override { ASSERT_NE(started.surface, nullptr) << started.failure->message; }
 
     const TempFolder folder;
     const std::string pdf = (folder.path() / "out.pdf").string();
     PdfPrinter target{pdf};
-    QtPrintSurface::Started started = QtPrintSurface::Begin(target.printer);
+    QtPrintSurface::Started started;
+};
+
+// The same, its texts in Shift-JIS.
+class QtPrintSurfaceOnShiftJisPdf : public QtPrintSurfaceOnPdf {
+protected:
+    QtPrintSurfaceOnShiftJisPdf() : QtPrintSurfaceOnPdf("Shift_JIS") {}
 };
 
 TEST_F(QtPrintSurfaceOnPdf, MeasuresArialAtItsDesignWidthsAndDrawsTheSymbolArrow) {
@@ -63,9 +70,8 @@ TEST_F(QtPrintSurfaceOnPdf, MeasuresArialAtItsDesignWidthsAndDrawsTheSymbolArrow
 }
 
 // Printed code reads as it does on screen: UTF-8 when it is valid UTF-8, otherwise in
-// the chosen encoding, and measured as the characters it shows.
-TEST_F(QtPrintSurfaceOnPdf, PrintsTextInTheEncodingItIsShownIn) {
-    const quillbox::testing::ChosenEncoding chosen("Shift_JIS");
+// the encoding the document was begun with, and measured as the characters it shows.
+TEST_F(QtPrintSurfaceOnShiftJisPdf, PrintsTextInTheEncodingItIsShownIn) {
     QtPrintSurface& surface = *started.surface;
 
     // The same two characters in Shift-JIS (4 bytes) and in UTF-8 (6 bytes).
@@ -93,17 +99,23 @@ TEST_F(QtPrintSurfaceOnPdf, PrintsTextInTheEncodingItIsShownIn) {
 TEST(QtPrintSurface, MeasuresFromThePaperCornerAndEndsTheFrameHalfAnInchInside) {
     const struct {
         QPageSize::PageSizeId size;
-        double rightEdge;
-    } papers[] = {{QPageSize::A4, 7.77}, {QPageSize::Letter, 8.0}};
+        std::optional<Orientation> orientation;
+        double rightEdge, height;
+    } papers[] = {{QPageSize::A4, std::nullopt, 7.77, 11.69},
+                  {QPageSize::Letter, Orientation::Portrait, 8.0, 11},
+                  {QPageSize::Letter, Orientation::Landscape, 10.5, 8.5},
+                  {QPageSize::A4, Orientation::Landscape, 11.19, 8.27}};
     for (const auto& paper : papers) {
         const TempFolder folder;
         const std::string pdf = (folder.path() / "out.pdf").string();
         PdfPrinter target(pdf);
         target.printer.setPageSize(QPageSize(paper.size));
         target.printer.setPageMargins(QMarginsF(0.3, 0.3, 0.3, 0.3), QPageLayout::Inch);
-        QtPrintSurface::Started started = QtPrintSurface::Begin(target.printer);
+        QtPrintSurface::Started started = QtPrintSurface::Begin(target.printer, CodeEncoding(), paper.orientation);
         ASSERT_NE(started.surface, nullptr);
-        EXPECT_NEAR(started.surface->rightEdge(), paper.rightEdge, 1e-6);
+        EXPECT_NEAR(started.surface->rightEdge(), paper.rightEdge, 0.01);
+        EXPECT_NEAR(started.surface->paperHeight(), paper.height, 0.01);
+        EXPECT_EQ(target.printer.pageLayout().orientation(), QPageLayout::Portrait);  // the printer's setup stays
         started.surface->moveTo(0.5, 0.3);
         started.surface->print("Corner", true);
         started.surface->endDocument();
@@ -116,7 +128,7 @@ TEST(QtPrintSurface, MeasuresFromThePaperCornerAndEndsTheFrameHalfAnInchInside) 
 TEST(QtPrintSurface, SaysWhyAFileCannotBeWrittenAndKeepsAnUnfinishedOneAway) {
     const TempFolder folder;
     PdfPrinter blocked((folder.path() / "missing" / "out.pdf").string());
-    const QtPrintSurface::Started refused = QtPrintSurface::Begin(blocked.printer);
+    const QtPrintSurface::Started refused = QtPrintSurface::Begin(blocked.printer, CodeEncoding());
     EXPECT_EQ(refused.surface, nullptr);
     ASSERT_TRUE(refused.failure);
     EXPECT_NE(refused.failure->message.find("out.pdf could not be written"), std::string::npos) << refused.failure->message;
@@ -124,7 +136,7 @@ TEST(QtPrintSurface, SaysWhyAFileCannotBeWrittenAndKeepsAnUnfinishedOneAway) {
     const std::string pdf = folder.write("old.pdf", "older bytes");
     {
         PdfPrinter target(pdf);
-        QtPrintSurface::Started started = QtPrintSurface::Begin(target.printer);
+        QtPrintSurface::Started started = QtPrintSurface::Begin(target.printer, CodeEncoding());
         ASSERT_NE(started.surface, nullptr);
         started.surface->print("never finished", true);
     }

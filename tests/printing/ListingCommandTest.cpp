@@ -3,12 +3,13 @@
 #include "shell/ProjectWindow.h"
 #include "shell/ShellFixture.h"
 #include "support/Occurrences.h"
-#include "support/ChosenEncoding.h"
 #include "support/PdfText.h"
 
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace quillbox::testing {
 namespace {
@@ -57,6 +58,28 @@ TEST_F(ListingPrinting, CodeSheetAsksThenPrintsTheListingWithTheStoredOptions) {
     EXPECT_NE(withIndex.find("Stock Three"), std::string::npos);
 }
 
+TEST_F(ListingPrinting, TwoPagesPerSheetPutsThePagesSideBySideOnLandscapeSheets) {
+    printAnswering(Answer::Yes, *action("mnuCodeSheet"));
+    const std::string oneUp = (folder.path() / "listing1.pdf").string();
+    settings.write("CodeListing", "TwoUp", "1");
+    printAnswering(Answer::Yes, *action("mnuCodeSheet"));
+    const std::string twoUp = (folder.path() / "listing2.pdf").string();
+    const auto pages = PdfPageSizes(oneUp), sheets = PdfPageSizes(twoUp);
+    ASSERT_GT(pages.size(), 2u);
+    EXPECT_EQ(sheets.size(), (pages.size() + 1) / 2);
+    const auto [width, height] = pages.front();
+    const std::pair<double, double> landscape(height, width);
+    EXPECT_EQ(std::count(sheets.begin(), sheets.end(), landscape), std::ssize(sheets));
+    // The module heading of page 2, 0.75 in from its paper's edge, in the first sheet's right half.
+    const double half = height / 2, scale = std::min(half / width, width / height);
+    EXPECT_NEAR(*PdfWordLeft(oneUp, "Module:"), 54, 1);
+    EXPECT_NEAR(*PdfWordLeft(twoUp, "Module:"), half + (half - scale * width) / 2 + 54 * scale, 1);
+
+    settings.write("CodeListing", "TwoUp", "0");
+    printAnswering(Answer::Yes, *action("mnuCodeSheet"));
+    EXPECT_EQ(PdfPageSizes((folder.path() / "listing3.pdf").string()), pages);
+}
+
 TEST_F(ListingPrinting, NoPrintsNothing) {
     const std::size_t requests = dialogs.fileRequests().size();
     EXPECT_EQ(printAnswering(Answer::No, *action("mnuToolbarCodeSheet")), "");
@@ -91,7 +114,7 @@ TEST_F(ListingPrinting, AWrappedLineKeepsItsCharactersWhole) {
     };
     for (const Case& c : {Case{"Windows-1252", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
                           Case{"Shift_JIS", "\x93\xFA\x96\x7B\x8C\xEA"}}) {
-        const ChosenEncoding chosen(c.encoding);
+        action(("mnuEncoding_" + std::string(c.encoding)).c_str())->trigger();
         std::string line = "    s = \"";
         for (int i = 0; i < 50; ++i) line += c.threeCharacters;
         const std::string path = folder.write(std::string("Wide") + c.encoding + ".bas",

@@ -4,7 +4,7 @@
 #include "host/testing/ScriptedDialogs.h"
 #include "printing/ListingFixture.h"
 #include "printing/SourceListing.h"
-#include "support/ChosenEncoding.h"
+#include "host/qtkit/CodeEncoding.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -29,7 +29,8 @@ protected:
 
     QWidget mainWindow;
     host::testing::ScriptedDialogs dialogs;
-    ListingWindow window{&mainWindow, dialogs};
+    host::CodeEncoding encoding;  // the shell's, which the window reads
+    ListingWindow window{&mainWindow, encoding, dialogs};
 };
 
 // Counts the paint events a widget gets.
@@ -72,7 +73,7 @@ TEST_F(ListingWindowTest, ShowsTheRunInItsStatusFrame) {
 
 // Names read as everywhere else in the program: UTF-8 when they are, else in the chosen encoding.
 TEST_F(ListingWindowTest, ShowsNamesInTheEncodingTheWindowsUse) {
-    const testing::ChosenEncoding chosen("Shift_JIS");
+    encoding = host::CodeEncoding("Shift_JIS");
     window.showActivity("Printing Module: \x93\xFA\x96\x7B.bas");
     window.showItem("Procedure Sub \xE6\x97\xA5\xE6\x9C\xAC()");
     EXPECT_EQ(label("Label2"), QString::fromUtf8("Printing Module: \u65E5\u672C.bas"));

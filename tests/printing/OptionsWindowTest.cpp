@@ -95,11 +95,13 @@ TEST_F(OptionsWindowTest, TheCodeOptionsHaveTheirBoxesAndKeys) {
     start();
     const std::pair<const char*, const char*> boxes[] = {{"chkLineNumbers", "LineNumbers"},
                                                          {"chkMonospace", "Monospace"},
-                                                         {"chkSyntaxStyles", "SyntaxStyles"}};
+                                                         {"chkSyntaxStyles", "SyntaxStyles"},
+                                                         {"chkTwoUp", "TwoUp"}};
     whileShown("mnuWijzigPrintOptions", [&](QDialog& form) {
         EXPECT_EQ(child<QCheckBox>(form, "chkLineNumbers").text(), "Line numbers");
         EXPECT_EQ(child<QCheckBox>(form, "chkMonospace").text(), "Monospaced code");
         EXPECT_EQ(child<QCheckBox>(form, "chkSyntaxStyles").text(), "Syntax styles");
+        EXPECT_EQ(child<QCheckBox>(form, "chkTwoUp").text(), "Two pages per sheet");
         for (const auto& [box, key] : boxes) {
             EXPECT_TRUE(child<QCheckBox>(form, box).isVisible()) << box;
             EXPECT_FALSE(child<QCheckBox>(form, box).isChecked()) << box;
@@ -159,7 +161,6 @@ TEST_F(OptionsWindowTest, GeneralOptionsShowWhatIsInMemoryAndApplyStoresThem) {
 // The window shows three options: Apply changes those and leaves the others in effect.
 TEST_F(OptionsWindowTest, ApplyLeavesTheOptionsItDoesNotShowAsTheyAre) {
     start();
-    host.shellOptions.encoding = "Shift_JIS";
     host.shellOptions.syntaxColours = false;
     host.shellOptions.lineNumbers = true;
     whileShown("mnuChangeOptions", [&](QDialog& form) {
@@ -167,7 +168,6 @@ TEST_F(OptionsWindowTest, ApplyLeavesTheOptionsItDoesNotShowAsTheyAre) {
         child<QPushButton>(form, "btnchangeoptions").click();
     });
     EXPECT_TRUE(host.options().oneWindow);
-    EXPECT_EQ(host.options().encoding, "Shift_JIS");
     EXPECT_FALSE(host.options().syntaxColours);
     EXPECT_TRUE(host.options().lineNumbers);
 }

@@ -71,13 +71,13 @@ TEST(PrintOptionsTest, MissingTextsKeepWhatTheBoxesShow) {
 TEST(PrintOptionsTest, TheCodeOptionsAreStoredOnlyOnceOnOrAlreadyStored) {
     MemorySettingsStore store;
     SavePrintOptions(store, PrintOptions{});
-    for (const char* key : {"LineNumbers", "Monospace", "SyntaxStyles"})
+    for (const char* key : {"LineNumbers", "Monospace", "SyntaxStyles", "TwoUp"})
         EXPECT_EQ(store.read("CodeListing", key, "absent"), "absent") << key;
 
-    SavePrintOptions(store, PrintOptions{.lineNumbers = 1, .monospace = 1, .syntaxStyles = 1});
+    SavePrintOptions(store, PrintOptions{.lineNumbers = 1, .monospace = 1, .syntaxStyles = 1, .twoUp = 1});
     const PrintOptions on = LoadPrintOptions(store);
-    EXPECT_EQ(std::vector<CheckValue>({on.lineNumbers, on.monospace, on.syntaxStyles}),
-              std::vector<CheckValue>({1, 1, 1}));
+    EXPECT_EQ(std::vector<CheckValue>({on.lineNumbers, on.monospace, on.syntaxStyles, on.twoUp}),
+              std::vector<CheckValue>({1, 1, 1, 1}));
     SavePrintOptions(store, PrintOptions{});
     EXPECT_EQ(store.read("CodeListing", "lineNumbers", ""), "0");  // stored before: kept, now off
     EXPECT_EQ(LoadPrintOptions(store).syntaxStyles, 0);

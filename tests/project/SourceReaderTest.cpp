@@ -107,7 +107,8 @@ TEST_F(SourceReaderTest, FilesWithoutCodeCountAsEmpty) {
         {"About.frm", CrLf({"VERSION 5.00", "Begin VB.Form About", "End", attribute}), attribute.size() + 2},
         {"Empty.cls", CrLf({"VERSION 1.0 CLASS", "BEGIN", "END", attribute}), 31 + attribute.size() + 2},
         {"Empty.bas", "", 0},
-        {"OneLine.bas", CrLf({attribute, "Option Explicit"}), attribute.size() + 2},
+        {"Attributes.bas", CrLf({attribute}), attribute.size() + 2},
+        {"Blanks.bas", CrLf({attribute, "   "}), attribute.size() + 2},
     };
     for (const Case& c : cases) {
         project.statistics.sourceSize = 0;
@@ -117,7 +118,21 @@ TEST_F(SourceReaderTest, FilesWithoutCodeCountAsEmpty) {
         EXPECT_EQ(empty.code, "This file contains no source code") << c.name;
         EXPECT_EQ(project.statistics.sourceSize, static_cast<std::int64_t>(c.size)) << c.name;
     }
-    EXPECT_EQ(row(2).name, "(attributes)");  // OneLine.bas keeps its attribute row
+    EXPECT_EQ(row(2).name, "(attributes)");  // About.frm keeps its attribute row
+}
+
+// The only line of code is code, also when it is the file's last, with or without its line end.
+TEST_F(SourceReaderTest, AModulesOnlyCodeLineIsKeptAlsoAsItsLastLine) {
+    const struct {
+        std::string name, bytes, code;
+    } cases[] = {{"One.bas", "Attribute VB_Name = \"X\"\r\nDim x", "Dim x\r\n"},
+                 {"One.bas", CrLf({"Attribute VB_Name = \"X\"", "Dim x"}), "Dim x\r\n"},
+                 {"F.frm", CrLf({"VERSION 5.00", "Begin VB.Form F", "End", "Option Explicit"}), "Option Explicit\r\n"}};
+    for (const auto& c : cases) {
+        read(c.name, c.bytes);
+        EXPECT_EQ(row(rowCount()).name, "(declarations)") << c.bytes;
+        EXPECT_EQ(row(rowCount()).code, c.code) << c.bytes;
+    }
 }
 
 TEST_F(SourceReaderTest, UnfinishedHeadersAndHeadersWithoutParenthesisFail) {

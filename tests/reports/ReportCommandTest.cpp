@@ -120,7 +120,7 @@ protected:
     void expectReportScreen(const std::string& path, const std::string& text, const std::string& item,
                             const char* printEntry, const char* otherPrintEntry) const {
         EXPECT_EQ(window->sourceWindows().active()->windowTitle(), QString::fromStdString(path));
-        EXPECT_EQ(activeText(), host::ShownCode(text));
+        EXPECT_EQ(activeText(), host::ShownCode(host::CodeEncoding(), text));
         std::vector<std::string> items = kFiles;
         items.push_back(item);
         EXPECT_EQ(projectWindowItems(), items);
@@ -225,7 +225,7 @@ TEST_F(ReportCommands, ALargeCrossReferenceIsShownAndItsPathNotedInTheStatusBar)
     EXPECT_GE(saved.size(), 32000u);
     EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"Create cross reference?"});
     EXPECT_EQ(window->sourceWindows().active()->windowTitle(), QString::fromStdString(path));
-    EXPECT_EQ(activeText(), host::ShownCode(saved));
+    EXPECT_EQ(activeText(), host::ShownCode(host::CodeEncoding(), saved));
     EXPECT_EQ(window->statusBar()->currentMessage(), QString::fromStdString("Cross Reference textfile saved as: " + path));
     EXPECT_EQ(projectWindowItems().back(), "CodeLinker screen");
     EXPECT_TRUE(action("mnuPrintCodeLinker")->isEnabled());

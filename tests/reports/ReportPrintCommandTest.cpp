@@ -102,7 +102,7 @@ TEST(ReportPrinter, CutsAWideLineAfterAWholeCharacter) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdf));
-    const host::QtPrintSurface::Started started = host::QtPrintSurface::Begin(printer);
+    const host::QtPrintSurface::Started started = host::QtPrintSurface::Begin(printer, host::CodeEncoding());
     ASSERT_NE(started.surface, nullptr) << started.failure->message;
     std::string line = "Name ";
     for (int i = 0; i < 60; ++i) line += "\xE6\x97\xA5\xE6\x9C\xAC";  // U+65E5 U+672C

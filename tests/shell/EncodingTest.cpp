@@ -36,8 +36,6 @@ protected:
         openThroughDialog(folder.write(
             "Mixed.vbp", "Module=A; A.bas\r\nModule=J; J.bas\r\nModule=U; U.bas\r\nModule=W; W.bas\r\n"));
     }
-    void TearDown() override { host::ChooseCodeEncoding(host::kDefaultCodeEncoding); }
-
     QString shownCode(const QString& caption) const {
         for (const shell::SourceWindow* source : window->findChildren<shell::SourceWindow*>())
             if (source->windowTitle() == caption) return source->text().toPlainText();
@@ -59,7 +57,7 @@ protected:
 };
 
 TEST_F(Encoding, AShiftJisProjectReadsAsJapaneseOnceThatEncodingIsChosen) {
-    EXPECT_EQ(host::ChosenCodeEncoding(), "Windows-1252");
+    EXPECT_EQ(window->codeEncoding().name(), "Windows-1252");
     EXPECT_FALSE(shownCode("2: J.bas").contains(QString::fromUtf8("日本語")));
     EXPECT_TRUE(shownCode("3: U.bas").contains(QString::fromUtf8("Grüße")));
     EXPECT_TRUE(shownCode("4: W.bas").contains(QString::fromUtf8("Größe")));
@@ -82,9 +80,8 @@ TEST_F(Encoding, AShiftJisProjectReadsAsJapaneseOnceThatEncodingIsChosen) {
 
     // The next start takes the stored choice.
     window.reset();
-    host::ChooseCodeEncoding(host::kDefaultCodeEncoding);
     start();
-    EXPECT_EQ(host::ChosenCodeEncoding(), "Shift_JIS");
+    EXPECT_EQ(window->codeEncoding().name(), "Shift_JIS");
     EXPECT_TRUE(action("mnuEncoding_Shift_JIS")->isChecked());
 }
 
@@ -97,12 +94,12 @@ TEST_F(Encoding, ApplyingTheGeneralOptionsLeavesTheChosenEncodingAsItIs) {
         QTest::mouseClick(form->findChild<QPushButton*>("btnchangeoptions"), Qt::LeftButton);
     });
     action("mnuChangeOptions")->trigger();
-    EXPECT_EQ(window->settings().options.encoding, "Shift_JIS");
+    EXPECT_EQ(window->codeEncoding().name(), "Shift_JIS");
     EXPECT_TRUE(shownCode("2: J.bas").contains(QString::fromUtf8("' 日本語")));
 
     action("mnuEncoding_Windows-1252")->trigger();
     EXPECT_TRUE(action("mnuEncoding_Windows-1252")->isChecked());
-    EXPECT_EQ(host::ChosenCodeEncoding(), "Windows-1252");
+    EXPECT_EQ(window->codeEncoding().name(), "Windows-1252");
     EXPECT_EQ(settings.read("Options", "Encoding", ""), "Windows-1252");
     EXPECT_FALSE(shownCode("2: J.bas").contains(QString::fromUtf8("日本語")));
     EXPECT_TRUE(shownCode("4: W.bas").contains(QString::fromUtf8("Größe")));
@@ -127,7 +124,8 @@ TEST_F(Encoding, TheFindWindowSearchesForTheTextEncodedAsEachCodeIsShown) {
 }
 
 TEST(TypedSearch, TheSelectionCountsShownCharacters) {
-    host::ChooseCodeEncoding("Shift_JIS");
+    const host::CodeEncoding shiftJis("shift_jis");  // names are found ignoring case
+    EXPECT_EQ(shiftJis.name(), "Shift_JIS");
     struct Case {
         std::string code;
         const char* typed;
@@ -141,13 +139,12 @@ TEST(TypedSearch, TheSelectionCountsShownCharacters) {
         {"' \xe6\x97\xa5\xe6\x9c\xac\r\nx = 1", "X", 5, 1},               // UTF-8: three bytes a character
     };
     for (const Case& c : cases) {
-        const find::ShownSpan span = find::TypedHitSelection(c.code, QString::fromUtf8(c.typed));
+        const find::ShownSpan span = find::TypedHitSelection(shiftJis, c.code, QString::fromUtf8(c.typed));
         EXPECT_EQ(span.start, c.start) << c.typed;
         EXPECT_EQ(span.length, c.length) << c.typed;
     }
     EXPECT_EQ(host::AvailableCodeEncodings().front(), "Windows-1252");
-    host::ChooseCodeEncoding("no such encoding");
-    EXPECT_EQ(host::ChosenCodeEncoding(), "Windows-1252");
+    EXPECT_EQ(host::CodeEncoding("no such encoding").name(), "Windows-1252");
 }
 
 TEST(CodeEncoding, OnlyValidUtf8WithANonAsciiByteIsShownAsUtf8) {

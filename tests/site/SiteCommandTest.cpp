@@ -1,5 +1,4 @@
 #include "shell/ShellFixture.h"
-#include "support/ChosenEncoding.h"
 
 #include <QApplication>
 
@@ -55,7 +54,7 @@ TEST_F(SiteCommandTest, ACancelledChooserWritesNothingAndARefusedFolderIsNamed) 
 }
 
 TEST_F(SiteCommandTest, CodeThatIsNotUtf8IsReadInTheEncodingChosenInTheProgram) {
-    const quillbox::testing::ChosenEncoding cyrillic("Windows-1251");
+    action("mnuEncoding_Windows-1251")->trigger();
     openThroughDialog(folder.write("Cyr.bas", "Attribute VB_Name = \"Cyr\"\r\nSub Main()\r\n' \xCF\xF0\xE8\xE2\xE5\xF2\r\nEnd Sub\r\n"));
     const fs::path site = folder.path() / "site";
     exportInto(site.string());

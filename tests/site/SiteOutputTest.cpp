@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -54,6 +56,43 @@ TEST(SiteOutput, AMissingEmptyOrEarlierSiteFolderIsWrittenAnyOtherIsRefusedUntou
     EXPECT_EQ(notFolder.exitCode, 1);
     EXPECT_NE(notFolder.err.find("it is not a folder"), std::string::npos) << notFolder.err;
     EXPECT_EQ(ReadFileBytes(file), "text");
+}
+
+// A site written again keeps none of the earlier site's pages that it no longer has, and
+// removes nothing else: not a file of the user's, nothing outside the folder.
+TEST(SiteOutput, ASiteWrittenAgainLeavesNoPageOfAFileThatIsGone) {
+    const TempFolder folder;
+    const fs::path site = folder.path() / "site";
+    ASSERT_EQ(SiteInto(folder, site).exitCode, 0);
+    ASSERT_TRUE(fs::is_regular_file(site / "Inventory.bas.html"));
+    const std::string mine = folder.write("site/notes.txt", "mine");
+    const std::string outside = folder.write("outside.html", "keep");
+    std::ofstream(site / ".quillbox-site", std::ios::app) << "../outside.html\n" << outside << "\n./index.html\n";
+
+    const std::string about = std::string(QUILLBOX_EXAMPLES_DIR) + "/frmAbout.frm";
+    ASSERT_EQ(RunCli(folder, "site '" + about + "' -o '" + site.string() + "'").exitCode, 0);
+    for (const char* gone : {"Inventory.bas.html", "frmMain.frm.html", "StockItem.cls.html", "pictures"})
+        EXPECT_FALSE(fs::exists(site / gone)) << gone;
+    for (const char* kept : {"frmAbout.frm.html", "index.html", "style.css", ".quillbox-site"})
+        EXPECT_TRUE(fs::is_regular_file(site / kept)) << kept;
+    EXPECT_EQ(ReadFileBytes(mine), "mine");
+    EXPECT_EQ(ReadFileBytes(outside), "keep");
+
+    ASSERT_EQ(SiteInto(folder, site).exitCode, 0);
+    EXPECT_TRUE(fs::is_regular_file(site / "pictures" / "frmMain.frm-1.ico"));
+}
+
+// A page names its file by its path in the project's folder, not by where the site was made.
+TEST(SiteOutput, PagesNameTheirFilesRelativeToTheProjectFolder) {
+    const TempFolder folder;
+    const fs::path site = folder.path() / "site";
+    ASSERT_EQ(SiteInto(folder, site).exitCode, 0);
+    for (const auto& [page, path] :
+         {std::pair("frmMain.frm.html", "frmMain.frm"), std::pair("StockGauge.ctl.html", "Controls/StockGauge.ctl")}) {
+        const std::string html = ReadFileBytes(site / page);
+        EXPECT_EQ(html.find(QUILLBOX_EXAMPLES_DIR), std::string::npos) << page;
+        EXPECT_NE(html.find(std::string(" procedures. ") + path + "</p>"), std::string::npos) << html;
+    }
 }
 
 TEST(SiteOutput, LinksInsideAnEarlierSiteAreReplacedNeverFollowed) {

@@ -32,8 +32,8 @@ FakeToolHost::FakeToolHost(host::Clipboard& clipboard) : window_(std::make_uniqu
     layout->addWidget(toolbar_);
     layout->addWidget(area_);
     drops_ = new shell::FileDrops([this](const std::string& path) { open(path); }, window_.get());
-    windows_ = new shell::SourceWindows(*area_, shellOptions, font, *drops_);
-    projectWindow_ = new shell::ProjectWindow(*window_);
+    windows_ = new shell::SourceWindows(*area_, shellOptions, font, encoding, *drops_);
+    projectWindow_ = new shell::ProjectWindow(*window_, encoding);
     browser_ = new shell::SourceBrowser(NoSections(), shellOptions, clipboard, *toolbar_, *area_, *windows_,
                                         *projectWindow_, window_.get());
     listsOwner_ = browser_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/qtkit/CodeEncoding.h"
 #include "shell/CommandStates.h"
 #include "shell/Settings.h"
 #include "shell/ToolEvents.h"
@@ -51,6 +52,7 @@ public:
     void applyOptions(const shell::Options& options) override { shellOptions = options; }
     const shell::FontSettings& fontSettings() const override { return font; }
     void applyFontSettings(const shell::FontSettings& look) override { font = look; }
+    const host::CodeEncoding& codeEncoding() const override { return encoding; }
     bool confirm(std::string_view question, std::string_view) override;
     void open(const std::string& path) override;
     void addOpener(project::FileKind kind, std::function<void(const std::string& path)> opener) override;
@@ -68,6 +70,7 @@ public:
     // What the tool was given and did.
     shell::Options shellOptions;
     shell::FontSettings font;
+    host::CodeEncoding encoding;
     std::string caption = "QuillBox";
     bool answerYes = true;                 // the answer to every confirm()
     std::vector<std::string> questions;    // each confirm()'s question

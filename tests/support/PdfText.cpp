@@ -32,4 +32,15 @@ std::optional<double> PdfWordLeft(const std::string& pdfPath, const std::string&
     return std::stod(boxes.substr(start + 6));
 }
 
+std::vector<std::pair<double, double>> PdfPageSizes(const std::string& pdfPath) {
+    // -bbox writes each page as <page width="..." height="...">.
+    const std::string boxes = PdfToText("-bbox", pdfPath);
+    std::vector<std::pair<double, double>> sizes;
+    const std::string width = "<page width=\"", height = "height=\"";
+    for (std::size_t at = boxes.find(width); at != std::string::npos; at = boxes.find(width, at + 1))
+        sizes.emplace_back(std::stod(boxes.substr(at + width.size())),
+                           std::stod(boxes.substr(boxes.find(height, at) + height.size())));
+    return sizes;
+}
+
 }  // namespace quillbox::testing

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quillbox::testing {
 
@@ -12,5 +14,8 @@ std::string PdfText(const std::string& pdfPath);
 // The left edge, in points from the paper's left edge, of the first word of the PDF that
 // is `word`, as pdftotext places it; nothing when there is none.
 std::optional<double> PdfWordLeft(const std::string& pdfPath, const std::string& word);
+
+// The width and height in points of each page of the PDF, in page order.
+std::vector<std::pair<double, double>> PdfPageSizes(const std::string& pdfPath);
 
 }  // namespace quillbox::testing

@@ -28,7 +28,8 @@ QDir PdfFolder(std::string_view asked) {
 
 }  // namespace
 
-std::unique_ptr<QtPrintSurface> PrintDestination::begin(std::string_view documentName, std::string_view folder) {
+std::unique_ptr<QtPrintSurface> PrintDestination::begin(const CodeEncoding& encoding, std::string_view documentName,
+                                                        std::string_view folder, std::optional<Orientation> orientation) {
     if (printer_.outputFormat() == QPrinter::PdfFormat || NoPrinter()) {
         const std::optional<std::string> chosen = dialogs_.saveFile(
             {"Print to PDF file",
@@ -42,7 +43,7 @@ std::unique_ptr<QtPrintSurface> PrintDestination::begin(std::string_view documen
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setOutputFileName(QString::fromStdString(*chosen));
     }
-    QtPrintSurface::Started started = QtPrintSurface::Begin(printer_);
+    QtPrintSurface::Started started = QtPrintSurface::Begin(printer_, encoding, orientation);
     if (!started.surface) tell(std::string(kNothingPrinted) + started.failure->message);
     return std::move(started.surface);
 }

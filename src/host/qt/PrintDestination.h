@@ -4,6 +4,7 @@
 #include "host/qt/QtPrintSurface.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class QPrinter;
@@ -17,10 +18,13 @@ class PrintDestination {
 public:
     PrintDestination(QPrinter& printer, Dialogs& dialogs) : printer_(printer), dialogs_(dialogs) {}
 
-    // Starts a document; a PDF is offered as documentName.pdf in folder when the user may
-    // write there, else in the documents folder (the home folder when there is none).
-    // Nothing when it cannot start (the user has been told why).
-    std::unique_ptr<QtPrintSurface> begin(std::string_view documentName, std::string_view folder = {});
+    // Starts a document, its texts in the encoding, on paper turned as asked; a PDF is
+    // offered as documentName.pdf in folder when the user may write there, else in the
+    // documents folder (the home folder when there is none). Nothing when it cannot start
+    // (the user has been told why).
+    std::unique_ptr<QtPrintSurface> begin(const CodeEncoding& encoding, std::string_view documentName,
+                                          std::string_view folder = {},
+                                          std::optional<Orientation> orientation = std::nullopt);
     // After the document ended: says where a PDF went, or why the document was lost.
     void tellOutcome(const QtPrintSurface& document);
 

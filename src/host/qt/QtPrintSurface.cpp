@@ -40,6 +40,10 @@ QString ArrowFamily() {
     return family;
 }
 
+QPageLayout::Orientation QtOrientation(Orientation orientation) {
+    return orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
 QString PrinterName(const QPrinter& printer) {
     return printer.printerName().isEmpty() ? QString("the printer") : printer.printerName();
 }
@@ -49,10 +53,12 @@ QString PrinterName(const QPrinter& printer) {
 // A PDF file written through SafeFile: every byte Qt's PDF writer sends is checked.
 class QtPrintSurface::PdfFile {
 public:
-    explicit PdfFile(const QPrinter& printer) : file_(printer.outputFileName().toStdString()), device_(file_), writer_(&device_) {
+    PdfFile(const QPrinter& printer, std::optional<Orientation> orientation)
+        : file_(printer.outputFileName().toStdString()), device_(file_), writer_(&device_) {
         writer_.setResolution(kDotsPerInch);
         QPageLayout layout = printer.pageLayout();
         layout.setMode(QPageLayout::FullPageMode);
+        if (orientation) layout.setOrientation(QtOrientation(*orientation));
         writer_.setPageLayout(layout);
         writer_.setTitle(printer.docName());
         writer_.setCreator(printer.creator());
@@ -82,17 +88,22 @@ private:
     QPdfWriter writer_;
 };
 
-QtPrintSurface::Started QtPrintSurface::Begin(QPrinter& printer) {
+QtPrintSurface::Started QtPrintSurface::Begin(QPrinter& printer, const CodeEncoding& encoding,
+                                              std::optional<Orientation> orientation) {
     printer.setResolution(kDotsPerInch);
     printer.setFullPage(true);  // positions from the paper's corner, whatever the printer's margins
     std::unique_ptr<PdfFile> pdf;
     std::string pdfPath;
     if (printer.outputFormat() == QPrinter::PdfFormat) {
-        pdf = std::make_unique<PdfFile>(printer);
+        pdf = std::make_unique<PdfFile>(printer, orientation);
         if (pdf->file().failure()) return {nullptr, pdf->file().failure()};
         pdfPath = QFileInfo(printer.outputFileName()).absoluteFilePath().toStdString();
     }
-    std::unique_ptr<QtPrintSurface> surface(new QtPrintSurface(printer, std::move(pdf), pdfPath));
+    std::unique_ptr<QtPrintSurface> surface(new QtPrintSurface(printer, encoding, std::move(pdf), pdfPath));
+    if (!surface->pdf_ && orientation) {
+        surface->printerOrientation_ = printer.pageLayout().orientation();
+        printer.setPageOrientation(QtOrientation(*orientation));
+    }
     if (!surface->painter_.begin(&surface->device_)) {
         const QString what = surface->pdf_ ? QString::fromStdString(pdfPath) : PrinterName(printer);
         return {nullptr, Failure{"Printing to " + what.toStdString() + " could not start."}};
@@ -101,17 +112,26 @@ QtPrintSurface::Started QtPrintSurface::Begin(QPrinter& printer) {
     return {std::move(surface), std::nullopt};
 }
 
-QtPrintSurface::QtPrintSurface(QPrinter& printer, std::unique_ptr<PdfFile> pdf, std::string pdfPath)
-    : device_(pdf ? static_cast<QPagedPaintDevice&>(pdf->writer()) : printer), pdf_(std::move(pdf)),
-      pdfPath_(std::move(pdfPath)) {}
+QtPrintSurface::QtPrintSurface(QPrinter& printer, const CodeEncoding& encoding, std::unique_ptr<PdfFile> pdf,
+                               std::string pdfPath)
+    : printer_(printer), device_(pdf ? static_cast<QPagedPaintDevice&>(pdf->writer()) : printer), encoding_(encoding),
+      pdf_(std::move(pdf)), pdfPath_(std::move(pdfPath)) {}
 
 QtPrintSurface::~QtPrintSurface() {
     if (!finished_ && painter_.isActive()) painter_.end();
+    restoreOrientation();
+}
+
+void QtPrintSurface::restoreOrientation() {
+    if (printerOrientation_) printer_.setPageOrientation(*printerOrientation_);
+    printerOrientation_.reset();
 }
 
 double QtPrintSurface::rightEdge() const {
     return device_.pageLayout().fullRect(QPageLayout::Inch).width() - kFrameRightMargin;
 }
+
+double QtPrintSurface::paperHeight() const { return device_.pageLayout().fullRect(QPageLayout::Inch).height(); }
 
 const QtPrintSurface::Face& QtPrintSurface::face(const PrintFont& font) const {
     const auto key = std::make_tuple(font.name, font.size, font.bold, font.italic, font.underline);
@@ -142,7 +162,7 @@ QString QtPrintSurface::shown(std::string_view text, bool symbol) const {
         line = FromWindows1252(text);
         line.replace(QChar(kSymbolArrow), QChar(kDoubleArrow));
     } else {
-        line = DecodeShown(text);
+        line = encoding_.decode(text);
     }
     line.remove('\r').remove('\n');
     line.replace('\t', ' ');
@@ -170,6 +190,7 @@ void QtPrintSurface::finish() {
     if (finished_) return;
     finished_ = true;
     if (!painter_.end() && !failure_) failure_ = Failure{"The printer could not finish the document."};
+    restoreOrientation();
     if (!pdf_) return;
     if (!failure_) failure_ = pdf_->file().commit();  // else the file goes with the surface; an older one stays
 }
@@ -186,7 +207,7 @@ double QtPrintSurface::measure(std::string_view text, const PrintFont& font) con
 }
 
 std::size_t QtPrintSurface::endOfCharacter(std::string_view text, std::size_t at) const {
-    return IsSymbolFont(font().name) ? at : ShownCharacterEnd(text, at);
+    return IsSymbolFont(font().name) ? at : encoding_.shownCharacterEnd(text, at);
 }
 
 double QtPrintSurface::lineHeight(const PrintFont& font) const { return face(font).height; }

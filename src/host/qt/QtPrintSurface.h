@@ -2,8 +2,10 @@
 
 #include "base/Failure.h"
 #include "host/PrintSurface.h"
+#include "host/qtkit/CodeEncoding.h"
 
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
 #include <QString>
 
@@ -20,18 +22,23 @@ class QPrinter;
 namespace quillbox::host {
 
 // A print surface that paints on a QPrinter at 1440 dpi, where a font's widths are its
-// design widths, from the paper's top-left corner. Texts are bytes decoded as the windows show code (CodeEncoding.h); in
-// the font "Symbol" they are Windows-1252 and byte 222 is the double arrow, drawn from a
-// font that has it. A printer set to PDF output is painted into that file through
-// SafeFile: the file takes the name only when the document ends complete and on disk.
+// design widths, from the paper's top-left corner. Texts are bytes decoded as the windows
+// show code (CodeEncoding.h), in the encoding the document was begun with; in the font
+// "Symbol" they are Windows-1252 and byte 222 is the double arrow, drawn from a font that
+// has it. A printer set to PDF output is painted into that file through SafeFile: the
+// file takes the name only when the document ends complete and on disk.
 class QtPrintSurface final : public PrintSurface {
 public:
     struct Started;
-    // Starts painting on the printer as it is set up, or says why it cannot.
-    static Started Begin(QPrinter& printer);
+    // Starts painting on the printer as it is set up, texts in the encoding, its paper
+    // turned as asked (the printer's own orientation comes back once the document ends),
+    // or says why it cannot.
+    static Started Begin(QPrinter& printer, const CodeEncoding& encoding,
+                         std::optional<Orientation> orientation = std::nullopt);
     ~QtPrintSurface() override;
 
     double rightEdge() const override;
+    double paperHeight() const override;
     // After endDocument: the PDF file written, empty for a printer.
     const std::string& pdfPath() const { return pdfPath_; }
     // Why the document did not come out whole, if it did not.
@@ -61,13 +68,17 @@ private:
 
     class PdfFile;
 
-    QtPrintSurface(QPrinter& printer, std::unique_ptr<PdfFile> pdf, std::string pdfPath);
+    QtPrintSurface(QPrinter& printer, const CodeEncoding& encoding, std::unique_ptr<PdfFile> pdf, std::string pdfPath);
+    void restoreOrientation();
     const Face& face(const PrintFont& font) const;
     // The text as drawn: decoded, without CR and LF, tabs as spaces.
     QString shown(std::string_view text, bool symbol) const;
 
+    QPrinter& printer_;
+    std::optional<QPageLayout::Orientation> printerOrientation_;  // to restore, when turned for the document
     QPagedPaintDevice& device_;  // the printer, or the PDF file's writer
     QPainter painter_;
+    CodeEncoding encoding_;
     double dpi_ = 1440;
     std::unique_ptr<PdfFile> pdf_;
     std::string pdfPath_;

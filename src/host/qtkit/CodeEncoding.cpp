@@ -19,13 +19,6 @@ constexpr const char* kCandidates[] = {
     "Windows-1257", "Windows-1258", "Windows-874",  "ISO-8859-1",   "ISO-8859-15",  "KOI8-R",
 };
 
-std::string& Chosen() {
-    static std::string chosen = kDefaultCodeEncoding;
-    return chosen;
-}
-
-bool IsDefault(std::string_view name) { return text::EqualsIgnoringCase(name, kDefaultCodeEncoding); }
-
 QByteArrayView ViewOf(std::string_view bytes) { return {bytes.data(), static_cast<qsizetype>(bytes.size())}; }
 
 std::string BytesOf(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
@@ -51,16 +44,11 @@ Utf8Sequence SequenceOf(unsigned char lead) {
 
 bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
-// How many bytes the character at `from` takes in the chosen encoding: the fewest that
-// decode to one character, one when none do.
-std::size_t ChosenCharacterLength(std::string_view bytes, std::size_t from) {
-    for (std::size_t length = 1; length <= 4 && from + length <= bytes.size(); ++length) {
-        QStringDecoder decoder(Chosen().c_str(), QStringDecoder::Flag::Stateless);
-        const QString character = decoder.decode(ViewOf(bytes.substr(from, length)));
-        const bool one = character.size() == 1 || (character.size() == 2 && character[0].isHighSurrogate());
-        if (one && character[0] != QChar::ReplacementCharacter) return length;
-    }
-    return 1;
+std::string KnownName(std::string_view name) {
+    const std::vector<std::string> available = AvailableCodeEncodings();
+    const auto known = std::find_if(available.begin(), available.end(),
+                                    [&](const std::string& offered) { return text::EqualsIgnoringCase(offered, name); });
+    return known == available.end() ? kDefaultCodeEncoding : *known;
 }
 
 }  // namespace
@@ -71,15 +59,6 @@ std::vector<std::string> AvailableCodeEncodings() {
         if (QStringDecoder(name).isValid() && QStringEncoder(name).isValid()) available.emplace_back(name);
     return available;
 }
-
-void ChooseCodeEncoding(std::string_view name) {
-    const std::vector<std::string> available = AvailableCodeEncodings();
-    const auto known = std::find_if(available.begin(), available.end(),
-                                    [&](const std::string& offered) { return text::EqualsIgnoringCase(offered, name); });
-    Chosen() = known == available.end() ? kDefaultCodeEncoding : *known;
-}
-
-const std::string& ChosenCodeEncoding() { return Chosen(); }
 
 bool ShownAsUtf8(std::string_view bytes) {
     bool nonAscii = false;
@@ -102,24 +81,40 @@ bool ShownAsUtf8(std::string_view bytes) {
     return nonAscii;
 }
 
-QString DecodeShown(std::string_view bytes) {
+CodeEncoding::CodeEncoding(std::string_view name) : name_(KnownName(name)) {}
+
+bool CodeEncoding::isDefault() const { return name_ == kDefaultCodeEncoding; }
+
+QString CodeEncoding::decode(std::string_view bytes) const {
     if (ShownAsUtf8(bytes)) return QString::fromUtf8(ViewOf(bytes));
     // Windows-1252 maps its undefined bytes to their own code points, so every byte
     // survives the way back.
-    if (IsDefault(Chosen())) return FromWindows1252(bytes);
-    QStringDecoder decoder(Chosen().c_str(), QStringDecoder::Flag::Stateless);
+    if (isDefault()) return FromWindows1252(bytes);
+    QStringDecoder decoder(name_.c_str(), QStringDecoder::Flag::Stateless);
     return decoder.decode(ViewOf(bytes));
 }
 
-std::size_t ShownCharacterEnd(std::string_view bytes, std::size_t at) {
+// How many bytes the character at `from` takes: the fewest that decode to one
+// character, one when none do.
+std::size_t CodeEncoding::characterLength(std::string_view bytes, std::size_t from) const {
+    for (std::size_t length = 1; length <= 4 && from + length <= bytes.size(); ++length) {
+        QStringDecoder decoder(name_.c_str(), QStringDecoder::Flag::Stateless);
+        const QString character = decoder.decode(ViewOf(bytes.substr(from, length)));
+        const bool one = character.size() == 1 || (character.size() == 2 && character[0].isHighSurrogate());
+        if (one && character[0] != QChar::ReplacementCharacter) return length;
+    }
+    return 1;
+}
+
+std::size_t CodeEncoding::shownCharacterEnd(std::string_view bytes, std::size_t at) const {
     if (at >= bytes.size()) return at;
     if (ShownAsUtf8(bytes)) {
         while (at < bytes.size() && IsUtf8Continuation(bytes[at])) ++at;
         return at;
     }
-    if (IsDefault(Chosen())) return at;
+    if (isDefault()) return at;
     std::size_t end = 0;
-    while (end < at) end += ChosenCharacterLength(bytes, end);
+    while (end < at) end += characterLength(bytes, end);
     return end;
 }
 
@@ -132,9 +127,9 @@ std::string_view WithoutCutCharacter(std::string_view bytes) {
     return ShownAsUtf8(before) && !ShownAsUtf8(bytes) ? before : bytes;
 }
 
-std::string EncodeChosen(const QString& text) {
-    if (IsDefault(Chosen())) return ToWindows1252(text);
-    QStringEncoder encoder(Chosen().c_str(), QStringEncoder::Flag::Stateless);
+std::string CodeEncoding::encode(const QString& text) const {
+    if (isDefault()) return ToWindows1252(text);
+    QStringEncoder encoder(name_.c_str(), QStringEncoder::Flag::Stateless);
     return BytesOf(encoder.encode(text));
 }
 

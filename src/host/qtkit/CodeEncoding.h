@@ -11,8 +11,8 @@ namespace quillbox::host {
 // Source files do not say how their text is encoded. The tables keep the bytes; what
 // is shown is decoded, and what is typed encoded, with one encoding per text: UTF-8
 // for valid UTF-8 that holds a non-ASCII byte, otherwise the encoding chosen in the
-// "Encoding" setting. The choice is the program's one display setting that every
-// window reads, so it is held here, set by the shell from the settings.
+// "Encoding" setting: a CodeEncoding value, owned by the shell and handed to what
+// shows, prints and searches text.
 
 inline constexpr const char* kDefaultCodeEncoding = "Windows-1252";
 
@@ -20,26 +20,37 @@ inline constexpr const char* kDefaultCodeEncoding = "Windows-1252";
 // code pages VB sources are written in that this Qt's converters can build.
 std::vector<std::string> AvailableCodeEncodings();
 
-// Chooses the encoding for what is shown from now on; an unknown name chooses the default.
-void ChooseCodeEncoding(std::string_view name);
-const std::string& ChosenCodeEncoding();
-
 // True when the bytes are valid UTF-8 holding a non-ASCII byte: shown as UTF-8.
 bool ShownAsUtf8(std::string_view bytes);
 
-// The bytes as shown: as UTF-8 when ShownAsUtf8, otherwise in the chosen encoding.
-QString DecodeShown(std::string_view bytes);
+// One of the available encodings, by its name as AvailableCodeEncodings spells it.
+class CodeEncoding {
+public:
+    // The encoding named, found ignoring case; an unknown name is the default.
+    explicit CodeEncoding(std::string_view name = kDefaultCodeEncoding);
 
-// The end of the shown character that byte `at` of the bytes falls inside, or `at` when
-// a character starts there (or at is past the end).
-std::size_t ShownCharacterEnd(std::string_view bytes, std::size_t at);
+    const std::string& name() const { return name_; }
+
+    // The bytes as shown: as UTF-8 when ShownAsUtf8, otherwise in this encoding.
+    QString decode(std::string_view bytes) const;
+    // The end of the shown character that byte `at` of the bytes falls inside, or `at`
+    // when a character starts there (or at is past the end).
+    std::size_t shownCharacterEnd(std::string_view bytes, std::size_t at) const;
+    // Typed text as bytes in this encoding.
+    std::string encode(const QString& text) const;
+
+private:
+    bool isDefault() const;
+    std::size_t characterLength(std::string_view bytes, std::size_t from) const;
+
+    std::string name_;
+};
 
 // The bytes without the start of a UTF-8 character cut off at their end, when the bytes
 // before it are shown as UTF-8; otherwise the bytes.
 std::string_view WithoutCutCharacter(std::string_view bytes);
 
-// Typed text as bytes in the chosen encoding, and as UTF-8.
-std::string EncodeChosen(const QString& text);
+// Typed text as UTF-8.
 std::string EncodeUtf8(const QString& text);
 
 }  // namespace quillbox::host

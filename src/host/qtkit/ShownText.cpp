@@ -4,10 +4,10 @@
 
 namespace quillbox::host {
 
-QString ShownName(std::string_view bytes) { return DecodeShown(bytes); }
+QString ShownName(const CodeEncoding& encoding, std::string_view bytes) { return encoding.decode(bytes); }
 
-QString ShownCode(std::string_view bytes) {
-    QString shown = DecodeShown(bytes);
+QString ShownCode(const CodeEncoding& encoding, std::string_view bytes) {
+    QString shown = encoding.decode(bytes);
     shown.replace("\r\n", "\n");
     return shown;
 }
@@ -18,7 +18,7 @@ QString WithCrLf(const QString& shown) { return QString(shown).replace('\n', "\r
 
 }  // namespace
 
-std::string CodeOfShown(const QString& shown) { return EncodeChosen(WithCrLf(shown)); }
+std::string CodeOfShown(const CodeEncoding& encoding, const QString& shown) { return encoding.encode(WithCrLf(shown)); }
 
 std::string Utf8CodeOfShown(const QString& shown) { return EncodeUtf8(WithCrLf(shown)); }
 
