@@ -10,6 +10,7 @@
 #include "project/Project.h"
 #include "project/SourcePaths.h"
 #include "reports/ReportStamp.h"
+#include "shell/ClientArea.h"
 #include "shell/CommandStates.h"
 #include "shell/ToolHost.h"
 
@@ -39,7 +40,7 @@ void CounselCommand::run() {
     if (!path) return;
     reportName_ = std::filesystem::path(*path).stem().string();
     host_.applyCommandStates(shell::FindingsMade(host_.commandStates()));
-    host_.addReportScreen(*path, report);
+    host_.clientArea().addReportScreen(*path, report);
     listReportScreen(counsel::kProjectWindowItem, counsel::kReportExtension, counsel::kPrintMenu);
 }
 

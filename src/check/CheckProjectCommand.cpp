@@ -1,6 +1,7 @@
 #include "check/CheckProjectCommand.h"
 
 #include "check/CheckReport.h"
+#include "shell/ClientArea.h"
 #include "shell/ToolHost.h"
 
 #include <QAction>
@@ -16,7 +17,7 @@ CheckProjectCommand::CheckProjectCommand(shell::ToolHost& host, const project::P
 
 void CheckProjectCommand::run() {
     const ProjectCheck check = CheckProject(files_, project_.openedPath);
-    host_.addReportScreen("Check project - " + project_.openedPath, CheckReportText(check));
+    host_.clientArea().addReportScreen("Check project - " + project_.openedPath, CheckReportText(check));
 }
 
 }  // namespace quillbox::check

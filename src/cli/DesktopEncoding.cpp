@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "host/IniText.h"
+#include "site/CodeDecoder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +35,11 @@ std::string DesktopEncoding() {
     text << in.rdbuf();
     const std::optional<std::string> chosen = host::IniText(text.str()).value("Options", "Encoding");
     return chosen && !text::TrimBlanks(*chosen).empty() ? std::string(text::TrimBlanks(*chosen)) : kDefault;
+}
+
+std::optional<std::string> UnknownEncoding(const std::string& name) {
+    if (std::holds_alternative<site::CodeDecoder>(site::CodeDecoder::For(name))) return std::nullopt;
+    return "--encoding names no code page known here: '" + name + "'";
 }
 
 }  // namespace quillbox::cli

@@ -2,6 +2,7 @@
 
 #include "cli/BatchSession.h"
 #include "cli/CommandLine.h"
+#include "cli/DesktopEncoding.h"
 #include "cli/FinishOutput.h"
 #include "base/Json.h"
 #include "base/Text.h"
@@ -129,6 +130,7 @@ std::variant<DumpCommandOptions, std::string> ParseDumpOptions(const std::vector
     DumpCommandOptions parsed;
     for (const auto& [name, value] : std::get<ScannedArguments>(scanned).options) {
         if (text::TrimBlanks(value).empty()) return name + " needs a value";
+        if (const std::optional<std::string> unknown = UnknownEncoding(value)) return *unknown;
         parsed.encoding = value;
     }
     parsed.paths = std::get<ScannedArguments>(scanned).operands;

@@ -94,6 +94,7 @@ std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::
         } else if (name == "--footer-id") {
             options.footer = value;
         } else if (name == "--encoding") {
+            if (const std::optional<std::string> unknown = UnknownEncoding(value)) return *unknown;
             parsed.encoding = value;
         } else if (name == "--selected-only") {
             options.selectedPrint = 1;

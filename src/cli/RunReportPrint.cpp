@@ -33,8 +33,11 @@ std::variant<ReportPrintOptions, std::string> ParseReportPrintOptions(const std:
     if (const std::string* why = std::get_if<std::string>(&paper)) return *why;
     options.paper = std::get<Paper>(paper);
     options.encoding = DesktopEncoding();
-    for (const auto& [name, value] : arguments.options)
-        if (name == "--encoding") options.encoding = value;
+    for (const auto& [name, value] : arguments.options) {
+        if (name != "--encoding") continue;
+        if (const std::optional<std::string> unknown = UnknownEncoding(value)) return *unknown;
+        options.encoding = value;
+    }
     const bool withLayout = std::any_of(arguments.options.begin(), arguments.options.end(),
                                         [](const auto& option) { return option.first == "--layout"; });
     if (withLayout == options.report.output.has_value()) return std::string("give either -o FILE.pdf or --layout");

@@ -26,6 +26,8 @@ std::variant<SiteCommandOptions, std::string> ParseSiteOptions(const std::vector
         if (name == "-o") {
             parsed.folder = value;
             folderGiven = true;
+        } else if (const std::optional<std::string> unknown = UnknownEncoding(value)) {
+            return *unknown;
         } else {
             parsed.encoding = value;
         }
@@ -40,7 +42,7 @@ std::variant<SiteCommandOptions, std::string> ParseSiteOptions(const std::vector
 int RunSite(BatchSession& session, const SiteCommandOptions& options, const site::MetafileDrawer& draw, std::ostream& err) {
     if (auto decoder = site::CodeDecoder::For(options.encoding); std::holds_alternative<Failure>(decoder)) {
         err << "quillbox-cli: site: " << std::get<Failure>(decoder).message << '\n';
-        return 2;
+        return 1;
     }
     for (const std::string& path : options.paths) session.open(path);
     if (session.pathUnreadable()) return session.reportFailures(err);

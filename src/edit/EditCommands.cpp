@@ -1,5 +1,6 @@
 #include "edit/EditCommands.h"
 
+#include "shell/ClientArea.h"
 #include "shell/MenuNames.h"
 #include "shell/SourceWindow.h"
 #include "edit/TextPaneEdits.h"
@@ -29,7 +30,7 @@ template <typename Edit>
 void EditCommands::onItems(std::initializer_list<const char*> items, Edit edit) {
     for (const char* item : items)
         connect(&host_.action(item), &QAction::triggered, this, [this, edit] {
-            if (shell::SourceWindow* active = host_.activeSourceWindow()) edit(active->text());
+            if (shell::SourceWindow* active = host_.clientArea().activeSource()) edit(active->text());
         });
 }
 

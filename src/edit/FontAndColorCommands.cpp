@@ -3,7 +3,9 @@
 #include "base/Text.h"
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/RgbValue.h"
+#include "shell/ClientArea.h"
 #include "shell/MenuNames.h"
+#include "shell/SettingValues.h"
 #include "shell/SourceWindow.h"
 #include "edit/TextLook.h"
 #include "shell/ToolHost.h"
@@ -19,7 +21,7 @@ namespace {
 // Every loaded window's pane named Text1, the main window's own child windows first.
 QList<QWidget*> TextPanesOfLoadedWindows(shell::ToolHost& host) {
     QList<QWidget*> panes;
-    for (shell::SourceWindow* source : host.sourceWindowList()) panes.append(&source->text());
+    for (shell::SourceWindow* source : host.clientArea().sourceWindows()) panes.append(&source->text());
     for (QWidget* loaded : QApplication::topLevelWidgets()) {
         if (loaded == &host.parentWindow()) continue;
         if (auto* pane = loaded->findChild<QWidget*>("Text1")) panes.append(pane);
@@ -37,13 +39,13 @@ FontAndColorCommands::FontAndColorCommands(shell::ToolHost& host, const shell::S
 
 QList<QWidget*> FontAndColorCommands::panesToChange() const {
     if (host_.action(shell::menu::kAllWindows).isChecked())
-        return host_.fileWindowCount() > 0 ? TextPanesOfLoadedWindows(host_) : QList<QWidget*>();
-    shell::SourceWindow* active = host_.activeSourceWindow();
+        return host_.clientArea().fileWindowCount() > 0 ? TextPanesOfLoadedWindows(host_) : QList<QWidget*>();
+    shell::SourceWindow* active = host_.clientArea().activeSource();
     return active ? QList<QWidget*>{&active->text()} : QList<QWidget*>();
 }
 
 void FontAndColorCommands::chooseFont() {
-    shell::FontSettings font = host_.fontSettings();
+    shell::FontSettings font = host_.settingValues().fontSettings();
     const std::optional<host::FontChoice> chosen =
         dialogs_.chooseFont("Choose a font", {font.name, font.size, font.bold, font.italic});
     if (!chosen) return;
@@ -52,17 +54,17 @@ void FontAndColorCommands::chooseFont() {
     font.size = chosen->size;
     font.bold = chosen->bold;
     font.italic = chosen->italic;
-    host_.applyFontSettings(font);
+    host_.settingValues().applyFontSettings(font);
     for (QWidget* pane : panesToChange()) ApplyFont(*pane, font);
     shell::SaveFont(settings_, font);
 }
 
 void FontAndColorCommands::chooseColor() {
-    shell::FontSettings font = host_.fontSettings();
+    shell::FontSettings font = host_.settingValues().fontSettings();
     const std::optional<std::int64_t> chosen = dialogs_.chooseColor("Choose font color", font.color);
     if (!chosen) return;
     font.color = *chosen;
-    host_.applyFontSettings(font);
+    host_.settingValues().applyFontSettings(font);
     for (QWidget* pane : panesToChange()) host::ApplyTextColor(*pane, font.color);
     shell::SaveColor(settings_, font.color);
 }

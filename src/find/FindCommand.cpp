@@ -3,7 +3,9 @@
 #include "host/qtkit/WindowOwner.h"
 #include "project/Project.h"
 #include "find/FoundTextWindow.h"
+#include "shell/ClientArea.h"
 #include "shell/MenuNames.h"
+#include "shell/SettingValues.h"
 #include "shell/SourceWindow.h"
 #include "shell/ToolHost.h"
 #include "shell/WindowPlaces.h"
@@ -55,15 +57,15 @@ FindCommand::FindCommand(shell::ToolHost& host, const project::Project& project,
 
 FindWindow& FindCommand::loadFindWindow() {
     if (!findWindow_) {
-        findWindow_ = new FindWindow(project_.procedures, host_.codeEncoding(), state_, &host_.parentWindow());
+        findWindow_ = new FindWindow(project_.procedures, host_.settingValues().codeEncoding(), state_, &host_.parentWindow());
         connect(findWindow_, &FindWindow::hitChosen, this, &FindCommand::showHit);
     }
     return *findWindow_;
 }
 
 void FindCommand::openFindWindow() {
-    const shell::SourceWindow* source = host_.activeSourceWindow();
-    if (host_.activeChildWindow() && !source) return;  // a child window without a text pane
+    const shell::SourceWindow* source = host_.clientArea().activeSource();
+    if (host_.clientArea().activeChild() && !source) return;  // a child window without a text pane
     FindWindow& find = loadFindWindow();
     const QString selected = source ? source->text().textCursor().selection().toPlainText() : QString();
     find.setSearchText(selected.isEmpty() ? state_.searchText : selected);
@@ -76,12 +78,12 @@ void FindCommand::openFindWindow() {
 
 void FindCommand::showHit(project::RowNumber row, const QString& fileName) {
     if (!foundTextWindow_)
-        foundTextWindow_ = new FoundTextWindow(host_.codeEncoding(), clipboard_, dialogs_, &host_.parentWindow());
+        foundTextWindow_ = new FoundTextWindow(host_.settingValues().codeEncoding(), clipboard_, dialogs_, &host_.parentWindow());
     foundTextWindow_->showHit(fileName, project_.procedures.row(row).code, state_.searched);
 }
 
 void FindCommand::findAgain(bool backward) {
-    shell::SourceWindow* source = host_.activeSourceWindow();
+    shell::SourceWindow* source = host_.clientArea().activeSource();
     const QString text = state_.searched.trimmed();
     if (!source || text.isEmpty()) return;
     switch (FindInPane(source->text(), text, state_.exact, backward)) {

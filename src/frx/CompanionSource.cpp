@@ -20,17 +20,28 @@ std::optional<std::uint64_t> HexNumber(std::string_view digits) {
     return value;
 }
 
+// Where the offset starts when the name found at `at` is a reference: "NAME":, or NAME:
+// after a blank or "=".
+std::optional<std::size_t> OffsetStart(std::string_view source, std::size_t at, std::size_t nameSize) {
+    const char before = at == 0 ? ' ' : source[at - 1];
+    const std::string_view after = source.substr(at + nameSize);
+    if (before == '"' && after.starts_with("\":")) return at + nameSize + 2;
+    if ((before == ' ' || before == '=' || before == '\t') && after.starts_with(':')) return at + nameSize + 1;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::uint64_t> OffsetsNamedIn(std::string_view source, std::string_view frxFileName) {
     const std::string upperSource = text::UpperAscii(source);
-    const std::string reference = "\"" + text::UpperAscii(frxFileName) + "\":";
+    const std::string name = text::UpperAscii(frxFileName);
     std::vector<std::uint64_t> offsets;
-    for (std::size_t at = upperSource.find(reference); at != std::string::npos; at = upperSource.find(reference, at + 1)) {
-        const std::size_t digitsStart = at + reference.size();
-        std::size_t digitsEnd = digitsStart;
+    for (std::size_t at = upperSource.find(name); at != std::string::npos; at = upperSource.find(name, at + 1)) {
+        const std::optional<std::size_t> digitsStart = OffsetStart(upperSource, at, name.size());
+        if (!digitsStart) continue;
+        std::size_t digitsEnd = *digitsStart;
         while (digitsEnd < source.size() && std::isxdigit(static_cast<unsigned char>(source[digitsEnd]))) ++digitsEnd;
-        if (auto offset = HexNumber(source.substr(digitsStart, digitsEnd - digitsStart))) offsets.push_back(*offset);
+        if (auto offset = HexNumber(source.substr(*digitsStart, digitsEnd - *digitsStart))) offsets.push_back(*offset);
     }
     return offsets;
 }

@@ -11,8 +11,9 @@
 namespace quillbox::frx {
 
 // The 0-based offsets that a form's source gives for its properties stored in the FRX
-// file frxFileName: every "NAME":HHHH (also $"NAME":HHHH) whose NAME equals it ignoring
-// letter case, HHHH being hexadecimal digits of any length. In source order.
+// file frxFileName: every "NAME":HHHH (also $"NAME":HHHH, and NAME:HHHH after a blank or
+// "=" as the oldest forms write it) whose NAME equals it ignoring letter case, HHHH being
+// hexadecimal digits of any length. In source order.
 std::vector<std::uint64_t> OffsetsNamedIn(std::string_view source, std::string_view frxFileName);
 
 // The source beside the FRX file with its base name and the extension .frm, .ctl, .dob,

@@ -9,11 +9,13 @@
 #include "host/local/SafeFile.h"
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/PictureImage.h"
+#include "shell/ClientArea.h"
 #include "shell/CommandStates.h"
 #include "shell/MenuNames.h"
 #include "shell/SourceWindow.h"
 #include "shell/ToolEvents.h"
 #include "shell/ToolHost.h"
+#include "shell/ToolbarLists.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -64,7 +66,7 @@ FrxCommand::FrxCommand(shell::ToolHost& host, const shell::Services& services)
         if (child_) child_->close();
     });
     connect(&host.events(), &shell::ToolEvents::sourceWindowActivated, this, [this] {
-        if (child_ && !host_.ownsLists(*this)) child_->close();
+        if (child_ && !host_.lists().owns(*this)) child_->close();
     });
 }
 
@@ -82,16 +84,16 @@ void FrxCommand::openFrxFile(const std::string& path) {
     chosenIcon_.reset();
     invalidChosen_ = false;
     host_.setOpenDialog(kFrxOpenDialog);
-    host_.claimLists(*this);
+    host_.lists().claim(*this);
     host_.applyCommandStates(shell::FrxToolOpened(host_.commandStates()));
-    host_.arrangeChildWindows();
+    host_.clientArea().arrange();
     child_->resize(child_->size().expandedTo(kStartSize));
 }
 
 void FrxCommand::loadWindow() {
     if (!window_) {
         window_ = new FrxWindow;
-        child_ = &host_.addChildWindow(*window_);
+        child_ = &host_.clientArea().add(*window_);
         connect(&window_->openFrx(), &QAction::triggered, this, [this] { host_.action(shell::menu::kOpen).trigger(); });
         connect(&window_->save(), &QAction::triggered, this, &FrxCommand::saveShownPicture);
         connect(&window_->back(), &QAction::triggered, this, [this] { child_->close(); });
@@ -131,7 +133,7 @@ void FrxCommand::chooseEntry(List list, int index) {
         picture = host::DecodePicture(*bytes);
     }
     invalidChosen_ = !picture;
-    host_.listsCopyChanged(*this);
+    host_.lists().copyChanged(*this);
     if (!picture) {
         message("Invalid picture format", MessageIcon::Information, kToolTitle);
         showNothing();
@@ -166,7 +168,7 @@ void FrxCommand::showNothing() {
 }
 
 void FrxCommand::unloadWindow() {
-    if (host_.ownsLists(*this)) {
+    if (host_.lists().owns(*this)) {
         host_.setOpenDialog(kGeneralOpenDialog);
         host_.closeProject();
     }
@@ -209,7 +211,7 @@ void FrxCommand::savePicture(const host::FileDialogRequest& dialog, const std::s
 }
 
 void FrxCommand::replaceIcon() {
-    if (!file_ || !host_.ownsLists(*this) || !chosenIcon_) {
+    if (!file_ || !host_.lists().owns(*this) || !chosenIcon_) {
         message("No icon selected", MessageIcon::None, kProgramTitle);
         return;
     }

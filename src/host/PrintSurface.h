@@ -17,6 +17,13 @@ struct PrintFont {
 // The page frame's right edge lies this far inside the paper's right edge.
 inline constexpr double kFrameRightMargin = 0.5;
 
+// In the font "Symbol" texts are Windows-1252 and this byte is the double arrow (U+21D2),
+// drawn from the first of these fonts that has it.
+inline constexpr unsigned char kSymbolArrow = 222;
+inline constexpr char32_t kDoubleArrow = 0x21D2;
+inline constexpr const char* kArrowFamilies[] = {"Symbol", "DejaVu Sans", "Liberation Sans", "FreeSerif",
+                                                  "Noto Sans Symbols"};
+
 // How a document's paper lies: upright, or turned a quarter (wider than high).
 enum class Orientation { Portrait, Landscape };
 

@@ -9,6 +9,7 @@
 #include "shell/MenuNames.h"
 #include "shell/SourceBrowser.h"
 #include "shell/ToolHost.h"
+#include "shell/ToolbarLists.h"
 
 #include <QAction>
 #include <QWidget>
@@ -71,7 +72,7 @@ void LibraryCommands::saveLibrary() {
 }
 
 std::optional<project::RowNumber> LibraryCommands::chosenSection() {
-    shell::SourceBrowser& browser = host_.sourceBrowser();
+    shell::SourceBrowser& browser = host_.lists().browser();
     if (const std::optional<project::RowNumber> chosen = browser.chosenSection()) return chosen;
     const int count = browser.sectionCount();
     if (count == 0) return std::nullopt;
@@ -80,7 +81,7 @@ std::optional<project::RowNumber> LibraryCommands::chosenSection() {
 }
 
 void LibraryCommands::addToLibrary() {
-    if (!host_.ownsLists(host_.sourceBrowser())) {
+    if (!host_.lists().owns(host_.lists().browser())) {
         dialogs_.ask({kNoSectionInPictures, kProgramTitle});
         return;
     }

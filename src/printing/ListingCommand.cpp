@@ -8,6 +8,8 @@
 #include "project/Project.h"
 #include "project/SourcePaths.h"
 #include "reports/ReportFile.h"
+#include "shell/ProjectItems.h"
+#include "shell/SettingValues.h"
 #include "shell/ToolEvents.h"
 #include "shell/ToolHost.h"
 
@@ -29,9 +31,9 @@ private:
     QWidget& window_;
 };
 
-std::vector<FileListEntry> FileList(const std::vector<shell::ToolHost::ProjectWindowItem>& items) {
+std::vector<FileListEntry> FileList(const std::vector<shell::ProjectItems::Item>& items) {
     std::vector<FileListEntry> list;
-    for (const shell::ToolHost::ProjectWindowItem& item : items) list.push_back({item.text, item.selected});
+    for (const shell::ProjectItems::Item& item : items) list.push_back({item.text, item.selected});
     return list;
 }
 
@@ -45,7 +47,7 @@ ListingCommand::ListingCommand(shell::ToolHost& host, const project::Project& pr
         if (host_.confirm(listing::kQuestion, listing::kQuestionTitle)) print(false);
     });
     connect(&host.events(), &shell::ToolEvents::printCodeRequested, this, [this] {
-        const auto items = host_.projectWindowItems();
+        const auto items = host_.projectItems().items();
         const bool fileSelected = std::any_of(items.begin(), items.end(), [](const auto& item) {
             return item.selected && !item.reportScreen;
         });
@@ -56,19 +58,19 @@ ListingCommand::ListingCommand(shell::ToolHost& host, const project::Project& pr
 // PROJECT-listing.pdf beside the project, once one is open.
 std::unique_ptr<host::QtPrintSurface> ListingCommand::beginDocument(std::optional<host::Orientation> orientation) {
     const std::string& opened = project_.openedPath;
-    if (opened.empty()) return destination_.begin(host_.codeEncoding(), listing::kDocumentName, {}, orientation);
-    return destination_.begin(host_.codeEncoding(), reports::ReportName(host_.projectCaption(), opened) + "-listing",
+    if (opened.empty()) return destination_.begin(host_.settingValues().codeEncoding(), listing::kDocumentName, {}, orientation);
+    return destination_.begin(host_.settingValues().codeEncoding(), reports::ReportName(host_.projectCaption(), opened) + "-listing",
                               project::FolderOf(opened), orientation);
 }
 
 void ListingCommand::print(bool selectedFilesOnly) {
     const BusyPointer busy(host_.parentWindow());
-    ListingJob job{project_, LoadPrintOptions(settings_), FileList(host_.projectWindowItems())};
+    ListingJob job{project_, LoadPrintOptions(settings_), FileList(host_.projectItems().items())};
     if (selectedFilesOnly) job.options.selectedPrint = 1;
     std::unique_ptr<host::QtPrintSurface> document = beginDocument(ListingOrientation(job.options));
     if (!document) return;
     {
-        ListingWindow window(&host_.parentWindow(), host_.codeEncoding(), dialogs_);
+        ListingWindow window(&host_.parentWindow(), host_.settingValues().codeEncoding(), dialogs_);
         window.showOverMainWindow();
         PrintSourceListing(*document, state_, job, window, window);
     }

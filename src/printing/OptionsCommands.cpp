@@ -2,6 +2,7 @@
 
 #include "printing/OptionsWindow.h"
 #include "shell/MenuNames.h"
+#include "shell/SettingValues.h"
 #include "shell/ToolHost.h"
 
 #include <QAction>
@@ -18,8 +19,8 @@ OptionsCommands::OptionsCommands(shell::ToolHost& host, host::SettingsStore& set
 
 void OptionsCommands::show(int mode) {
     OptionsWindow window(
-        host_.options(), [this](const shell::Options& options) { host_.applyOptions(options); },
-        host_.codeEncoding(), settings_, &host_.parentWindow());
+        host_.settingValues().options(), [this](const shell::Options& options) { host_.settingValues().applyOptions(options); },
+        host_.settingValues().codeEncoding(), settings_, &host_.parentWindow());
     window.showOptionsWindow(mode);
 }
 

@@ -6,6 +6,7 @@
 #include "reports/ProgressWindow.h"
 #include "reports/ReportFile.h"
 #include "shell/CommandStates.h"
+#include "shell/ProjectItems.h"
 #include "shell/ToolHost.h"
 
 #include <QAction>
@@ -46,7 +47,7 @@ std::optional<std::string> ReportCommand::runAndSave(ProgressWindow& progress, s
 void ReportCommand::listReportScreen(std::string_view projectWindowItem, std::string_view extension,
                                      std::string_view printItem) {
     host_.applyCommandStates(shell::ReportListed(host_.commandStates(), printItem));
-    host_.addProjectWindowItem(std::string(projectWindowItem), extension);
+    host_.projectItems().addReportScreen(std::string(projectWindowItem), extension);
 }
 
 }  // namespace quillbox::reports

@@ -8,6 +8,8 @@
 #include "host/qtkit/ShownText.h"
 #include "project/Project.h"
 #include "reports/ReportFile.h"
+#include "shell/ClientArea.h"
+#include "shell/SettingValues.h"
 #include "shell/SourceWindow.h"
 #include "shell/ToolHost.h"
 
@@ -29,7 +31,7 @@ ReportPrintCommand::ReportPrintCommand(shell::ToolHost& host, const project::Pro
 
 void ReportPrintCommand::run() {
     std::vector<OpenWindow> windows;
-    for (const shell::SourceWindow* window : host_.sourceWindowList())
+    for (const shell::SourceWindow* window : host_.clientArea().sourceWindows())
         windows.push_back({window->caption(), host::Utf8CodeOfShown(window->text().toPlainText())});
     const std::vector<std::string_view> texts = ReportTextsToPrint(kind_, windows);
     if (texts.empty()) {
@@ -43,7 +45,7 @@ void ReportPrintCommand::run() {
         const host::OverridePointer busy(Qt::WaitCursor);
         host::RepaintPump pump;
         PrintReports(kind_, project_.info.title, texts, state_, [&]() -> host::PrintSurface* {
-            std::unique_ptr<host::QtPrintSurface> document = destination_.begin(host_.codeEncoding(), documentName);
+            std::unique_ptr<host::QtPrintSurface> document = destination_.begin(host_.settingValues().codeEncoding(), documentName);
             if (!document) return nullptr;
             documents.push_back(std::move(document));
             return documents.back().get();

@@ -8,7 +8,7 @@ namespace quillbox::shell {
 
 // Whoever the toolbar's two lists belong to: their labels and entries, what choosing an
 // entry does, and the toolbar's Copy. The source browser owns them unless a tool claims
-// them (ToolHost::claimLists); closing the project or opening source code gives them back.
+// them (ToolbarLists::claim); closing the project or opening source code gives them back.
 class ListsOwner {
 public:
     // Combo1 ("Proc:", "Icon:") and Combo2 ("Object:", "Graphx:").

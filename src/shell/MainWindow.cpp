@@ -12,6 +12,7 @@
 #include "project/ProjectFileText.h"
 #include "project/Statistics.h"
 #include "shell/AboutBox.h"
+#include "shell/ClientArea.h"
 #include "shell/EncodingMenu.h"
 #include "shell/FileDrops.h"
 #include "shell/ProjectFileWindow.h"
@@ -19,13 +20,13 @@
 #include "shell/ProjectWindow.h"
 #include "shell/CodeViewMenu.h"
 #include "shell/RecentFilesMenu.h"
-#include "shell/ShellKeys.h"
 #include "shell/ShellResources.h"
 #include "shell/SourceBrowser.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 #include "shell/ToolEvents.h"
 #include "shell/ToolbarClipboard.h"
+#include "shell/ToolbarLists.h"
 #include "shell/WindowPlaces.h"
 
 #include <QApplication>
@@ -79,7 +80,8 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     projectWindow_ = new ProjectWindow(*this, encoding_);
     browser_ = new SourceBrowser(project_.procedures, settings_.options, services_.clipboard, *toolbar_, *mdiArea_,
                                  *sourceWindows_, *projectWindow_, this);
-    listsOwner_ = browser_;
+    lists_ = new ToolbarLists(*toolbar_, *browser_, [this](bool enabled) { showCopyButton(enabled); }, this);
+    clientArea_ = std::make_unique<ClientArea>(*mdiArea_, *sourceWindows_);
     events_ = new ToolEvents(this);
     move(40, 30);
     resize(1024, 720);
@@ -148,16 +150,12 @@ void MainWindow::connectToolbar() {
     connect(toolbar_, &ToolbarStrip::buttonPressed, this, &MainWindow::toolbarButtonPressed);
     connect(toolbar_, &ToolbarStrip::buttonReleased, this, &MainWindow::toolbarButtonReleased);
     connect(toolbar_, &ToolbarStrip::menuRequested, this, &MainWindow::showToolbarMenu);
-    connect(&toolbar_->procList(), &QComboBox::activated, this,
-            [this](int index) { listsOwner_->chooseEntry(ListsOwner::List::First, index); });
-    connect(&toolbar_->objectList(), &QComboBox::activated, this,
-            [this](int index) { listsOwner_->chooseEntry(ListsOwner::List::Second, index); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, events_, [this](QMdiSubWindow* activated) {
         if (auto* source = qobject_cast<SourceWindow*>(activated)) emit events_->sourceWindowActivated(source);
     });
     connect(projectWindow_, &ProjectWindow::printCodeRequested, events_, &ToolEvents::printCodeRequested);
     connect(sourceWindows_, &SourceWindows::lastCountedWindowClosed, this, &MainWindow::resetMainWindow);
-    connect(sourceWindows_, &SourceWindows::pendingWindowsMade, this, &MainWindow::arrangeChildWindows);
+    connect(sourceWindows_, &SourceWindows::pendingWindowsMade, this, [this] { clientArea_->arrange(); });
 }
 
 void MainWindow::apply(const CommandStates& states) {
@@ -182,6 +180,12 @@ void MainWindow::apply(const CommandStates& states) {
     for (const auto& [button, enabled] : buttons) toolbar_->setButtonsEnabled({button}, enabled);
 }
 
+void MainWindow::showCopyButton(bool enabled) {
+    CommandStates changed = states_;
+    changed.copyButton = enabled;
+    apply(changed);
+}
+
 bool MainWindow::confirm(std::string_view question, std::string_view title) {
     return services_.dialogs.ask({std::string(question), std::string(title), host::MessageButtons::YesNo,
                                   host::MessageIcon::Question}) == host::Answer::Yes;
@@ -193,38 +197,11 @@ QAction& MainWindow::action(std::string_view objectName) {
     return *found;
 }
 
-QMdiSubWindow* MainWindow::activeChildWindow() const { return mdiArea_->currentSubWindow(); }
-
-SourceWindow* MainWindow::activeSourceWindow() const { return sourceWindows_->active(); }
-
-QList<SourceWindow*> MainWindow::sourceWindowList() const { return sourceWindows_->windows(); }
-
-int MainWindow::fileWindowCount() const { return sourceWindows_->count(); }
-
-void MainWindow::addReportScreen(const std::string& path, std::string_view text) {
-    SourceWindow& screen = sourceWindows_->addWindow(path);
-    screen.setCode(text);
-    screen.move(0, 0);  // in the corner its caption, the report's path, stays clear of the project window
-    mdiArea_->setActiveSubWindow(&screen);
-}
-
 void MainWindow::showStatusNote(const std::string& note) { statusBar()->showMessage(QString::fromStdString(note)); }
-
-void MainWindow::addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) {
-    projectWindow_->addReportScreen(name, reportCaptionPart);
-}
-
-std::vector<ToolHost::ProjectWindowItem> MainWindow::projectWindowItems() const {
-    std::vector<ProjectWindowItem> items;
-    int row = 0;
-    for (const ProjectEntry& entry : projectWindow_->entries())
-        items.push_back({entry.text, entry.isReportScreen(), projectWindow_->isItemSelected(row++)});
-    return items;
-}
 
 std::string MainWindow::projectCaption() const { return windowTitle().toStdString(); }
 
-QMdiSubWindow& MainWindow::addChildWindow(QWidget& window) { return AddChildWindow(*mdiArea_, window); }
+ProjectItems& MainWindow::projectItems() { return *projectWindow_; }
 
 void MainWindow::toolbarButtonPressed(ToolbarStrip::Button button) {
     SourceWindow* active = sourceWindows_->active();
@@ -238,7 +215,7 @@ void MainWindow::toolbarButtonReleased(ToolbarStrip::Button button) {
     case ToolbarStrip::CodeCounsel: menus_.codeCounsel->trigger(); break;
     case ToolbarStrip::Open: openCommand(); break;
     case ToolbarStrip::CodeLinker: menus_.codeLinker->trigger(); break;
-    case ToolbarStrip::Copy: listsOwner_->copy(); break;
+    case ToolbarStrip::Copy: lists_->copy(); break;
     case ToolbarStrip::Cut:
     case ToolbarStrip::Paste: break;
     }
@@ -297,10 +274,6 @@ void MainWindow::prepareToArrange() {
     if (!menus_.tabbedWindows->isChecked()) return;
     menus_.tabbedWindows->setChecked(false);
     chooseTabbedWindows(false);
-}
-
-void MainWindow::arrangeChildWindows() {
-    if (!menus_.tabbedWindows->isChecked()) mdiArea_->cascadeSubWindows();
 }
 
 void MainWindow::cascade() {
@@ -395,8 +368,6 @@ void MainWindow::addOpener(project::FileKind kind, std::function<void(const std:
     openers_[kind] = std::move(opener);
 }
 
-void MainWindow::applyOptions(const Options& options) { settings_.options = options; }
-
 void MainWindow::applyEncoding(const std::string& name) {
     const host::CodeEncoding chosen(name);
     if (chosen.name() == encoding_.name()) return;
@@ -406,34 +377,9 @@ void MainWindow::applyEncoding(const std::string& name) {
     browser_->showSectionsOf(sourceWindows_->active());  // the section names, decoded anew
 }
 
-void MainWindow::claimLists(ListsOwner& owner) {
-    listsOwner_ = &owner;
-    const ListsOwner::Labels labels = owner.listLabels();
-    toolbar_->setListLabels(QString::fromStdString(labels.first), QString::fromStdString(labels.second));
-    for (const auto& [list, box] : {std::pair{ListsOwner::List::First, &toolbar_->procList()},
-                                    std::pair{ListsOwner::List::Second, &toolbar_->objectList()}}) {
-        box->clear();
-        for (const ListsOwner::Entry& entry : owner.listEntries(list))
-            box->addItem(QString::fromStdString(entry.text), QVariant::fromValue<qulonglong>(entry.key));
-        box->setCurrentIndex(-1);
-    }
-    if (owner.enablesCopy()) listsCopyChanged(owner);
-}
-
-void MainWindow::listsCopyChanged(const ListsOwner& owner) {
-    if (!ownsLists(owner)) return;
-    CommandStates changed = states_;
-    changed.copyButton = owner.enablesCopy();
-    apply(changed);
-}
-
-void MainWindow::giveListsToBrowser() {
-    if (listsOwner_ != browser_) claimLists(*browser_);
-}
-
 void MainWindow::loadFile(const std::string& path) {
     if (text::TrimBlanks(path).empty()) return;
-    giveListsToBrowser();
+    lists_->giveBack();
     const host::OverridePointer busy(Qt::WaitCursor);
     project::OpenStart start = project::OpenStart::NothingOpen;
     if (sourceWindows_->count() > 0) {
@@ -492,7 +438,7 @@ void MainWindow::enableAfterOpen() {
                                                   project::ProjectKind::None,
                               .manyProcedures = project_.procedures.rowCount() > 2}));
     if (!project_.sourceEntries.empty()) {
-        arrangeChildWindows();
+        clientArea_->arrange();
         projectWindow_->selectFirstItem();
         browser_->clear();
         if (const std::optional<std::string> first = projectWindow_->firstFileName()) browser_->showFile(*first);
@@ -537,7 +483,7 @@ void MainWindow::resetMainWindow() {
     projectWindow_->hide();
     apply(Reset(states_));
     browser_->clear();
-    giveListsToBrowser();
+    lists_->giveBack();
     setWindowTitle(kProgramTitle);
 }
 

@@ -7,6 +7,7 @@
 #include "shell/MainMenus.h"
 #include "shell/PlaceArithmetic.h"
 #include "shell/Services.h"
+#include "shell/SettingValues.h"
 #include "shell/Settings.h"
 #include "shell/ToolHost.h"
 #include "shell/ToolbarStrip.h"
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 #include <string>
 #include <string_view>
@@ -29,17 +31,19 @@ struct Project;
 namespace quillbox::shell {
 
 class AboutBox;
+class ClientArea;
 class ProjectFileWindow;
 class ProjectWindow;
 class ProjectInformationWindow;
 class SourceBrowser;
 class SourceWindow;
 class SourceWindows;
+class ToolbarLists;
 
 // Form1, the MDI main window: menus, toolbar strip with the two lists, and the client
 // area with the source windows. It owns the windows' state; the project model is the
 // application's. Tools reach it through ToolHost only.
-class MainWindow : public QMainWindow, public ToolHost {
+class MainWindow : public QMainWindow, public ToolHost, private SettingValues {
     Q_OBJECT
 public:
     MainWindow(project::Project& project, const Services& services, QWidget* parent = nullptr);
@@ -55,34 +59,20 @@ public:
     // ToolHost
     QWidget& parentWindow() override { return *this; }
     QAction& action(std::string_view objectName) override;
-    QMdiSubWindow* activeChildWindow() const override;
-    SourceWindow* activeSourceWindow() const override;
-    QList<SourceWindow*> sourceWindowList() const override;
-    int fileWindowCount() const override;
     ToolEvents& events() override { return *events_; }
-    void addReportScreen(const std::string& path, std::string_view text) override;
+    ClientArea& clientArea() override { return *clientArea_; }
+    ProjectItems& projectItems() override;
+    ToolbarLists& lists() override { return *lists_; }
+    SettingValues& settingValues() override { return *this; }
+    const CommandStates& commandStates() const override { return states_; }
+    void applyCommandStates(const CommandStates& states) override { apply(states); }
     void showStatusNote(const std::string& note) override;
-    void addProjectWindowItem(const std::string& name, std::string_view reportCaptionPart) override;
-    std::vector<ProjectWindowItem> projectWindowItems() const override;
-    std::string projectCaption() const override;
-    const Options& options() const override { return settings_.options; }
-    void applyOptions(const Options& options) override;
-    const FontSettings& fontSettings() const override { return settings_.font; }
-    void applyFontSettings(const FontSettings& font) override { settings_.font = font; }
-    const host::CodeEncoding& codeEncoding() const override { return encoding_; }
     bool confirm(std::string_view question, std::string_view title) override;
+    std::string projectCaption() const override;
     void open(const std::string& path) override;
     void addOpener(project::FileKind kind, std::function<void(const std::string& path)> opener) override;
     void setOpenDialog(const host::FileDialogRequest& request) override { openDialog_ = request; }
     void closeProject() override;
-    QMdiSubWindow& addChildWindow(QWidget& window) override;
-    void arrangeChildWindows() override;
-    void claimLists(ListsOwner& owner) override;
-    bool ownsLists(const ListsOwner& owner) const override { return listsOwner_ == &owner; }
-    void listsCopyChanged(const ListsOwner& owner) override;
-    const CommandStates& commandStates() const override { return states_; }
-    void applyCommandStates(const CommandStates& states) override { apply(states); }
-    SourceBrowser& sourceBrowser() override { return *browser_; }
 
     // The open command after its dialog: also what "quillbox PATH" and a dropped file do.
     void openChosenPath(const std::string& path);
@@ -104,18 +94,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // SettingValues
+    const Options& options() const override { return settings_.options; }
+    void applyOptions(const Options& options) override { settings_.options = options; }
+    const FontSettings& fontSettings() const override { return settings_.font; }
+    void applyFontSettings(const FontSettings& font) override { settings_.font = font; }
+    const host::CodeEncoding& codeEncoding() const override { return encoding_; }
+
     // "&Open...": asks for a file, then openChosenPath.
     void openCommand();
     void prepareOpenDialog();
     void openAs(project::FileKind kind, const std::string& path);
     // The Encoding menu's choice: in effect, stored, and the open code shown in it anew.
     void applyEncoding(const std::string& name);
-    void giveListsToBrowser();
     void closeWindows();
     void closeAllSourceWindows();
     void resetMainWindow();
     // Shows the states on the menus and the toolbar: the one place that enables their commands.
     void apply(const CommandStates& states);
+    // The toolbar's Copy, as the lists' owner asks.
+    void showCopyButton(bool enabled);
     void connectMenus();
     void connectToolbar();
     void startUp();
@@ -152,7 +150,8 @@ private:
     SourceWindows* sourceWindows_;
     ProjectWindow* projectWindow_;
     SourceBrowser* browser_;
-    ListsOwner* listsOwner_;
+    ToolbarLists* lists_;
+    std::unique_ptr<ClientArea> clientArea_;
     CommandStates states_;
     ToolEvents* events_;
     std::map<project::FileKind, std::function<void(const std::string&)>> openers_;

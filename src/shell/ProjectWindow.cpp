@@ -65,6 +65,14 @@ void ProjectWindow::addReportScreen(const std::string& name, std::string_view re
     addItem(entries_.entries().back());
 }
 
+std::vector<ProjectItems::Item> ProjectWindow::items() const {
+    std::vector<Item> items;
+    int row = 0;
+    for (const ProjectEntry& entry : entries_.entries())
+        items.push_back({entry.text, entry.isReportScreen(), isItemSelected(row++)});
+    return items;
+}
+
 void ProjectWindow::addItem(const ProjectEntry& entry) {
     list_->addItem(host::ShownName(encoding_, entry.text).replace('\t', ' ').trimmed());
 }

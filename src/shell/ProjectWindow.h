@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ProjectItems.h"
 #include "shell/ProjectList.h"
 
 #include <QWidget>
@@ -18,7 +19,7 @@ namespace quillbox::shell {
 // Form11: the tool window beside the main window that lists the loaded source files
 // and the report screens. It hides instead of closing and stays in front of the main
 // window while that is its owner.
-class ProjectWindow : public QWidget {
+class ProjectWindow : public QWidget, public ProjectItems {
     Q_OBJECT
 public:
     // The items' names show in the encoding.
@@ -27,9 +28,9 @@ public:
     QListWidget& list() const { return *list_; }
     // A loaded file, by the name its rows carry.
     void addFile(const std::string& fileName);
-    // A report screen: choosing it brings forward the windows whose caption contains
-    // reportCaptionPart.
-    void addReportScreen(const std::string& name, std::string_view reportCaptionPart);
+    // ProjectItems
+    void addReportScreen(const std::string& name, std::string_view reportCaptionPart) override;
+    std::vector<Item> items() const override;
     // The item's text as listed: its fields separated by tabs (shown without them).
     std::string itemText(int row) const;
     // The entries in list order.

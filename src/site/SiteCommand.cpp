@@ -5,6 +5,7 @@
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/PictureImage.h"
 #include "shell/MenuNames.h"
+#include "shell/SettingValues.h"
 #include "shell/ToolHost.h"
 #include "site/SitePages.h"
 #include "site/SiteWindow.h"
@@ -35,12 +36,12 @@ SiteCommand::SiteCommand(shell::ToolHost& host, const project::Project& project,
 void SiteCommand::run() {
     const std::optional<std::string> folder = dialogs_.chooseFolder(kChooserTitle);
     if (!folder) return;
-    SiteWindow progress(&host_.parentWindow(), host_.codeEncoding());
+    SiteWindow progress(&host_.parentWindow(), host_.settingValues().codeEncoding());
     progress.showOverMainWindow();
     std::optional<Failure> failure;
     {
         const host::OverridePointer busy(Qt::WaitCursor);
-        const SiteOptions options{*folder, host_.codeEncoding().name(), host::PictureAsPng};
+        const SiteOptions options{*folder, host_.settingValues().codeEncoding().name(), host::PictureAsPng};
         failure = WriteSite(project_, files_, gather_, options, progress);
     }
     progress.hide();

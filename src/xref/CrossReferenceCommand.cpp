@@ -2,6 +2,8 @@
 
 #include "reports/ReportScreenText.h"
 #include "reports/ReportStamp.h"
+#include "shell/ClientArea.h"
+#include "shell/SettingValues.h"
 #include "shell/ToolHost.h"
 #include "xref/CrossReferenceWindow.h"
 #include "xref/LinkerTexts.h"
@@ -15,7 +17,7 @@ CrossReferenceCommand::CrossReferenceCommand(shell::ToolHost& host, const projec
 }
 
 void CrossReferenceCommand::run() {
-    CrossReferenceWindow progress(&host_.parentWindow(), host_.codeEncoding());
+    CrossReferenceWindow progress(&host_.parentWindow(), host_.settingValues().codeEncoding());
     const std::optional<std::string> path = runAndSave(progress, linker::kReportExtension, [&](ByteSink& file) {
         WriteCrossReference(project_, reports::CurrentStamp().date, progress, file);
     });
@@ -23,7 +25,7 @@ void CrossReferenceCommand::run() {
     // The report went straight to its file; the window reads what it shows from there.
     const std::string savedAs = std::string(linker::kSavedMessage) + *path;
     if (const std::optional<std::string> shown = reports::ReportScreenText(files_, *path)) {
-        host_.addReportScreen(*path, *shown);
+        host_.clientArea().addReportScreen(*path, *shown);
         host_.showStatusNote(savedAs);
     } else {  // saved, but not to be read back: the path is all there is to show
         dialogs_.ask({savedAs, std::string(linker::kQuestionTitle), host::MessageButtons::Ok,

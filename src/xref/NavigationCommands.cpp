@@ -4,12 +4,15 @@
 #include "host/qtkit/ShownText.h"
 #include "project/Project.h"
 #include "project/SourceReader.h"
+#include "shell/ClientArea.h"
 #include "shell/MenuNames.h"
+#include "shell/SettingValues.h"
 #include "shell/SourceBrowser.h"
 #include "shell/SourceWindow.h"
 #include "shell/SyntaxHighlighter.h"
 #include "shell/ToolEvents.h"
 #include "shell/ToolHost.h"
+#include "shell/ToolbarLists.h"
 #include "syntax/VbTokenizer.h"
 #include "xref/UseSites.h"
 
@@ -82,20 +85,20 @@ bool NavigationCommands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NavigationCommands::goToDefinition() {
-    const shell::SourceWindow* source = host_.activeSourceWindow();
+    const shell::SourceWindow* source = host_.clientArea().activeSource();
     if (!source) return;
-    const std::string name = NameAtCursor(source->text(), host_.codeEncoding());
+    const std::string name = NameAtCursor(source->text(), host_.settingValues().codeEncoding());
     if (name.empty()) return;
-    const project::RowNumber shown = host_.sourceBrowser().shownSection().value_or(0);
-    go(definitions_(name, shown), "Definitions of " + host::ShownName(host_.codeEncoding(), name), name);
+    const project::RowNumber shown = host_.lists().browser().shownSection().value_or(0);
+    go(definitions_(name, shown), "Definitions of " + host::ShownName(host_.settingValues().codeEncoding(), name), name);
 }
 
 void NavigationCommands::listUses() {
-    const shell::SourceWindow* source = host_.activeSourceWindow();
+    const shell::SourceWindow* source = host_.clientArea().activeSource();
     if (!source) return;
-    const std::string name = NameAtCursor(source->text(), host_.codeEncoding());
+    const std::string name = NameAtCursor(source->text(), host_.settingValues().codeEncoding());
     if (name.empty()) return;
-    const QString shownName = host::ShownName(host_.codeEncoding(), name);
+    const QString shownName = host::ShownName(host_.settingValues().codeEncoding(), name);
     const std::vector<CodePlace> uses = usesOf(name);
     if (uses.empty()) return host_.showStatusNote("No use of " + shownName.toStdString() + " found");
     showPlaces(uses, "Uses of " + shownName);
@@ -115,7 +118,7 @@ std::vector<CodePlace> NavigationCommands::usesOf(const std::string& name) const
 
 void NavigationCommands::go(const std::vector<CodePlace>& places, const QString& title, const std::string& name) {
     if (places.empty())
-        return host_.showStatusNote("No definition of " + host::ShownName(host_.codeEncoding(), name).toStdString() +
+        return host_.showStatusNote("No definition of " + host::ShownName(host_.settingValues().codeEncoding(), name).toStdString() +
                                     " found");
     if (places.size() == 1) return open(places.front());
     showPlaces(places, title);
@@ -136,7 +139,7 @@ void NavigationCommands::showPlaces(const std::vector<CodePlace>& places, const 
     }
     listed_ = places;
     placesList_->clear();
-    for (const CodePlace& place : places) placesList_->addItem(host::ShownName(host_.codeEncoding(), place.label));
+    for (const CodePlace& place : places) placesList_->addItem(host::ShownName(host_.settingValues().codeEncoding(), place.label));
     placesList_->setCurrentRow(0);
     placesWindow_->setWindowTitle(title);
     placesWindow_->show();
@@ -145,18 +148,18 @@ void NavigationCommands::showPlaces(const std::vector<CodePlace>& places, const 
 
 // Notes where the cursor is, so that Alt+Left comes back, and shows the place.
 void NavigationCommands::open(const CodePlace& place) {
-    if (const shell::SourceWindow* source = host_.activeSourceWindow()) {
-        if (const auto shown = host_.sourceBrowser().shownSection())
+    if (const shell::SourceWindow* source = host_.clientArea().activeSource()) {
+        if (const auto shown = host_.lists().browser().shownSection())
             back_.push_back({*shown, source->text().textCursor().blockNumber(), {}});
     }
-    host_.sourceBrowser().showRowAt(place.row, place.line);
+    host_.lists().browser().showRowAt(place.row, place.line);
 }
 
 void NavigationCommands::goBack() {
     if (back_.empty()) return;
     const CodePlace place = back_.back();
     back_.pop_back();
-    host_.sourceBrowser().showRowAt(place.row, place.line);
+    host_.lists().browser().showRowAt(place.row, place.line);
 }
 
 }  // namespace quillbox::xref

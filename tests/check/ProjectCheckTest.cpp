@@ -2,6 +2,7 @@
 #include "check/GitAttributes.h"
 #include "check/LineEnds.h"
 #include "check/ProjectCheck.h"
+#include "frx/FrxFixtures.h"
 #include "support/ProjectFixture.h"
 
 using namespace quillbox::check;
@@ -33,6 +34,15 @@ TEST_F(ProjectFixture, CheckOfACleanProjectOrAnUnreadableOneOrAMakFile) {
     write("A.FRM", "VERSION 2.00\nBegin Form A\nEnd\n");
     const ProjectCheck mak = CheckProject(files, write("OLD.MAK", CrLf({"A.FRM", "B.BAS", "THREED.VBX"})));
     EXPECT_EQ(Texts(mak), (std::vector<std::string>{"A.FRM: LF line ends, VB needs CR LF", "B.BAS: missing"}));
+}
+
+// The oldest forms name FRX offsets without quotes; the FRX holds an icon, so 0302 is past its end.
+TEST_F(ProjectFixture, CheckReadsTheOldestFormsUnquotedFrxOffsets) {
+    write("A.FRX", OldEntry(SixteenColourIcon()));
+    write("A.FRM", CrLf({"VERSION 2.00", "Begin Form A", "   Icon            =   A.FRX:0000",
+                         "   Begin Image B", "      Picture         =   A.FRX:0302", "   End", "End"}));
+    EXPECT_EQ(Texts(CheckProject(files, write("OLD.MAK", CrLf({"A.FRM"})))),
+              (std::vector<std::string>{"A.frx: offset 00000302 named by A.FRM lies past the end of the file (770 bytes)"}));
 }
 
 TEST_F(ProjectFixture, AControlIsUnusedOnlyWhenEveryFormWasRead) {

@@ -39,6 +39,10 @@ TEST(CommandLineConventions, AWrongArgumentGetsOneLineAndExitTwo) {
         {"listing " + p + " --paper=b5 -o x.pdf", "listing: --paper wants a4 or letter, not 'b5'"},
         {"report counsel " + p, "report: give either -o FILE.pdf or --layout"},
         {"frx extract x.frx", "frx: frx extract needs FILE POSITION"},
+        {"dump " + p + " --encoding=Klingon", "dump: --encoding names no code page known here: 'Klingon'"},
+        {"listing " + p + " --layout --encoding Klingon", "listing: --encoding names no code page known here: 'Klingon'"},
+        {"report linker " + p + " --layout --encoding Klingon", "report: --encoding names no code page known here: 'Klingon'"},
+        {"site " + p + " -o '" + folder.path().string() + "/site' --encoding Klingon", "site: --encoding names no code page known here: 'Klingon'"},
     };
     for (const auto& c : cases) {
         const Outcome run = RunCli(folder, c.arguments);
@@ -131,7 +135,6 @@ TEST(CommandLineConventions, SourceDateEpochIsTheReportsDefaultMomentInUtc) {
     EXPECT_EQ(wrong.err, "quillbox-cli: linker: SOURCE_DATE_EPOCH is not a count of seconds: 'soon'\n" + kTry);
 }
 
-#ifdef QUILLBOX_CLI_PRINTS_PDF
 // A PDF goes to standard output too, with its Title, Creator and paper.
 TEST(CommandLineConventions, APdfOnStandardOutputCarriesTitleCreatorAndPaper) {
     const TempFolder folder;
@@ -171,11 +174,12 @@ TEST(CommandLineConventions, CodeIsPrintedInTheEncodingGivenOrTheDesktopPrograms
     folder.write("home/.config/QuillBox/QuillBox.ini", "[options]\r\nencoding=Shift_JIS\r\n");
     EXPECT_NE(text("listing Nihon.bas").find(shown), std::string::npos);
     EXPECT_EQ(text("listing Nihon.bas --encoding Windows-1252").find(shown), std::string::npos);
-    const Outcome unknown = RunShell(folder, fresh + "listing '" + folder.path().string() + "/Nihon.bas' --encoding=Klingon -o -");
+    // An unknown name in the settings file is no wrong argument.
+    folder.write("home/.config/QuillBox/QuillBox.ini", "[options]\r\nencoding=Klingon\r\n");
+    const Outcome unknown = RunShell(folder, fresh + "listing '" + folder.path().string() + "/Nihon.bas' -o -");
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_EQ(unknown.err, "quillbox-cli: Unknown encoding Klingon\n");
 }
-#endif
 
 TEST(CommandLineConventions, ThePaperComesFromPapersizeThenTheLocaleThenLetter) {
     const TempFolder folder;

@@ -66,9 +66,9 @@ TEST(DumpEncoding, TheSamplesDumpKeepsItsBytesAndAnUnknownEncodingIsRefused) {
     EXPECT_EQ(quillbox::frx::Sha1Hex(placeless), "2d20b9787425e46c9be6e03f869d7ea10f214505") << "the bytes before --encoding";
 
     const Outcome unknown = RunShell(folder, cli + " dump " + sample + " --encoding=Klingon");
-    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_EQ(unknown.out, "");
-    EXPECT_EQ(unknown.err, "quillbox-cli: Unknown encoding Klingon\n");
+    EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')), "quillbox-cli: dump: --encoding names no code page known here: 'Klingon'");
     const Outcome blank = RunShell(folder, cli + " dump " + sample + " --encoding ''");
     EXPECT_EQ(blank.exitCode, 2);
     EXPECT_EQ(blank.err.substr(0, blank.err.find('\n')), "quillbox-cli: dump: --encoding needs a value");

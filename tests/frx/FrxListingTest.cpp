@@ -144,8 +144,10 @@ TEST_F(FrxCompanionTest, OffsetsOutsideTheFileOrOfAnotherFileLeaveTheWalk) {
 TEST(FrxCompanionSource, OffsetsAreTheHexNumbersAfterTheFilesOwnName) {
     const std::string source = CrLf({"   Icon            =   \"Form1.frx\":0000", "   Picture  = $\"FORM1.FRX\":01A4",
                                      "   Caption = \"Form1.frx\"", "   Picture = \"Form2.frx\":0010",
-                                     "   Big = \"form1.frx\":1a2b3c4d5", "   Bad = \"Form1.frx\":zz"});
-    EXPECT_EQ(OffsetsNamedIn(source, "Form1.frx"), (std::vector<std::uint64_t>{0, 0x1A4, 0x1A2B3C4D5}));
+                                     "   Big = \"form1.frx\":1a2b3c4d5", "   Bad = \"Form1.frx\":zz",
+                                     "   Icon            =   FORM1.FRX:0302", "   Other = MYFORM1.FRX:0010",
+                                     "   Tag = \"x\" 'Form1.frx:0020"});
+    EXPECT_EQ(OffsetsNamedIn(source, "Form1.frx"), (std::vector<std::uint64_t>{0, 0x1A4, 0x1A2B3C4D5, 0x302}));
 }
 
 TEST(FrxListing, OldChainListsIconsBy766BytesAndEverythingElseAsGraphics) {

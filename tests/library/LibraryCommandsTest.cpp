@@ -4,6 +4,7 @@
 #include "shell/SourceBrowser.h"
 #include "support/FakeListsOwner.h"
 #include "shell/ShellFixture.h"
+#include "shell/ToolbarLists.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 
@@ -129,9 +130,9 @@ TEST_F(LibraryCommandsTest, WithoutProceduresOrAFileChosenNothingChanges) {
     pressCtrlS();
     action("mnuToLib")->trigger();
     quillbox::testing::FakeListsOwner pictures;
-    window->claimLists(pictures);
+    window->lists().claim(pictures);
     action("mnuToLib")->trigger();
-    window->claimLists(window->sourceBrowser());
+    window->lists().claim(window->lists().browser());
     EXPECT_EQ(dialogs.messageTexts(),
               (std::vector<std::string>{"No text selected",
                                         "The lists show the pictures of an FRX file: there is no procedure to add"}));

@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(Encoding, AShiftJisProjectReadsAsJapaneseOnceThatEncodingIsChosen) {
-    EXPECT_EQ(window->codeEncoding().name(), "Windows-1252");
+    EXPECT_EQ(window->settingValues().codeEncoding().name(), "Windows-1252");
     EXPECT_FALSE(shownCode("2: J.bas").contains(QString::fromUtf8("日本語")));
     EXPECT_TRUE(shownCode("3: U.bas").contains(QString::fromUtf8("Grüße")));
     EXPECT_TRUE(shownCode("4: W.bas").contains(QString::fromUtf8("Größe")));
@@ -81,7 +81,7 @@ TEST_F(Encoding, AShiftJisProjectReadsAsJapaneseOnceThatEncodingIsChosen) {
     // The next start takes the stored choice.
     window.reset();
     start();
-    EXPECT_EQ(window->codeEncoding().name(), "Shift_JIS");
+    EXPECT_EQ(window->settingValues().codeEncoding().name(), "Shift_JIS");
     EXPECT_TRUE(action("mnuEncoding_Shift_JIS")->isChecked());
 }
 
@@ -94,12 +94,12 @@ TEST_F(Encoding, ApplyingTheGeneralOptionsLeavesTheChosenEncodingAsItIs) {
         QTest::mouseClick(form->findChild<QPushButton*>("btnchangeoptions"), Qt::LeftButton);
     });
     action("mnuChangeOptions")->trigger();
-    EXPECT_EQ(window->codeEncoding().name(), "Shift_JIS");
+    EXPECT_EQ(window->settingValues().codeEncoding().name(), "Shift_JIS");
     EXPECT_TRUE(shownCode("2: J.bas").contains(QString::fromUtf8("' 日本語")));
 
     action("mnuEncoding_Windows-1252")->trigger();
     EXPECT_TRUE(action("mnuEncoding_Windows-1252")->isChecked());
-    EXPECT_EQ(window->codeEncoding().name(), "Windows-1252");
+    EXPECT_EQ(window->settingValues().codeEncoding().name(), "Windows-1252");
     EXPECT_EQ(settings.read("Options", "Encoding", ""), "Windows-1252");
     EXPECT_FALSE(shownCode("2: J.bas").contains(QString::fromUtf8("日本語")));
     EXPECT_TRUE(shownCode("4: W.bas").contains(QString::fromUtf8("Größe")));

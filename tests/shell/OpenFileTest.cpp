@@ -1,5 +1,6 @@
 // Opening projects and files: windows, captions, lists, shown text and the questions.
 #include "shell/ShellFixture.h"
+#include "shell/ToolbarLists.h"
 
 #include "app/StartPaths.h"
 #include "shell/SourceBrowser.h"
@@ -216,7 +217,7 @@ TEST_F(OpenFile, APathGivenAtStartOpensAsIfChosenInTheDialog) {
     window->openChosenPath(path);
     EXPECT_EQ(window->windowTitle(), "QuillBox - Three.vbp");
     EXPECT_EQ(cues, (QStringList{"add " + QString::fromStdString(path), "save"}));
-    EXPECT_TRUE(window->ownsLists(window->sourceBrowser()));
+    EXPECT_TRUE(window->lists().owns(window->lists().browser()));
     EXPECT_EQ(window->openDialog().fileName, "*.MAK; *.VBP");  // prepared again after the open
 }
 

@@ -1,5 +1,6 @@
 // The toolbar strip: picture buttons, their groups, the tooltip and the pop-up menu.
 #include "shell/ShellFixture.h"
+#include "shell/ToolbarLists.h"
 #include "support/FakeListsOwner.h"
 #include "shell/SourceBrowser.h"
 
@@ -63,8 +64,8 @@ TEST_F(Toolbar, ListLabelsShowTheirWholeText) {
     const int buttonsEnd = button(Button::CodeLinker)->geometry().right();
     FakeListsOwner pictures;
     for (shell::ListsOwner* owner : {static_cast<shell::ListsOwner*>(&pictures),
-                                     static_cast<shell::ListsOwner*>(&window->sourceBrowser())}) {
-        window->claimLists(*owner);
+                                     static_cast<shell::ListsOwner*>(&window->lists().browser())}) {
+        window->lists().claim(*owner);
         for (const auto& [labelName, listName] : {std::pair{"Label2", "Combo2"}, std::pair{"Label1", "Combo1"}}) {
             const QLabel* label = find<QLabel>(labelName);
             const QRect text = label->fontMetrics().boundingRect(label->text());

@@ -119,7 +119,7 @@ TEST(SiteOutput, AFormsMetafileIsDrawnToPngWhereTheBuildHasQt) {
     const std::string form = WriteMetafileForm(folder);
     const fs::path site = folder.path() / "site";
     ASSERT_EQ(RunCli(folder, "site '" + form + "' -o '" + site.string() + "'").exitCode, 0);
-#ifdef QUILLBOX_CLI_PRINTS_PDF
+#ifdef QUILLBOX_CLI_DRAWS_METAFILES
     EXPECT_EQ(ReadFileBytes(site / "pictures" / "Form1.frm-1.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_FALSE(fs::exists(site / "pictures" / "Form1.frm-1.wmf"));
 #else
@@ -174,7 +174,7 @@ TEST(SiteOutput, WrongUsageAndUnreadablePathsWriteNothing) {
         {"site " + kSample, 2, "give the site's folder with -o DIR"},
         {"site -o '" + site.string() + "'", 2, "at least one PATH is needed"},
         {"site " + kSample + " -o", 2, "-o needs a value"},
-        {"site " + kSample + " --encoding NO-SUCH-CODE -o '" + site.string() + "'", 2, "Unknown encoding NO-SUCH-CODE"},
+        {"site " + kSample + " --encoding NO-SUCH-CODE -o '" + site.string() + "'", 2, "no code page known here: 'NO-SUCH-CODE'"},
         {"site '" + (folder.path() / "missing.vbp").string() + "' -o '" + site.string() + "'", 1, "missing.vbp"},
     };
     for (const Case& c : cases) {

@@ -1,11 +1,13 @@
 #include "support/FakeToolHost.h"
 
 #include "project/ProcedureTable.h"
+#include "shell/ClientArea.h"
 #include "shell/FileDrops.h"
 #include "shell/ProjectWindow.h"
 #include "shell/SourceBrowser.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
+#include "shell/ToolbarLists.h"
 #include "shell/ToolbarStrip.h"
 
 #include <QAction>
@@ -26,24 +28,30 @@ const project::ProcedureTable& NoSections() {
 
 FakeToolHost::FakeToolHost(host::Clipboard& clipboard) : window_(std::make_unique<QWidget>()) {
     window_->setObjectName("Form1");
+    window_->resize(800, 600);
     auto* layout = new QVBoxLayout(window_.get());
     toolbar_ = new shell::ToolbarStrip([] { return false; }, window_.get());
-    area_ = new QMdiArea(window_.get());
+    mdiArea_ = new QMdiArea(window_.get());
+    mdiArea_->setObjectName("mdiArea");
     layout->addWidget(toolbar_);
-    layout->addWidget(area_);
+    layout->addWidget(mdiArea_);
     drops_ = new shell::FileDrops([this](const std::string& path) { open(path); }, window_.get());
-    windows_ = new shell::SourceWindows(*area_, shellOptions, font, encoding, *drops_);
+    windows_ = new shell::SourceWindows(*mdiArea_, shellOptions, font, encoding, *drops_);
     projectWindow_ = new shell::ProjectWindow(*window_, encoding);
-    browser_ = new shell::SourceBrowser(NoSections(), shellOptions, clipboard, *toolbar_, *area_, *windows_,
+    browser_ = new shell::SourceBrowser(NoSections(), shellOptions, clipboard, *toolbar_, *mdiArea_, *windows_,
                                         *projectWindow_, window_.get());
-    listsOwner_ = browser_;
-    QObject::connect(area_, &QMdiArea::subWindowActivated, &events_, [this](QMdiSubWindow* activated) {
+    lists_ = new shell::ToolbarLists(*toolbar_, *browser_, [this](bool enabled) { states.copyButton = enabled; },
+                                     window_.get());
+    area_ = std::make_unique<shell::ClientArea>(*mdiArea_, *windows_);
+    QObject::connect(mdiArea_, &QMdiArea::subWindowActivated, &events_, [this](QMdiSubWindow* activated) {
         if (auto* source = qobject_cast<shell::SourceWindow*>(activated)) emit events_.sourceWindowActivated(source);
     });
+    QObject::connect(projectWindow_, &shell::ProjectWindow::printCodeRequested, &events_,
+                     &shell::ToolEvents::printCodeRequested);
 }
 
 FakeToolHost::~FakeToolHost() {
-    QObject::disconnect(area_, nullptr, nullptr, nullptr);
+    QObject::disconnect(mdiArea_, nullptr, nullptr, nullptr);
     delete projectWindow_;
 }
 
@@ -55,19 +63,7 @@ QAction& FakeToolHost::action(std::string_view objectName) {
     return *made;
 }
 
-QMdiSubWindow* FakeToolHost::activeChildWindow() const { return area_->currentSubWindow(); }
-
-shell::SourceWindow* FakeToolHost::activeSourceWindow() const { return windows_->active(); }
-
-QList<shell::SourceWindow*> FakeToolHost::sourceWindowList() const { return windows_->windows(); }
-
-int FakeToolHost::fileWindowCount() const { return windows_->count(); }
-
-void FakeToolHost::addReportScreen(const std::string& path, std::string_view text) {
-    shell::SourceWindow& screen = windows_->addWindow(path);
-    screen.setCode(text);
-    area_->setActiveSubWindow(&screen);
-}
+shell::ProjectItems& FakeToolHost::projectItems() { return *projectWindow_; }
 
 bool FakeToolHost::confirm(std::string_view question, std::string_view) {
     questions.emplace_back(question);
@@ -83,8 +79,10 @@ void FakeToolHost::addOpener(project::FileKind kind, std::function<void(const st
     openers_[kind] = std::move(opener);
 }
 
-QMdiSubWindow& FakeToolHost::addChildWindow(QWidget& window) { return *area_->addSubWindow(&window); }
-
-shell::SourceBrowser& FakeToolHost::sourceBrowser() { return *browser_; }
+void FakeToolHost::closeProject() {
+    ++projectsClosed;
+    windows_->closeAll();
+    lists_->giveBack();
+}
 
 }  // namespace quillbox::testing

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "host/Dialogs.h"
 #include "host/qtkit/CodeEncoding.h"
 #include "shell/CommandStates.h"
+#include "shell/SettingValues.h"
 #include "shell/Settings.h"
 #include "shell/ToolEvents.h"
 #include "shell/ToolHost.h"
@@ -16,10 +18,12 @@
 class QMdiArea;
 
 namespace quillbox::shell {
+class ClientArea;
 class FileDrops;
 class ProjectWindow;
 class SourceBrowser;
 class SourceWindows;
+class ToolbarLists;
 class ToolbarStrip;
 }  // namespace quillbox::shell
 
@@ -30,42 +34,40 @@ class Clipboard;
 namespace quillbox::testing {
 
 // The doorway without the main window: a plain parent window whose menu items are made
-// on first asking, a client area of its own, and a note of what the tool asked for.
-class FakeToolHost : public shell::ToolHost {
+// on first asking, a client area, toolbar lists and project window of the shell's own
+// kinds, the settings as plain members, and a note of what the tool asked for.
+class FakeToolHost : public shell::ToolHost, public shell::SettingValues {
 public:
     explicit FakeToolHost(host::Clipboard& clipboard);
     ~FakeToolHost();
 
+    // ToolHost
     QWidget& parentWindow() override { return *window_; }
     QAction& action(std::string_view objectName) override;
-    QMdiSubWindow* activeChildWindow() const override;
-    shell::SourceWindow* activeSourceWindow() const override;
-    QList<shell::SourceWindow*> sourceWindowList() const override;
-    int fileWindowCount() const override;
     shell::ToolEvents& events() override { return events_; }
-    void addReportScreen(const std::string& path, std::string_view text) override;
+    shell::ClientArea& clientArea() override { return *area_; }
+    shell::ProjectItems& projectItems() override;
+    shell::ToolbarLists& lists() override { return *lists_; }
+    shell::SettingValues& settingValues() override { return *this; }
+    const shell::CommandStates& commandStates() const override { return states; }
+    void applyCommandStates(const shell::CommandStates& changed) override { states = changed; }
     void showStatusNote(const std::string& note) override { statusNotes.push_back(note); }
-    void addProjectWindowItem(const std::string& name, std::string_view) override { projectItems.push_back({name}); }
-    std::vector<ProjectWindowItem> projectWindowItems() const override { return projectItems; }
+    bool confirm(std::string_view question, std::string_view) override;
     std::string projectCaption() const override { return caption; }
+    void open(const std::string& path) override;
+    void addOpener(project::FileKind kind, std::function<void(const std::string& path)> opener) override;
+    void setOpenDialog(const host::FileDialogRequest& request) override { openDialog = request; }
+    void closeProject() override;
+
+    // SettingValues
     const shell::Options& options() const override { return shellOptions; }
     void applyOptions(const shell::Options& options) override { shellOptions = options; }
     const shell::FontSettings& fontSettings() const override { return font; }
     void applyFontSettings(const shell::FontSettings& look) override { font = look; }
     const host::CodeEncoding& codeEncoding() const override { return encoding; }
-    bool confirm(std::string_view question, std::string_view) override;
-    void open(const std::string& path) override;
-    void addOpener(project::FileKind kind, std::function<void(const std::string& path)> opener) override;
-    void setOpenDialog(const host::FileDialogRequest& request) override { openDialog = request; }
-    void closeProject() override { ++projectsClosed; }
-    QMdiSubWindow& addChildWindow(QWidget& window) override;
-    void arrangeChildWindows() override { ++arrangements; }
-    void claimLists(shell::ListsOwner& owner) override { listsOwner_ = &owner; }
-    bool ownsLists(const shell::ListsOwner& owner) const override { return listsOwner_ == &owner; }
-    void listsCopyChanged(const shell::ListsOwner&) override {}
-    shell::SourceBrowser& sourceBrowser() override;
-    const shell::CommandStates& commandStates() const override { return states; }
-    void applyCommandStates(const shell::CommandStates& changed) override { states = changed; }
+
+    // The client area, whose windows a tool opens.
+    QMdiArea& mdiArea() const { return *mdiArea_; }
 
     // What the tool was given and did.
     shell::Options shellOptions;
@@ -76,22 +78,21 @@ public:
     std::vector<std::string> questions;    // each confirm()'s question
     std::vector<std::string> opened;       // each path open() gave no opener to
     std::vector<std::string> statusNotes;
-    std::vector<ProjectWindowItem> projectItems;
     host::FileDialogRequest openDialog;
     int projectsClosed = 0;
-    int arrangements = 0;
     shell::CommandStates states;
 
 private:
     std::unique_ptr<QWidget> window_;
     shell::ToolEvents events_;
-    QMdiArea* area_;
+    QMdiArea* mdiArea_;
     shell::ToolbarStrip* toolbar_;
     shell::FileDrops* drops_;
     shell::SourceWindows* windows_;
     shell::ProjectWindow* projectWindow_;
     shell::SourceBrowser* browser_;
-    shell::ListsOwner* listsOwner_;
+    shell::ToolbarLists* lists_;
+    std::unique_ptr<shell::ClientArea> area_;
     std::map<project::FileKind, std::function<void(const std::string&)>> openers_;
 };
 
