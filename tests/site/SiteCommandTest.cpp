@@ -1,3 +1,4 @@
+#include "compose/GatherSiteInputs.h"
 #include "shell/ShellFixture.h"
 #include "site/SiteCommand.h"
 #include "support/ToolFixture.h"
@@ -28,7 +29,7 @@ protected:
 // The command alone on the fake doorway, over a project read as an open reads it.
 class SiteExport : public quillbox::testing::ToolFixture {
 protected:
-    SiteExport() { new site::SiteCommand(host, project, services); }
+    SiteExport() { new site::SiteCommand(host, project, services, compose::GatherSiteInputs); }
 
     void exportInto(std::optional<std::string> folder) {
         dialogs.chooseNextFile(std::move(folder));
