@@ -12,11 +12,6 @@ namespace {
 constexpr int kModuleColumn = 60;
 constexpr int kPageColumn = 90;
 
-unsigned char LowerByte(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + 32) : byte;
-}
-
 // A row of the index; its page number opens page linkTo, when there is one.
 void PrintRow(host::PrintSurface& surface, std::string_view name, std::string_view file, std::string_view page,
               std::int64_t linkTo = 0) {
@@ -51,16 +46,8 @@ std::string IndexEntry(std::string_view name, std::string_view file, std::int64_
     return entry;
 }
 
-bool IndexEntryBefore(std::string_view a, std::string_view b) {
-    const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
-                                          [](char x, char y) { return LowerByte(x) == LowerByte(y); });
-    if (inA != a.end() && inB != b.end()) return LowerByte(*inA) < LowerByte(*inB);
-    if (a.size() != b.size()) return a.size() < b.size();
-    return a < b;
-}
-
 void SortIndexEntries(std::vector<std::string>& entries) {
-    std::sort(entries.begin(), entries.end(), IndexEntryBefore);
+    std::sort(entries.begin(), entries.end(), text::BeforeIgnoringCase);
 }
 
 void PrintIndex(ListingPage& page, const std::vector<std::string>& entries, std::string_view projectTitle) {
