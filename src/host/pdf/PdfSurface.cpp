@@ -238,6 +238,68 @@ void PdfSurface::drawLine(double x1, double y1, double x2, double y2) {
     content_ += " l S\n";
 }
 
+std::string PdfSurface::pointsX(double x) const {
+    std::string points;
+    AppendNumber(points, x * kPointsPerInch);
+    return points;
+}
+
+std::string PdfSurface::pointsY(double y) const {
+    std::string points;
+    AppendNumber(points, info_.pagePointsHigh - y * kPointsPerInch);
+    return points;
+}
+
+void PdfSurface::addBookmark(int level, std::string_view title, double y) {
+    bookmarks_.push_back({level, shown_.decode(title), pageObject_, info_.pagePointsHigh - y * kPointsPerInch});
+}
+
+void PdfSurface::addPageLink(double x1, double y1, double x2, double y2, std::int64_t page) {
+    const auto started = static_cast<std::int64_t>(pages_.size());
+    if (page < 1 || page > started + 1) return;  // a page not started yet has no object to name
+    const int target = page <= started ? pages_[static_cast<std::size_t>(page - 1)] : pageObject_;
+    links_ += "<</Type/Annot/Subtype/Link/Border[0 0 0]/Rect[" + pointsX(x1) + " " + pointsY(y2) + " " + pointsX(x2) + " " +
+              pointsY(y1) + "]/Dest[" + Reference(target) + "/XYZ 0 " + pointsY(0) + " 0]>>";
+}
+
+// The outline's entries, each under the last entry of the level above it (the top level
+// under the root); the entries with children start closed.
+void PdfSurface::writeOutline(int root) {
+    const std::size_t count = bookmarks_.size();
+    std::vector<int> objects(count);
+    for (int& object : objects) object = writer_.reserve();
+    std::vector<std::vector<std::size_t>> children(count + 1);  // by parent, the root last
+    std::vector<std::size_t> parents(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::size_t parent = count;
+        for (std::size_t k = i; k-- > 0;)
+            if (bookmarks_[k].level < bookmarks_[i].level) {
+                if (bookmarks_[k].level == bookmarks_[i].level - 1) parent = k;
+                break;
+            }
+        parents[i] = parent;
+        children[parent].push_back(i);
+    }
+    const auto objectOf = [&](std::size_t i) { return i == count ? root : objects[i]; };
+    const auto family = [&](std::size_t i) {
+        const std::vector<std::size_t>& kids = children[i];
+        if (kids.empty()) return std::string();
+        return "/First " + Reference(objectOf(kids.front())) + "/Last " + Reference(objectOf(kids.back())) + "/Count " +
+               (i == count ? "" : "-") + std::to_string(kids.size());
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::vector<std::size_t>& siblings = children[parents[i]];
+        const auto at = static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), i) - siblings.begin());
+        std::string entry = "<</Title" + TextString(bookmarks_[i].title) + "/Parent " + Reference(objectOf(parents[i]));
+        if (at > 0) entry += "/Prev " + Reference(objects[siblings[at - 1]]);
+        if (at + 1 < siblings.size()) entry += "/Next " + Reference(objects[siblings[at + 1]]);
+        entry += family(i) + "/Dest[" + Reference(bookmarks_[i].page) + "/XYZ 0 ";
+        AppendNumber(entry, bookmarks_[i].top);
+        writer_.object(objects[i], entry + " 0]>>");
+    }
+    writer_.object(root, "<</Type/Outlines" + family(count) + ">>");
+}
+
 void PdfSurface::beginPage() {
     pageObject_ = writer_.reserve();
     content_ = "0.5 w 2 J\n";  // lines half a point wide, square ends
@@ -248,8 +310,10 @@ void PdfSurface::endPage() {
     endText();
     const int contents = writer_.reserve();
     writer_.stream(contents, "", content_, true);
+    const std::string links = links_.empty() ? "" : "/Annots[" + links_ + "]";
+    links_.clear();
     writer_.object(pageObject_, "<</Type/Page/Parent " + Reference(pagesObject_) + "/Resources " +
-                                    Reference(resourcesObject_) + "/Contents " + Reference(contents) + ">>");
+                                    Reference(resourcesObject_) + "/Contents " + Reference(contents) + links + ">>");
     pages_.push_back(pageObject_);
 }
 
@@ -273,7 +337,13 @@ void PdfSurface::finish() {
     pages.back() = ']';
     writer_.object(pagesObject_, pages + ">>");
     const int catalog = writer_.reserve(), information = writer_.reserve();
-    writer_.object(catalog, "<</Type/Catalog/Pages " + Reference(pagesObject_) + ">>");
+    std::string outline;
+    if (!bookmarks_.empty()) {
+        const int root = writer_.reserve();
+        writeOutline(root);
+        outline = "/Outlines " + Reference(root) + "/PageMode/UseOutlines";
+    }
+    writer_.object(catalog, "<</Type/Catalog/Pages " + Reference(pagesObject_) + outline + ">>");
     writer_.object(information, "<</Title" + TextString(shown_.decode(info_.title)) + "/Creator" +
                                     TextString(shown_.decode(info_.creator)) + "/Producer(QuillBox)>>");
     writer_.finish(catalog, information);

@@ -44,6 +44,8 @@ public:
 
     double rightEdge() const override { return info_.paperWidth - kFrameRightMargin; }
     double paperHeight() const override { return info_.paperHeight; }
+    void addBookmark(int level, std::string_view title, double y) override;
+    void addPageLink(double x1, double y1, double x2, double y2, std::int64_t page) override;
     // Why the document did not come out whole, if it did not (after endDocument).
     const std::optional<Failure>& failure() const { return failure_; }
 
@@ -76,6 +78,16 @@ private:
         double height = 0, ascent = 0, averageWidth = 0, underline = 0, underlineThickness = 0;
     };
 
+    struct Bookmark {
+        int level;
+        std::u32string title;
+        int page;  // its page object
+        double top;  // in points from the page's foot
+    };
+
+    std::string pointsX(double x) const;
+    std::string pointsY(double y) const;
+    void writeOutline(int root);
     PdfSurface(const std::string& path, const PdfDocumentInfo& info, ShownText shown);
     Face& face(const PrintFont& font) const;
     Face makeFace(const PrintFont& font) const;
@@ -100,6 +112,8 @@ private:
     std::string content_;
     int pagesObject_ = 0, resourcesObject_ = 0, pageObject_ = 0;
     std::vector<int> pages_;
+    std::vector<Bookmark> bookmarks_;
+    std::string links_;  // the current page's link annotations
     bool inText_ = false;
     const FontFile* textFile_ = nullptr;
     double textSize_ = 0;
