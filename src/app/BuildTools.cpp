@@ -4,6 +4,7 @@
 #include "analysis/CounselTexts.h"
 #include "analysis/Definitions.h"
 #include "check/CheckProjectCommand.h"
+#include "compose/GatherSiteInputs.h"
 #include "project/Project.h"
 #include "frx/FrxCommand.h"
 #include "library/LibraryCommands.h"
@@ -67,7 +68,7 @@ void BuildTools(shell::ToolHost& host, project::Project& project, const shell::S
     new reports::ReportPrintCommand(host, project, services.dialogs, printing.destination, printing.state,
                                     xref::linker::kPrintKind, xref::linker::kPrintMenu);
     new printing::OptionsCommands(host, services.settings);
-    new site::SiteCommand(host, project, services);
+    new site::SiteCommand(host, project, services, compose::GatherSiteInputs);
     new printing::ListingCommand(host, project, services.settings, services.dialogs, printing.destination,
                                  printing.state);
 }

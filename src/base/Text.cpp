@@ -43,6 +43,15 @@ std::size_t FindIgnoringCase(std::string_view haystack, std::string_view needle)
                                                       : static_cast<std::size_t>(found - haystack.begin());
 }
 
+bool BeforeIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return static_cast<unsigned char>(LowerChar(c)); };
+    const auto [inA, inB] =
+        std::mismatch(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
+    if (inA != a.end() && inB != b.end()) return lower(*inA) < lower(*inB);
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
 bool ContainsIgnoringCase(std::string_view haystack, std::string_view needle) {
     return FindIgnoringCase(haystack, needle) != std::string_view::npos;
 }

@@ -18,6 +18,9 @@ bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix);
 bool ContainsIgnoringCase(std::string_view haystack, std::string_view needle);
 // Where needle first stands in haystack ignoring ASCII case; npos when nowhere.
 std::size_t FindIgnoringCase(std::string_view haystack, std::string_view needle);
+// Whether a sorts before b without regard to ASCII case, and texts that differ in case
+// alone as they stand.
+bool BeforeIgnoringCase(std::string_view a, std::string_view b);
 
 inline bool Contains(std::string_view haystack, std::string_view needle) {
     return haystack.find(needle) != std::string_view::npos;

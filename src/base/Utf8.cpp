@@ -2,7 +2,21 @@
 
 #include "base/Windows1252.h"
 
+#include <algorithm>
+
 namespace quillbox::text {
+
+namespace {
+
+// The length of the UTF-8 character a lead byte starts; 0 for a byte that starts none.
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+}  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
@@ -24,6 +38,20 @@ bool IsValidUtf8(std::string_view bytes) {
         i += length;
     }
     return true;
+}
+
+bool ShownAsUtf8(std::string_view bytes) {
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
+           IsValidUtf8(bytes);
+}
+
+std::string_view WithoutCutCharacter(std::string_view bytes) {
+    std::size_t lead = bytes.size();
+    while (lead > 0 && bytes.size() - lead < 3 && IsUtf8Continuation(bytes[lead - 1])) --lead;
+    if (lead == 0 || SequenceLength(static_cast<unsigned char>(bytes[lead - 1])) <= bytes.size() - lead + 1)
+        return bytes;
+    const std::string_view before = bytes.substr(0, lead - 1);
+    return ShownAsUtf8(before) && !ShownAsUtf8(bytes) ? before : bytes;
 }
 
 std::string CodeAsUtf8(std::string_view bytes) {

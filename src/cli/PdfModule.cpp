@@ -20,7 +20,7 @@ std::vector<std::filesystem::path> ModulePlaces() {
 // Hands the module's entry of that name the output to fill in; why not, when there is no module.
 template <typename Output>
 std::optional<std::string> LoadEntry(const char* name, Output& output) {
-    std::string why = "no PDF module found";
+    std::string why = "no module found";
     for (const std::filesystem::path& place : ModulePlaces()) {
         void* module = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!module) {
@@ -37,19 +37,7 @@ std::optional<std::string> LoadEntry(const char* name, Output& output) {
 
 }  // namespace
 
-// Qt paints the PDF files, and loading Qt takes longer than most commands: it lives in a
-// module loaded by the first PDF asked for.
-PdfOpener PdfOutput() {
-    return [](const std::string& path, const PdfSettings& settings) -> std::variant<std::unique_ptr<PdfDocument>, Failure> {
-        static PdfOpener loaded;
-        if (!loaded) {
-            if (const std::optional<std::string> why = LoadEntry("QuillboxPdfOutput", loaded))
-                return Failure{"PDF output is not available (" + *why + "); --layout works"};
-        }
-        return loaded(path, settings);
-    };
-}
-
+// Loading Qt takes longer than most commands: it lives in a module loaded by the first metafile drawn.
 site::MetafileDrawer MetafileDrawing() {
     return [](std::string_view metafile) -> std::optional<std::string> {
         static site::MetafileDrawer loaded;

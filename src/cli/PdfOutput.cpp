@@ -70,8 +70,7 @@ PdfOpener QtPdfOutput() {
 
 }  // namespace quillbox::cli
 
-// The module's entries, looked up by name when a PDF or a metafile's picture is asked for (see PdfModule.cpp).
-extern "C" void QuillboxPdfOutput(quillbox::cli::PdfOpener* opener) { *opener = quillbox::cli::QtPdfOutput(); }
+// The module's entry, looked up by name when a metafile's picture is asked for (see PdfModule.cpp).
 extern "C" void QuillboxMetafileDrawer(quillbox::site::MetafileDrawer* draw) {
     *draw = [](std::string_view metafile) {
         quillbox::cli::EnsureApplication();

@@ -36,12 +36,12 @@ struct PdfSettings {
 // The document for a path, or why it cannot start.
 using PdfOpener = std::function<std::variant<std::unique_ptr<PdfDocument>, Failure>(const std::string& path,
                                                                                     const PdfSettings& settings)>;
-// The PDF output of this build (Qt's, loaded by the first PDF asked for).
+// The PDF output: our own writer (host/pdf).
 PdfOpener PdfOutput();
-// Qt's PDF output itself, for a program that links Qt anyway; the PDF module's entry.
+// Qt's PDF output, which the benchmark compares with ours.
 PdfOpener QtPdfOutput();
 
-// Draws a metafile to a PNG file's bytes with the same module (loaded by the first metafile);
+// Draws a metafile to a PNG file's bytes with Qt's module (loaded by the first metafile);
 // without it, or in a build without Qt, it draws nothing and the site keeps the metafile.
 site::MetafileDrawer MetafileDrawing();
 

@@ -4,6 +4,7 @@
 #include "cli/BatchSession.h"
 #include "cli/CommandLine.h"
 #include "cli/DesktopEncoding.h"
+#include "compose/GatherSiteInputs.h"
 #include "host/local/LocalFileSystem.h"
 #include "site/CodeDecoder.h"
 #include "site/SiteWriter.h"
@@ -49,7 +50,8 @@ int RunSite(BatchSession& session, const SiteCommandOptions& options, const site
     host::LocalFileSystem files;
     site::SiteProgress silent;
     const site::SiteOptions siteOptions{options.folder, options.encoding, draw};
-    if (const std::optional<Failure> failure = site::WriteSite(session.project(), files, siteOptions, silent)) {
+    if (const std::optional<Failure> failure =
+            site::WriteSite(session.project(), files, compose::GatherSiteInputs, siteOptions, silent)) {
         err << failure->message << '\n';
         return 1;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@ struct PrintFont {
 
 // The page frame's right edge lies this far inside the paper's right edge.
 inline constexpr double kFrameRightMargin = 0.5;
+
+// In the font "Symbol" texts are Windows-1252 and this byte is the double arrow (U+21D2),
+// drawn from the first of these fonts that has it.
+inline constexpr unsigned char kSymbolArrow = 222;
+inline constexpr char32_t kDoubleArrow = 0x21D2;
+inline constexpr const char* kArrowFamilies[] = {"Symbol", "DejaVu Sans", "Liberation Sans", "FreeSerif",
+                                                  "Noto Sans Symbols"};
 
 // How a document's paper lies: upright, or turned a quarter (wider than high).
 enum class Orientation { Portrait, Landscape };
@@ -61,6 +69,13 @@ public:
     // Where a line cut before byte `at` of the text should go so that no character of
     // several bytes is split: `at`, or the end of the character it falls inside.
     std::size_t characterEnd(std::string_view text, std::size_t at) const { return endOfCharacter(text, at); }
+
+    // A reader's ways through the document, on a surface that has them (a PDF file): an
+    // outline entry that opens the current page at height y, under the last entry of the
+    // level above; a box of the current page that opens the top of page `page` (counted
+    // from 1 as the pages were started).
+    virtual void addBookmark(int /*level*/, std::string_view /*title*/, double /*y*/) {}
+    virtual void addPageLink(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/, std::int64_t /*page*/) {}
 
 protected:
     virtual void drawText(double x, double y, const PrintFont& font, std::string_view text) = 0;

@@ -16,6 +16,13 @@ double TwoUpSurface::sheetX(double x) const { return (page_ % 2) * halfWidth_ + 
 
 double TwoUpSurface::sheetY(double y) const { return top_ + scale_ * y; }
 
+void TwoUpSurface::addBookmark(int level, std::string_view title, double y) { sheets_.addBookmark(level, title, sheetY(y)); }
+
+// Page n lies on sheet (n + 1) / 2.
+void TwoUpSurface::addPageLink(double x1, double y1, double x2, double y2, std::int64_t page) {
+    sheets_.addPageLink(sheetX(x1), sheetY(y1), sheetX(x2), sheetY(y2), (page + 1) / 2);
+}
+
 void TwoUpSurface::drawText(double x, double y, const PrintFont& font, std::string_view text) {
     PrintFont scaled = font;
     scaled.size *= scale_;

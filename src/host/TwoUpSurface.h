@@ -19,6 +19,8 @@ public:
     double paperHeight() const override { return pageHeight_; }
     // How much smaller a page is drawn than printed alone.
     double scale() const { return scale_; }
+    void addBookmark(int level, std::string_view title, double y) override;
+    void addPageLink(double x1, double y1, double x2, double y2, std::int64_t page) override;
 
 protected:
     void drawText(double x, double y, const PrintFont& font, std::string_view text) override;

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace quillbox::printing {
 
@@ -11,17 +12,16 @@ namespace {
 constexpr int kModuleColumn = 60;
 constexpr int kPageColumn = 90;
 
-unsigned char LowerByte(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + 32) : byte;
-}
-
-void PrintRow(host::PrintSurface& surface, std::string_view name, std::string_view file, std::string_view page) {
+// A row of the index; its page number opens page linkTo, when there is one.
+void PrintRow(host::PrintSurface& surface, std::string_view name, std::string_view file, std::string_view page,
+              std::int64_t linkTo = 0) {
     surface.setX(kHeadingLeft);
     surface.print(name, false);
     surface.printColumn(kModuleColumn);
     surface.print(file, false);
     surface.printColumn(kPageColumn);
+    const double x = surface.x(), y = surface.y();
+    if (linkTo > 0) surface.addPageLink(x, y, x + surface.textWidth(page), y + surface.textHeight(), linkTo);
     surface.print(page, true);
 }
 
@@ -46,16 +46,8 @@ std::string IndexEntry(std::string_view name, std::string_view file, std::int64_
     return entry;
 }
 
-bool IndexEntryBefore(std::string_view a, std::string_view b) {
-    const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
-                                          [](char x, char y) { return LowerByte(x) == LowerByte(y); });
-    if (inA != a.end() && inB != b.end()) return LowerByte(*inA) < LowerByte(*inB);
-    if (a.size() != b.size()) return a.size() < b.size();
-    return a < b;
-}
-
 void SortIndexEntries(std::vector<std::string>& entries) {
-    std::sort(entries.begin(), entries.end(), IndexEntryBefore);
+    std::sort(entries.begin(), entries.end(), text::BeforeIgnoringCase);
 }
 
 void PrintIndex(ListingPage& page, const std::vector<std::string>& entries, std::string_view projectTitle) {
@@ -72,9 +64,11 @@ void PrintIndex(ListingPage& page, const std::vector<std::string>& entries, std:
             indexPage.breakPage();
             PrintColumnHeading(surface);
         }
+        const std::string_view number = text::TrimBlanks(std::string_view(entry).substr(second + 1));
+        std::int64_t page = 0;
+        std::from_chars(number.data(), number.data() + number.size(), page);
         PrintRow(surface, std::string_view(entry).substr(0, first),
-                 std::string_view(entry).substr(first + 1, second - first - 1),
-                 text::TrimBlanks(std::string_view(entry).substr(second + 1)));
+                 std::string_view(entry).substr(first + 1, second - first - 1), number, page);
     }
     reports::PrintPageFooter(surface, page.state.pageNumber, page.footerText);
 }

@@ -13,7 +13,6 @@ namespace quillbox::printing {
 std::string IndexEntry(std::string_view name, std::string_view file, std::int64_t page);
 
 // Index order: the whole entry text without regard to letter case, then as it stands.
-bool IndexEntryBefore(std::string_view a, std::string_view b);
 void SortIndexEntries(std::vector<std::string>& entries);
 
 // The index, from the current position on: its title, the column heading (repeated at the

@@ -124,6 +124,7 @@ void SourceListing::printModuleHeading(const std::string& file) {
     const std::string heading = "Module: " + file;
     page_.progress.showActivity("Printing " + heading);
     page_.breakPage();
+    surface().addBookmark(0, page_.state.sectionLabel, surface().y());
     surface().setBold(true);
     surface().setFontSize(14);
     for (const std::string& line : {std::string(), std::string(heading.size(), '='), heading,
@@ -186,6 +187,7 @@ void SourceListing::printProcedure(const project::ProcedureRow& row) {
             indexEntries_.push_back(IndexEntry(line->substr(space + 1, parenthesis - space - 1),
                                                page_.state.sectionLabel, page_.state.pageNumber + (breaks ? 1 : 0)));
             printTextBlock(heading, kHeadingLeft);
+            surface().addBookmark(1, text::TrimBlanks(*line), std::max(0.0, surface().y() - surface().textHeight()));
         }
     }
     surface().setBold(false);

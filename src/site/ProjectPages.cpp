@@ -2,7 +2,6 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
-#include "printing/IndexPages.h"
 #include "project/LineReader.h"
 #include "project/Project.h"
 #include "project/SourcePaths.h"
@@ -93,7 +92,7 @@ std::string ProjectPages::procedureIndex() const {
                                          page.fileName,
                                      r);
     std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return printing::IndexEntryBefore(a.first, b.first); });
+                     [](const auto& a, const auto& b) { return text::BeforeIgnoringCase(a.first, b.first); });
     std::string html = PageStart("Procedures - " + title(), "Procedures");
     html += "<table>\n<tr><th>Procedure</th><th>Module</th></tr>\n";
     for (const auto& [entry, row] : entries) {
@@ -121,7 +120,7 @@ std::string ProjectPages::advicePage(const std::string& orphanText) const {
     return html;
 }
 
-std::string ProjectPages::searchIndex(const analysis::CandidateTables& candidates) const {
+std::string ProjectPages::searchIndex(const CounselNames& counsel) const {
     std::string js = "var QUILLBOX_INDEX = [\n";
     const auto json = [](std::string_view utf8) { return base::JsonString(utf8, base::JsonText::Utf8); };
     const auto entry = [&](std::string_view name, std::string_view what, std::string_view file, const std::string& href) {
@@ -134,18 +133,18 @@ std::string ProjectPages::searchIndex(const analysis::CandidateTables& candidate
             if (SiteMap::IsProcedure(project_.procedures.row(r)))
                 entry(SiteMap::CalledName(project_.procedures.row(r)), "Procedure", page.fileName, map_.hrefOf(r));
     }
-    const auto entries = [&](const std::vector<analysis::Candidate>& list, std::string_view what) {
-        for (const analysis::Candidate& candidate : list) {
-            if (map_.pageOf(candidate.row) == SiteMap::kNoPage) continue;
-            const project::ProcedureRow& row = project_.procedures.row(candidate.row);
-            std::string_view name = candidate.name;
+    const auto entries = [&](const std::vector<CounselName>& list, std::string_view what) {
+        for (const CounselName& found : list) {
+            if (map_.pageOf(found.row) == SiteMap::kNoPage) continue;
+            const project::ProcedureRow& row = project_.procedures.row(found.row);
+            std::string_view name = found.name;
             if (name.ends_with('(')) name.remove_suffix(1);  // an array as the variable rule keeps it
-            entry(NameAsWritten(row.code, text::UpperAscii(name)), what, row.fileName, map_.hrefOf(candidate.row));
+            entry(NameAsWritten(row.code, text::UpperAscii(name)), what, row.fileName, map_.hrefOf(found.row));
         }
     };
-    entries(candidates.declares, "Declare");
-    entries(candidates.globals, "Constant");
-    entries(candidates.variables, "Variable");
+    entries(counsel.declares, "Declare");
+    entries(counsel.globals, "Constant");
+    entries(counsel.variables, "Variable");
     if (js.ends_with(",\n")) js.erase(js.size() - 2, 1);
     return js + "];\n";
 }

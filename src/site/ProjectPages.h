@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/CandidateTables.h"
 #include "site/CodeDecoder.h"
+#include "site/SiteInputs.h"
 #include "site/SiteMap.h"
 
 #include <cstddef>
@@ -33,7 +33,7 @@ public:
     std::string advicePage(const std::string& orphanText) const;
     // search-index.js: the JSON array of every name the search finds, each as
     // [name, what, file, link], given to the search script as QUILLBOX_INDEX.
-    std::string searchIndex(const analysis::CandidateTables& candidates) const;
+    std::string searchIndex(const CounselNames& counsel) const;
 
 private:
     std::string title() const;

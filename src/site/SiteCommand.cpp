@@ -22,12 +22,14 @@ constexpr const char* kChooserTitle = "Export as HTML: the site's folder";
 
 }  // namespace
 
-SiteCommand::SiteCommand(shell::ToolHost& host, const project::Project& project, const shell::Services& services)
+SiteCommand::SiteCommand(shell::ToolHost& host, const project::Project& project, const shell::Services& services,
+                         SiteGatherer gather)
     : QObject(&host.parentWindow()), host_(host),
       project_(project),
       files_(services.files),
       dialogs_(services.dialogs),
-      browser_(services.browser) {
+      browser_(services.browser),
+      gather_(std::move(gather)) {
     connect(&host_.action(shell::menu::kExportHtml), &QAction::triggered, this, [this] { run(); });
 }
 
@@ -40,7 +42,7 @@ void SiteCommand::run() {
     {
         const host::OverridePointer busy(Qt::WaitCursor);
         const SiteOptions options{*folder, host_.settingValues().codeEncoding().name(), host::PictureAsPng};
-        failure = WriteSite(project_, files_, options, progress);
+        failure = WriteSite(project_, files_, gather_, options, progress);
     }
     progress.hide();
     if (failure) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Services.h"
+#include "site/SiteInputs.h"
 
 #include <QObject>
 
@@ -15,12 +16,14 @@ class ToolHost;
 namespace quillbox::site {
 
 // File > "Export as &HTML...": a folder chosen, the site written into it in the progress
-// window, then its start page opened in the user's browser. A folder that is refused or a
-// page that cannot be written is named in a message, and no page is opened.
+// window with what gather finds, then its start page opened in the user's browser. A
+// folder that is refused or a page that cannot be written is named in a message, and no
+// page is opened.
 class SiteCommand : public QObject {
     Q_OBJECT
 public:
-    SiteCommand(shell::ToolHost& host, const project::Project& project, const shell::Services& services);
+    SiteCommand(shell::ToolHost& host, const project::Project& project, const shell::Services& services,
+                SiteGatherer gather);
 
 private:
     void run();
@@ -30,6 +33,7 @@ private:
     host::FileSystem& files_;
     host::Dialogs& dialogs_;
     host::Browser& browser_;
+    SiteGatherer gather_;
 };
 
 }  // namespace quillbox::site

@@ -6,7 +6,6 @@
 #include "project/SourceReader.h"
 #include "site/HtmlText.h"
 #include "site/SitePages.h"
-#include "xref/CrossReference.h"
 
 #include <algorithm>
 #include <set>
@@ -75,18 +74,18 @@ std::string_view SiteMap::ShownName(const project::ProcedureRow& row) {
     return name;
 }
 
-SiteMap::SiteMap(const project::Project& project, const analysis::CandidateTables& candidates) {
+SiteMap::SiteMap(const project::Project& project, std::vector<std::vector<std::uint32_t>> referrers,
+                 const CounselNames& counsel)
+    : referrers_(std::move(referrers)) {
     const auto rows = static_cast<std::size_t>(std::max<RowNumber>(project.procedures.rowCount(), 0));
     pageOfRow_.assign(rows + 1, kNoPage);
     anchors_.resize(rows + 1);
     placeRows(project);
     nameAnchors(project.procedures);
-    xref::LinkerProgress silent;
-    referrers_ = xref::FindReferrers(project, silent);
     referrers_.resize(rows + 1);
     linkCallees();
-    addDefinitions(project.procedures, candidates);
-    collectAdvice(project.procedures, candidates);
+    addDefinitions(project.procedures, counsel);
+    collectAdvice(project.procedures, counsel);
 }
 
 // Each loaded file takes the keyed rows that carry its name, from where the last file's
@@ -135,17 +134,17 @@ void SiteMap::define(std::string_view name, RowNumber row, bool wholeProject) {
     if (wholeProject && definitions.seenEverywhere == 0) definitions.seenEverywhere = row;
 }
 
-void SiteMap::addDefinitions(const project::ProcedureTable& table, const analysis::CandidateTables& candidates) {
+void SiteMap::addDefinitions(const project::ProcedureTable& table, const CounselNames& counsel) {
     for (const SourcePage& page : pages_) {
         const bool form = IsFormFile(page.fileName);
         for (const RowNumber r : page.rows)
             if (IsProcedure(table.row(r))) define(CalledName(table.row(r)), r, !form);
     }
-    for (const auto* list : {&candidates.declares, &candidates.globals})
-        for (const analysis::Candidate& candidate : *list) define(candidate.name, candidate.row, true);
+    for (const auto* list : {&counsel.declares, &counsel.globals})
+        for (const CounselName& found : *list) define(found.name, found.row, true);
     // A form's variables; a procedure's own are declared in plain sight.
-    for (const analysis::Candidate& candidate : candidates.variables)
-        if (!IsProcedure(table.row(candidate.row))) define(candidate.name, candidate.row, false);
+    for (const CounselName& found : counsel.variables)
+        if (!IsProcedure(table.row(found.row))) define(found.name, found.row, false);
     for (auto& [name, definitions] : definitions_)
         std::stable_sort(definitions.onPages.begin(), definitions.onPages.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -160,22 +159,22 @@ RowNumber SiteMap::definitionOf(std::string_view name, std::size_t page) const {
     return onPage != onPages.end() && onPage->first == page ? onPage->second : found->second.seenEverywhere;
 }
 
-void SiteMap::collectAdvice(const project::ProcedureTable& table, const analysis::CandidateTables& candidates) {
+void SiteMap::collectAdvice(const project::ProcedureTable& table, const CounselNames& counsel) {
     adviceOfRow_.resize(pageOfRow_.size());
-    const auto add = [&](const std::vector<analysis::Candidate>& list, std::string_view what, auto removable) {
-        for (const analysis::Candidate& candidate : list) {
-            if (!removable(candidate) || pageOf(candidate.row) == kNoPage) continue;
-            const project::ProcedureRow& row = table.row(candidate.row);
-            std::string name(what == "Procedure" ? CalledName(row) : NameAsWritten(row.code, candidate.name));
-            adviceOfRow_[Index(candidate.row)].push_back(advice_.size());
-            advice_.push_back({std::string(what), std::move(name), candidate.row,
+    const auto add = [&](const std::vector<CounselName>& list, std::string_view what) {
+        for (const CounselName& found : list) {
+            if (!found.removable || pageOf(found.row) == kNoPage) continue;
+            const project::ProcedureRow& row = table.row(found.row);
+            std::string name(what == "Procedure" ? CalledName(row) : NameAsWritten(row.code, found.name));
+            adviceOfRow_[Index(found.row)].push_back(advice_.size());
+            advice_.push_back({std::string(what), std::move(name), found.row,
                                "advice-" + std::to_string(advice_.size() + 1)});
         }
     };
-    add(candidates.procedures, "Procedure", analysis::IsRemovableProcedure);
-    add(candidates.declares, "Declare", analysis::IsRemovableDeclaration);
-    add(candidates.globals, "Constant", analysis::IsRemovableDeclaration);
-    add(candidates.variables, "Variable", analysis::IsRemovableDeclaration);
+    add(counsel.procedures, "Procedure");
+    add(counsel.declares, "Declare");
+    add(counsel.globals, "Constant");
+    add(counsel.variables, "Variable");
 }
 
 std::size_t SiteMap::pageOf(RowNumber row) const {

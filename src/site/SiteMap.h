@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/CandidateTables.h"
 #include "project/ProcedureTable.h"
+#include "site/SiteInputs.h"
 
 #include <cstdint>
 #include <limits>
@@ -34,12 +34,14 @@ struct AdviceItem {
 };
 
 // Where everything of the site is: each row's page and anchor, the references between
-// procedures as CodeLinker finds them, the names code links to, and the advice.
+// procedures as CodeLinker found them (referrers, by row), the names code links to, and
+// the advice.
 class SiteMap {
 public:
     static constexpr std::size_t kNoPage = std::numeric_limits<std::size_t>::max();
 
-    SiteMap(const project::Project& project, const analysis::CandidateTables& candidates);
+    SiteMap(const project::Project& project, std::vector<std::vector<std::uint32_t>> referrers,
+            const CounselNames& counsel);
 
     const std::vector<SourcePage>& pages() const { return pages_; }
     const std::vector<AdviceItem>& advice() const { return advice_; }
@@ -81,9 +83,9 @@ private:
     void placeRows(const project::Project& project);
     void nameAnchors(const project::ProcedureTable& table);
     void linkCallees();
-    void addDefinitions(const project::ProcedureTable& table, const analysis::CandidateTables& candidates);
+    void addDefinitions(const project::ProcedureTable& table, const CounselNames& counsel);
     void define(std::string_view name, project::RowNumber row, bool wholeProject);
-    void collectAdvice(const project::ProcedureTable& table, const analysis::CandidateTables& candidates);
+    void collectAdvice(const project::ProcedureTable& table, const CounselNames& counsel);
 
     std::vector<SourcePage> pages_;
     std::vector<std::size_t> pageOfRow_;

@@ -1,8 +1,6 @@
 #include "site/SiteWriter.h"
 
-#include "analysis/CounselRun.h"
 #include "project/Project.h"
-#include "project/SourceReader.h"
 #include "site/ProjectPages.h"
 #include "site/SiteFolder.h"
 #include "site/SitePages.h"
@@ -14,11 +12,11 @@ namespace {
 
 class Writer {
 public:
-    Writer(const project::Project& project, const host::FileSystem& files, const SiteOptions& options,
-           SiteProgress& progress, SiteFolder& folder, CodeDecoder decoder)
+    Writer(const project::Project& project, const host::FileSystem& files, SiteInputs inputs,
+           const SiteOptions& options, SiteProgress& progress, SiteFolder& folder, CodeDecoder decoder)
         : project_(project), files_(files), options_(options), progress_(progress), folder_(folder),
-          decoder_(std::move(decoder)), counsel_(RunCounsel(project, files)), map_(project, counsel_.tables),
-          pages_(project, map_, decoder_) {}
+          decoder_(std::move(decoder)), inputs_(std::move(inputs)),
+          map_(project, std::move(inputs_.referrers), inputs_.counsel), pages_(project, map_, decoder_) {}
 
     std::optional<Failure> write() {
         std::vector<PageFacts> facts;
@@ -30,29 +28,24 @@ public:
         const std::pair<std::string_view, std::string> shared[] = {
             {kStyleSheet, std::string(StyleSheetText())},
             {kSearchScript, std::string(SearchScriptText())},
-            {kSearchIndex, pages_.searchIndex(counsel_.tables)},
+            {kSearchIndex, pages_.searchIndex(inputs_.counsel)},
             {kProceduresPage, pages_.procedureIndex()},
-            {kAdvicePage, pages_.advicePage(counsel_.orphanText)},
-            {kStartPage, pages_.startPage(facts, counsel_.orphanText)}};
+            {kAdvicePage, pages_.advicePage(inputs_.orphanText)},
+            {kStartPage, pages_.startPage(facts, inputs_.orphanText)}};
         for (const auto& [name, bytes] : shared)
             if (std::optional<Failure> failure = folder_.write(name, bytes)) return failure;
         return folder_.commit();
     }
 
 private:
-    static analysis::CounselResult RunCounsel(const project::Project& project, const host::FileSystem& files) {
-        analysis::CounselProgress silent;
-        return analysis::RunCounsel(project, files, {}, silent);
-    }
-
     std::variant<PageFacts, Failure> sourcePage(std::size_t index) {
         const SourcePage& page = map_.pages()[index];
         progress_.showFile(page.fileName);
         const std::string bytes = files_.readFile(page.path).value_or(std::string());
         decoder_.startFile(bytes);
         std::vector<ShownPicture> pictures;
-        if (project::IsFormRuleFile(page.fileName)) {
-            auto shown = WritePictures(files_, folder_, page, bytes, options_.drawMetafile);
+        if (index < inputs_.pictures.size()) {
+            auto shown = WritePictures(files_, folder_, page, inputs_.pictures[index], options_.drawMetafile);
             if (const Failure* failure = std::get_if<Failure>(&shown)) return *failure;
             pictures = std::move(std::get<std::vector<ShownPicture>>(shown));
         }
@@ -69,7 +62,7 @@ private:
     SiteProgress& progress_;
     SiteFolder& folder_;
     CodeDecoder decoder_;
-    analysis::CounselResult counsel_;
+    SiteInputs inputs_;
     SiteMap map_;
     ProjectPages pages_;
 };
@@ -77,12 +70,13 @@ private:
 }  // namespace
 
 std::optional<Failure> WriteSite(const project::Project& project, const host::FileSystem& files,
-                                 const SiteOptions& options, SiteProgress& progress) {
+                                 const SiteGatherer& gather, const SiteOptions& options, SiteProgress& progress) {
     auto decoder = CodeDecoder::For(options.codePage);
     if (const Failure* failure = std::get_if<Failure>(&decoder)) return *failure;
     auto folder = SiteFolder::Open(options.folder);
     if (const Failure* failure = std::get_if<Failure>(&folder)) return *failure;
-    return Writer(project, files, options, progress, std::get<SiteFolder>(folder), std::get<CodeDecoder>(std::move(decoder)))
+    return Writer(project, files, gather(project, files), options, progress, std::get<SiteFolder>(folder),
+                  std::get<CodeDecoder>(std::move(decoder)))
         .write();
 }
 

@@ -3,6 +3,7 @@
 #include "base/Failure.h"
 #include "host/EventPump.h"
 #include "host/FileSystem.h"
+#include "site/SiteInputs.h"
 #include "site/SitePictures.h"
 
 #include <optional>
@@ -31,9 +32,10 @@ public:
 // Writes the browsable site of the loaded project into options.folder, page by page as
 // each is made: the start page, one page per loaded source file, the procedure index,
 // the advice, the search index and script, the style sheet, and the FRX pictures. The
-// files are read again through files. A failure says why the folder was refused (then
-// nothing is written) or which file could not be written.
+// files are read again through files; what the tools find is gathered once the folder
+// is open. A failure says why the folder was refused (then nothing is written and no
+// tool runs) or which file could not be written.
 std::optional<Failure> WriteSite(const project::Project& project, const host::FileSystem& files,
-                                 const SiteOptions& options, SiteProgress& progress);
+                                 const SiteGatherer& gather, const SiteOptions& options, SiteProgress& progress);
 
 }  // namespace quillbox::site

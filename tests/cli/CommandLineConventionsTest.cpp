@@ -135,7 +135,6 @@ TEST(CommandLineConventions, SourceDateEpochIsTheReportsDefaultMomentInUtc) {
     EXPECT_EQ(wrong.err, "quillbox-cli: linker: SOURCE_DATE_EPOCH is not a count of seconds: 'soon'\n" + kTry);
 }
 
-#ifdef QUILLBOX_CLI_PRINTS_PDF
 // A PDF goes to standard output too, with its Title, Creator and paper.
 TEST(CommandLineConventions, APdfOnStandardOutputCarriesTitleCreatorAndPaper) {
     const TempFolder folder;
@@ -181,7 +180,6 @@ TEST(CommandLineConventions, CodeIsPrintedInTheEncodingGivenOrTheDesktopPrograms
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_EQ(unknown.err, "quillbox-cli: Unknown encoding Klingon\n");
 }
-#endif
 
 TEST(CommandLineConventions, ThePaperComesFromPapersizeThenTheLocaleThenLetter) {
     const TempFolder folder;

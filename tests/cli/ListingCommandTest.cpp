@@ -164,9 +164,6 @@ std::vector<std::string> PdfPages(const TempFolder& folder, const std::string& p
 }
 
 TEST(ListingCommand, EveryIndexEntryOfTheSampleListingNamesThePageOfItsHeading) {
-#ifndef QUILLBOX_CLI_PRINTS_PDF
-    GTEST_SKIP() << "quillbox-cli is built without Qt";
-#endif
     const TempFolder folder;
     const std::string pdf = (folder.path() / "Stock listing.pdf").string();
     const Outcome run = RunCli(folder, "listing " + kSample + " --index --project-info --proc-bold -o '" + pdf + "'");

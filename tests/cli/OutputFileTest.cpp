@@ -23,10 +23,8 @@ std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 std::vector<std::string> WritingCommands() {
     std::vector<std::string> commands{"counsel " + kSample + " --date 12-22-2026 --time 09:05 -o ",
                                       "linker " + kSample + " --date 12-22-2026 -o "};
-#ifdef QUILLBOX_CLI_PRINTS_PDF
     commands.push_back("listing " + kSample + " -o ");
     commands.push_back("report linker " + kSample + " --date 12-22-2026 -o ");
-#endif
     return commands;
 }
 
@@ -61,10 +59,8 @@ TEST(OutputFile, AFullDiskFailsTheCommandAndKeepsTheOldFile) {
     const std::string source = Quoted(folder.write("Big.bas", module));
     const std::string old = folder.write("old.out", "the old output");
     std::vector<std::string> commands{"counsel " + source + " -o ", "linker " + source + " -o "};
-#ifdef QUILLBOX_CLI_PRINTS_PDF
     commands.push_back("listing " + source + " -o ");
     commands.push_back("report counsel " + source + " -o ");
-#endif
     for (const std::string& command : commands) {
         // No file may grow past one block, and the write says so instead of a signal.
         const Outcome run =
@@ -102,10 +98,8 @@ TEST(OutputFile, AnOutputThatNamesAnInputIsRefused) {
     const fs::path module = folder.path() / "p/Inventory.bas";
     const std::string moduleBytes = ReadFileBytes(module);
     std::vector<std::string> commands{"counsel " + Quoted(project) + " -o ", "linker " + Quoted(project) + " -o "};
-#ifdef QUILLBOX_CLI_PRINTS_PDF
     commands.push_back("listing " + Quoted(project) + " -o ");
     commands.push_back("report counsel " + Quoted(project) + " -o ");
-#endif
     for (const std::string& command : commands) {
         for (const fs::path& input : {project, module}) {
             const Outcome run = RunCli(folder, command + Quoted(input));

@@ -136,9 +136,6 @@ TEST(ReportPrintCommand, LayoutTracesTheReportPrintedAsTheMenuWould) {
 }
 
 TEST(ReportPrintCommand, PrintsAPdfWithTheTitleAndAPageNumberOnEveryPage) {
-#ifndef QUILLBOX_CLI_PRINTS_PDF
-    GTEST_SKIP() << "quillbox-cli is built without Qt";
-#endif
     const TempFolder folder;
     const std::string project = WriteUnusedSubsProject(folder, 150);
     const std::string pdf = (folder.path() / "Big report.pdf").string();

@@ -232,7 +232,7 @@ TEST_F(SourceListingTest, RemarksAboveAProcedureLeaveItsHeadingAndIndexEntryToIt
               listing.progress.items.end());
 }
 
-TEST(IndexEntryBeforeTest, CaseBlindThenAsItStands) {
+TEST(IndexOrderTest, CaseBlindThenAsItStands) {
     std::vector<std::string> entries = {"b\tX\t1", "B\tX\t1", "a b\tX\t1", "A\tZ\t10", "A\tZ\t9", "a\tY\t2", "ab\tX\t1"};
     SortIndexEntries(entries);
     EXPECT_EQ(entries, (std::vector<std::string>{"a\tY\t2", "A\tZ\t10", "A\tZ\t9", "a b\tX\t1", "ab\tX\t1",

@@ -1,5 +1,5 @@
-#include "analysis/CounselRun.h"
 #include "cli/BatchSession.h"
+#include "compose/GatherSiteInputs.h"
 #include "site/SiteMap.h"
 #include "support/RunCli.h"
 #include "support/SiteLinks.h"
@@ -74,8 +74,8 @@ TEST(SiteLinks, EveryProcedureRowHasItsAnchorOnItsPage) {
         session.open(project.project);
         const quillbox::project::Project& model = session.project();
         quillbox::host::LocalFileSystem files;
-        quillbox::analysis::CounselProgress silent;
-        const quillbox::site::SiteMap map(model, quillbox::analysis::RunCounsel(model, files, {}, silent).tables);
+        quillbox::site::SiteInputs inputs = quillbox::compose::GatherSiteInputs(model, files);
+        const quillbox::site::SiteMap map(model, std::move(inputs.referrers), inputs.counsel);
         std::size_t procedures = 0;
         for (quillbox::project::RowNumber r = 1; r <= model.procedures.rowCount(); ++r) {
             if (!quillbox::site::SiteMap::IsProcedure(model.procedures.row(r))) continue;

@@ -1,4 +1,8 @@
+#include "cli/BatchSession.h"
+#include "compose/GatherSiteInputs.h"
 #include "frx/FrxFixtures.h"
+#include "host/local/LocalFileSystem.h"
+#include "site/SiteWriter.h"
 #include "support/RunCli.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +21,13 @@ const std::string& kSample = quillbox::testing::kSampleProject;
 
 Outcome SiteInto(const TempFolder& folder, const fs::path& site) {
     return RunCli(folder, "site " + kSample + " -o '" + site.string() + "'");
+}
+
+// A form whose FRX file holds one metafile.
+std::string WriteMetafileForm(const TempFolder& folder) {
+    folder.write("Form1.frx", quillbox::testing::Lt12Record(quillbox::testing::RectangleMetafile()));
+    return folder.write("Form1.frm", "VERSION 5.00\r\nBegin VB.Form Form1\r\n   Picture = \"Form1.frx\":0000\r\n"
+                                     "End\r\nAttribute VB_Name = \"Form1\"\r\n");
 }
 
 std::size_t EntriesOf(const fs::path& folder) {
@@ -105,17 +116,50 @@ TEST(SiteOutput, LinksInsideAnEarlierSiteAreReplacedNeverFollowed) {
 
 TEST(SiteOutput, AFormsMetafileIsDrawnToPngWhereTheBuildHasQt) {
     const TempFolder folder;
-    folder.write("Form1.frx", quillbox::testing::Lt12Record(quillbox::testing::RectangleMetafile()));
-    const std::string form = folder.write("Form1.frm", "VERSION 5.00\r\nBegin VB.Form Form1\r\n   Picture = \"Form1.frx\":0000\r\n"
-                                                       "End\r\nAttribute VB_Name = \"Form1\"\r\n");
+    const std::string form = WriteMetafileForm(folder);
     const fs::path site = folder.path() / "site";
     ASSERT_EQ(RunCli(folder, "site '" + form + "' -o '" + site.string() + "'").exitCode, 0);
-#ifdef QUILLBOX_CLI_PRINTS_PDF
+#ifdef QUILLBOX_CLI_DRAWS_METAFILES
     EXPECT_EQ(ReadFileBytes(site / "pictures" / "Form1.frm-1.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_FALSE(fs::exists(site / "pictures" / "Form1.frm-1.wmf"));
 #else
     EXPECT_EQ(ReadFileBytes(site / "pictures" / "Form1.frm-1.wmf"), quillbox::testing::RectangleMetafile());
 #endif
+}
+
+// The tools' findings are gathered once the folder is open; the pictures are read again
+// as their page is written.
+TEST(SiteOutput, ARefusedFolderGathersNothingAndAnFrxCutShortSinceItWasListedShowsNoFile) {
+    namespace site = quillbox::site;
+    const TempFolder folder;
+    quillbox::cli::BatchSession session;
+    session.open(WriteMetafileForm(folder));
+    quillbox::host::LocalFileSystem files;
+    bool gathered = false;
+    const site::SiteGatherer gatherThenCut = [&](const quillbox::project::Project& project,
+                                                 const quillbox::host::FileSystem& from) {
+        gathered = true;
+        site::SiteInputs inputs = quillbox::compose::GatherSiteInputs(project, from);
+        folder.write("Form1.frx", "lt");
+        return inputs;
+    };
+    const auto into = [](std::string siteFolder) {
+        site::SiteOptions options;
+        options.folder = std::move(siteFolder);
+        return options;
+    };
+    site::SiteProgress quiet;
+    EXPECT_TRUE(site::WriteSite(session.project(), files, gatherThenCut, into(folder.write("plain", "text")), quiet));
+    EXPECT_FALSE(gathered);
+
+    const fs::path written = folder.path() / "site";
+    EXPECT_EQ(site::WriteSite(session.project(), files, gatherThenCut, into(written.string()), quiet), std::nullopt);
+    EXPECT_TRUE(gathered);
+    const std::string page = ReadFileBytes(written / "Form1.frm.html");
+    const std::size_t caption = page.find("Graphic 1 (WMF, " + std::to_string(quillbox::testing::RectangleMetafile().size()));
+    ASSERT_NE(caption, std::string::npos) << page;
+    EXPECT_EQ(page.find("pictures/", page.rfind("<section id=\"pictures\">", caption)), std::string::npos) << page;
+    EXPECT_FALSE(fs::exists(written / "pictures"));
 }
 
 TEST(SiteOutput, WrongUsageAndUnreadablePathsWriteNothing) {

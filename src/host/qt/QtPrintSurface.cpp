@@ -18,8 +18,6 @@ namespace quillbox::host {
 namespace {
 
 constexpr int kDotsPerInch = 1440;
-constexpr char16_t kDoubleArrow = 0x21D2;
-constexpr unsigned char kSymbolArrow = 222;
 
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -30,7 +28,7 @@ bool IsSymbolFont(const std::string& name) { return QString::fromStdString(name)
 // The first of the machine's fonts that draws the double arrow; Qt's fallback otherwise.
 QString ArrowFamily() {
     static const QString family = [] {
-        for (const char* candidate : {"Symbol", "DejaVu Sans", "Liberation Sans", "FreeSerif", "Noto Sans Symbols"}) {
+        for (const char* candidate : kArrowFamilies) {
             QFont font(candidate);
             font.setStyleStrategy(QFont::NoFontMerging);
             if (QRawFont::fromFont(font).supportsCharacter(char32_t(kDoubleArrow))) return QString(candidate);
@@ -160,7 +158,7 @@ QString QtPrintSurface::shown(std::string_view text, bool symbol) const {
     QString line;
     if (symbol) {
         line = FromWindows1252(text);
-        line.replace(QChar(kSymbolArrow), QChar(kDoubleArrow));
+        line.replace(QChar(kSymbolArrow), QChar(static_cast<char16_t>(kDoubleArrow)));
     } else {
         line = encoding_.decode(text);
     }

@@ -23,26 +23,6 @@ QByteArrayView ViewOf(std::string_view bytes) { return {bytes.data(), static_cas
 
 std::string BytesOf(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
 
-// What a lead byte of UTF-8 asks of its sequence: its length (0: no lead byte) and the
-// range of its second byte, which rules out overlong forms, surrogates and code points
-// above U+10FFFF.
-struct Utf8Sequence {
-    std::size_t length = 0;
-    unsigned char secondLow = 0x80, secondHigh = 0xBF;
-};
-
-Utf8Sequence SequenceOf(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return {2};
-    if (lead == 0xE0) return {3, 0xA0, 0xBF};
-    if (lead == 0xED) return {3, 0x80, 0x9F};
-    if (lead >= 0xE1 && lead <= 0xEF) return {3};
-    if (lead == 0xF0) return {4, 0x90, 0xBF};
-    if (lead == 0xF4) return {4, 0x80, 0x8F};
-    if (lead >= 0xF1 && lead <= 0xF3) return {4};
-    return {};
-}
-
-bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 std::string KnownName(std::string_view name) {
     const std::vector<std::string> available = AvailableCodeEncodings();
@@ -60,26 +40,6 @@ std::vector<std::string> AvailableCodeEncodings() {
     return available;
 }
 
-bool ShownAsUtf8(std::string_view bytes) {
-    bool nonAscii = false;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        nonAscii = true;
-        const Utf8Sequence sequence = SequenceOf(lead);
-        if (sequence.length == 0 || i + sequence.length > bytes.size()) return false;
-        for (std::size_t k = 1; k < sequence.length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            const unsigned char low = k == 1 ? sequence.secondLow : 0x80, high = k == 1 ? sequence.secondHigh : 0xBF;
-            if (next < low || next > high) return false;
-        }
-        i += sequence.length;
-    }
-    return nonAscii;
-}
 
 CodeEncoding::CodeEncoding(std::string_view name) : name_(KnownName(name)) {}
 
@@ -109,7 +69,7 @@ std::size_t CodeEncoding::characterLength(std::string_view bytes, std::size_t fr
 std::size_t CodeEncoding::shownCharacterEnd(std::string_view bytes, std::size_t at) const {
     if (at >= bytes.size()) return at;
     if (ShownAsUtf8(bytes)) {
-        while (at < bytes.size() && IsUtf8Continuation(bytes[at])) ++at;
+        while (at < bytes.size() && text::IsUtf8Continuation(bytes[at])) ++at;
         return at;
     }
     if (isDefault()) return at;
@@ -118,14 +78,6 @@ std::size_t CodeEncoding::shownCharacterEnd(std::string_view bytes, std::size_t 
     return end;
 }
 
-std::string_view WithoutCutCharacter(std::string_view bytes) {
-    std::size_t lead = bytes.size();
-    while (lead > 0 && bytes.size() - lead < 3 && IsUtf8Continuation(bytes[lead - 1])) --lead;
-    if (lead == 0 || SequenceOf(static_cast<unsigned char>(bytes[lead - 1])).length <= bytes.size() - lead + 1)
-        return bytes;
-    const std::string_view before = bytes.substr(0, lead - 1);
-    return ShownAsUtf8(before) && !ShownAsUtf8(bytes) ? before : bytes;
-}
 
 std::string CodeEncoding::encode(const QString& text) const {
     if (isDefault()) return ToWindows1252(text);

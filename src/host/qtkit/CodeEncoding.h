@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Utf8.h"
+
 #include <QString>
 
 #include <string>
@@ -20,8 +22,8 @@ inline constexpr const char* kDefaultCodeEncoding = "Windows-1252";
 // code pages VB sources are written in that this Qt's converters can build.
 std::vector<std::string> AvailableCodeEncodings();
 
-// True when the bytes are valid UTF-8 holding a non-ASCII byte: shown as UTF-8.
-bool ShownAsUtf8(std::string_view bytes);
+using text::ShownAsUtf8;
+using text::WithoutCutCharacter;
 
 // One of the available encodings, by its name as AvailableCodeEncodings spells it.
 class CodeEncoding {
@@ -45,10 +47,6 @@ private:
 
     std::string name_;
 };
-
-// The bytes without the start of a UTF-8 character cut off at their end, when the bytes
-// before it are shown as UTF-8; otherwise the bytes.
-std::string_view WithoutCutCharacter(std::string_view bytes);
 
 // Typed text as UTF-8.
 std::string EncodeUtf8(const QString& text);
