@@ -88,7 +88,7 @@ std::size_t RowsOf(const std::vector<std::string>& upperCode) { return upperCode
 }  // namespace
 
 std::vector<Candidate> CollectDeclares(const std::vector<std::string>& upperCode) {
-    return JoinedInOrder<std::vector<Candidate>>(RowsOf(upperCode), [&](std::size_t i, std::vector<Candidate>& declares) {
+    return JoinedInOrder<Candidate>(RowsOf(upperCode), [&](std::size_t i, std::vector<Candidate>& declares) {
         const std::size_t r = i + 1;
         const std::string_view code = upperCode[r];
         // A Declare counts only after a line break at or after from, which the previous
@@ -113,7 +113,7 @@ std::vector<Candidate> CollectDeclares(const std::vector<std::string>& upperCode
 }
 
 std::vector<Candidate> CollectGlobals(const project::ProcedureTable& table, const std::vector<std::string>& upperCode) {
-    return JoinedInOrder<std::vector<Candidate>>(RowsOf(upperCode), [&](std::size_t i, std::vector<Candidate>& globals) {
+    return JoinedInOrder<Candidate>(RowsOf(upperCode), [&](std::size_t i, std::vector<Candidate>& globals) {
         const std::size_t r = i + 1;
         const std::string_view code = upperCode[r];
         const auto row = static_cast<RowNumber>(r);
@@ -136,7 +136,7 @@ std::vector<Candidate> CollectGlobals(const project::ProcedureTable& table, cons
 
 std::vector<Candidate> CollectProcedures(const project::ProcedureTable& table) {
     const auto rows = static_cast<std::size_t>(std::max<RowNumber>(table.rowCount(), 0));
-    return JoinedInOrder<std::vector<Candidate>>(rows, [&](std::size_t i, std::vector<Candidate>& procedures) {
+    return JoinedInOrder<Candidate>(rows, [&](std::size_t i, std::vector<Candidate>& procedures) {
         const auto r = static_cast<RowNumber>(i + 1);
         const project::ProcedureRow& row = table.row(r);
         const std::string name = project::NameOfKey(row.key);
