@@ -123,8 +123,7 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
                                  sink.write(analysis::CounselFileBytes(run.report));
                                  return;
                              }
-                             sink.write(analysis::FindingsDocument(analysis::CounselFindings(project, run),
-                                                                   *analysis::FindingsFormatNamed(*options.format)));
+                             sink.write(doc);
                          });
 }
 
