@@ -3,7 +3,9 @@
 # files of 600 lines: 300,000 lines; 2000 files: 1.2 million): the best wall time of three
 # runs, pages per second, the peak memory and the file's size, with the default options and
 # with every code and PDF option on.
-# Usage: bench/time-pdf.sh BUILD_DIR [FILES...]   (CLI=path overrides the program)
+# Usage: bench/time-pdf.sh BUILD_DIR [FILES...]
+# CLI=PROGRAM times another program taking the listing's arguments (build/bench/quillbox_cairo_listing,
+# or an older quillbox-cli); TWO_UP=no leaves --two-up out of the options for one without it.
 set -euo pipefail
 build=${1:?usage: time-pdf.sh BUILD_DIR [FILES...]}
 shift
@@ -12,7 +14,7 @@ cli=${CLI:-$build/src/cli/quillbox-cli}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 all="--line-numbers --mono --syntax --index --project-info"
-"$cli" listing --help 2>&1 | grep -q -- --two-up && all="$all --two-up"
+[ "${TWO_UP:-yes}" = no ] || all="$all --two-up"
 
 run() {
     local best= memory= seconds kilobytes
@@ -23,14 +25,14 @@ run() {
     done
     local pages
     pages=$(pdfinfo "$work/out.pdf" | awk '/^Pages:/ { print $2 }')
-    printf '%8s %6s %8.2f %8.0f %8d %10d\n' "$1" "$pages" "$best" "$(echo "$pages / $best" | bc -l)" "$memory" "$(stat -c %s "$work/out.pdf")"
+ printf '%6s %8.2f %8.0f %8d %10d\n' "$pages" "$best" "$(echo "$pages / $best" | bc -l)" "$memory" "$(stat -c %s "$work/out.pdf")"
 }
 
 printf '%-8s %-8s %6s %8s %8s %8s %10s\n' files options pages seconds pages/s peak-KB bytes
 for files in ${sizes[*]}; do
     project=$("$build/bench/quillbox_generate_project" "$work/p$files" "$files")
-    printf '%-8s %-8s' "$files" default; run "$project" | cut -c9-
+    printf '%-8s %-8s' "$files" default; run "$project"
     # shellcheck disable=SC2086
-    printf '%-8s %-8s' "$files" all; run "$project" $all | cut -c9-
+    printf '%-8s %-8s' "$files" all; run "$project" $all
     rm -rf "$work/p$files"
 done

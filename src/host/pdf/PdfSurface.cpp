@@ -120,8 +120,50 @@ std::string PdfSurface::pointsY(double y) const {
     return points;
 }
 
+PdfSurface::Bookmark& PdfSurface::outlineRoot() {
+    if (openBookmarks_.empty()) openBookmarks_.push_back({writer_.reserve()});
+    return openBookmarks_.front();
+}
+
+// A new entry closes the deeper ones before it, and its older sibling once it knows its next.
 void PdfSurface::addBookmark(int level, std::string_view title, double y) {
-    bookmarks_.push_back({level, faces_.shown().decode(title), pageObject_, info_.pagePointsHigh - y * kPointsPerInch});
+    outlineRoot();
+    const auto depth = static_cast<std::size_t>(std::max(level, 0)) + 1;  // its place on the way down
+    while (openBookmarks_.size() > depth + 1) closeBookmark();
+    Bookmark entry{writer_.reserve(), TextString(faces_.shown().decode(title))};
+    if (openBookmarks_.size() == depth + 1) {
+        openBookmarks_.back().next = entry.object;
+        entry.previous = openBookmarks_.back().object;
+        closeBookmark();
+    }
+    Bookmark& parent = openBookmarks_.back();
+    entry.parent = parent.object;
+    if (parent.first == 0) parent.first = entry.object;
+    parent.last = entry.object;
+    ++parent.children;
+    entry.page = pageObject_;
+    entry.top = info_.pagePointsHigh - y * kPointsPerInch;
+    openBookmarks_.push_back(std::move(entry));
+}
+
+// Writes the deepest waiting entry; its children start closed.
+void PdfSurface::closeBookmark() {
+    const Bookmark entry = std::move(openBookmarks_.back());
+    openBookmarks_.pop_back();
+    std::string body = "<<";
+    if (openBookmarks_.empty()) body += "/Type/Outlines";
+    else body += "/Title" + entry.title + "/Parent " + Reference(entry.parent);
+    if (entry.previous != 0) body += "/Prev " + Reference(entry.previous);
+    if (entry.next != 0) body += "/Next " + Reference(entry.next);
+    if (entry.children > 0)
+        body += "/First " + Reference(entry.first) + "/Last " + Reference(entry.last) + "/Count " +
+                (openBookmarks_.empty() ? "" : "-") + std::to_string(entry.children);
+    if (!openBookmarks_.empty()) {
+        body += "/Dest[" + Reference(entry.page) + "/XYZ 0 ";
+        AppendNumber(body, entry.top);
+        body += " 0]";
+    }
+    writer_.object(entry.object, body + ">>");
 }
 
 void PdfSurface::addPageLink(double x1, double y1, double x2, double y2, std::int64_t page) {
@@ -130,44 +172,6 @@ void PdfSurface::addPageLink(double x1, double y1, double x2, double y2, std::in
     const int target = page <= started ? pages_[static_cast<std::size_t>(page - 1)] : pageObject_;
     links_ += "<</Type/Annot/Subtype/Link/Border[0 0 0]/Rect[" + pointsX(x1) + " " + pointsY(y2) + " " + pointsX(x2) + " " +
               pointsY(y1) + "]/Dest[" + Reference(target) + "/XYZ 0 " + pointsY(0) + " 0]>>";
-}
-
-// The outline's entries, each under the last entry of the level above it (the top level
-// under the root); the entries with children start closed.
-void PdfSurface::writeOutline(int root) {
-    const std::size_t count = bookmarks_.size();
-    std::vector<int> objects(count);
-    for (int& object : objects) object = writer_.reserve();
-    std::vector<std::vector<std::size_t>> children(count + 1);  // by parent, the root last
-    std::vector<std::size_t> parents(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        std::size_t parent = count;
-        for (std::size_t k = i; k-- > 0;)
-            if (bookmarks_[k].level < bookmarks_[i].level) {
-                if (bookmarks_[k].level == bookmarks_[i].level - 1) parent = k;
-                break;
-            }
-        parents[i] = parent;
-        children[parent].push_back(i);
-    }
-    const auto objectOf = [&](std::size_t i) { return i == count ? root : objects[i]; };
-    const auto family = [&](std::size_t i) {
-        const std::vector<std::size_t>& kids = children[i];
-        if (kids.empty()) return std::string();
-        return "/First " + Reference(objectOf(kids.front())) + "/Last " + Reference(objectOf(kids.back())) + "/Count " +
-               (i == count ? "" : "-") + std::to_string(kids.size());
-    };
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::vector<std::size_t>& siblings = children[parents[i]];
-        const auto at = static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), i) - siblings.begin());
-        std::string entry = "<</Title" + TextString(bookmarks_[i].title) + "/Parent " + Reference(objectOf(parents[i]));
-        if (at > 0) entry += "/Prev " + Reference(objects[siblings[at - 1]]);
-        if (at + 1 < siblings.size()) entry += "/Next " + Reference(objects[siblings[at + 1]]);
-        entry += family(i) + "/Dest[" + Reference(bookmarks_[i].page) + "/XYZ 0 ";
-        AppendNumber(entry, bookmarks_[i].top);
-        writer_.object(objects[i], entry + " 0]>>");
-    }
-    writer_.object(root, "<</Type/Outlines" + family(count) + ">>");
 }
 
 void PdfSurface::beginPage() {
@@ -208,10 +212,9 @@ void PdfSurface::finish() {
     writer_.object(pagesObject_, pages + ">>");
     const int catalog = writer_.reserve(), information = writer_.reserve();
     std::string outline;
-    if (!bookmarks_.empty()) {
-        const int root = writer_.reserve();
-        writeOutline(root);
-        outline = "/Outlines " + Reference(root) + "/PageMode/UseOutlines";
+    if (!openBookmarks_.empty()) {
+        outline = "/Outlines " + Reference(outlineRoot().object) + "/PageMode/UseOutlines";
+        while (!openBookmarks_.empty()) closeBookmark();
     }
     writer_.object(catalog, "<</Type/Catalog/Pages " + Reference(pagesObject_) + outline + ">>");
     writer_.object(information, "<</Title" + TextString(faces_.shown().decode(info_.title)) + "/Creator" +

@@ -56,16 +56,23 @@ protected:
 
 private:
     PdfSurface(const std::string& path, const PdfDocumentInfo& info, ShownText shown);
+    // An outline entry whose object waits for what comes after it: its next sibling and
+    // its last child. Only the entries on the way to the last one wait, so the outline
+    // takes no memory page by page.
     struct Bookmark {
-        int level;
-        std::u32string title;
-        int page;  // its page object
-        double top;  // in points from the page's foot
+        int object = 0;
+        std::string title;  // as a PDF text string
+        int parent = 0, previous = 0, next = 0;
+        int first = 0, last = 0, children = 0;
+        int page = 0;  // its page object
+        double top = 0;  // in points from the page's foot
     };
 
     std::string pointsX(double x) const;
     std::string pointsY(double y) const;
-    void writeOutline(int root);
+    void closeBookmark();
+    // The outline's root: its objects number, and its entries so far.
+    Bookmark& outlineRoot();
     void beginPage();
     void endPage();
     void endText();
@@ -80,7 +87,7 @@ private:
     std::string content_;
     int pagesObject_ = 0, resourcesObject_ = 0, pageObject_ = 0;
     std::vector<int> pages_;
-    std::vector<Bookmark> bookmarks_;
+    std::vector<Bookmark> openBookmarks_;  // the root, then one entry a level
     std::string links_;  // the current page's link annotations
     bool inText_ = false;
     const FontFile* textFile_ = nullptr;
