@@ -2,17 +2,11 @@
 // window per file, offscreen, until the window is painted; and ending the program.
 #include "GeneratedProject.h"
 
-#include "host/local/LocalFileSystem.h"
-#include "host/qt/QtProgramFolders.h"
-#include "host/testing/MemoryClipboard.h"
-#include "host/testing/MemorySettingsStore.h"
-#include "host/testing/RecordingBrowser.h"
-#include "host/testing/RecordingHelp.h"
-#include "host/testing/ScriptedDialogs.h"
 #include "project/Project.h"
 #include "shell/MainWindow.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
+#include "support/FakeServices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,8 +27,8 @@ using namespace quillbox;
 const bench::GeneratedProjectShape kLargeProject{175, 463, 20};
 
 // A main window on test services, shown.
-struct Desktop {
-    Desktop() : window(std::make_unique<shell::MainWindow>(project, shell::Services{files, settings, dialogs, help, clipboard, folders, browser})) {
+struct Desktop : testing::FakeServices {
+    Desktop() : window(std::make_unique<shell::MainWindow>(project, services())) {
         window->show();
         QApplication::processEvents();
     }
@@ -50,13 +44,6 @@ struct Desktop {
     }
 
     project::Project project;
-    host::LocalFileSystem files;
-    host::testing::MemorySettingsStore settings;
-    host::testing::ScriptedDialogs dialogs;
-    host::testing::RecordingHelp help;
-    host::testing::MemoryClipboard clipboard;
-    host::testing::RecordingBrowser browser;
-    host::QtProgramFolders folders;
     std::unique_ptr<shell::MainWindow> window;
 };
 

@@ -1,6 +1,7 @@
 #include "analysis/Collectors.h"
 
 #include "analysis/TypeSuffix.h"
+#include "base/Parallel.h"
 #include "base/Text.h"
 #include "project/SourceReader.h"
 
@@ -133,16 +134,16 @@ std::vector<Candidate> CollectGlobals(const project::ProcedureTable& table, cons
 }
 
 std::vector<Candidate> CollectProcedures(const project::ProcedureTable& table) {
-    std::vector<Candidate> procedures;
-    for (RowNumber r = 1; r <= table.rowCount(); ++r) {
+    const auto rows = static_cast<std::size_t>(std::max<RowNumber>(table.rowCount(), 0));
+    return JoinedInOrder<std::vector<Candidate>>(rows, [&](std::size_t i, std::vector<Candidate>& procedures) {
+        const auto r = static_cast<RowNumber>(i + 1);
         const project::ProcedureRow& row = table.row(r);
         const std::string name = project::NameOfKey(row.key);
-        if (name.empty() || text::Contains(name, "declarations)")) continue;
+        if (name.empty() || text::Contains(name, "declarations)")) return;
         const std::string_view stripped = StripTypeSuffix(project::SearchName(name));
-        if (project::IsEventProcedure(stripped) || row.objectEvent || TrimBlanks(stripped).empty()) continue;
+        if (project::IsEventProcedure(stripped) || row.objectEvent || TrimBlanks(stripped).empty()) return;
         procedures.push_back({text::UpperAscii(stripped), r, 0});
-    }
-    return procedures;
+    });
 }
 
 }  // namespace quillbox::analysis

@@ -25,7 +25,7 @@ base::NameMatcher::Findings CountUses(const std::vector<std::string>& upperCode,
     for (auto* declared : {&tables.declares, &tables.globals})
         for (Candidate& candidate : *declared) candidate.uses = found.hits(name++);
     for (Candidate& candidate : tables.procedures) {
-        const std::vector<std::uint32_t>& rows = found.holders(name++);
+        const std::span<const std::uint32_t> rows = found.holders(name++);
         const bool ownRow = std::binary_search(rows.begin(), rows.end(), static_cast<std::uint32_t>(candidate.row));
         candidate.uses = static_cast<std::int64_t>(rows.size()) - (ownRow ? 1 : 0);
     }

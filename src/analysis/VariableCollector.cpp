@@ -2,6 +2,7 @@
 
 #include "analysis/TypeSuffix.h"
 #include "base/NameMatcher.h"
+#include "base/Parallel.h"
 #include "base/Text.h"
 
 namespace quillbox::analysis {
@@ -88,27 +89,32 @@ std::vector<std::int64_t> CountFormLevelUses(const project::ProcedureTable& tabl
     return uses;
 }
 
+namespace {
+
+// The variables of one row, each with its usage count.
+void CollectRowVariables(const project::ProcedureTable& table, RowNumber r, std::vector<Candidate>& variables) {
+    const project::ProcedureRow& row = table.row(r);
+    const bool procedure = !text::Contains(project::NameOfKey(row.key), "declarations)");
+    if (!procedure && !text::Contains(text::UpperAscii(project::FileOfKey(row.key)), ".FRM")) return;
+    std::vector<std::string> names = DimNames(row.code, procedure ? DimRule::Local : DimRule::Form);
+    if (names.empty()) return;
+    const std::vector<std::int64_t> uses =
+        procedure ? CountLocalUses(row.code, names) : CountFormLevelUses(table, r, names);
+    for (std::size_t i = 0; i < names.size(); ++i) variables.push_back({std::move(names[i]), r, uses[i]});
+}
+
+}  // namespace
+
 std::vector<Candidate> CollectVariables(const project::ProcedureTable& table,
                                         const std::function<void()>& afterEachRow) {
-    std::vector<Candidate> variables;
-    for (RowNumber r = 1; r <= table.rowCount(); ++r) {
-        const project::ProcedureRow& row = table.row(r);
-        if (TrimBlanks(row.key).empty()) continue;
-        if (!text::Contains(project::NameOfKey(row.key), "declarations)")) {
-            std::vector<std::string> names = DimNames(row.code, DimRule::Local);
-            if (!names.empty()) {
-                const std::vector<std::int64_t> uses = CountLocalUses(row.code, names);
-                for (std::size_t i = 0; i < names.size(); ++i) variables.push_back({std::move(names[i]), r, uses[i]});
-            }
-        } else if (text::Contains(text::UpperAscii(project::FileOfKey(row.key)), ".FRM")) {
-            std::vector<std::string> names = DimNames(row.code, DimRule::Form);
-            if (!names.empty()) {
-                const std::vector<std::int64_t> uses = CountFormLevelUses(table, r, names);
-                for (std::size_t i = 0; i < names.size(); ++i) variables.push_back({std::move(names[i]), r, uses[i]});
-            }
-        }
-        if (afterEachRow) afterEachRow();
-    }
+    const auto rows = static_cast<std::size_t>(std::max<RowNumber>(table.rowCount(), 0));
+    std::vector<Candidate> variables =
+        JoinedInOrder<std::vector<Candidate>>(rows, [&](std::size_t i, std::vector<Candidate>& found) {
+            const auto r = static_cast<RowNumber>(i + 1);
+            if (!TrimBlanks(table.row(r).key).empty()) CollectRowVariables(table, r, found);
+        });
+    for (std::size_t i = 1; afterEachRow && i <= rows; ++i)
+        if (!TrimBlanks(table.row(static_cast<RowNumber>(i)).key).empty()) afterEachRow();
     return variables;
 }
 

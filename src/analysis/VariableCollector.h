@@ -31,7 +31,8 @@ std::vector<std::int64_t> CountFormLevelUses(const project::ProcedureTable& tabl
                                              const std::vector<std::string>& names);
 
 // Every local variable of every procedure and every variable of a form's declarations,
-// each with its usage count. afterEachRow, when given, runs once per keyed row.
+// each with its usage count, the rows read on every processor. afterEachRow, when given,
+// runs once per keyed row, on the caller's thread, once all are read.
 std::vector<Candidate> CollectVariables(const project::ProcedureTable& table,
                                         const std::function<void()>& afterEachRow = {});
 

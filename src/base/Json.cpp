@@ -3,9 +3,14 @@
 namespace quillbox::base {
 
 std::string JsonString(std::string_view bytes, JsonText text) {
-    static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(bytes.size() + 2);
+    AppendJsonString(out, bytes, text);
+    return out;
+}
+
+void AppendJsonString(std::string& out, std::string_view bytes, JsonText text) {
+    static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
     for (unsigned char c : bytes) {
         switch (c) {
@@ -28,7 +33,6 @@ std::string JsonString(std::string_view bytes, JsonText text) {
         }
     }
     out += '"';
-    return out;
 }
 
 void JsonWriter::separate() {
@@ -49,14 +53,14 @@ void JsonWriter::close(char bracket) {
 
 void JsonWriter::key(std::string_view name) {
     separate();
-    out_ += JsonString(name, strings_);
+    AppendJsonString(out_, name, strings_);
     out_ += spaced_ ? ": " : ":";
     needsComma_ = false;
 }
 
 void JsonWriter::value(std::string_view bytes) {
     separate();
-    out_ += JsonString(bytes, strings_);
+    AppendJsonString(out_, bytes, strings_);
 }
 
 void JsonWriter::value(std::int64_t number) {

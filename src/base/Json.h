@@ -10,6 +10,8 @@ namespace quillbox::base {
 // of UTF-8 text as it stands.
 enum class JsonText { Latin1, Utf8 };
 std::string JsonString(std::string_view bytes, JsonText text = JsonText::Latin1);
+// The same literal, added to the end of out.
+void AppendJsonString(std::string& out, std::string_view bytes, JsonText text = JsonText::Latin1);
 
 // Builds one JSON document. Commas between members and elements are placed by the writer.
 class JsonWriter {

@@ -3,18 +3,20 @@
 #include "base/Parallel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace quillbox::base {
 
 namespace {
 
-// Below this many bytes in all the texts are scanned on one thread; above it, in rounds
-// of about kRoundBytes on every processor.
+// Below this many bytes in all the texts are scanned on one thread; above it, in pieces
+// of about kPieceBytes taken in turn by a thread on every processor.
 constexpr std::size_t kParallelBytes = std::size_t{1} << 20;
-constexpr std::size_t kRoundBytes = std::size_t{4} << 20;
+constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
 
 unsigned char Fold(unsigned char c, NameMatcher::LetterCase letterCase) {
     const bool lower = c >= 'a' && c <= 'z';
@@ -23,29 +25,31 @@ unsigned char Fold(unsigned char c, NameMatcher::LetterCase letterCase) {
 
 // The trie of the names, built from them in sorted order: a name shares the states of its
 // common start with the name before it and adds the rest, so no lookup is needed, and each
-// state's children come in the order of their symbols.
+// state's children come in the order of their symbols. The names are given as folded
+// bytes, whose order is the order of their symbols.
 struct SortedTrie {
     std::vector<std::int32_t> terminal{-1};                               // per state, in order of making
     std::vector<std::tuple<std::int32_t, std::uint16_t, std::int32_t>> edges;  // parent, symbol, child
     std::vector<std::int32_t> terminalOfName;
     std::int32_t terminals = 0;
 
-    explicit SortedTrie(const std::vector<std::u16string>& names) : terminalOfName(names.size(), -1) {
+    SortedTrie(const std::vector<std::string_view>& names, const std::uint16_t (&symbolOfFolded)[256])
+        : terminalOfName(names.size(), -1) {
         std::vector<std::uint32_t> order;
         for (std::uint32_t n = 0; n < names.size(); ++n)
             if (!names[n].empty()) order.push_back(n);
-        std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return names[a] < names[b]; });
+        SortInParallel(order, [&](std::uint32_t a, std::uint32_t b) { return names[a] < names[b]; });
         std::vector<std::int32_t> path{0};  // the states of the previous name's symbols
-        std::u16string_view previous;
+        std::string_view previous;
         for (const std::uint32_t n : order) {
-            const std::u16string_view name = names[n];
+            const std::string_view name = names[n];
             const auto shared = static_cast<std::size_t>(
                 std::mismatch(name.begin(), name.end(), previous.begin(), previous.end()).first - name.begin());
             path.resize(shared + 1);
             for (std::size_t k = shared; k < name.size(); ++k) {
                 const auto child = static_cast<std::int32_t>(terminal.size());
                 terminal.push_back(-1);
-                edges.emplace_back(path.back(), name[k], child);
+                edges.emplace_back(path.back(), symbolOfFolded[static_cast<unsigned char>(name[k])], child);
                 path.push_back(child);
             }
             std::int32_t& ends = terminal[path.back()];
@@ -55,6 +59,19 @@ struct SortedTrie {
         }
     }
 };
+
+// The names with their letters folded as the matcher compares them: views of the names
+// themselves when the case counts, else of upper-cased copies kept in storage.
+std::vector<std::string_view> FoldedNames(const std::vector<std::string>& names, NameMatcher::LetterCase letterCase,
+                                          std::vector<std::string>& storage) {
+    if (letterCase == NameMatcher::LetterCase::IgnoreAscii) {
+        storage = names;
+        for (std::string& name : storage)
+            for (char& c : name) c = static_cast<char>(Fold(static_cast<unsigned char>(c), letterCase));
+    }
+    const std::vector<std::string>& folded = letterCase == NameMatcher::LetterCase::IgnoreAscii ? storage : names;
+    return {folded.begin(), folded.end()};
+}
 
 }  // namespace
 
@@ -67,14 +84,8 @@ NameMatcher::NameMatcher(const std::vector<std::string>& names, LetterCase lette
         if (used[c]) symbolOfFolded[c] = static_cast<std::uint16_t>(symbols_++);
     for (int c = 0; c < 256; ++c) symbolOf_[c] = symbolOfFolded[Fold(static_cast<unsigned char>(c), letterCase)];
 
-    std::vector<std::u16string> symbolNames;
-    symbolNames.reserve(names.size());
-    for (const std::string& name : names) {
-        std::u16string symbols(name.size(), u'\0');
-        for (std::size_t k = 0; k < name.size(); ++k) symbols[k] = symbolOf_[static_cast<unsigned char>(name[k])];
-        symbolNames.push_back(std::move(symbols));
-    }
-    SortedTrie trie(symbolNames);
+    std::vector<std::string> foldedStorage;
+    SortedTrie trie(FoldedNames(names, letterCase, foldedStorage), symbolOfFolded);
     terminalOfName_ = std::move(trie.terminalOfName);
     const std::int32_t terminals = trie.terminals;
 
@@ -146,76 +157,128 @@ std::int32_t NameMatcher::step(std::int32_t state, std::uint16_t symbol) const {
 }
 
 void NameMatcher::scan(const std::vector<std::string_view>& texts, std::size_t begin, std::size_t end, Scan& into,
-                       const std::function<void()>& afterEachText) const {
-    const bool countVisits = !into.visits.empty();
+                       Found& found, const std::function<void()>& afterEachText) const {
+    const bool countHits = !into.hits.empty();
     for (std::size_t index = begin; index < end; ++index) {
         const auto textIndex = static_cast<std::uint32_t>(index);
         std::int32_t state = 0;
         for (char c : texts[index]) {
             state = step(state, symbolOf_[static_cast<unsigned char>(c)]);
-            if (countVisits) ++into.visits[state];
+            const std::int32_t first = output_[state];
+            if (first < 0) continue;
+            // An occurrence of the chain's first name; the rest are added along the chain at the end.
+            if (countHits) ++into.hits[terminal_[first]];
             // Each state on a chain was marked with all those after it, so the walk
             // stops at the first one already marked for this text.
-            for (std::int32_t found = output_[state]; found >= 0; found = nextOutput_[found]) {
-                const std::int32_t terminal = terminal_[found];
+            for (std::int32_t at = first; at >= 0; at = nextOutput_[at]) {
+                const std::int32_t terminal = terminal_[at];
                 if (into.lastText[terminal] == textIndex) break;
                 into.lastText[terminal] = textIndex;
-                into.found.emplace_back(terminal, textIndex);
+                found.emplace_back(terminal, textIndex);
             }
         }
         if (afterEachText) afterEachText();
     }
 }
 
+namespace {
+
+// The texts cut into consecutive runs of about kPieceBytes each.
+std::vector<std::pair<std::size_t, std::size_t>> PiecesOf(const std::vector<std::string_view>& texts) {
+    std::vector<std::pair<std::size_t, std::size_t>> pieces;
+    for (std::size_t begin = 0; begin < texts.size();) {
+        std::size_t end = begin, bytes = 0;
+        while (end < texts.size() && (end == begin || bytes < kPieceBytes)) bytes += texts[end++].size();
+        pieces.emplace_back(begin, end);
+        begin = end;
+    }
+    return pieces;
+}
+
+}  // namespace
+
 NameMatcher::Findings NameMatcher::find(const std::vector<std::string_view>& texts,
                                         const std::function<void()>& afterEachText, Counting counting) const {
     const std::size_t terminals = stateOfTerminal_.size();
     std::size_t bytes = 0;
     for (std::string_view text : texts) bytes += text.size();
-    const std::size_t threads = bytes < kParallelBytes ? 1 : ProcessorsToUse();
-    const bool countHits = counting == Counting::HitsAndHolders;
+    const std::vector<std::pair<std::size_t, std::size_t>> pieces =
+        bytes < kParallelBytes ? std::vector<std::pair<std::size_t, std::size_t>>{{0, texts.size()}} : PiecesOf(texts);
+    const std::size_t threads = std::min(pieces.size(), bytes < kParallelBytes ? 1 : ProcessorsToUse());
     std::vector<Scan> scans(threads);
     for (Scan& s : scans) {
-        s.visits.assign(countHits ? fail_.size() : 0, 0);
+        s.hits.assign(counting == Counting::HitsAndHolders ? terminals : 0, 0);
         s.lastText.assign(terminals, std::numeric_limits<std::uint32_t>::max());
     }
-    Findings findings;
-    findings.holders_.resize(terminals);
-    // Rounds of texts, each cut into one contiguous run per thread of about equal size;
-    // the runs' finds are merged in text order after every round.
-    std::vector<std::size_t> cuts(threads + 1);
-    for (std::size_t begin = 0; begin < texts.size();) {
-        std::size_t end = begin, roundBytes = 0;
-        while (end < texts.size() && (end == begin || roundBytes < kRoundBytes)) roundBytes += texts[end++].size();
-        cuts.front() = begin;
-        std::size_t cut = 1, passed = 0;
-        for (std::size_t i = begin; i < end && cut < threads; ++i) {
-            passed += texts[i].size();
-            while (cut < threads && passed * threads >= roundBytes * cut) cuts[cut++] = i + 1;
-        }
-        while (cut <= threads) cuts[cut++] = end;
-        if (threads == 1) {
-            scan(texts, begin, end, scans.front(), afterEachText);
-        } else {
-            RunOnThreads(threads, [&](std::size_t t) { scan(texts, cuts[t], cuts[t + 1], scans[t], {}); });
-            for (std::size_t i = begin; afterEachText && i < end; ++i) afterEachText();
-        }
-        for (Scan& s : scans) {
-            for (const auto& [terminal, text] : s.found) findings.holders_[terminal].push_back(text);
-            s.found.clear();
-        }
-        begin = end;
+    std::vector<Found> found(pieces.size());
+    if (threads <= 1) {
+        for (std::size_t p = 0; p < pieces.size(); ++p)
+            scan(texts, pieces[p].first, pieces[p].second, scans.front(), found[p], afterEachText);
+    } else {
+        scanOnThreads(texts, pieces, scans, found, afterEachText);
     }
+    Findings findings;
+    gatherHolders(found, findings);
     findings.hits_.assign(terminals, 0);
     findings.terminalOfName_ = terminalOfName_;
-    if (!countHits) return findings;
-    std::vector<std::int64_t> visits(fail_.size(), 0);
-    for (const Scan& s : scans)
-        for (std::size_t state = 0; state < visits.size(); ++state) visits[state] += s.visits[state];
-    // A visit to a state is an occurrence of every name on its fail chain.
-    for (std::size_t s = fail_.size(); s-- > 1;) visits[fail_[s]] += visits[s];
-    for (std::size_t t = 0; t < terminals; ++t) findings.hits_[t] = visits[stateOfTerminal_[t]];
+    if (counting == Counting::HitsAndHolders) addHits(scans, findings.hits_);
     return findings;
+}
+
+void NameMatcher::scanOnThreads(const std::vector<std::string_view>& texts,
+                                const std::vector<std::pair<std::size_t, std::size_t>>& pieces,
+                                std::vector<Scan>& scans, std::vector<Found>& found,
+                                const std::function<void()>& afterEachText) const {
+    std::vector<std::atomic<bool>> scanned(pieces.size());
+    std::atomic<std::size_t> next{0};
+    std::size_t told = 0;  // the pieces whose texts afterEachText was called for
+    const auto tell = [&] {
+        for (; told < pieces.size() && scanned[told].load(std::memory_order_acquire); ++told)
+            for (std::size_t i = pieces[told].first; afterEachText && i < pieces[told].second; ++i) afterEachText();
+    };
+    RunOnThreads(scans.size(), [&](std::size_t t) {
+        for (std::size_t p; (p = next.fetch_add(1)) < pieces.size();) {
+            scan(texts, pieces[p].first, pieces[p].second, scans[t], found[p], {});
+            scanned[p].store(true, std::memory_order_release);
+            if (t == 0) tell();
+        }
+    });
+    tell();
+}
+
+void NameMatcher::gatherHolders(const std::vector<Found>& found, Findings& findings) const {
+    const std::size_t terminals = stateOfTerminal_.size();
+    const std::size_t groups = std::clamp<std::size_t>(ProcessorsToUse(), 1, std::max<std::size_t>(found.size(), 1));
+    const auto eachPairOf = [&](std::size_t group, const auto& take) {
+        for (std::size_t p = found.size() * group / groups; p < found.size() * (group + 1) / groups; ++p)
+            for (const auto& [terminal, text] : found[p]) take(terminal, text);
+    };
+    // Each group's pairs of each terminal are counted, then given their place after those
+    // of the groups before it.
+    std::vector<std::vector<std::size_t>> place(groups, std::vector<std::size_t>(terminals, 0));
+    RunOnThreads(groups, [&](std::size_t g) {
+        eachPairOf(g, [&](std::int32_t terminal, std::uint32_t) { ++place[g][terminal]; });
+    });
+    findings.holdersStart_.assign(terminals + 1, 0);
+    std::size_t placed = 0;
+    for (std::size_t t = 0; t < terminals; ++t) {
+        findings.holdersStart_[t] = placed;
+        for (std::vector<std::size_t>& counts : place) placed += std::exchange(counts[t], placed);
+    }
+    findings.holdersStart_[terminals] = placed;
+    findings.holders_.resize(placed);
+    RunOnThreads(groups, [&](std::size_t g) {
+        eachPairOf(g, [&](std::int32_t terminal, std::uint32_t text) { findings.holders_[place[g][terminal]++] = text; });
+    });
+}
+
+void NameMatcher::addHits(const std::vector<Scan>& scans, std::vector<std::int64_t>& hits) const {
+    for (const Scan& s : scans)
+        for (std::size_t t = 0; t < hits.size(); ++t) hits[t] += s.hits[t];
+    // An occurrence of a name is one of every name after it on its chain; deeper states
+    // come later, so each total is complete before it is passed on.
+    for (std::size_t s = terminal_.size(); s-- > 1;)
+        if (terminal_[s] >= 0 && nextOutput_[s] >= 0) hits[terminal_[nextOutput_[s]]] += hits[terminal_[s]];
 }
 
 std::int64_t NameMatcher::Findings::hits(std::size_t name) const {
@@ -223,10 +286,11 @@ std::int64_t NameMatcher::Findings::hits(std::size_t name) const {
     return terminal < 0 ? 0 : hits_[terminal];
 }
 
-const std::vector<std::uint32_t>& NameMatcher::Findings::holders(std::size_t name) const {
-    static const std::vector<std::uint32_t> kNone;
+std::span<const std::uint32_t> NameMatcher::Findings::holders(std::size_t name) const {
     const std::int32_t terminal = terminalOfName_[name];
-    return terminal < 0 ? kNone : holders_[terminal];
+    if (terminal < 0) return {};
+    const std::size_t start = holdersStart_[terminal];
+    return {holders_.data() + start, holdersStart_[terminal + 1] - start};
 }
 
 }  // namespace quillbox::base

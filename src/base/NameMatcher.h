@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,13 +32,14 @@ public:
         // Occurrences of names[i] in all texts together.
         std::int64_t hits(std::size_t name) const;
         // The indices of the texts that contain names[i], ascending.
-        const std::vector<std::uint32_t>& holders(std::size_t name) const;
+        std::span<const std::uint32_t> holders(std::size_t name) const;
 
     private:
         friend class NameMatcher;
         std::vector<std::int32_t> terminalOfName_;
-        std::vector<std::int64_t> hits_;                   // per terminal
-        std::vector<std::vector<std::uint32_t>> holders_;  // per terminal
+        std::vector<std::int64_t> hits_;            // per terminal
+        std::vector<std::size_t> holdersStart_;     // terminal t's holders: [start[t], start[t + 1])
+        std::vector<std::uint32_t> holders_;        // of every terminal, one after another
     };
 
     // What find counts: HoldersOnly leaves every hits() 0.
@@ -45,20 +47,29 @@ public:
 
     // afterEachText, when given, is called once per text, in text order, on the caller's
     // thread: right after the text is scanned, or, when many texts are scanned on every
-    // processor at once, after the round of texts that holds it.
+    // processor at once, once every text up to it has been.
     Findings find(const std::vector<std::string_view>& texts, const std::function<void()>& afterEachText = {},
                   Counting counting = Counting::HitsAndHolders) const;
 
 private:
-    // One thread's part of a find: its visits of each state, the last text each terminal
-    // was found in, and the (terminal, text) pairs found since the last merge.
+    // One thread's part of a find: the occurrences of each terminal as the first of its
+    // chain, and the last text each terminal was found in.
     struct Scan {
-        std::vector<std::uint32_t> visits;
+        std::vector<std::int64_t> hits;
         std::vector<std::uint32_t> lastText;
-        std::vector<std::pair<std::int32_t, std::uint32_t>> found;
     };
+    // The (terminal, text) pairs of a run of texts, in text order.
+    using Found = std::vector<std::pair<std::int32_t, std::uint32_t>>;
     void scan(const std::vector<std::string_view>& texts, std::size_t begin, std::size_t end, Scan& into,
-              const std::function<void()>& afterEachText) const;
+              Found& found, const std::function<void()>& afterEachText) const;
+    // The pieces scanned by a thread per Scan, each taking the next piece in turn.
+    void scanOnThreads(const std::vector<std::string_view>& texts,
+                       const std::vector<std::pair<std::size_t, std::size_t>>& pieces, std::vector<Scan>& scans,
+                       std::vector<Found>& found, const std::function<void()>& afterEachText) const;
+    // The pieces' pairs as each terminal's texts, in piece order, on several threads.
+    void gatherHolders(const std::vector<Found>& found, Findings& findings) const;
+    // The scans' counts summed, and passed on along each chain.
+    void addHits(const std::vector<Scan>& scans, std::vector<std::int64_t>& hits) const;
 
     std::int32_t step(std::int32_t state, std::uint16_t symbol) const;
 

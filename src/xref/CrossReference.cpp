@@ -1,6 +1,7 @@
 #include "xref/CrossReference.h"
 
 #include "base/NameMatcher.h"
+#include "base/Parallel.h"
 #include "base/Text.h"
 #include "project/Project.h"
 #include "project/SourceReader.h"
@@ -13,6 +14,7 @@ using project::RowNumber;
 using text::kCrLf;
 using text::kTab;
 
+constexpr std::string_view kTabText{&kTab, 1};
 constexpr std::string_view kRule = "--------------------------------------";
 
 // A row's key as the build reads it: file in lower case, name in upper case.
@@ -38,8 +40,10 @@ class XrfWriter {
 public:
     explicit XrfWriter(ByteSink& out) : out_(out) { piece_.reserve(kXrfPiece + 256); }
 
-    void line(std::string_view s = {}) {
-        piece_ += s;
+    void line(std::string_view s = {}) { line({s}); }
+    // The texts one after another on one line.
+    void line(std::initializer_list<std::string_view> texts) {
+        for (std::string_view s : texts) piece_ += s;
         piece_ += kCrLf;
         if (piece_.size() >= kXrfPiece) flush();
     }
@@ -76,10 +80,12 @@ LinkedRows LinkRows(const project::Project& project, LinkerProgress& progress) {
     std::vector<std::string_view> code(rows + 1);
     std::vector<std::string> names;
     std::vector<std::size_t> nameOfRow(rows + 1, 0);
+    ForEachInParallel(rows, [&](std::size_t i) {
+        const project::ProcedureRow& row = table.row(static_cast<RowNumber>(i + 1));
+        parts[i + 1] = PartsOf(row.key);
+        code[i + 1] = row.code;
+    });
     for (std::size_t r = 1; r <= rows; ++r) {
-        const project::ProcedureRow& row = table.row(static_cast<RowNumber>(r));
-        parts[r] = PartsOf(row.key);
-        code[r] = row.code;
         if (parts[r].keyed && !IsSection(parts[r])) {
             nameOfRow[r] = names.size();
             names.push_back(parts[r].searched);
@@ -99,9 +105,10 @@ LinkedRows LinkRows(const project::Project& project, LinkerProgress& progress) {
     using base::NameMatcher;
     const NameMatcher::Findings found = NameMatcher(names, NameMatcher::LetterCase::IgnoreAscii)
                                             .find(code, showScanned, NameMatcher::Counting::HoldersOnly);
-    for (std::size_t i = 1; i <= rows; ++i) {
+    ForEachInParallel(rows, [&](std::size_t r) {
+        const std::size_t i = r + 1;
         const KeyParts& procedure = parts[i];
-        if (!procedure.keyed || IsSection(procedure)) continue;
+        if (!procedure.keyed || IsSection(procedure)) return;
         const bool formOnly = text::Contains(procedure.file, ".frm");
         for (const std::uint32_t j : found.holders(nameOfRow[i])) {
             const KeyParts& referrer = parts[j];
@@ -109,9 +116,10 @@ LinkedRows LinkRows(const project::Project& project, LinkerProgress& progress) {
             if (formOnly && referrer.file != procedure.file) continue;
             linked.referrers[i].push_back(j);
         }
-    }
+    });
     return linked;
 }
+
 
 }  // namespace
 
@@ -151,7 +159,7 @@ std::uint64_t WriteCrossReference(const project::Project& project, std::string_v
         if (!IsSection(procedure)) {
             progress.showProcedure(procedure.searched);
             for (const std::uint32_t j : linked.referrers[i]) {
-                xrf.line(procedure.searched + kTab + parts[j].file + kTab + parts[j].name);
+                xrf.line({procedure.searched, kTabText, parts[j].file, kTabText, parts[j].name});
                 ++references;
             }
         }

@@ -14,6 +14,11 @@ std::string RandomText(std::mt19937& random, std::string_view alphabet, std::siz
     return text;
 }
 
+std::vector<std::uint32_t> HoldersOf(const NameMatcher::Findings& found, std::size_t name) {
+    const std::span<const std::uint32_t> holders = found.holders(name);
+    return {holders.begin(), holders.end()};
+}
+
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
 std::string Folded(std::string s, NameMatcher::LetterCase letterCase) {
@@ -47,7 +52,7 @@ TEST(NameMatcher, AgreesWithSearchingEveryNameInEveryText) {
                         if (hits > before) holders.push_back(static_cast<std::uint32_t>(t));
                     }
                     ASSERT_EQ(found.hits(n), hits) << "'" << names[n] << "'";
-                    ASSERT_EQ(found.holders(n), holders) << "'" << names[n] << "'";
+                    ASSERT_EQ(HoldersOf(found, n), holders) << "'" << names[n] << "'";
                 }
             }
         }
@@ -83,10 +88,10 @@ TEST(NameMatcher, ManyMegabytesOnEveryProcessorGiveTheSameAnswers) {
     }
     for (std::size_t n = 0; n < names.size(); ++n) {
         ASSERT_EQ(found.hits(n), hits[n]) << names[n];
-        ASSERT_EQ(found.holders(n), holders[n]) << names[n];
+        ASSERT_EQ(HoldersOf(found, n), holders[n]) << names[n];
     }
     const NameMatcher::Findings holdersOnly = matcher.find(views, {}, NameMatcher::Counting::HoldersOnly);
-    EXPECT_EQ(holdersOnly.holders(3), found.holders(3));
+    EXPECT_EQ(HoldersOf(holdersOnly, 3), HoldersOf(found, 3));
     EXPECT_EQ(holdersOnly.hits(3), 0);
 }
 

@@ -1,8 +1,10 @@
 // The Edit menu and the "TextMenu" items on the active source window's text pane.
+#include "edit/EditCommands.h"
 #include "shell/ShellFixture.h"
-
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
+#include "support/PaneText.h"
+#include "support/ToolFixture.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,7 +14,20 @@
 namespace quillbox::testing {
 namespace {
 
-class Edit : public ShellFixture {
+// The commands alone, on a source window of the fake doorway.
+class Edit : public ToolFixture {
+protected:
+    Edit() {
+        new edit::EditCommands(host, services);
+        pane = &showCode("1: A.bas", "Attribute VB_Name = \"A\"\r\nSub A()\r\nEnd Sub\r\n").text();
+    }
+    void showSelected(const QString& text, int from, int to) { ShowSelected(*pane, text, from, to); }
+
+    QPlainTextEdit* pane = nullptr;
+};
+
+// The commands in the main window, with its toolbar and keys.
+class EditInMainWindow : public ShellFixture {
 protected:
     void SetUp() override {
         start();
@@ -28,7 +43,7 @@ protected:
     QPlainTextEdit* pane = nullptr;
 };
 
-TEST_F(Edit, PasteIsRefusedWhenTheWholeTextAndTheClipboardReach32000Characters) {
+TEST_F(EditInMainWindow, PasteIsRefusedWhenTheWholeTextAndTheClipboardReach32000Characters) {
     struct Case {
         int length;
         int selected;
@@ -58,37 +73,37 @@ TEST_F(Edit, CopyAndCutWithNothingSelectedLeaveTheClipboardEmpty) {
     for (const char* item : {"MenuKopie", "MenuKnip", "mnuTextCopy", "mnuTextCut"}) {
         showSelected("Dim x", 2, 2);
         clipboard.setText("old");
-        action(item)->trigger();
+        action(item).trigger();
         EXPECT_EQ(clipboard.text(), "") << item;
         EXPECT_EQ(pane->toPlainText(), "Dim x") << item;
     }
     showSelected("Dim x", 0, 3);
-    action("MenuKnip")->trigger();
+    action("MenuKnip").trigger();
     EXPECT_EQ(clipboard.text(), "Dim");
     EXPECT_EQ(pane->toPlainText(), " x");
     showSelected("Dim x\nDim y", 4, 9);
-    action("MenuKopie")->trigger();
+    action("MenuKopie").trigger();
     EXPECT_EQ(clipboard.text(), "x\nDim");
 }
 
 TEST_F(Edit, UndoSaysWhenThereIsNothingToUndo) {
-    action("mnuEditUndo")->trigger();
+    action("mnuEditUndo").trigger();
     EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"No can Undo..."});
     pane->textCursor().insertText("typed ");
-    action("mnuEditUndo")->trigger();
+    action("mnuEditUndo").trigger();
     EXPECT_FALSE(pane->toPlainText().contains("typed"));
     EXPECT_EQ(dialogs.messages().size(), 1u);
 }
 
 TEST_F(Edit, SelectAllSelectsTheWholePane) {
     showSelected("Sub A()\nEnd Sub", 1, 1);
-    action("mnuTextSelectAll")->trigger();
+    action("mnuTextSelectAll").trigger();
     EXPECT_EQ(pane->textCursor().selectionStart(), 0);
     EXPECT_EQ(pane->textCursor().selectionEnd(), 15);
-    EXPECT_EQ(window->sourceWindows().active()->focusWidget(), pane);
+    EXPECT_EQ(host.mdiArea().activeSubWindow()->focusWidget(), pane);
 }
 
-TEST_F(Edit, CtrlVInAPaneIsTheMenusPaste) {
+TEST_F(EditInMainWindow, CtrlVInAPaneIsTheMenusPaste) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     showSelected("x", 1, 1);
@@ -100,12 +115,12 @@ TEST_F(Edit, CtrlVInAPaneIsTheMenusPaste) {
 
 TEST_F(Edit, CommandsDoNothingWhileTheActiveChildHasNoTextPane) {
     showSelected("Dim x", 0, 3);
-    auto* noText = window->mdiArea().addSubWindow(new QWidget);
+    auto* noText = host.mdiArea().addSubWindow(new QWidget);
     noText->show();
-    window->mdiArea().setActiveSubWindow(noText);
+    host.mdiArea().setActiveSubWindow(noText);
     clipboard.setText("old");
     for (const char* item : {"MenuKnip", "MenuKopie", "MenuPlak", "mnuSelectAll", "mnuEditUndo"})
-        action(item)->trigger();
+        action(item).trigger();
     EXPECT_EQ(clipboard.text(), "old");
     EXPECT_EQ(pane->toPlainText(), "Dim x");
     EXPECT_TRUE(dialogs.messages().empty());

@@ -1,8 +1,11 @@
 // "&Font...", "&Color..." and "Apply to all &windows".
+#include "edit/FontAndColorCommands.h"
+#include "find/FindCommand.h"
 #include "shell/ShellFixture.h"
-
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
+#include "shell/ClientArea.h"
+#include "support/ToolFixture.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,11 +15,12 @@ namespace {
 
 constexpr std::int64_t kRed = 0x0000FF;  // red is the low byte
 
+QColor TextColor(const QWidget& pane) { return pane.palette().color(QPalette::Text); }
+
+// The commands in the main window, whose open gives new windows the chosen font.
 class FontAndColor : public ShellFixture {
 protected:
     std::string stored(const char* key) const { return settings.read("Main screen", key, "(none)"); }
-    QColor textColor(const QWidget& pane) const { return pane.palette().color(QPalette::Text); }
-    QLineEdit& searchBox() const { return *window->findChild<QWidget*>("frmFind")->findChild<QLineEdit*>("Text1"); }
     void openTwoFiles() {
         folder.write("A.bas", "Attribute VB_Name = \"A\"\r\nSub A()\r\nEnd Sub\r\n");
         folder.write("B.bas", "Attribute VB_Name = \"B\"\r\nSub B()\r\nEnd Sub\r\n");
@@ -52,38 +56,52 @@ TEST_F(FontAndColor, AChosenFontGoesToTheActivePaneAndIsStoredAnEmptyNameAsArial
     EXPECT_EQ(window->sourceWindows().windows().back()->text().font().pointSize(), 14);
 }
 
-TEST_F(FontAndColor, ApplyToAllWindowsReachesEveryLoadedTextPane) {
-    start();
-    openTwoFiles();
-    action("MenuVind")->trigger();
-    action("mnuAllWindows")->trigger();
-    ASSERT_TRUE(action("mnuAllWindows")->isChecked());
+// The commands alone on the fake doorway, with the find tool for a window of its own.
+class FontAndColorAlone : public ToolFixture {
+protected:
+    FontAndColorAlone() {
+        new edit::FontAndColorCommands(host, services);
+        new find::FindCommand(host, project, services);
+        action("mnuAllWindows").setCheckable(true);  // as the menus make it
+    }
+    std::string stored(const char* key) const { return settings.read("Main screen", key, "(none)"); }
+    QLineEdit& searchBox() { return *host.parentWindow().findChild<QWidget*>("frmFind")->findChild<QLineEdit*>("Text1"); }
+    void showTwoFiles() {
+        showCode("1: A.bas", "Attribute VB_Name = \"A\"\r\nSub A()\r\nEnd Sub\r\n");
+        showCode("2: B.bas", "Attribute VB_Name = \"B\"\r\nSub B()\r\nEnd Sub\r\n");
+    }
+};
+
+TEST_F(FontAndColorAlone, ApplyToAllWindowsReachesEveryLoadedTextPane) {
+    showTwoFiles();
+    action("MenuVind").trigger();
+    action("mnuAllWindows").trigger();
+    ASSERT_TRUE(action("mnuAllWindows").isChecked());
     dialogs.chooseNextColor(kRed);
-    action("MenuKleurKeuze")->trigger();
+    action("MenuKleurKeuze").trigger();
     EXPECT_EQ(dialogs.colorRequests().at(0).title, "Choose font color");
-    for (shell::SourceWindow* source : window->sourceWindows().windows())
-        EXPECT_EQ(textColor(source->text()), QColor(Qt::red)) << source->windowTitle().toStdString();
-    EXPECT_EQ(textColor(searchBox()), QColor(Qt::red));
+    for (shell::SourceWindow* source : host.clientArea().sourceWindows())
+        EXPECT_EQ(TextColor(source->text()), QColor(Qt::red)) << source->windowTitle().toStdString();
+    EXPECT_EQ(TextColor(searchBox()), QColor(Qt::red));
     EXPECT_EQ(stored("Color"), "255");
+    EXPECT_EQ(host.font.color, kRed);
 }
 
-TEST_F(FontAndColor, ApplyToAllWithNoSourceWindowOpenOnlyStoresTheColour) {
-    start();
-    action("mnuAllWindows")->trigger();
-    const QColor before = textColor(searchBox());
+TEST_F(FontAndColorAlone, ApplyToAllWithNoSourceWindowOpenOnlyStoresTheColour) {
+    action("mnuAllWindows").trigger();
+    const QColor before = TextColor(searchBox());
     dialogs.chooseNextColor(kRed);
-    action("MenuKleurKeuze")->trigger();
-    EXPECT_EQ(textColor(searchBox()), before);
+    action("MenuKleurKeuze").trigger();
+    EXPECT_EQ(TextColor(searchBox()), before);
     EXPECT_EQ(stored("Color"), "255");
 }
 
-TEST_F(FontAndColor, CancelledDialogsChangeAndStoreNothing) {
-    start();
-    openTwoFiles();
-    const QFont before = window->sourceWindows().active()->text().font();
-    action("MnuFontkeuze")->trigger();
-    action("MenuKleurKeuze")->trigger();
-    EXPECT_EQ(window->sourceWindows().active()->text().font(), before);
+TEST_F(FontAndColorAlone, CancelledDialogsChangeAndStoreNothing) {
+    showTwoFiles();
+    const QFont before = host.clientArea().activeSource()->text().font();
+    action("MnuFontkeuze").trigger();
+    action("MenuKleurKeuze").trigger();
+    EXPECT_EQ(host.clientArea().activeSource()->text().font(), before);
     EXPECT_EQ(stored("FontName"), "(none)");
     EXPECT_EQ(stored("Color"), "(none)");
 }

@@ -1,9 +1,11 @@
 // "&Find...", the find window and the "Found text" window.
-#include "shell/ShellFixture.h"
-
+#include "find/FindCommand.h"
 #include "host/qtkit/WindowOwner.h"
+#include "shell/ShellFixture.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
+#include "support/PaneText.h"
+#include "support/ToolFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,32 +31,37 @@ std::string Filler(int n) {
     return lines;
 }
 
-class Find : public ShellFixture {
-protected:
-    void SetUp() override {
-        folder.write("A.bas", "Attribute VB_Name = \"A\"\r\nDim Counter As Long\r\n"
-                              "Sub Shared()\r\n    x = foo + 1\r\n    y = Foo\r\nEnd Sub\r\n"
-                              "Sub Deep()\r\n" + Filler(39) + "    DeepMark\r\n" + Filler(20) + "End Sub\r\n"
-                              "Sub Shallow()\r\n" + Filler(9) + "    ShallowMark\r\n" + Filler(20) + "End Sub\r\n");
-        folder.write("B.bas", "Attribute VB_Name = \"B\"\r\nSub Shared()\r\n    dim local\r\nEnd Sub\r\n");
-        start();
-        openThroughDialog(folder.write("Two.vbp", "Module=A; A.bas\r\nModule=B; B.bas\r\n"));
-    }
+const std::string kModuleA = "Attribute VB_Name = \"A\"\r\nDim Counter As Long\r\n"
+                             "Sub Shared()\r\n    x = foo + 1\r\n    y = Foo\r\nEnd Sub\r\n"
+                             "Sub Deep()\r\n" + Filler(39) + "    DeepMark\r\n" + Filler(20) + "End Sub\r\n"
+                             "Sub Shallow()\r\n" + Filler(9) + "    ShallowMark\r\n" + Filler(20) + "End Sub\r\n";
+const std::string kModuleB = "Attribute VB_Name = \"B\"\r\nSub Shared()\r\n    dim local\r\nEnd Sub\r\n";
 
-    QWidget* findWindow() const { return window->findChild<QWidget*>("frmFind"); }
+// The find window and the found-text window over a project of two modules, under the
+// fixture's main window.
+template <typename Fixture>
+class FindWindows : public Fixture {
+protected:
+    std::string writeProject() {
+        this->folder.write("A.bas", kModuleA);
+        this->folder.write("B.bas", kModuleB);
+        return this->folder.write("Two.vbp", "Module=A; A.bas\r\nModule=B; B.bas\r\n");
+    }
+    void trigger(const char* item) { this->mainWidget().template findChild<QAction*>(item)->trigger(); }
+    QWidget* findWindow() { return this->mainWidget().template findChild<QWidget*>("frmFind"); }
     template <typename T>
-    T* inFind(const char* name) const {
-        T* found = findWindow()->findChild<T*>(name);
+    T* inFind(const char* name) {
+        T* found = findWindow()->template findChild<T*>(name);
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
     void search(const QString& text, bool exact) {
-        action("MenuVind")->trigger();
+        trigger("MenuVind");
         inFind<QLineEdit>("Text1")->setText(text);
         inFind<QCheckBox>("chkCase")->setChecked(exact);
         QTest::mouseClick(inFind<QPushButton>("cmdFind"), Qt::LeftButton);
     }
-    QStringList hits() const {
+    QStringList hits() {
         QStringList texts;
         const auto* list = inFind<QListWidget>("List1");
         for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
@@ -66,11 +73,33 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);  // the first click of the two
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
-    QWidget* foundText() const { return window->findChild<QWidget*>("Form6"); }
-    QPlainTextEdit& foundPane() const { return *foundText()->findChild<QPlainTextEdit*>("Text1"); }
+    QWidget* foundText() { return this->mainWidget().template findChild<QWidget*>("Form6"); }
+    QPlainTextEdit& foundPane() { return *foundText()->template findChild<QPlainTextEdit*>("Text1"); }
     void pressCancel() {
         QTest::mouseClick(inFind<QPushButton>("cmdcancel"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+// The command alone on the fake doorway: the project read, one source window showing code.
+class Find : public FindWindows<ToolFixture> {
+protected:
+    Find() {
+        new find::FindCommand(host, project, services);
+        load(writeProject());
+        pane = &showCode("1: A.bas", kModuleA).text();
+    }
+    void showSelected(const QString& text, int from, int to) { ShowSelected(*pane, text, from, to); }
+
+    QPlainTextEdit* pane = nullptr;
+};
+
+// The command in the main window, with its windows and lists.
+class FindInMainWindow : public FindWindows<ShellFixture> {
+protected:
+    void SetUp() override {
+        start();
+        openThroughDialog(writeProject());
     }
 };
 
@@ -127,7 +156,7 @@ TEST_F(Find, AHitFarDownStands14LinesBelowTheTop) {
 
 TEST_F(Find, TheSearchBoxTakesTheSelectionOrTheLastSearchAndExactIsKept) {
     showSelected("Sub Picked()", 4, 10);
-    action("MenuVind")->trigger();
+    trigger("MenuVind");
     EXPECT_EQ(inFind<QLineEdit>("Text1")->text(), "Picked");
     EXPECT_TRUE(inFind<QPushButton>("cmdFind")->isEnabled());
     inFind<QLineEdit>("Text1")->clear();
@@ -138,7 +167,7 @@ TEST_F(Find, TheSearchBoxTakesTheSelectionOrTheLastSearchAndExactIsKept) {
     EXPECT_EQ(findWindow(), nullptr);  // unloaded
 
     showSelected("Sub Picked()", 4, 4);
-    action("MenuVind")->trigger();
+    trigger("MenuVind");
     ASSERT_NE(findWindow(), nullptr);
     EXPECT_EQ(inFind<QLineEdit>("Text1")->text(), "dim");
     EXPECT_TRUE(inFind<QCheckBox>("chkCase")->isChecked());
@@ -146,7 +175,7 @@ TEST_F(Find, TheSearchBoxTakesTheSelectionOrTheLastSearchAndExactIsKept) {
     EXPECT_TRUE(inFind<QLabel>("Label2")->text().isEmpty());
 }
 
-TEST_F(Find, BothWindowsFloatAboveTheMainWindowAndAChildWithoutTextIsIgnored) {
+TEST_F(FindInMainWindow, BothWindowsFloatAboveTheMainWindowAndAChildWithoutTextIsIgnored) {
     search("dim", false);
     doubleClickHit(0);
     for (QWidget* tool : {findWindow(), foundText()}) {
@@ -162,7 +191,7 @@ TEST_F(Find, BothWindowsFloatAboveTheMainWindowAndAChildWithoutTextIsIgnored) {
     EXPECT_EQ(findWindow(), nullptr);
 }
 
-TEST_F(Find, F3AndShiftF3RepeatTheLastSearchInTheActiveWindowFromTheCursor) {
+TEST_F(FindInMainWindow, F3AndShiftF3RepeatTheLastSearchInTheActiveWindowFromTheCursor) {
     auto* procedures = find<QComboBox>("Combo1");
     const int shared = procedures->findText("Shared");
     procedures->setCurrentIndex(shared);

@@ -3,6 +3,7 @@
 #include "app/BuildTools.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
+#include "support/PaneText.h"
 
 #include <QPlainTextEdit>
 
@@ -58,7 +59,7 @@ std::string ShellFixture::writeThreeFileProject() {
 }
 
 void ShellFixture::start() {
-    const shell::Services services{files, settings, dialogs, help, clipboard, folders, browser};
+    const shell::Services services = FakeServices::services();
     window = std::make_unique<shell::MainWindow>(project, services);
     printer.setOutputFormat(QPrinter::PdfFormat);  // as if "Print to file" was chosen: never a real printer
     printing = std::make_unique<app::Printing>(app::Printing{{printer, dialogs}, {}});
@@ -95,13 +96,7 @@ QString ShellFixture::sharedText() const {
 }
 
 QPlainTextEdit& ShellFixture::showSelected(const QString& text, int from, int to) {
-    QPlainTextEdit& pane = window->sourceWindows().active()->text();
-    pane.setPlainText(text);
-    QTextCursor cursor = pane.textCursor();
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
-    pane.setTextCursor(cursor);
-    return pane;
+    return ShowSelected(window->sourceWindows().active()->text(), text, from, to);
 }
 
 }  // namespace quillbox::testing

@@ -1,15 +1,9 @@
 #pragma once
 
 #include "app/BuildTools.h"
-#include "host/local/LocalFileSystem.h"
-#include "host/qt/QtProgramFolders.h"
-#include "host/testing/MemoryClipboard.h"
-#include "host/testing/MemorySettingsStore.h"
-#include "host/testing/RecordingBrowser.h"
-#include "host/testing/RecordingHelp.h"
-#include "host/testing/ScriptedDialogs.h"
 #include "project/Project.h"
 #include "shell/MainWindow.h"
+#include "support/FakeServices.h"
 #include "support/TempFolder.h"
 
 #include <QAction>
@@ -31,7 +25,7 @@ namespace quillbox::testing {
 
 // A main window on test services: files in a temporary folder, settings in memory,
 // dialogs answered from a script.
-class ShellFixture : public ::testing::Test {
+class ShellFixture : public ::testing::Test, protected FakeServices {
 protected:
     // A project of three files: FORM1.FRM (two event procedures and a general one),
     // Module1.bas and Class1.cls; returns the project file's path.
@@ -48,6 +42,7 @@ protected:
         return found;
     }
     QAction* action(const char* name) const { return find<QAction>(name); }
+    QWidget& mainWidget() const { return *window; }
     // The captions of the source windows in creation order.
     QStringList captions() const;
     QStringList items(const char* comboName) const;
@@ -60,13 +55,6 @@ protected:
 
     TempFolder folder;
     project::Project project;
-    host::LocalFileSystem files;
-    host::testing::MemorySettingsStore settings;
-    host::testing::ScriptedDialogs dialogs;
-    host::testing::RecordingHelp help;
-    host::testing::MemoryClipboard clipboard;
-    host::testing::RecordingBrowser browser;
-    host::QtProgramFolders folders;
     QPrinter printer;
     std::unique_ptr<app::Printing> printing;
     std::unique_ptr<shell::MainWindow> window;

@@ -1,4 +1,7 @@
+#include "compose/GatherSiteInputs.h"
 #include "shell/ShellFixture.h"
+#include "site/SiteCommand.h"
+#include "support/ToolFixture.h"
 
 #include <QApplication>
 
@@ -9,14 +12,28 @@ namespace {
 namespace fs = std::filesystem;
 using namespace quillbox;
 
+const std::string kSample = std::string(QUILLBOX_EXAMPLES_DIR) + "/StockKeeper.vbp";
+
+// The command in the main window, enabled by an open.
 class SiteCommandTest : public quillbox::testing::ShellFixture {
 protected:
     void SetUp() override { start(); }
 
-    void openSample() { openThroughDialog(std::string(QUILLBOX_EXAMPLES_DIR) + "/StockKeeper.vbp"); }
+    void openSample() { openThroughDialog(kSample); }
     void exportInto(std::optional<std::string> folder) {
         dialogs.chooseNextFile(std::move(folder));
         action("mnuExportHtml")->trigger();
+    }
+};
+
+// The command alone on the fake doorway, over a project read as an open reads it.
+class SiteExport : public quillbox::testing::ToolFixture {
+protected:
+    SiteExport() { new site::SiteCommand(host, project, services, compose::GatherSiteInputs); }
+
+    void exportInto(std::optional<std::string> folder) {
+        dialogs.chooseNextFile(std::move(folder));
+        action("mnuExportHtml").trigger();
     }
 };
 
@@ -39,8 +56,8 @@ TEST_F(SiteCommandTest, TheSiteIsWrittenIntoTheChosenFolderAndItsStartPageOpened
     EXPECT_FALSE(action("mnuExportHtml")->isEnabled());
 }
 
-TEST_F(SiteCommandTest, ACancelledChooserWritesNothingAndARefusedFolderIsNamed) {
-    openSample();
+TEST_F(SiteExport, ACancelledChooserWritesNothingAndARefusedFolderIsNamed) {
+    load(kSample);
     exportInto(std::nullopt);
     EXPECT_TRUE(browser.pages().empty());
     EXPECT_TRUE(dialogs.messages().empty());
@@ -53,9 +70,9 @@ TEST_F(SiteCommandTest, ACancelledChooserWritesNothingAndARefusedFolderIsNamed) 
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "busy"), fs::directory_iterator()), 1);
 }
 
-TEST_F(SiteCommandTest, CodeThatIsNotUtf8IsReadInTheEncodingChosenInTheProgram) {
-    action("mnuEncoding_Windows-1251")->trigger();
-    openThroughDialog(folder.write("Cyr.bas", "Attribute VB_Name = \"Cyr\"\r\nSub Main()\r\n' \xCF\xF0\xE8\xE2\xE5\xF2\r\nEnd Sub\r\n"));
+TEST_F(SiteExport, CodeThatIsNotUtf8IsReadInTheEncodingChosenInTheProgram) {
+    host.encoding = host::CodeEncoding("Windows-1251");
+    load(folder.write("Cyr.bas", "Attribute VB_Name = \"Cyr\"\r\nSub Main()\r\n' \xCF\xF0\xE8\xE2\xE5\xF2\r\nEnd Sub\r\n"));
     const fs::path site = folder.path() / "site";
     exportInto(site.string());
     EXPECT_NE(quillbox::testing::ReadFileBytes(site / "Cyr.bas.html").find("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"),

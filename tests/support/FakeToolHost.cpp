@@ -65,6 +65,8 @@ QAction& FakeToolHost::action(std::string_view objectName) {
 
 shell::ProjectItems& FakeToolHost::projectItems() { return *projectWindow_; }
 
+shell::SourceWindow& FakeToolHost::addSourceWindow(const std::string& caption) { return windows_->addWindow(caption); }
+
 bool FakeToolHost::confirm(std::string_view question, std::string_view) {
     questions.emplace_back(question);
     return answerYes;

@@ -66,8 +66,9 @@ public:
     void applyFontSettings(const shell::FontSettings& look) override { font = look; }
     const host::CodeEncoding& codeEncoding() const override { return encoding; }
 
-    // The client area, whose windows a tool opens.
+    // The client area, whose windows a tool opens, and a source window added to it.
     QMdiArea& mdiArea() const { return *mdiArea_; }
+    shell::SourceWindow& addSourceWindow(const std::string& caption);
 
     // What the tool was given and did.
     shell::Options shellOptions;
