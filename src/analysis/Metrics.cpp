@@ -9,7 +9,6 @@
 #include "project/SourcePaths.h"
 #include "project/SourceReader.h"
 #include "syntax/VbTokenizer.h"
-#include "xref/CrossReference.h"
 
 #include <algorithm>
 #include <array>
@@ -124,11 +123,9 @@ CodeCounts CountCode(std::string_view code) {
     return counts;
 }
 
-std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project) {
+std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project, const Referrers& referrers) {
     const project::ProcedureTable& table = project.procedures;
     const std::string folder = project::FolderOf(project.openedPath);
-    xref::LinkerProgress silent;
-    const std::vector<std::vector<std::uint32_t>> referrers = xref::FindReferrers(project, silent);
     std::vector<std::int64_t> fanOut(referrers.size(), 0);
     std::vector<std::int64_t> fanIn(referrers.size(), 0);
     for (std::uint32_t row = 1; row < referrers.size(); ++row) {

@@ -36,9 +36,12 @@ struct ProcedureMetrics {
     std::int64_t fanOut = 0;      // procedures it calls
 };
 
+// Each row's referrers by row number, as CodeLinker finds them.
+using Referrers = std::vector<std::vector<std::uint32_t>>;
+
 // A row per procedure in row order, then the summary: name "(project)", lines 0, the
 // sums of the counts, complexity and fans, the deepest nesting.
-std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project);
+std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project, const Referrers& referrers);
 
 enum class MetricsFormat { Json, Csv };
 std::optional<MetricsFormat> MetricsFormatNamed(std::string_view name);

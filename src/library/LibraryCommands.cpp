@@ -7,7 +7,7 @@
 #include "project/Project.h"
 #include "shell/CommandStates.h"
 #include "shell/MenuNames.h"
-#include "shell/SourceBrowser.h"
+#include "shell/CodeBrowsing.h"
 #include "shell/ToolHost.h"
 #include "shell/ToolbarLists.h"
 
@@ -72,7 +72,7 @@ void LibraryCommands::saveLibrary() {
 }
 
 std::optional<project::RowNumber> LibraryCommands::chosenSection() {
-    shell::SourceBrowser& browser = host_.lists().browser();
+    shell::CodeBrowsing& browser = host_.lists().browsing();
     if (const std::optional<project::RowNumber> chosen = browser.chosenSection()) return chosen;
     const int count = browser.sectionCount();
     if (count == 0) return std::nullopt;
@@ -81,7 +81,7 @@ std::optional<project::RowNumber> LibraryCommands::chosenSection() {
 }
 
 void LibraryCommands::addToLibrary() {
-    if (!host_.lists().owns(host_.lists().browser())) {
+    if (!host_.lists().ownedByBrowser()) {
         dialogs_.ask({kNoSectionInPictures, kProgramTitle});
         return;
     }

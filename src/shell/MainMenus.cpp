@@ -30,15 +30,16 @@ QMenu* SubMenu(QMenu* parent, const char* name, const QString& caption) {
     return menu;
 }
 
-enum class Start { Enabled, Disabled, Hidden };
+// Hidden: an item no command state shows (those that CommandStates holds start as
+// MainWindow::apply shows its start value).
+enum class Start { Shown, Hidden };
 
 // An item in its start state; topic is its help topic, 0 for none.
 QAction* Item(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {},
-              Start start = Start::Enabled, int topic = 0) {
+              Start start = Start::Shown, int topic = 0) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
     action->setShortcut(shortcut);
-    action->setEnabled(start != Start::Disabled);
     action->setVisible(start != Start::Hidden);
     if (topic != 0) action->setProperty("helpTopic", topic);
     return action;
@@ -55,18 +56,18 @@ void BuildFileMenu(MainMenus& m, QMenuBar* bar) {
     m.file = TopMenu(bar, menu::kFile, "&File");
     m.open = Item(m.file, menu::kOpen, "&Open...", QKeySequence("Ctrl+O"));
     m.openLibrary = Item(m.file, menu::kOpenLibrary, "Open &Libraryfile");
-    m.saveLibrary = Item(m.file, menu::kSaveLibrary, "Sav&e libraryfile", QKeySequence("Ctrl+S"), Start::Hidden);
+    m.saveLibrary = Item(m.file, menu::kSaveLibrary, "Sav&e libraryfile", QKeySequence("Ctrl+S"));
     m.saveFile = Item(m.file, menu::kSaveFile, "Sa&ve active file", {}, Start::Hidden);
-    m.closeWindows = Item(m.file, menu::kCloseWindows, "&Close windows", QKeySequence("Ctrl+W"), Start::Disabled);
+    m.closeWindows = Item(m.file, menu::kCloseWindows, "&Close windows", QKeySequence("Ctrl+W"));
     Separator(m.file, "streepje1");
-    m.projectInformation = Item(m.file, menu::kProjectInformation, "Project &Information...", {}, Start::Disabled, 10);
-    m.showProjectFile = Item(m.file, menu::kShowProjectFile, "&Show Project Make file...", {}, Start::Disabled);
-    m.exportHtml = Item(m.file, menu::kExportHtml, "Export as &HTML...", {}, Start::Disabled);
+    m.projectInformation = Item(m.file, menu::kProjectInformation, "Project &Information...", {}, Start::Shown, 10);
+    m.showProjectFile = Item(m.file, menu::kShowProjectFile, "&Show Project Make file...");
+    m.exportHtml = Item(m.file, menu::kExportHtml, "Export as &HTML...");
     Separator(m.file, "streepje6");
     m.print = SubMenu(m.file, menu::kPrint, "&Print");
-    m.codeSheet = Item(m.print, menu::kCodeSheet, "Code&Sheet", {}, Start::Disabled, 4);
-    m.printCodeCounsel = Item(m.print, menu::kPrintCodeCounsel, "CodeCounsel file", {}, Start::Disabled);
-    m.printCodeLinker = Item(m.print, menu::kPrintCodeLinker, "CodeLinker file", {}, Start::Disabled);
+    m.codeSheet = Item(m.print, menu::kCodeSheet, "Code&Sheet", {}, Start::Shown, 4);
+    m.printCodeCounsel = Item(m.print, menu::kPrintCodeCounsel, "CodeCounsel file");
+    m.printCodeLinker = Item(m.print, menu::kPrintCodeLinker, "CodeLinker file");
     m.printerSetup = Item(m.print, menu::kPrinterSetup, "Printer set&up...");
     Separator(m.file, "mnustreepje3");
     m.exit = Item(m.file, menu::kExit, "E&xit", QKeySequence("Ctrl+Q"));
@@ -80,7 +81,6 @@ void BuildFileMenu(MainMenus& m, QMenuBar* bar) {
 
 void BuildEditMenu(MainMenus& m, QMenuBar* bar) {
     m.edit = TopMenu(bar, menu::kEdit, "&Edit");
-    m.edit->setEnabled(false);
     m.undo = Item(m.edit, menu::kUndo, "&Undo", QKeySequence("Ctrl+Z"));
     m.cut = Item(m.edit, menu::kCut, "Cu&t", QKeySequence("Ctrl+X"));
     m.copy = Item(m.edit, menu::kCopy, "&Copy", QKeySequence("Ctrl+C"));
@@ -88,7 +88,7 @@ void BuildEditMenu(MainMenus& m, QMenuBar* bar) {
     Separator(m.edit, "streepje4");
     m.selectAll = Item(m.edit, menu::kSelectAll, "&Select all text", QKeySequence("Ctrl+A"));
     Separator(m.edit, "mnustreepje1");
-    m.find = Item(m.edit, menu::kFind, "&Find...", QKeySequence("Ctrl+F"), Start::Enabled, 9);
+    m.find = Item(m.edit, menu::kFind, "&Find...", QKeySequence("Ctrl+F"), Start::Shown, 9);
     Item(m.edit, menu::kFindNext, "Find &next", QKeySequence(Qt::Key_F3));
     Item(m.edit, menu::kFindPrevious, "Find pre&vious", QKeySequence(Qt::SHIFT | Qt::Key_F3));
     Item(m.edit, menu::kGoToDefinition, "Go to &definition", QKeySequence(Qt::Key_F12));
@@ -98,40 +98,39 @@ void BuildEditMenu(MainMenus& m, QMenuBar* bar) {
 
 void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {
     m.options = TopMenu(bar, menu::kOptions, "&Options");
-    m.codeCounsel = Item(m.options, menu::kCodeCounsel, "CodeC&ounsel", {}, Start::Disabled, 3);
-    m.saveFindings = Item(m.options, menu::kSaveFindings, "Save findings as...", {}, Start::Disabled);
-    m.codeLinker = Item(m.options, menu::kCodeLinker, "CodeL&inker", {}, Start::Disabled);
+    m.codeCounsel = Item(m.options, menu::kCodeCounsel, "CodeC&ounsel", {}, Start::Shown, 3);
+    m.saveFindings = Item(m.options, menu::kSaveFindings, "Save findings as...");
+    m.codeLinker = Item(m.options, menu::kCodeLinker, "CodeL&inker");
     Separator(m.options, "streepje8");
-    m.font = Item(m.options, menu::kFont, "&Font...", {}, Start::Enabled, 12);
-    m.color = Item(m.options, menu::kColor, "&Color...", {}, Start::Enabled, 12);
-    m.allWindows = Item(m.options, menu::kAllWindows, "Apply to all &windows", {}, Start::Enabled, 12);
+    m.font = Item(m.options, menu::kFont, "&Font...", {}, Start::Shown, 12);
+    m.color = Item(m.options, menu::kColor, "&Color...", {}, Start::Shown, 12);
+    m.allWindows = Item(m.options, menu::kAllWindows, "Apply to all &windows", {}, Start::Shown, 12);
     m.allWindows->setCheckable(true);
     m.preferences = SubMenu(m.options, menu::kPreferences, "&Preferences");
     m.changeOptions = Item(m.preferences, menu::kChangeOptions, "Change Quillbox &options");
     m.changePrintOptions = Item(m.preferences, menu::kChangePrintOptions, "Change &Print options");
-    m.saveScreenPosition = Item(m.preferences, menu::kSaveScreenPosition, "Save &screen position", {}, Start::Enabled, 20);
+    m.saveScreenPosition = Item(m.preferences, menu::kSaveScreenPosition, "Save &screen position", {}, Start::Shown, 20);
 }
 
 void BuildProjectMenu(MainMenus& m, QMenuBar* bar) {
     m.projectMenu = TopMenu(bar, "mnuProjectMenu", "&Project");
-    m.checkProject = Item(m.projectMenu, "mnuCheckProject", "Check project", {}, Start::Disabled);
+    m.checkProject = Item(m.projectMenu, "mnuCheckProject", "Check project");
 }
 
 void BuildWindowAndHelpMenus(MainMenus& m, QMenuBar* bar) {
     m.window = TopMenu(bar, menu::kWindow, "&Window");
-    m.window->setEnabled(false);
     m.cascade = Item(m.window, menu::kCascade, "&Cascade", QKeySequence("Shift+F5"));
     m.tile = Item(m.window, menu::kTile, "&Tile", QKeySequence("Shift+F4"));
     m.arrangeIcons = Item(m.window, menu::kArrangeIcons, "&Arrange icons");
     m.tabbedWindows = Item(m.window, menu::kTabbedWindows, "Ta&bbed windows");
     m.tabbedWindows->setCheckable(true);
     Separator(m.window, "streepje3");
-    m.project = Item(m.window, menu::kProject, "&Project", {}, Start::Hidden);
+    m.project = Item(m.window, menu::kProject, "&Project", {});
     m.chooseWindow = Item(m.window, menu::kChooseWindow, "Choose &window...", {}, Start::Hidden);
 
     m.help = TopMenu(bar, menu::kHelp, "&Help");
     m.contents = Item(m.help, menu::kContents, "&Contents");
-    m.about = Item(m.help, menu::kAbout, "&About Quillbox...", {}, Start::Enabled, 18);
+    m.about = Item(m.help, menu::kAbout, "&About Quillbox...", {}, Start::Shown, 18);
 }
 
 void BuildPopupMenus(MainMenus& m, QMainWindow& window) {

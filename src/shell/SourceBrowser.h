@@ -2,6 +2,7 @@
 
 #include "host/Clipboard.h"
 #include "project/ProcedureTable.h"
+#include "shell/CodeBrowsing.h"
 #include "shell/SectionLists.h"
 #include "shell/Settings.h"
 #include "shell/ListsOwner.h"
@@ -25,7 +26,7 @@ class ToolbarStrip;
 // Browsing source code: the toolbar's "Proc:" and "Object:" lists name the sections of
 // a file, and choosing one shows its code in the active source window. It follows the
 // project window's choices and the source window that becomes active.
-class SourceBrowser : public QObject, public ListsOwner {
+class SourceBrowser : public QObject, public ListsOwner, public CodeBrowsing {
     Q_OBJECT
 public:
     SourceBrowser(const project::ProcedureTable& procedures, const Options& options, host::Clipboard& clipboard,
@@ -39,17 +40,14 @@ public:
     // Lists the sections of the window's file: when it becomes active, and again after
     // the code is decoded anew.
     void showSectionsOf(SourceWindow* window);
-    // The row of the "Proc:" entry chosen, if one is.
-    std::optional<project::RowNumber> chosenSection() const;
-    // The row of the entry chosen in either list, if one is.
-    std::optional<project::RowNumber> shownSection() const;
-    // Chooses the index-th "Proc:" entry as the user would: its code shows.
-    void chooseSection(int index);
-    int sectionCount() const;
     void clear();
-    // Shows a row in its file's window, as if chosen from its list, with the cursor at the
-    // start of its code line `line` (from 0).
-    void showRowAt(project::RowNumber row, int line);
+
+    // CodeBrowsing
+    std::optional<project::RowNumber> chosenSection() const override;
+    std::optional<project::RowNumber> shownSection() const override;
+    int sectionCount() const override;
+    void chooseSection(int index) override;
+    void showRowAt(project::RowNumber row, int line) override;
 
     // ListsOwner: the sections start empty; Copy copies the active pane's selection.
     Labels listLabels() const override { return {"Proc:", "Object:"}; }

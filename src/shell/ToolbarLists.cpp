@@ -34,6 +34,10 @@ void ToolbarLists::copyChanged(const ListsOwner& owner) {
     if (owns(owner)) showCopy_(owner.enablesCopy());
 }
 
+bool ToolbarLists::ownedByBrowser() const { return owns(browser_); }
+
+CodeBrowsing& ToolbarLists::browsing() const { return browser_; }
+
 void ToolbarLists::giveBack() {
     if (!owns(browser_)) claim(browser_);
 }

@@ -6,6 +6,7 @@
 
 namespace quillbox::shell {
 
+class CodeBrowsing;
 class ListsOwner;
 class SourceBrowser;
 class ToolbarStrip;
@@ -24,8 +25,10 @@ public:
     bool owns(const ListsOwner& owner) const { return owner_ == &owner; }
     // The owner's enablesCopy() changed: the toolbar's Copy follows it while it has the lists.
     void copyChanged(const ListsOwner& owner);
-    // The default owner: the sections of source code.
-    SourceBrowser& browser() const { return browser_; }
+    // Whether the default owner has them: the source browser, which lists the sections
+    // of source code; and browsing those sections.
+    bool ownedByBrowser() const;
+    CodeBrowsing& browsing() const;
     // The lists go back to the source browser.
     void giveBack();
     // The toolbar's Copy was pressed.

@@ -7,7 +7,7 @@
 #include "shell/ClientArea.h"
 #include "shell/MenuNames.h"
 #include "shell/SettingValues.h"
-#include "shell/SourceBrowser.h"
+#include "shell/CodeBrowsing.h"
 #include "shell/SourceWindow.h"
 #include "shell/SyntaxHighlighter.h"
 #include "shell/ToolEvents.h"
@@ -89,7 +89,7 @@ void NavigationCommands::goToDefinition() {
     if (!source) return;
     const std::string name = NameAtCursor(source->text(), host_.settingValues().codeEncoding());
     if (name.empty()) return;
-    const project::RowNumber shown = host_.lists().browser().shownSection().value_or(0);
+    const project::RowNumber shown = host_.lists().browsing().shownSection().value_or(0);
     go(definitions_(name, shown), "Definitions of " + host::ShownName(host_.settingValues().codeEncoding(), name), name);
 }
 
@@ -149,17 +149,17 @@ void NavigationCommands::showPlaces(const std::vector<CodePlace>& places, const 
 // Notes where the cursor is, so that Alt+Left comes back, and shows the place.
 void NavigationCommands::open(const CodePlace& place) {
     if (const shell::SourceWindow* source = host_.clientArea().activeSource()) {
-        if (const auto shown = host_.lists().browser().shownSection())
+        if (const auto shown = host_.lists().browsing().shownSection())
             back_.push_back({*shown, source->text().textCursor().blockNumber(), {}});
     }
-    host_.lists().browser().showRowAt(place.row, place.line);
+    host_.lists().browsing().showRowAt(place.row, place.line);
 }
 
 void NavigationCommands::goBack() {
     if (back_.empty()) return;
     const CodePlace place = back_.back();
     back_.pop_back();
-    host_.lists().browser().showRowAt(place.row, place.line);
+    host_.lists().browsing().showRowAt(place.row, place.line);
 }
 
 }  // namespace quillbox::xref

@@ -4,6 +4,7 @@
 #include "support/MetricsOracle.h"
 #include "support/ProjectFixture.h"
 #include "support/TempFolder.h"
+#include "xref/CrossReference.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,9 @@ TEST(Metrics, RowsHoldFileLinesAndFansAndTheSummaryAddsThemUp) {
                                                    "End Function"}));
     cli::BatchSession session;
     session.open((folder.path() / "P.vbp").string());
-    const std::vector<analysis::ProcedureMetrics> rows = analysis::ProjectMetrics(session.project());
+    xref::LinkerProgress silent;
+    const std::vector<analysis::ProcedureMetrics> rows =
+        analysis::ProjectMetrics(session.project(), xref::FindReferrers(session.project(), silent));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(std::tuple(rows[0].file, rows[0].name, rows[0].firstLine, rows[0].lastLine, rows[0].lines),
               std::tuple(std::string("M.bas"), std::string("Caller"), 4, 8, 5));

@@ -114,9 +114,6 @@ TEST(ListingCommand, TwoUpDrawsEveryPageAsOneUpDoesTwoToALandscapeSheet) {
 }
 
 TEST(ListingCommand, TwoUpPrintsLandscapeSheetsOfThePaperAsked) {
-#ifndef QUILLBOX_CLI_PRINTS_PDF
-    GTEST_SKIP() << "quillbox-cli is built without Qt";
-#endif
     const TempFolder folder;
     const std::string pdf = (folder.path() / "out.pdf").string();
     const auto info = [&](const std::string& options) {

@@ -81,7 +81,7 @@ TEST_F(EyeFrx, OpeningListsThePicturesAndEntersFrxMode) {
     EXPECT_EQ(window->windowTitle(), "QuillBox");
     EXPECT_EQ(eyeAction("MCopy")->text(), "&Copy to Clipboar");
     EXPECT_EQ(settings.read("Recent files", "Project1", ""), frxPath);
-    EXPECT_FALSE(window->lists().owns(window->lists().browser()));
+    EXPECT_FALSE(window->lists().ownedByBrowser());
 
     dialogs.chooseNextFile(std::nullopt);
     eyeAction("mnuOpenFRX")->trigger();  // the main window's open dialog, prepared for the next FRX file
@@ -334,7 +334,7 @@ TEST_F(EyeFrx, OpeningSourceCodeLeavesFrxModeAndOpeningAnFrxClosesTheProject) {
     openThroughDialog(project);
     EXPECT_EQ(eye(), nullptr);
     EXPECT_EQ(label("Label1"), "Proc:");
-    EXPECT_TRUE(window->lists().owns(window->lists().browser()));
+    EXPECT_TRUE(window->lists().ownedByBrowser());
     EXPECT_FALSE(items("Combo1").isEmpty());
 }
 

@@ -132,7 +132,7 @@ TEST_F(LibraryCommandsTest, WithoutProceduresOrAFileChosenNothingChanges) {
     quillbox::testing::FakeListsOwner pictures;
     window->lists().claim(pictures);
     action("mnuToLib")->trigger();
-    window->lists().claim(window->lists().browser());
+    window->lists().giveBack();
     EXPECT_EQ(dialogs.messageTexts(),
               (std::vector<std::string>{"No text selected",
                                         "The lists show the pictures of an FRX file: there is no procedure to add"}));

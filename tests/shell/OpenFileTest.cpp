@@ -217,7 +217,7 @@ TEST_F(OpenFile, APathGivenAtStartOpensAsIfChosenInTheDialog) {
     window->openChosenPath(path);
     EXPECT_EQ(window->windowTitle(), "QuillBox - Three.vbp");
     EXPECT_EQ(cues, (QStringList{"add " + QString::fromStdString(path), "save"}));
-    EXPECT_TRUE(window->lists().owns(window->lists().browser()));
+    EXPECT_TRUE(window->lists().ownedByBrowser());
     EXPECT_EQ(window->openDialog().fileName, "*.MAK; *.VBP");  // prepared again after the open
 }
 

@@ -64,7 +64,7 @@ TEST_F(Toolbar, ListLabelsShowTheirWholeText) {
     const int buttonsEnd = button(Button::CodeLinker)->geometry().right();
     FakeListsOwner pictures;
     for (shell::ListsOwner* owner : {static_cast<shell::ListsOwner*>(&pictures),
-                                     static_cast<shell::ListsOwner*>(&window->lists().browser())}) {
+                                     static_cast<shell::ListsOwner*>(window->findChild<shell::SourceBrowser*>())}) {
         window->lists().claim(*owner);
         for (const auto& [labelName, listName] : {std::pair{"Label2", "Combo2"}, std::pair{"Label1", "Combo1"}}) {
             const QLabel* label = find<QLabel>(labelName);

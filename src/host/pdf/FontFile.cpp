@@ -39,6 +39,8 @@ std::unique_ptr<FontFile> FontFile::Open(const std::string& path, unsigned index
     }
     std::unique_ptr<FontFile> file(new FontFile(face, hb_font_create(face)));
     file->readMetrics();
+    file->path_ = path;
+    file->index_ = index;
     return file;
 }
 

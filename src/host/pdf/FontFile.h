@@ -37,6 +37,8 @@ public:
     // Outlines in CFF (an OpenType font) rather than TrueType's glyf table.
     bool cffOutlines() const { return cff_; }
     const std::string& postScriptName() const { return postScriptName_; }
+    const std::string& path() const { return path_; }
+    unsigned index() const { return index_; }
 
     // The font file with only the glyphs given (and the missing glyph), each at its own
     // number; empty when HarfBuzz cannot make it.
@@ -55,6 +57,8 @@ private:
     bool italic_ = false;
     bool cff_ = false;
     std::string postScriptName_;
+    std::string path_;
+    unsigned index_ = 0;
 };
 
 }  // namespace quillbox::host::pdf

@@ -1,48 +1,12 @@
 #include "host/pdf/PdfSurface.h"
 
-#include "base/Utf8.h"
-#include "base/Windows1252.h"
-
 #include <algorithm>
-#include <cmath>
 
 namespace quillbox::host::pdf {
 
 namespace {
 
-constexpr double kDotsPerInch = 1440;
 constexpr double kPointsPerInch = 72;
-constexpr const char* kFallbackFamily = "Arial";
-
-// FreeType's fixed-point arithmetic, which the Qt surface's widths come from.
-std::int64_t DivideFixed(std::int64_t a, std::int64_t b) { return (a * 65536 + b / 2) / b; }
-std::int64_t MultiplyFixed(std::int64_t a, std::int64_t b) {
-    const std::int64_t product = a * b;
-    return product < 0 ? -((-product + 0x8000) >> 16) : (product + 0x8000) >> 16;
-}
-// Font units to 64ths of a dot at a size of that many dots.
-std::int64_t Scale(const FontFile& file, double dots) { return DivideFixed(std::llround(dots * 64), file.unitsPerEm()); }
-// An advance as an unhinted glyph's linear advance, cut to 64ths of a dot.
-std::int64_t Advance(const FontFile& file, std::uint32_t glyph, double dots) {
-    const std::int64_t linear = (file.advance(glyph) * Scale(file, dots) + 32) / 64;
-    return linear >> 10;
-}
-double InchesOf(std::int64_t sixtyFourths) { return sixtyFourths / 64.0 / kDotsPerInch; }
-
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-bool IsSymbolFont(std::string_view name) {
-    return name.size() == 6 && std::equal(name.begin(), name.end(), "symbol",
-                                          [](char a, char b) { return (a | 0x20) == b; });
-}
-
-std::string ArrowFamily(FontFinder& fonts) {
-    for (const char* family : kArrowFamilies)
-        if (const FontFile* file = fonts.face(family, false, false); file && file->glyph(kDoubleArrow) != 0) return family;
-    return kArrowFamilies[0];
-}
 
 // Two bytes per glyph in a literal string.
 void AppendCode(std::string& out, std::uint32_t glyph) {
@@ -60,121 +24,27 @@ std::variant<std::unique_ptr<PdfSurface>, Failure> PdfSurface::Begin(const std::
     if (Failure* failure = std::get_if<Failure>(&shown)) return *failure;
     std::unique_ptr<PdfSurface> surface(new PdfSurface(path, info, std::get<ShownText>(std::move(shown))));
     if (surface->file_.failure()) return *surface->file_.failure();
-    if (!surface->face(PrintFont{}).file) return Failure{"No font for " + path + " was found (install fonts-liberation2)."};
+    if (!surface->faces_.face(PrintFont{}).file) return Failure{"No font for " + path + " was found (install fonts-liberation2)."};
     surface->beginPage();
     return surface;
 }
 
 PdfSurface::PdfSurface(const std::string& path, const PdfDocumentInfo& info, ShownText shown)
-    : info_(info), shown_(std::move(shown)), file_(path), writer_(file_) {
+    : info_(info), faces_(std::move(shown)), file_(path), writer_(file_) {
     pagesObject_ = writer_.reserve();
     resourcesObject_ = writer_.reserve();
 }
 
 PdfSurface::~PdfSurface() = default;
 
-PdfSurface::Face& PdfSurface::face(const PrintFont& font) const {
-    if (lastFace_ && lastFont_.size == font.size && lastFont_.bold == font.bold && lastFont_.italic == font.italic &&
-        lastFont_.name == font.name)
-        return *lastFace_;
-    const auto key = std::make_tuple(font.name, font.size, font.bold, font.italic);
-    auto found = faces_.find(key);
-    if (found == faces_.end()) found = faces_.emplace(key, makeFace(font)).first;
-    lastFace_ = &found->second;
-    lastFont_ = font;
-    return *lastFace_;
-}
-
-PdfSurface::Face PdfSurface::makeFace(const PrintFont& font) const {
-    Face face;
-    face.symbol = IsSymbolFont(font.name);
-    face.family = face.symbol ? ArrowFamily(fonts_) : font.name;
-    face.bold = font.bold;
-    face.italic = font.italic;
-    face.dots = font.size * kDotsPerInch / kPointsPerInch;
-    face.file = fonts_.face(face.family, font.bold, font.italic);
-    if (!face.file) face.file = fonts_.face(kFallbackFamily, font.bold, font.italic);
-    if (!face.file) return face;
-    const FontFile& file = *face.file;
-    const std::int64_t scale = Scale(file, face.dots);
-    const std::int64_t ascent = MultiplyFixed(file.ascender(), scale), descent = MultiplyFixed(file.descender(), scale);
-    face.ascent = InchesOf(ascent);
-    face.height = InchesOf(ascent + descent);
-    face.averageWidth = InchesOf(MultiplyFixed(file.averageWidth(), scale));
-    face.underline = InchesOf(MultiplyFixed(file.underlinePosition(), scale));
-    face.underlineThickness = InchesOf(MultiplyFixed(std::max(file.underlineThickness(), 1), scale));
-    const int bytes = face.symbol ? 256 : 128;
-    for (int byte = 0; byte < bytes; ++byte) {
-        char32_t shown = face.symbol ? text::Windows1252CodePoint(static_cast<unsigned char>(byte)) : char32_t(byte);
-        if (byte == kSymbolArrow && face.symbol) shown = kDoubleArrow;
-        if (shown == '\t') shown = ' ';
-        if (shown == '\r' || shown == '\n') continue;
-        face.bytes[static_cast<std::size_t>(byte)] = glyphOf(face, shown);
-        face.widths[static_cast<std::size_t>(byte)] = InchesOf(face.bytes[static_cast<std::size_t>(byte)].advance);
-    }
-    return face;
-}
-
-PdfSurface::Glyph PdfSurface::glyphOf(Face& face, char32_t character) const {
-    if (const auto known = face.others.find(character); known != face.others.end()) return known->second;
-    const FontFile* file = face.file;
-    std::uint32_t glyph = file->glyph(character);
-    // A control character shows the face's missing glyph, as Qt shows it.
-    const bool control = character < 0x20 || (character >= 0x7F && character < 0xA0);
-    if (glyph == 0 && !control) {
-        if (const FontFile* other = fonts_.face(face.family, face.bold, face.italic, character);
-            other && other->glyph(character) != 0) {
-            file = other;
-            glyph = other->glyph(character);
-        }
-    }
-    const Glyph made{file, glyph, Advance(*file, glyph, face.dots), character};
-    face.others.emplace(character, made);
-    return made;
-}
-
-void PdfSurface::shownGlyphs(Face& face, std::string_view text, std::vector<Glyph>& glyphs) const {
-    glyphs.clear();
-    if (face.symbol || IsAscii(text)) {
-        for (const unsigned char byte : text)
-            if (face.bytes[byte].file) glyphs.push_back(face.bytes[byte]);
-        return;
-    }
-    for (char32_t character : shown_.decode(text)) {
-        if (character == '\r' || character == '\n') continue;
-        if (character == '\t') character = ' ';
-        glyphs.push_back(character < 128 ? face.bytes[character] : glyphOf(face, character));
-    }
-}
-
-double PdfSurface::measure(std::string_view text, const PrintFont& font) const {
-    Face& f = face(font);
-    if (!f.file) return 0;
-    if (!f.symbol && !IsAscii(text)) {
-        // A line cut inside a character is measured without it, so widths grow with the bytes.
-        std::vector<Glyph> glyphs;
-        shownGlyphs(f, text::WithoutCutCharacter(text), glyphs);
-        std::int64_t width = 0;
-        for (const Glyph& glyph : glyphs) width += glyph.advance;
-        return InchesOf(width);
-    }
-    double width = 0;
-    for (const unsigned char c : text) width += f.widths[c];
-    return width;
-}
-
-std::size_t PdfSurface::endOfCharacter(std::string_view text, std::size_t at) const {
-    return IsSymbolFont(font().name) ? at : shown_.characterEnd(text, at);
-}
-
 void PdfSurface::drawText(double x, double y, const PrintFont& font, std::string_view text) {
-    Face& f = face(font);
+    TextFaces::Face& f = faces_.face(font);
     if (!f.file) return;
-    shownGlyphs(f, text, glyphs_);
+    faces_.shownGlyphs(f, text, glyphs_);
     const double baseline = y + f.ascent;
     double runX = x;
     for (auto run = glyphs_.begin(); run != glyphs_.end();) {
-        const auto end = std::find_if(run, glyphs_.end(), [&](const Glyph& g) { return g.file != run->file; });
+        const auto end = std::find_if(run, glyphs_.end(), [&](const ShownGlyph& g) { return g.file != run->file; });
         writeRun(&*run, &*run + (end - run), runX, baseline, font.size);
         std::int64_t advance = 0;
         for (auto g = run; g != end; ++g) advance += g->advance;
@@ -194,7 +64,7 @@ void PdfSurface::drawText(double x, double y, const PrintFont& font, std::string
     }
 }
 
-void PdfSurface::writeRun(const Glyph* first, const Glyph* last, double x, double baseline, double size) {
+void PdfSurface::writeRun(const ShownGlyph* first, const ShownGlyph* last, double x, double baseline, double size) {
     if (!inText_) {
         content_ += "BT\n";
         inText_ = true;
@@ -213,7 +83,7 @@ void PdfSurface::writeRun(const Glyph* first, const Glyph* last, double x, doubl
     content_ += ' ';
     AppendNumber(content_, info_.pagePointsHigh - baseline * kPointsPerInch);
     content_ += " Tm(";
-    for (const Glyph* glyph = first; glyph != last; ++glyph) {
+    for (const ShownGlyph* glyph = first; glyph != last; ++glyph) {
         embedded_.draw(*glyph->file, glyph->glyph, glyph->character);
         AppendCode(content_, glyph->glyph);
     }
@@ -250,8 +120,50 @@ std::string PdfSurface::pointsY(double y) const {
     return points;
 }
 
+PdfSurface::Bookmark& PdfSurface::outlineRoot() {
+    if (openBookmarks_.empty()) openBookmarks_.push_back({writer_.reserve()});
+    return openBookmarks_.front();
+}
+
+// A new entry closes the deeper ones before it, and its older sibling once it knows its next.
 void PdfSurface::addBookmark(int level, std::string_view title, double y) {
-    bookmarks_.push_back({level, shown_.decode(title), pageObject_, info_.pagePointsHigh - y * kPointsPerInch});
+    outlineRoot();
+    const auto depth = static_cast<std::size_t>(std::max(level, 0)) + 1;  // its place on the way down
+    while (openBookmarks_.size() > depth + 1) closeBookmark();
+    Bookmark entry{writer_.reserve(), TextString(faces_.shown().decode(title))};
+    if (openBookmarks_.size() == depth + 1) {
+        openBookmarks_.back().next = entry.object;
+        entry.previous = openBookmarks_.back().object;
+        closeBookmark();
+    }
+    Bookmark& parent = openBookmarks_.back();
+    entry.parent = parent.object;
+    if (parent.first == 0) parent.first = entry.object;
+    parent.last = entry.object;
+    ++parent.children;
+    entry.page = pageObject_;
+    entry.top = info_.pagePointsHigh - y * kPointsPerInch;
+    openBookmarks_.push_back(std::move(entry));
+}
+
+// Writes the deepest waiting entry; its children start closed.
+void PdfSurface::closeBookmark() {
+    const Bookmark entry = std::move(openBookmarks_.back());
+    openBookmarks_.pop_back();
+    std::string body = "<<";
+    if (openBookmarks_.empty()) body += "/Type/Outlines";
+    else body += "/Title" + entry.title + "/Parent " + Reference(entry.parent);
+    if (entry.previous != 0) body += "/Prev " + Reference(entry.previous);
+    if (entry.next != 0) body += "/Next " + Reference(entry.next);
+    if (entry.children > 0)
+        body += "/First " + Reference(entry.first) + "/Last " + Reference(entry.last) + "/Count " +
+                (openBookmarks_.empty() ? "" : "-") + std::to_string(entry.children);
+    if (!openBookmarks_.empty()) {
+        body += "/Dest[" + Reference(entry.page) + "/XYZ 0 ";
+        AppendNumber(body, entry.top);
+        body += " 0]";
+    }
+    writer_.object(entry.object, body + ">>");
 }
 
 void PdfSurface::addPageLink(double x1, double y1, double x2, double y2, std::int64_t page) {
@@ -260,44 +172,6 @@ void PdfSurface::addPageLink(double x1, double y1, double x2, double y2, std::in
     const int target = page <= started ? pages_[static_cast<std::size_t>(page - 1)] : pageObject_;
     links_ += "<</Type/Annot/Subtype/Link/Border[0 0 0]/Rect[" + pointsX(x1) + " " + pointsY(y2) + " " + pointsX(x2) + " " +
               pointsY(y1) + "]/Dest[" + Reference(target) + "/XYZ 0 " + pointsY(0) + " 0]>>";
-}
-
-// The outline's entries, each under the last entry of the level above it (the top level
-// under the root); the entries with children start closed.
-void PdfSurface::writeOutline(int root) {
-    const std::size_t count = bookmarks_.size();
-    std::vector<int> objects(count);
-    for (int& object : objects) object = writer_.reserve();
-    std::vector<std::vector<std::size_t>> children(count + 1);  // by parent, the root last
-    std::vector<std::size_t> parents(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        std::size_t parent = count;
-        for (std::size_t k = i; k-- > 0;)
-            if (bookmarks_[k].level < bookmarks_[i].level) {
-                if (bookmarks_[k].level == bookmarks_[i].level - 1) parent = k;
-                break;
-            }
-        parents[i] = parent;
-        children[parent].push_back(i);
-    }
-    const auto objectOf = [&](std::size_t i) { return i == count ? root : objects[i]; };
-    const auto family = [&](std::size_t i) {
-        const std::vector<std::size_t>& kids = children[i];
-        if (kids.empty()) return std::string();
-        return "/First " + Reference(objectOf(kids.front())) + "/Last " + Reference(objectOf(kids.back())) + "/Count " +
-               (i == count ? "" : "-") + std::to_string(kids.size());
-    };
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::vector<std::size_t>& siblings = children[parents[i]];
-        const auto at = static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), i) - siblings.begin());
-        std::string entry = "<</Title" + TextString(bookmarks_[i].title) + "/Parent " + Reference(objectOf(parents[i]));
-        if (at > 0) entry += "/Prev " + Reference(objects[siblings[at - 1]]);
-        if (at + 1 < siblings.size()) entry += "/Next " + Reference(objects[siblings[at + 1]]);
-        entry += family(i) + "/Dest[" + Reference(bookmarks_[i].page) + "/XYZ 0 ";
-        AppendNumber(entry, bookmarks_[i].top);
-        writer_.object(objects[i], entry + " 0]>>");
-    }
-    writer_.object(root, "<</Type/Outlines" + family(count) + ">>");
 }
 
 void PdfSurface::beginPage() {
@@ -338,14 +212,13 @@ void PdfSurface::finish() {
     writer_.object(pagesObject_, pages + ">>");
     const int catalog = writer_.reserve(), information = writer_.reserve();
     std::string outline;
-    if (!bookmarks_.empty()) {
-        const int root = writer_.reserve();
-        writeOutline(root);
-        outline = "/Outlines " + Reference(root) + "/PageMode/UseOutlines";
+    if (!openBookmarks_.empty()) {
+        outline = "/Outlines " + Reference(outlineRoot().object) + "/PageMode/UseOutlines";
+        while (!openBookmarks_.empty()) closeBookmark();
     }
     writer_.object(catalog, "<</Type/Catalog/Pages " + Reference(pagesObject_) + outline + ">>");
-    writer_.object(information, "<</Title" + TextString(shown_.decode(info_.title)) + "/Creator" +
-                                    TextString(shown_.decode(info_.creator)) + "/Producer(QuillBox)>>");
+    writer_.object(information, "<</Title" + TextString(faces_.shown().decode(info_.title)) + "/Creator" +
+                                    TextString(faces_.shown().decode(info_.creator)) + "/Producer(QuillBox)>>");
     writer_.finish(catalog, information);
     failure_ = file_.commit();
 }

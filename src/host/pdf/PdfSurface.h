@@ -4,18 +4,14 @@
 #include "host/PrintSurface.h"
 #include "host/local/SafeFile.h"
 #include "host/pdf/EmbeddedFonts.h"
-#include "host/pdf/FontFinder.h"
 #include "host/pdf/PdfWriter.h"
 #include "host/pdf/ShownText.h"
+#include "host/pdf/TextFaces.h"
 
-#include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -30,12 +26,9 @@ struct PdfDocumentInfo {
 };
 
 // A print surface that writes a PDF file of its own making, page by page, through SafeFile
-// (the file takes the name only when the document ends complete and on disk). It measures
-// as the Qt surface does at 1440 dpi: every font's advances in 64ths of a dot, rounded
-// down, so lines break where they break on a printer. Texts are shown as the windows show
-// code (ShownText); in the font "Symbol" they are Windows-1252 with byte 222 the double
-// arrow. Each text is one text operator per font it needs (a character the face lacks
-// comes from a font that has it), each font embedded once as a subset.
+// (the file takes the name only when the document ends complete and on disk). It shows and
+// measures texts as TextFaces does, each text one text operator per font it needs, each
+// font embedded once as a subset; an outline and links to pages as the listing asks.
 class PdfSurface final : public PrintSurface {
 public:
     // The surface writing into path, or why it cannot start.
@@ -54,65 +47,47 @@ protected:
     void drawLine(double x1, double y1, double x2, double y2) override;
     void startPage() override;
     void finish() override;
-    double measure(std::string_view text, const PrintFont& font) const override;
-    double lineHeight(const PrintFont& font) const override { return face(font).height; }
-    double averageCharWidth(const PrintFont& font) const override { return face(font).averageWidth; }
-    std::size_t endOfCharacter(std::string_view text, std::size_t at) const override;
+    double measure(std::string_view text, const PrintFont& font) const override { return faces_.measure(text, font); }
+    double lineHeight(const PrintFont& font) const override { return faces_.face(font).height; }
+    double averageCharWidth(const PrintFont& font) const override { return faces_.face(font).averageWidth; }
+    std::size_t endOfCharacter(std::string_view text, std::size_t at) const override {
+        return faces_.characterEnd(text, at, font());
+    }
 
 private:
-    // A glyph as drawn: its font (null for a character not drawn) and advance in 64ths of a dot.
-    struct Glyph {
-        const FontFile* file = nullptr;
-        std::uint32_t glyph = 0;
-        std::int64_t advance = 0;
-        char32_t character = 0;
-    };
-    struct Face {
-        const FontFile* file = nullptr;
-        std::string family;
-        bool bold = false, italic = false, symbol = false;
-        double dots = 0;  // the size in dots
-        std::array<Glyph, 256> bytes{};  // ASCII in every face, every byte in "Symbol"
-        std::array<double, 256> widths{};  // the same in inches
-        std::unordered_map<char32_t, Glyph> others;
-        double height = 0, ascent = 0, averageWidth = 0, underline = 0, underlineThickness = 0;
-    };
-
+    PdfSurface(const std::string& path, const PdfDocumentInfo& info, ShownText shown);
+    // An outline entry whose object waits for what comes after it: its next sibling and
+    // its last child. Only the entries on the way to the last one wait, so the outline
+    // takes no memory page by page.
     struct Bookmark {
-        int level;
-        std::u32string title;
-        int page;  // its page object
-        double top;  // in points from the page's foot
+        int object = 0;
+        std::string title;  // as a PDF text string
+        int parent = 0, previous = 0, next = 0;
+        int first = 0, last = 0, children = 0;
+        int page = 0;  // its page object
+        double top = 0;  // in points from the page's foot
     };
 
     std::string pointsX(double x) const;
     std::string pointsY(double y) const;
-    void writeOutline(int root);
-    PdfSurface(const std::string& path, const PdfDocumentInfo& info, ShownText shown);
-    Face& face(const PrintFont& font) const;
-    Face makeFace(const PrintFont& font) const;
-    Glyph glyphOf(Face& face, char32_t character) const;
-    // The glyphs a text shows: CR and LF none, a tab a space.
-    void shownGlyphs(Face& face, std::string_view text, std::vector<Glyph>& glyphs) const;
+    void closeBookmark();
+    // The outline's root: its objects number, and its entries so far.
+    Bookmark& outlineRoot();
     void beginPage();
     void endPage();
     void endText();
-    void writeRun(const Glyph* first, const Glyph* last, double x, double baseline, double size);
+    void writeRun(const ShownGlyph* first, const ShownGlyph* last, double x, double baseline, double size);
 
     PdfDocumentInfo info_;
-    ShownText shown_;
+    TextFaces faces_;
     SafeFile file_;
     PdfWriter writer_;
-    mutable FontFinder fonts_;
     EmbeddedFonts embedded_;
-    mutable std::map<std::tuple<std::string, double, bool, bool>, Face> faces_;
-    mutable Face* lastFace_ = nullptr;
-    mutable PrintFont lastFont_;
-    std::vector<Glyph> glyphs_;
+    std::vector<ShownGlyph> glyphs_;
     std::string content_;
     int pagesObject_ = 0, resourcesObject_ = 0, pageObject_ = 0;
     std::vector<int> pages_;
-    std::vector<Bookmark> bookmarks_;
+    std::vector<Bookmark> openBookmarks_;  // the root, then one entry a level
     std::string links_;  // the current page's link annotations
     bool inText_ = false;
     const FontFile* textFile_ = nullptr;

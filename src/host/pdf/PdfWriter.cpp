@@ -2,6 +2,7 @@
 
 #include "host/pdf/Deflate.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -37,6 +38,15 @@ void AppendNumber(std::string& out, double value) {
 std::string Reference(int n) { return std::to_string(n) + " 0 R"; }
 
 std::string TextString(std::u32string_view text) {
+    // Printable ASCII is the same in PDFDocEncoding: a literal string, half as long.
+    if (std::all_of(text.begin(), text.end(), [](char32_t c) { return c >= 0x20 && c < 0x7F; })) {
+        std::string out = "(";
+        for (const char32_t c : text) {
+            if (c == '(' || c == ')' || c == '\\') out += '\\';
+            out += static_cast<char>(c);
+        }
+        return out + ")";
+    }
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out = "<FEFF";
     const auto unit = [&](unsigned value) {

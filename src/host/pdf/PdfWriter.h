@@ -41,7 +41,8 @@ private:
 void AppendNumber(std::string& out, double value);  // at most two decimals
 void AppendInteger(std::string& out, long long value);
 std::string Reference(int n);
-// A text string (a title, an outline entry) in UTF-16BE with its byte order mark, as hex.
+// A text string (a title, an outline entry): printable ASCII as it is, any other text in
+// UTF-16BE with its byte order mark, as hex.
 std::string TextString(std::u32string_view text);
 
 }  // namespace quillbox::host::pdf
