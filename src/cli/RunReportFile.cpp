@@ -123,7 +123,8 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
                                  sink.write(analysis::CounselFileBytes(run.report));
                                  return;
                              }
-                             sink.write(doc);
+                             sink.write(analysis::FindingsDocument(analysis::CounselFindings(project, run),
+                                                                   *analysis::FindingsFormatNamed(*options.format)));
                          });
 }
 
