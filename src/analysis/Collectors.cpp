@@ -82,11 +82,14 @@ void CollectGlobalLine(std::string_view code, std::string_view line, bool global
     add(name);
 }
 
+// The rows of upperCode, whose first text stands for no row.
+std::size_t RowsOf(const std::vector<std::string>& upperCode) { return upperCode.empty() ? 0 : upperCode.size() - 1; }
+
 }  // namespace
 
 std::vector<Candidate> CollectDeclares(const std::vector<std::string>& upperCode) {
-    std::vector<Candidate> declares;
-    for (std::size_t r = 1; r < upperCode.size(); ++r) {
+    return JoinedInOrder<Candidate>(RowsOf(upperCode), [&](std::size_t i, std::vector<Candidate>& declares) {
+        const std::size_t r = i + 1;
         const std::string_view code = upperCode[r];
         // A Declare counts only after a line break at or after from, which the previous
         // name's end moves on.
@@ -106,13 +109,12 @@ std::vector<Candidate> CollectDeclares(const std::vector<std::string>& upperCode
             from = end;
             next = std::max(next, from + 2);
         }
-    }
-    return declares;
+    });
 }
 
 std::vector<Candidate> CollectGlobals(const project::ProcedureTable& table, const std::vector<std::string>& upperCode) {
-    std::vector<Candidate> globals;
-    for (std::size_t r = 1; r < upperCode.size(); ++r) {
+    return JoinedInOrder<Candidate>(RowsOf(upperCode), [&](std::size_t i, std::vector<Candidate>& globals) {
+        const std::size_t r = i + 1;
         const std::string_view code = upperCode[r];
         const auto row = static_cast<RowNumber>(r);
         const bool section = table.row(row).name.ends_with("declarations)");
@@ -129,13 +131,12 @@ std::vector<Candidate> CollectGlobals(const project::ProcedureTable& table, cons
             if (globalFirst) global = nextGlobal(start + 1);
             else constant = nextConst(start + 1);
         }
-    }
-    return globals;
+    });
 }
 
 std::vector<Candidate> CollectProcedures(const project::ProcedureTable& table) {
     const auto rows = static_cast<std::size_t>(std::max<RowNumber>(table.rowCount(), 0));
-    return JoinedInOrder<std::vector<Candidate>>(rows, [&](std::size_t i, std::vector<Candidate>& procedures) {
+    return JoinedInOrder<Candidate>(rows, [&](std::size_t i, std::vector<Candidate>& procedures) {
         const auto r = static_cast<RowNumber>(i + 1);
         const project::ProcedureRow& row = table.row(r);
         const std::string name = project::NameOfKey(row.key);

@@ -3,6 +3,7 @@
 #include "analysis/TypeSuffix.h"
 #include "analysis/UsageCounts.h"
 #include "analysis/VariableCollector.h"
+#include "base/Parallel.h"
 #include "base/Text.h"
 #include "base/Utf8.h"
 #include "project/Project.h"
@@ -10,7 +11,6 @@
 #include "project/SourceReader.h"
 
 #include <algorithm>
-#include <set>
 
 namespace quillbox::analysis {
 
@@ -40,6 +40,14 @@ std::vector<std::string_view> Lines(std::string_view code) {
         start = end + 2;
     }
     return lines;
+}
+
+// The code text's line at the 0-based index, without its CR LF; empty past the last.
+std::string_view LineAt(std::string_view code, std::uint32_t index) {
+    std::size_t start = 0;
+    for (; index > 0 && start < code.size(); --index) start = std::min(code.find(kCrLf, start), code.size()) + 2;
+    if (start >= code.size()) return {};
+    return code.substr(start, std::min(code.find(kCrLf, start), code.size()) - start);
 }
 
 std::int64_t Occurrences(std::string_view text, std::string_view name) {
@@ -77,27 +85,33 @@ class FindingsBuilder {
 public:
     FindingsBuilder(const project::Project& project, const CounselResult& run)
         : table_(project.procedures), run_(run), folder_(project::FolderOf(project.openedPath)),
-          activeX_(IsActiveXProject(project)) {}
+          activeX_(IsActiveXProject(project)),
+          removableRows_(static_cast<std::size_t>(std::max<RowNumber>(project.procedures.rowCount(), 0)) + 1) {}
 
     std::vector<Finding> build() {
         const CandidateTables& tables = run_.tables;
-        for (const Candidate& c : tables.declares)
-            if (IsRemovableDeclaration(c)) findings_.push_back(declared(c, true, 1));
-        for (const Candidate& c : tables.globals)
-            if (IsRemovableDeclaration(c)) findings_.push_back(declared(c, false, 1));
-        for (const Candidate& c : tables.procedures) {
-            if (!IsRemovableProcedure(c)) continue;
-            findings_.push_back(procedure(c, 1));
-            if (!findings_.back().note) removableRows_.insert(c.row);
-        }
-        for (const Candidate& c : tables.variables)
-            if (IsRemovableDeclaration(c)) findings_.push_back(variable(c));
+        addEach(tables.declares, IsRemovableDeclaration, [&](const Candidate& c) { return declared(c, true, 1); });
+        addEach(tables.globals, IsRemovableDeclaration, [&](const Candidate& c) { return declared(c, false, 1); });
+        std::size_t next = findings_.size();
+        addEach(tables.procedures, IsRemovableProcedure, [&](const Candidate& c) { return procedure(c, 1); });
+        for (const Candidate& c : tables.procedures)
+            if (IsRemovableProcedure(c) && !findings_[next++].note) removableRows_[c.row] = true;
+        addEach(tables.variables, IsRemovableDeclaration, [&](const Candidate& c) { return variable(c); });
         addOrphans();
         addSecondTier();
         return std::move(findings_);
     }
 
 private:
+    // The finding of each candidate that is listed, in order, made on every processor.
+    template <typename Make>
+    void addEach(const std::vector<Candidate>& candidates, bool (*listed)(const Candidate&), const Make& make) {
+        std::vector<Finding> found = JoinedInOrder<Finding>(candidates.size(), [&](std::size_t i, std::vector<Finding>& out) {
+            if (listed(candidates[i])) out.push_back(make(candidates[i]));
+        });
+        findings_.insert(findings_.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+    }
+
     Finding located(FindingKind kind, std::string_view name, RowNumber row, std::uint32_t lineIndex) const {
         const ProcedureRow& r = table_.row(row);
         Finding finding;
@@ -115,7 +129,7 @@ private:
         const std::size_t lead = std::min(code.find_first_not_of(' '), code.size());
         const std::size_t at = std::min(lead + c.at, code.size());
         const std::uint32_t index = LineIndexAt(code, at);
-        const std::string_view line = Lines(code).at(index);
+        const std::string_view line = LineAt(code, index);
         const std::string upperLine = text::UpperAscii(line);
         FindingKind kind = FindingKind::Declaration;
         if (!declare) kind = text::Contains(upperLine, "CONST ") ? FindingKind::Constant : FindingKind::Variable;
@@ -167,10 +181,13 @@ private:
     }
 
     // An "Attribute NAME.VB_UserMemId = ..." line in the procedure: VB calls it itself.
+    // Most procedures hold no such attribute at all.
     static bool namedByUserMemId(std::string_view code, std::string_view name) {
-        const std::string wanted = text::UpperAscii("Attribute " + std::string(name) + ".VB_UserMemId");
+        constexpr std::string_view kAttribute = ".VB_UserMemId";
+        if (text::FindIgnoringCase(code, kAttribute) == npos) return false;
+        const std::string wanted = "Attribute " + std::string(name) + std::string(kAttribute);
         for (std::string_view line : Lines(code))
-            if (text::UpperAscii(text::TrimBlanks(line)).starts_with(wanted)) return true;
+            if (text::StartsWithIgnoringCase(text::TrimBlanks(line), wanted)) return true;
         return false;
     }
 
@@ -193,7 +210,7 @@ private:
         bool any = false;
         for (const std::uint32_t row : run_.holders.holders(name)) {
             if (row == own) continue;
-            if (!removableRows_.contains(row)) return false;
+            if (!removableRows_[row]) return false;
             any = true;
         }
         return any;
@@ -214,7 +231,7 @@ private:
                 listed[i] = true;
                 findings_.push_back(procedure(c, 2));
                 findings_.back().reason = findings_.back().note ? findings_.back().reason : kOnlyRemovableUsers;
-                if (!findings_.back().note) removableRows_.insert(c.row);
+                if (!findings_.back().note) removableRows_[c.row] = true;
                 grew = true;
             }
         }
@@ -237,7 +254,7 @@ private:
     const CounselResult& run_;
     std::string folder_;
     bool activeX_;
-    std::set<RowNumber> removableRows_;
+    std::vector<bool> removableRows_;  // by row
     std::vector<Finding> findings_;
 };
 

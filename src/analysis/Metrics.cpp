@@ -2,6 +2,7 @@
 
 #include "base/Csv.h"
 #include "base/Json.h"
+#include "base/Parallel.h"
 #include "base/Text.h"
 #include "base/Utf8.h"
 #include "project/Project.h"
@@ -134,12 +135,11 @@ std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project, co
             ++fanOut[from];
         }
     }
-    std::vector<ProcedureMetrics> rows;
-    ProcedureMetrics summary;
-    summary.name = "(project)";
-    for (std::uint32_t r = 1; r < referrers.size(); ++r) {
+    // The procedures are counted on every processor, then summed up in row order.
+    const auto count = [&](std::size_t i, std::vector<ProcedureMetrics>& counted) {
+        const auto r = static_cast<std::uint32_t>(i + 1);
         const project::ProcedureRow& row = table.row(r);
-        if (!IsProcedure(row)) continue;
+        if (!IsProcedure(row)) return;
         ProcedureMetrics m;
         m.file = text::CodeAsUtf8(project::RelativeFile(project::FileOfKey(row.key), folder));
         m.name = text::CodeAsUtf8(WrittenName(row));
@@ -150,6 +150,12 @@ std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project, co
         m.complexity = m.counts.decisions + 1;
         m.fanIn = fanIn[r];
         m.fanOut = fanOut[r];
+        counted.push_back(std::move(m));
+    };
+    std::vector<ProcedureMetrics> rows = JoinedInOrder<ProcedureMetrics>(referrers.size() - 1, count);
+    ProcedureMetrics summary;
+    summary.name = "(project)";
+    for (const ProcedureMetrics& m : rows) {
         summary.lines += m.lines;
         summary.counts.codeLines += m.counts.codeLines;
         summary.counts.commentLines += m.counts.commentLines;
@@ -158,7 +164,6 @@ std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project, co
         summary.complexity += m.complexity;
         summary.fanIn += m.fanIn;
         summary.fanOut += m.fanOut;
-        rows.push_back(std::move(m));
     }
     rows.push_back(std::move(summary));
     return rows;

@@ -109,7 +109,7 @@ std::vector<Candidate> CollectVariables(const project::ProcedureTable& table,
                                         const std::function<void()>& afterEachRow) {
     const auto rows = static_cast<std::size_t>(std::max<RowNumber>(table.rowCount(), 0));
     std::vector<Candidate> variables =
-        JoinedInOrder<std::vector<Candidate>>(rows, [&](std::size_t i, std::vector<Candidate>& found) {
+        JoinedInOrder<Candidate>(rows, [&](std::size_t i, std::vector<Candidate>& found) {
             const auto r = static_cast<RowNumber>(i + 1);
             if (!TrimBlanks(table.row(r).key).empty()) CollectRowVariables(table, r, found);
         });

@@ -9,28 +9,45 @@ std::string JsonString(std::string_view bytes, JsonText text) {
     return out;
 }
 
-void AppendJsonString(std::string& out, std::string_view bytes, JsonText text) {
+namespace {
+
+// A byte that stands in a literal as it is.
+bool IsPlain(unsigned char c, JsonText text) {
+    return c >= 0x20 && c != '"' && c != '\\' && c != 0x7f && (c < 0x80 || text == JsonText::Utf8);
+}
+
+void AppendEscaped(std::string& out, unsigned char c) {
     static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (unsigned char c : bytes) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20 || c == 0x7f) {
-                out += "\\u00";
-                out += kHex[c >> 4];
-                out += kHex[c & 15];
-            } else if (c < 0x80 || text == JsonText::Utf8) {
-                out += static_cast<char>(c);
-            } else {
-                out += static_cast<char>(0xC0 | (c >> 6));
-                out += static_cast<char>(0x80 | (c & 0x3F));
-            }
+    switch (c) {
+    case '"': out += "\\\""; break;
+    case '\\': out += "\\\\"; break;
+    case '\n': out += "\\n"; break;
+    case '\r': out += "\\r"; break;
+    case '\t': out += "\\t"; break;
+    default:
+        if (c < 0x20 || c == 0x7f) {
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
         }
+    }
+}
+
+}  // namespace
+
+// Runs of plain bytes are added at once.
+void AppendJsonString(std::string& out, std::string_view bytes, JsonText text) {
+    out += '"';
+    for (std::size_t i = 0; i < bytes.size();) {
+        std::size_t plain = i;
+        while (plain < bytes.size() && IsPlain(static_cast<unsigned char>(bytes[plain]), text)) ++plain;
+        out.append(bytes, i, plain - i);
+        if (plain == bytes.size()) break;
+        AppendEscaped(out, static_cast<unsigned char>(bytes[plain]));
+        i = plain + 1;
     }
     out += '"';
 }

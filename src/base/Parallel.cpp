@@ -17,11 +17,14 @@ constexpr std::size_t kItemsPerSortRun = 4096;
 
 }  // namespace
 
-// Fewer than the machine's under taskset or a container's CPU set.
+// Fewer than the machine's under taskset or a container's CPU set; asked once.
 std::size_t ProcessorsToUse() {
-    cpu_set_t allowed;
-    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
-    return std::max(1u, std::thread::hardware_concurrency());
+    static const std::size_t processors = [] {
+        cpu_set_t allowed;
+        if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) return static_cast<std::size_t>(std::max(1, CPU_COUNT(&allowed)));
+        return static_cast<std::size_t>(std::max(1u, std::thread::hardware_concurrency()));
+    }();
+    return processors;
 }
 
 void RunOnThreads(std::size_t threads, const std::function<void(std::size_t)>& work) {

@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <functional>
 #include <iterator>
-#include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,7 +14,7 @@ namespace quillbox {
 // safe to run on several threads at once; the order of the calls is unspecified.
 void RunInParallel(std::size_t count, const std::function<void(std::size_t)>& work);
 
-// The processors this process may run on.
+// The processors this process may run on, as they were at the first call.
 std::size_t ProcessorsToUse();
 
 // Runs work(0) ... work(threads - 1) at once, each on a thread of its own (work(0) on the
@@ -43,22 +41,18 @@ std::vector<Piece> PiecesInOrder(std::size_t count, const Work& work) {
     return pieces;
 }
 
-// What work(i, out) appends to out (a vector or a string) for each i in [0, count), made
-// on every processor when there are many, joined in index order.
-template <typename Piece, typename Work>
-Piece JoinedInOrder(std::size_t count, const Work& work) {
-    std::vector<Piece> pieces = PiecesInOrder<Piece>(count, work);
+// What work(i, out) appends to the vector out for each i in [0, count), made on every
+// processor when there are many, joined in index order.
+template <typename T, typename Work>
+std::vector<T> JoinedInOrder(std::size_t count, const Work& work) {
+    std::vector<std::vector<T>> pieces = PiecesInOrder<std::vector<T>>(count, work);
     if (pieces.size() == 1) return std::move(pieces.front());
     std::size_t total = 0;
-    for (const Piece& piece : pieces) total += piece.size();
-    Piece joined;
+    for (const std::vector<T>& piece : pieces) total += piece.size();
+    std::vector<T> joined;
     joined.reserve(total);
-    for (Piece& piece : pieces) {
-        if constexpr (std::is_same_v<Piece, std::string>)
-            joined += piece;
-        else
-            joined.insert(joined.end(), std::make_move_iterator(piece.begin()), std::make_move_iterator(piece.end()));
-    }
+    for (std::vector<T>& piece : pieces)
+        joined.insert(joined.end(), std::make_move_iterator(piece.begin()), std::make_move_iterator(piece.end()));
     return joined;
 }
 

@@ -36,11 +36,18 @@ bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() && EqualsIgnoringCase(s.substr(0, prefix.size()), prefix);
 }
 
+// Only where the needle's first and last characters stand is the rest compared.
 std::size_t FindIgnoringCase(std::string_view haystack, std::string_view needle) {
-    const auto found = std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(),
-                                   [](char x, char y) { return UpperChar(x) == UpperChar(y); });
-    return found == haystack.end() && !needle.empty() ? std::string_view::npos
-                                                      : static_cast<std::size_t>(found - haystack.begin());
+    if (needle.empty()) return 0;
+    if (needle.size() > haystack.size()) return std::string_view::npos;
+    const char first = UpperChar(needle.front()), last = UpperChar(needle.back());
+    const std::size_t end = haystack.size() - needle.size();  // where it can start at the latest
+    for (std::size_t at = 0; at <= end; ++at) {
+        if (UpperChar(haystack[at]) == first && UpperChar(haystack[at + needle.size() - 1]) == last &&
+            EqualsIgnoringCase(haystack.substr(at, needle.size()), needle))
+            return at;
+    }
+    return std::string_view::npos;
 }
 
 bool BeforeIgnoringCase(std::string_view a, std::string_view b) {

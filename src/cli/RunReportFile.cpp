@@ -132,7 +132,7 @@ int RunLinker(BatchSession& session, const ReportOptions& options, std::ostream&
     return WriteReportOf(session, options, out, err, [&](const project::Project& project, const host::FileSystem&, ByteSink& sink) {
         xref::LinkerProgress silent;
         if (options.format)
-            sink.write(xref::LinkerDocument(project, *xref::LinkerFormatNamed(*options.format), silent));
+            xref::WriteLinkerDocument(project, *xref::LinkerFormatNamed(*options.format), silent, sink);
         else
             xref::WriteCrossReference(project, options.stamp.date, silent, sink);
     });

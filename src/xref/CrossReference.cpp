@@ -35,17 +35,30 @@ KeyParts PartsOf(std::string_view key) {
 
 bool IsSection(const KeyParts& parts) { return text::Contains(parts.name, "DECLARATIONS)"); }
 
+// The texts one after another, and a line end.
+void AppendLine(std::string& out, std::initializer_list<std::string_view> texts) {
+    for (std::string_view s : texts) out += s;
+    out += kCrLf;
+}
+
 // Lines gathered into pieces for the sink.
 class XrfWriter {
 public:
     explicit XrfWriter(ByteSink& out) : out_(out) { piece_.reserve(kXrfPiece + 256); }
 
     void line(std::string_view s = {}) { line({s}); }
-    // The texts one after another on one line.
     void line(std::initializer_list<std::string_view> texts) {
-        for (std::string_view s : texts) piece_ += s;
-        piece_ += kCrLf;
+        AppendLine(piece_, texts);
         if (piece_.size() >= kXrfPiece) flush();
+    }
+    // Lines made apart, each with its line end: cut where a piece is full.
+    void lines(std::string_view text) {
+        while (!text.empty()) {
+            const std::size_t room = std::min(text.size(), kXrfPiece - piece_.size());
+            piece_ += text.substr(0, room);
+            text.remove_prefix(room);
+            if (piece_.size() >= kXrfPiece) flush();
+        }
     }
     // Sends what is gathered; the size written in all.
     std::uint64_t finish() {
@@ -121,6 +134,25 @@ LinkedRows LinkRows(const project::Project& project, LinkerProgress& progress) {
 }
 
 
+// The XRF is made in rounds of about this many referrer lines, so that its memory stays
+// bounded however many there are.
+constexpr std::size_t kRoundLines = std::size_t{1} << 20;
+
+// The referrer lines of each row from first on, one text per row, for rows up to about
+// kRoundLines lines (one row at least), made on every processor.
+std::vector<std::string> NextReferrerLines(const LinkedRows& linked, std::size_t first) {
+    const std::size_t rows = linked.parts.size() - 1;
+    std::size_t end = first, lines = 0;
+    while (end <= rows && (end == first || lines < kRoundLines)) lines += linked.referrers[end++].size();
+    std::vector<std::string> texts(end - first);
+    ForEachInParallel(texts.size(), [&](std::size_t k) {
+        const KeyParts& procedure = linked.parts[first + k];
+        for (const std::uint32_t j : linked.referrers[first + k])
+            AppendLine(texts[k], {procedure.searched, kTabText, linked.parts[j].file, kTabText, linked.parts[j].name});
+    });
+    return texts;
+}
+
 }  // namespace
 
 std::vector<std::vector<std::uint32_t>> FindReferrers(const project::Project& project, LinkerProgress& progress) {
@@ -141,7 +173,13 @@ std::uint64_t WriteCrossReference(const project::Project& project, std::string_v
     xrf.line();
     std::string previousFile;
     std::int64_t references = -1;  // since the last module heading; -1 before the first
+    std::vector<std::string> round;  // the referrer lines of rows from roundFirst on
+    std::size_t roundFirst = 1;
     for (std::size_t i = 1; i <= rows; ++i) {
+        if (i == roundFirst + round.size()) {
+            round = NextReferrerLines(linked, i);
+            roundFirst = i;
+        }
         const KeyParts& procedure = parts[i];
         if (!procedure.keyed) continue;
         if (procedure.file != previousFile) {
@@ -158,10 +196,8 @@ std::uint64_t WriteCrossReference(const project::Project& project, std::string_v
         }
         if (!IsSection(procedure)) {
             progress.showProcedure(procedure.searched);
-            for (const std::uint32_t j : linked.referrers[i]) {
-                xrf.line({procedure.searched, kTabText, parts[j].file, kTabText, parts[j].name});
-                ++references;
-            }
+            xrf.lines(round[i - roundFirst]);
+            references += static_cast<std::int64_t>(linked.referrers[i].size());
         }
         progress.yield();
     }

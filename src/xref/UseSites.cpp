@@ -11,6 +11,7 @@
 #include "xref/CallGraph.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quillbox::xref {
 
@@ -55,8 +56,7 @@ std::vector<std::uint32_t> LinesHolding(std::string_view code, std::string_view 
 }
 
 // One element of the "uses" array.
-std::string JsonOf(const UseSite& s) {
-    base::JsonWriter json(base::JsonWriter::Style::Spaced, base::JsonText::Utf8);
+void WriteUse(base::JsonWriter& json, const UseSite& s) {
     json.beginObject();
     json.key("name"), json.value(s.name);
     json.key("defined");
@@ -72,30 +72,7 @@ std::string JsonOf(const UseSite& s) {
     json.key("line"), json.value(std::int64_t{s.usedLine});
     json.endObject();
     json.endObject();
-    return json.text();
 }
-
-// The elements are made on every processor: the text is as one writer would make it.
-std::string Json(const std::vector<UseSite>& sites) {
-    std::string json = "{\"uses\": [";
-    json += JoinedInOrder<std::string>(sites.size(), [&](std::size_t i, std::string& out) {
-        if (i > 0) out += ", ";
-        out += JsonOf(sites[i]);
-    });
-    json += "]}\n";
-    return json;
-}
-
-std::string Csv(const std::vector<UseSite>& sites) {
-    return base::CsvLine({"name", "defined_file", "defined_line", "kind", "used_file", "used_procedure", "used_line"}) +
-           JoinedInOrder<std::string>(sites.size(), [&](std::size_t i, std::string& out) {
-               const UseSite& s = sites[i];
-               out += base::CsvLine({s.name, s.definedFile, std::to_string(s.definedLine), s.kind, s.usedFile,
-                                     s.usedProcedure, std::to_string(s.usedLine)});
-           });
-}
-
-}  // namespace
 
 // A row's file and name as a use site writes them.
 struct RowTexts {
@@ -103,38 +80,92 @@ struct RowTexts {
     std::string name;
 };
 
-std::vector<UseSite> FindUseSites(const project::Project& project, LinkerProgress& progress) {
-    const project::ProcedureTable& table = project.procedures;
-    const std::string folder = project::FolderOf(project.openedPath);
-    const std::vector<std::vector<std::uint32_t>> referrers = FindReferrers(project, progress);
-    const std::size_t rows = referrers.size() - 1;
-    std::vector<RowTexts> texts(rows + 1);
-    ForEachInParallel(rows, [&](std::size_t r) {
-        const ProcedureRow& row = table.row(static_cast<project::RowNumber>(r + 1));
-        texts[r + 1] = {text::CodeAsUtf8(project::RelativeFile(project::FileOfKey(row.key), folder)),
-                        text::CodeAsUtf8(WrittenName(row))};
-    });
-    return JoinedInOrder<std::vector<UseSite>>(rows, [&](std::size_t r, std::vector<UseSite>& sites) {
-        const auto i = static_cast<std::uint32_t>(r + 1);
-        if (referrers[i].empty()) return;
-        const ProcedureRow& defined = table.row(i);
+// What the use sites of every procedure are made from: its referrers, and each row's texts.
+class UseSiteSource {
+public:
+    UseSiteSource(const project::Project& project, LinkerProgress& progress)
+        : table_(project.procedures), referrers_(FindReferrers(project, progress)), texts_(referrers_.size()) {
+        const std::string folder = project::FolderOf(project.openedPath);
+        ForEachInParallel(rows(), [&](std::size_t r) {
+            const ProcedureRow& row = table_.row(static_cast<project::RowNumber>(r + 1));
+            texts_[r + 1] = {text::CodeAsUtf8(project::RelativeFile(project::FileOfKey(row.key), folder)),
+                             text::CodeAsUtf8(WrittenName(row))};
+        });
+    }
+
+    std::size_t rows() const { return referrers_.size() - 1; }
+
+    // Calls take(site) for each use site of row i's procedure, in order.
+    template <typename Take>
+    void sitesOf(std::uint32_t i, const Take& take) const {
+        if (referrers_[i].empty()) return;
+        const ProcedureRow& defined = table_.row(i);
         const std::string searched = text::UpperAscii(WrittenName(defined));
         UseSite site;
         site.definedRow = i;
-        site.name = texts[i].name;
-        site.definedFile = texts[i].file;
+        site.name = texts_[i].name;
+        site.definedFile = texts_[i].file;
         site.definedLine = defined.lines.fileLine(0);
         site.kind = KindOf(defined);
-        for (const std::uint32_t j : referrers[i]) {
-            const ProcedureRow& used = table.row(j);
+        for (const std::uint32_t j : referrers_[i]) {
+            const ProcedureRow& used = table_.row(j);
             site.usedRow = j;
-            site.usedFile = texts[j].file;
-            site.usedProcedure = texts[j].name;
+            site.usedFile = texts_[j].file;
+            site.usedProcedure = texts_[j].name;
             for (const std::uint32_t line : LinesHolding(used.code, searched)) {
                 site.usedLine = used.lines.fileLine(line);
-                sites.push_back(site);
+                take(site);
             }
         }
+    }
+
+    // Each row's sites written by write(site, piece) into pieces made on every processor,
+    // in row order.
+    template <typename Piece, typename Write>
+    std::vector<Piece> write(const Write& write) const {
+        return PiecesInOrder<Piece>(rows(), [&](std::size_t r, Piece& piece) {
+            sitesOf(static_cast<std::uint32_t>(r + 1), [&](const UseSite& site) { write(site, piece); });
+        });
+    }
+
+private:
+    const project::ProcedureTable& table_;
+    std::vector<std::vector<std::uint32_t>> referrers_;
+    std::vector<RowTexts> texts_;
+};
+
+// The elements are written by a writer for each range of rows and joined as one writer
+// would have written them.
+void WriteJson(const UseSiteSource& source, ByteSink& out) {
+    struct Piece {
+        base::JsonWriter json{base::JsonWriter::Style::Spaced, base::JsonText::Utf8};
+    };
+    const std::vector<Piece> pieces = source.write<Piece>([](const UseSite& site, Piece& piece) { WriteUse(piece.json, site); });
+    out.write("{\"uses\": [");
+    bool first = true;
+    for (const Piece& piece : pieces) {
+        if (piece.json.text().empty()) continue;
+        if (!std::exchange(first, false)) out.write(", ");
+        out.write(piece.json.text());
+    }
+    out.write("]}\n");
+}
+
+void WriteCsv(const UseSiteSource& source, ByteSink& out) {
+    out.write(base::CsvLine({"name", "defined_file", "defined_line", "kind", "used_file", "used_procedure", "used_line"}));
+    for (const std::string& piece : source.write<std::string>([](const UseSite& s, std::string& text) {
+             text += base::CsvLine({s.name, s.definedFile, std::to_string(s.definedLine), s.kind, s.usedFile,
+                                    s.usedProcedure, std::to_string(s.usedLine)});
+         }))
+        out.write(piece);
+}
+
+}  // namespace
+
+std::vector<UseSite> FindUseSites(const project::Project& project, LinkerProgress& progress) {
+    const UseSiteSource source(project, progress);
+    return JoinedInOrder<UseSite>(source.rows(), [&](std::size_t r, std::vector<UseSite>& sites) {
+        source.sitesOf(static_cast<std::uint32_t>(r + 1), [&](const UseSite& site) { sites.push_back(site); });
     });
 }
 
@@ -145,13 +176,13 @@ std::optional<LinkerFormat> LinkerFormatNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::string LinkerDocument(const project::Project& project, LinkerFormat format, LinkerProgress& progress) {
+void WriteLinkerDocument(const project::Project& project, LinkerFormat format, LinkerProgress& progress,
+                         ByteSink& out) {
     switch (format) {
-    case LinkerFormat::Json: return Json(FindUseSites(project, progress));
-    case LinkerFormat::Csv: return Csv(FindUseSites(project, progress));
-    case LinkerFormat::Dot: return CallGraphDot(project, FindReferrers(project, progress));
+    case LinkerFormat::Json: return WriteJson(UseSiteSource(project, progress), out);
+    case LinkerFormat::Csv: return WriteCsv(UseSiteSource(project, progress), out);
+    case LinkerFormat::Dot: return out.write(CallGraphDot(project, FindReferrers(project, progress)));
     }
-    return {};
 }
 
 }  // namespace quillbox::xref

@@ -41,6 +41,7 @@ std::optional<LinkerFormat> LinkerFormatNamed(std::string_view name);
 // (name, defined_file, defined_line, kind, used_file, used_procedure, used_line); Dot the
 // call graph of the procedures for Graphviz, caller -> callee, the calls and procedures
 // of every cycle drawn red.
-std::string LinkerDocument(const project::Project& project, LinkerFormat format, LinkerProgress& progress);
+void WriteLinkerDocument(const project::Project& project, LinkerFormat format, LinkerProgress& progress,
+                         ByteSink& out);
 
 }  // namespace quillbox::xref

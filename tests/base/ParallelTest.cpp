@@ -5,7 +5,6 @@
 #include <atomic>
 #include <memory>
 #include <random>
-#include <string>
 #include <vector>
 
 // One piece at a time, and consecutive indices together.
@@ -21,16 +20,11 @@ TEST(RunInParallel, RunsEachPieceOnce) {
 
 TEST(JoinedInOrder, JoinsWhatEachIndexAddsInIndexOrder) {
     for (const std::size_t count : {0, 1, 300, 100000}) {
-        const std::vector<std::size_t> joined = quillbox::JoinedInOrder<std::vector<std::size_t>>(
+        const std::vector<std::size_t> joined = quillbox::JoinedInOrder<std::size_t>(
             count, [](std::size_t i, std::vector<std::size_t>& out) { out.insert(out.end(), i % 3, i); });
         std::vector<std::size_t> expected;
         for (std::size_t i = 0; i < count; ++i) expected.insert(expected.end(), i % 3, i);
         EXPECT_EQ(joined, expected) << count;
-        const std::string text = quillbox::JoinedInOrder<std::string>(
-            count, [](std::size_t i, std::string& out) { out += std::to_string(i) + ','; });
-        std::string expectedText;
-        for (std::size_t i = 0; i < count; ++i) expectedText += std::to_string(i) + ',';
-        EXPECT_EQ(text, expectedText) << count;
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 using namespace quillbox::text;
 
 TEST(Text, CaseChangesOnlyAsciiLetters) {
@@ -18,4 +21,21 @@ TEST(Text, TrimsOnlyBlanksAndDropsEndsSafely) {
     EXPECT_EQ(DropEnds("Title=\"My App\"", 7, 1), "My App");
     EXPECT_EQ(DropEnds("Title", 7, 1), "");
     EXPECT_EQ(LastChars("ab", 3), "ab");
+}
+
+// Against finding in upper-cased copies: first letters in either case, near misses, a
+// needle at the very end, an empty needle and one longer than the text.
+TEST(Text, FindIgnoringCaseFindsTheFirstPlaceAsInUpperCasedCopies) {
+    std::mt19937 random(3);
+    const std::string_view alphabet = "aAbB_\xe9\xc9";
+    const auto randomText = [&](std::size_t maxLength) {
+        std::string text(random() % (maxLength + 1), ' ');
+        for (char& c : text) c = alphabet[random() % alphabet.size()];
+        return text;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const std::string haystack = randomText(12), needle = randomText(3);
+        EXPECT_EQ(FindIgnoringCase(haystack, needle), UpperAscii(haystack).find(UpperAscii(needle)))
+            << "'" << haystack << "' '" << needle << "'";
+    }
 }

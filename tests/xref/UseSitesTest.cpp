@@ -49,7 +49,9 @@ TEST_F(UseSitesTest, OneSitePerLineOfEachReferringRowWithFileLines) {
 }
 
 TEST_F(UseSitesTest, CallGraphMarksTheCallsOfACycle) {
-    const std::string dot = xref::LinkerDocument(session.project(), xref::LinkerFormat::Dot, silent);
+    StringSink sink;
+    xref::WriteLinkerDocument(session.project(), xref::LinkerFormat::Dot, silent, sink);
+    const std::string& dot = sink.text();
     EXPECT_TRUE(dot.starts_with("digraph calls {\n")) << dot;
     for (const char* line : {"[label=\"Sub/M.bas\\nPing\", color=red];", "[label=\"Sub/M.bas\\nCaller\"];",
                              "[label=\"F.frm\\nHelper\"];"})
