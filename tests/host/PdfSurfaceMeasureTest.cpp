@@ -24,7 +24,9 @@ TEST(PdfSurfaceMeasure, EqualsTheQtSurfaceInEveryFaceAndEncoding) {
     for (const char* encoding : {"Windows-1252", "Shift_JIS", "Windows-1251"}) {
         QtPrintSurface::Started qt = QtPrintSurface::Begin(printer, CodeEncoding(encoding));
         ASSERT_NE(qt.surface, nullptr);
-        auto own = pdf::PdfSurface::Begin((folder.path() / "own.pdf").string(), {.encoding = encoding});
+        pdf::PdfDocumentInfo info;
+        info.encoding = encoding;
+        auto own = pdf::PdfSurface::Begin((folder.path() / "own.pdf").string(), info);
         ASSERT_TRUE(std::holds_alternative<std::unique_ptr<pdf::PdfSurface>>(own));
         PrintSurface& ours = *std::get<std::unique_ptr<pdf::PdfSurface>>(own);
         EXPECT_EQ(ours.rightEdge(), qt.surface->rightEdge());

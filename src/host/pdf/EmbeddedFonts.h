@@ -2,6 +2,7 @@
 
 #include "host/pdf/FontFile.h"
 #include "host/pdf/PdfWriter.h"
+#include "host/pdf/TextFaces.h"
 
 #include <cstdint>
 #include <map>
@@ -17,11 +18,13 @@ class EmbeddedFonts {
 public:
     // The font's resource name ("F1"), the first use reserving its objects.
     const std::string& use(PdfWriter& writer, const FontFile& file);
-    // Notes a glyph drawn for a character, for the subset, the widths and the text map.
-    void draw(const FontFile& file, std::uint32_t glyph, char32_t character) {
+    // Notes the glyphs of a run drawn in the font, for the subset, the widths and the text map.
+    void draw(const FontFile& file, const ShownGlyph* first, const ShownGlyph* last) {
         std::vector<char32_t>& characters = used_[&file].characters;
-        if (glyph >= characters.size()) characters.resize(glyph + 1, kUnused);
-        if (characters[glyph] == kUnused) characters[glyph] = character;
+        for (const ShownGlyph* drawn = first; drawn != last; ++drawn) {
+            if (drawn->glyph >= characters.size()) characters.resize(drawn->glyph + 1, kUnused);
+            if (characters[drawn->glyph] == kUnused) characters[drawn->glyph] = drawn->character;
+        }
     }
     // The resource dictionary's font entries: /F1 n 0 R ...
     std::string resources() const;

@@ -83,10 +83,8 @@ void PdfSurface::writeRun(const ShownGlyph* first, const ShownGlyph* last, doubl
     content_ += ' ';
     AppendNumber(content_, info_.pagePointsHigh - baseline * kPointsPerInch);
     content_ += " Tm(";
-    for (const ShownGlyph* glyph = first; glyph != last; ++glyph) {
-        embedded_.draw(*glyph->file, glyph->glyph, glyph->character);
-        AppendCode(content_, glyph->glyph);
-    }
+    embedded_.draw(*first->file, first, last);
+    for (const ShownGlyph* glyph = first; glyph != last; ++glyph) AppendCode(content_, glyph->glyph);
     content_ += ")Tj\n";
 }
 
@@ -121,7 +119,11 @@ std::string PdfSurface::pointsY(double y) const {
 }
 
 PdfSurface::Bookmark& PdfSurface::outlineRoot() {
-    if (openBookmarks_.empty()) openBookmarks_.push_back({writer_.reserve()});
+    if (openBookmarks_.empty()) {
+        Bookmark root;
+        root.object = writer_.reserve();
+        openBookmarks_.push_back(std::move(root));
+    }
     return openBookmarks_.front();
 }
 
@@ -130,7 +132,9 @@ void PdfSurface::addBookmark(int level, std::string_view title, double y) {
     outlineRoot();
     const auto depth = static_cast<std::size_t>(std::max(level, 0)) + 1;  // its place on the way down
     while (openBookmarks_.size() > depth + 1) closeBookmark();
-    Bookmark entry{writer_.reserve(), TextString(faces_.shown().decode(title))};
+    Bookmark entry;
+    entry.object = writer_.reserve();
+    entry.title = TextString(faces_.shown().decode(title));
     if (openBookmarks_.size() == depth + 1) {
         openBookmarks_.back().next = entry.object;
         entry.previous = openBookmarks_.back().object;
@@ -183,7 +187,7 @@ void PdfSurface::beginPage() {
 void PdfSurface::endPage() {
     endText();
     const int contents = writer_.reserve();
-    writer_.stream(contents, "", content_, true);
+    writer_.stream(contents, "", std::move(content_), true);
     const std::string links = links_.empty() ? "" : "/Annots[" + links_ + "]";
     links_.clear();
     writer_.object(pageObject_, "<</Type/Page/Parent " + Reference(pagesObject_) + "/Resources " +

@@ -63,37 +63,75 @@ std::string TextString(std::u32string_view text) {
     return out + ">";
 }
 
-PdfWriter::PdfWriter(ByteSink& sink) : sink_(sink) { put("%PDF-1.7\n%\xE2\xE3\xCF\xD3\n"); }
-
-int PdfWriter::reserve() {
-    offsets_.push_back(0);
-    return static_cast<int>(offsets_.size() - 1);
+PdfWriter::PdfWriter(ByteSink& sink) : sink_(sink) {
+    put("%PDF-1.7\n%\xE2\xE3\xCF\xD3\n");
+    writer_ = std::thread([this] { work(); });
 }
 
-void PdfWriter::begin(int n) {
-    offsets_[static_cast<std::size_t>(n)] = offset_;
-    std::string head;
-    AppendInteger(head, n);
-    head += " 0 obj\n";
-    put(head);
+PdfWriter::~PdfWriter() {
+    {
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    changed_.notify_all();
+    if (writer_.joinable()) writer_.join();
 }
 
-void PdfWriter::object(int n, std::string_view body) {
-    begin(n);
-    put(body);
-    put("\nendobj\n");
+void PdfWriter::object(int n, std::string body) { queue({Kind::Object, n, {}, std::move(body)}); }
+
+void PdfWriter::stream(int n, std::string entries, std::string data, bool deflate) {
+    queue({deflate ? Kind::DeflatedStream : Kind::Stream, n, std::move(entries), std::move(data)});
 }
 
-void PdfWriter::stream(int n, std::string_view entries, std::string_view data, bool deflate) {
-    if (deflate) {
+void PdfWriter::finish(int catalog, int information) {
+    queue({Kind::Table, lastObject_ + 1, "/Root " + Reference(catalog) + "/Info " + Reference(information), {}});
+    {
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    changed_.notify_all();
+    writer_.join();
+}
+
+void PdfWriter::queue(Job job) {
+    constexpr std::size_t kWaiting = 8;
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return jobs_.size() < kWaiting; });
+    jobs_.push_back(std::move(job));
+    lock.unlock();
+    changed_.notify_all();
+}
+
+void PdfWriter::work() {
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return closing_ || !jobs_.empty(); });
+        if (jobs_.empty()) break;
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+        changed_.notify_all();
+        write(job);
+    }
+    flush();
+}
+
+void PdfWriter::write(Job& job) {
+    if (job.kind == Kind::Table) return writeTable(job);
+    begin(job.object);
+    if (job.kind == Kind::Object) {
+        put(job.data);
+        put("\nendobj\n");
+        return;
+    }
+    std::string_view data = job.data;
+    std::string head = "<<" + job.entries;
+    if (job.kind == Kind::DeflatedStream) {
         deflated_.clear();
         AppendDeflated(deflated_, data);
         data = deflated_;
+        head += "/Filter/FlateDecode";
     }
-    begin(n);
-    std::string head = "<<";
-    head += entries;
-    if (deflate) head += "/Filter/FlateDecode";
     head += "/Length ";
     AppendInteger(head, static_cast<long long>(data.size()));
     head += ">>\nstream\n";
@@ -102,11 +140,24 @@ void PdfWriter::stream(int n, std::string_view entries, std::string_view data, b
     put("\nendstream\nendobj\n");
 }
 
-void PdfWriter::finish(int catalog, int information) {
+void PdfWriter::begin(int n) {
+    const auto at = static_cast<std::size_t>(n);
+    if (at >= offsets_.size()) offsets_.resize(at + 1, 0);
+    offsets_[at] = offset_;
+    std::string head;
+    AppendInteger(head, n);
+    head += " 0 obj\n";
+    put(head);
+}
+
+// The table lists job.object numbers, each written object at its offset.
+void PdfWriter::writeTable(const Job& job) {
     const std::uint64_t table = offset_;
-    std::string xref = "xref\n0 " + std::to_string(offsets_.size()) + "\n0000000000 65535 f \n";
+    const auto count = static_cast<std::size_t>(job.object);
+    offsets_.resize(count, 0);
+    std::string xref = "xref\n0 " + std::to_string(count) + "\n0000000000 65535 f \n";
     char line[24];
-    for (std::size_t n = 1; n < offsets_.size(); ++n) {
+    for (std::size_t n = 1; n < count; ++n) {
         std::snprintf(line, sizeof line, "%010llu 00000 n \n", static_cast<unsigned long long>(offsets_[n]));
         xref += line;
         if (xref.size() >= kFlushSize) {
@@ -114,10 +165,9 @@ void PdfWriter::finish(int catalog, int information) {
             xref.clear();
         }
     }
-    xref += "trailer\n<</Size " + std::to_string(offsets_.size()) + "/Root " + Reference(catalog) + "/Info " +
-            Reference(information) + ">>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n";
+    xref += "trailer\n<</Size " + std::to_string(count) + job.entries + ">>\nstartxref\n" + std::to_string(table) +
+            "\n%%EOF\n";
     put(xref);
-    flush();
 }
 
 void PdfWriter::put(std::string_view bytes) {

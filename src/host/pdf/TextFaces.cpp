@@ -46,15 +46,16 @@ std::string ArrowFamily(FontFinder& fonts) {
 }  // namespace
 
 TextFaces::Face& TextFaces::face(const PrintFont& font) const {
-    if (lastFace_ && lastFont_.size == font.size && lastFont_.bold == font.bold && lastFont_.italic == font.italic &&
-        lastFont_.name == font.name)
-        return *lastFace_;
+    for (const Recent& recent : recent_)
+        if (recent.face && recent.font.size == font.size && recent.font.bold == font.bold &&
+            recent.font.italic == font.italic && recent.font.name == font.name)
+            return *recent.face;
     const auto key = std::make_tuple(font.name, font.size, font.bold, font.italic);
     auto found = faces_.find(key);
     if (found == faces_.end()) found = faces_.emplace(key, makeFace(font)).first;
-    lastFace_ = &found->second;
-    lastFont_ = font;
-    return *lastFace_;
+    recent_[nextRecent_] = {font, &found->second};
+    nextRecent_ = (nextRecent_ + 1) % recent_.size();
+    return found->second;
 }
 
 TextFaces::Face TextFaces::makeFace(const PrintFont& font) const {

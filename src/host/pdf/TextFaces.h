@@ -58,8 +58,13 @@ private:
     ShownText shown_;
     mutable FontFinder fonts_;
     mutable std::map<std::tuple<std::string, double, bool, bool>, Face> faces_;
-    mutable Face* lastFace_ = nullptr;
-    mutable PrintFont lastFont_;
+    // The faces used last (a listing switches between a few), looked up without the map.
+    struct Recent {
+        PrintFont font;
+        Face* face = nullptr;
+    };
+    mutable std::array<Recent, 4> recent_{};
+    mutable std::size_t nextRecent_ = 0;
 };
 
 // Inches of 64ths of a dot.
