@@ -106,9 +106,10 @@ private:
     // The finding of each candidate that is listed, in order, made on every processor.
     template <typename Make>
     void addEach(const std::vector<Candidate>& candidates, bool (*listed)(const Candidate&), const Make& make) {
-        std::vector<Finding> found = JoinedInOrder<Finding>(candidates.size(), [&](std::size_t i, std::vector<Finding>& out) {
+        const auto add = [&](std::size_t i, std::vector<Finding>& out) {
             if (listed(candidates[i])) out.push_back(make(candidates[i]));
-        });
+        };
+        std::vector<Finding> found = JoinedInOrder<Finding>(candidates.size(), add);
         findings_.insert(findings_.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
     }
 

@@ -278,7 +278,9 @@ void NameMatcher::gatherHolders(const std::vector<Found>& found, Findings& findi
     findings.holdersStart_[terminals] = placed;
     findings.holders_.resize(placed);
     RunOnThreads(groups, [&](std::size_t g) {
-        eachPairOf(g, [&](std::int32_t terminal, std::uint32_t text) { findings.holders_[place[g][terminal]++] = text; });
+        eachPairOf(g, [&](std::int32_t terminal, std::uint32_t text) {
+            findings.holders_[place[g][terminal]++] = text;
+        });
     });
 }
 

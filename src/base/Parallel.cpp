@@ -21,8 +21,10 @@ constexpr std::size_t kItemsPerSortRun = 4096;
 std::size_t ProcessorsToUse() {
     static const std::size_t processors = [] {
         cpu_set_t allowed;
-        if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) return static_cast<std::size_t>(std::max(1, CPU_COUNT(&allowed)));
-        return static_cast<std::size_t>(std::max(1u, std::thread::hardware_concurrency()));
+        const int count = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                              ? CPU_COUNT(&allowed)
+                              : static_cast<int>(std::thread::hardware_concurrency());
+        return static_cast<std::size_t>(std::max(1, count));
     }();
     return processors;
 }
