@@ -36,8 +36,13 @@ struct SortedTrie {
     SortedTrie(const std::vector<std::string_view>& names, const std::uint16_t (&symbolOfFolded)[256])
         : terminalOfName(names.size(), -1) {
         std::vector<std::uint32_t> order;
-        for (std::uint32_t n = 0; n < names.size(); ++n)
+        std::size_t symbols = 0;  // at most one state each
+        for (std::uint32_t n = 0; n < names.size(); ++n) {
             if (!names[n].empty()) order.push_back(n);
+            symbols += names[n].size();
+        }
+        terminal.reserve(symbols + 1);
+        edges.reserve(symbols);
         SortInParallel(order, [&](std::uint32_t a, std::uint32_t b) { return names[a] < names[b]; });
         std::vector<std::int32_t> path{0};  // the states of the previous name's symbols
         std::string_view previous;
@@ -205,17 +210,19 @@ NameMatcher::Findings NameMatcher::find(const std::vector<std::string_view>& tex
     const std::vector<std::pair<std::size_t, std::size_t>> pieces =
         bytes < kParallelBytes ? std::vector<std::pair<std::size_t, std::size_t>>{{0, texts.size()}} : PiecesOf(texts);
     const std::size_t threads = std::min(pieces.size(), bytes < kParallelBytes ? 1 : ProcessorsToUse());
+    // Each thread fills its own tables, so that they are made at once.
     std::vector<Scan> scans(threads);
-    for (Scan& s : scans) {
+    const auto prepare = [&](Scan& s) {
         s.hits.assign(counting == Counting::HitsAndHolders ? terminals : 0, 0);
         s.lastText.assign(terminals, std::numeric_limits<std::uint32_t>::max());
-    }
+    };
     std::vector<Found> found(pieces.size());
     if (threads <= 1) {
+        prepare(scans.front());
         for (std::size_t p = 0; p < pieces.size(); ++p)
             scan(texts, pieces[p].first, pieces[p].second, scans.front(), found[p], afterEachText);
     } else {
-        scanOnThreads(texts, pieces, scans, found, afterEachText);
+        scanOnThreads(texts, pieces, scans, found, prepare, afterEachText);
     }
     Findings findings;
     gatherHolders(found, findings);
@@ -228,6 +235,7 @@ NameMatcher::Findings NameMatcher::find(const std::vector<std::string_view>& tex
 void NameMatcher::scanOnThreads(const std::vector<std::string_view>& texts,
                                 const std::vector<std::pair<std::size_t, std::size_t>>& pieces,
                                 std::vector<Scan>& scans, std::vector<Found>& found,
+                                const std::function<void(Scan&)>& prepare,
                                 const std::function<void()>& afterEachText) const {
     std::vector<std::atomic<bool>> scanned(pieces.size());
     std::atomic<std::size_t> next{0};
@@ -237,6 +245,7 @@ void NameMatcher::scanOnThreads(const std::vector<std::string_view>& texts,
             for (std::size_t i = pieces[told].first; afterEachText && i < pieces[told].second; ++i) afterEachText();
     };
     RunOnThreads(scans.size(), [&](std::size_t t) {
+        prepare(scans[t]);
         for (std::size_t p; (p = next.fetch_add(1)) < pieces.size();) {
             scan(texts, pieces[p].first, pieces[p].second, scans[t], found[p], {});
             scanned[p].store(true, std::memory_order_release);
@@ -255,8 +264,9 @@ void NameMatcher::gatherHolders(const std::vector<Found>& found, Findings& findi
     };
     // Each group's pairs of each terminal are counted, then given their place after those
     // of the groups before it.
-    std::vector<std::vector<std::size_t>> place(groups, std::vector<std::size_t>(terminals, 0));
+    std::vector<std::vector<std::size_t>> place(groups);
     RunOnThreads(groups, [&](std::size_t g) {
+        place[g].assign(terminals, 0);
         eachPairOf(g, [&](std::int32_t terminal, std::uint32_t) { ++place[g][terminal]; });
     });
     findings.holdersStart_.assign(terminals + 1, 0);

@@ -62,10 +62,12 @@ private:
     using Found = std::vector<std::pair<std::int32_t, std::uint32_t>>;
     void scan(const std::vector<std::string_view>& texts, std::size_t begin, std::size_t end, Scan& into,
               Found& found, const std::function<void()>& afterEachText) const;
-    // The pieces scanned by a thread per Scan, each taking the next piece in turn.
+    // The pieces scanned by a thread per Scan, which prepares it first and then takes the
+    // next piece in turn.
     void scanOnThreads(const std::vector<std::string_view>& texts,
                        const std::vector<std::pair<std::size_t, std::size_t>>& pieces, std::vector<Scan>& scans,
-                       std::vector<Found>& found, const std::function<void()>& afterEachText) const;
+                       std::vector<Found>& found, const std::function<void(Scan&)>& prepare,
+                       const std::function<void()>& afterEachText) const;
     // The pieces' pairs as each terminal's texts, in piece order, on several threads.
     void gatherHolders(const std::vector<Found>& found, Findings& findings) const;
     // The scans' counts summed, and passed on along each chain.

@@ -1,6 +1,7 @@
 #include "base/Text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quillbox::text {
 
@@ -36,16 +37,26 @@ bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() && EqualsIgnoringCase(s.substr(0, prefix.size()), prefix);
 }
 
-// Only where the needle's first and last characters stand is the rest compared.
+// Only where the needle's first and last characters stand is the rest compared. Those
+// places are marked a block at a time, in a loop without exits that the compiler turns
+// into vector instructions.
 std::size_t FindIgnoringCase(std::string_view haystack, std::string_view needle) {
     if (needle.empty()) return 0;
     if (needle.size() > haystack.size()) return std::string_view::npos;
     const char first = UpperChar(needle.front()), last = UpperChar(needle.back());
-    const std::size_t end = haystack.size() - needle.size();  // where it can start at the latest
-    for (std::size_t at = 0; at <= end; ++at) {
-        if (UpperChar(haystack[at]) == first && UpperChar(haystack[at + needle.size() - 1]) == last &&
-            EqualsIgnoringCase(haystack.substr(at, needle.size()), needle))
-            return at;
+    const std::size_t places = haystack.size() - needle.size() + 1, lastOffset = needle.size() - 1;
+    constexpr std::size_t kBlock = 64;
+    unsigned char marked[kBlock];
+    for (std::size_t block = 0; block < places; block += kBlock) {
+        const std::size_t count = std::min(kBlock, places - block);
+        const char* const at = haystack.data() + block;
+        for (std::size_t k = 0; k < count; ++k)
+            marked[k] = static_cast<unsigned char>((UpperChar(at[k]) == first) & (UpperChar(at[k + lastOffset]) == last));
+        for (const auto* mark = marked; (mark = static_cast<const unsigned char*>(std::memchr(mark, 1, marked + count - mark)));
+             ++mark) {
+            const std::size_t place = block + static_cast<std::size_t>(mark - marked);
+            if (EqualsIgnoringCase(haystack.substr(place, needle.size()), needle)) return place;
+        }
     }
     return std::string_view::npos;
 }

@@ -24,7 +24,8 @@ TEST(Text, TrimsOnlyBlanksAndDropsEndsSafely) {
 }
 
 // Against finding in upper-cased copies: first letters in either case, near misses, a
-// needle at the very end, an empty needle and one longer than the text.
+// needle at the very end, across the blocks the search marks places in, an empty needle
+// and one longer than the text.
 TEST(Text, FindIgnoringCaseFindsTheFirstPlaceAsInUpperCasedCopies) {
     std::mt19937 random(3);
     const std::string_view alphabet = "aAbB_\xe9\xc9";
@@ -34,7 +35,7 @@ TEST(Text, FindIgnoringCaseFindsTheFirstPlaceAsInUpperCasedCopies) {
         return text;
     };
     for (int round = 0; round < 3000; ++round) {
-        const std::string haystack = randomText(12), needle = randomText(3);
+        const std::string haystack = randomText(round % 2 == 0 ? 12 : 200), needle = randomText(round % 3 + 2);
         EXPECT_EQ(FindIgnoringCase(haystack, needle), UpperAscii(haystack).find(UpperAscii(needle)))
             << "'" << haystack << "' '" << needle << "'";
     }
