@@ -17,14 +17,14 @@ namespace {
 using namespace quillbox;
 
 // The whole listing of the 300,000-line generated project into a PDF file, the lines
-// broken by halving or by the character walk, measured with the PDF surface's fonts.
+// broken by halving or by the character walk, measured with the PDF writer's fonts.
 void ListingPdf(benchmark::State& state, printing::TextBlockPrinter printTextBlock) {
     project::Project project;
     project::OpenFile(project, host::LocalFileSystem(), bench::GeneratedProjectOnce(), project::OpenStart::NothingOpen,
                       false);
     const printing::ListingJob job{project, {}, {}, printTextBlock};
     const std::string pdf = (std::filesystem::temp_directory_path() / "quillbox-bench-listing.pdf").string();
-    const cli::PdfOpener open = cli::QtPdfOutput();
+    const cli::PdfOpener open = cli::PdfOutput();
     std::int64_t pages = 0;
     for (auto _ : state) {
         auto document = std::get<std::unique_ptr<cli::PdfDocument>>(open(pdf, {}));

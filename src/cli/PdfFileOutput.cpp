@@ -22,7 +22,8 @@ private:
 host::pdf::PdfDocumentInfo DocumentInfo(const PdfSettings& settings) {
     host::pdf::PdfDocumentInfo info;
     info.title = settings.title;
-    info.creator = NameAndVersion();
+    info.creator = kProgramTitle;
+    info.producer = NameAndVersion();
     info.encoding = settings.encoding;
     // The sizes the Qt surface gives the page frame: A4 is 8.27 by 11.69 inches, 595 by 842 points.
     if (settings.paper == Paper::A4) {

@@ -38,8 +38,6 @@ using PdfOpener = std::function<std::variant<std::unique_ptr<PdfDocument>, Failu
                                                                                     const PdfSettings& settings)>;
 // The PDF output: our own writer (host/pdf).
 PdfOpener PdfOutput();
-// Qt's PDF output, which the benchmark compares with ours.
-PdfOpener QtPdfOutput();
 
 // Draws a metafile to a PNG file's bytes with Qt's module (loaded by the first metafile);
 // without it, or in a build without Qt, it draws nothing and the site keeps the metafile.

@@ -126,7 +126,7 @@ int RunListing(const ListingCommandOptions& options, const PdfOpener& openPdf, s
         printing::PrintSourceListing(surface, state, job, silent, events);
     };
     const std::string& title = session.project().info.title;
-    const PdfSettings pdf{"Listing of " + (title.empty() ? options.paths.front() : title), options.paper,
+    const PdfSettings pdf{title.empty() ? options.paths.front() : title, options.paper,
                           options.encoding,
                           printing::ListingOrientation(options.options).value_or(host::Orientation::Portrait)};
     return std::max(loaded, PrintLayoutOrPdf(options.pdf, pdf, session.inputPaths(), openPdf, print, out, err));

@@ -135,21 +135,22 @@ TEST(CommandLineConventions, SourceDateEpochIsTheReportsDefaultMomentInUtc) {
     EXPECT_EQ(wrong.err, "quillbox-cli: linker: SOURCE_DATE_EPOCH is not a count of seconds: 'soon'\n" + kTry);
 }
 
-// A PDF goes to standard output too, with its Title, Creator and paper.
+// A PDF goes to standard output too, with its Title, Creator, Producer and paper.
 TEST(CommandLineConventions, APdfOnStandardOutputCarriesTitleCreatorAndPaper) {
     const TempFolder folder;
     const std::string cli = std::string(QUILLBOX_CLI) + " ";
     const struct {
         std::string command, title, pageSize;
     } cases[] = {
-        {"listing " + kSampleProject + " --paper=a4", "Listing of Stock Keeper", "595 x 842 pts (A4)"},
+        {"listing " + kSampleProject + " --paper=a4", "Stock Keeper", "595 x 842 pts (A4)"},
         {"report linker " + kSampleProject + " --paper letter", "CodeLinker report project Stock Keeper",
          "612 x 792 pts (letter)"},
     };
     for (const auto& c : cases) {
         const Outcome run = RunShell(folder, cli + c.command + " -o - | pdfinfo -");
         EXPECT_EQ(run.exitCode, 0) << c.command << run.err;
-        for (const std::string& line : {"Title:           " + c.title, std::string("Creator:         QuillBox "),
+        for (const std::string& line : {"Title:           " + c.title, std::string("Creator:         QuillBox\n"),
+                                        std::string("Producer:        QuillBox "),
                                         "Page size:       " + c.pageSize})
             EXPECT_NE(run.out.find(line), std::string::npos) << c.command << "\n" << run.out;
     }

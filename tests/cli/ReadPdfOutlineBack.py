@@ -49,7 +49,7 @@ def check(folder, options, pages_per_sheet):
         assert target == (int(number) - 1) // pages_per_sheet, (options, name, number, target)
         assert re.search(r"Procedure .*" + re.escape(name) + r" ?\(", page_text(target)), (options, name, target)
     info = reader.metadata
-    assert info.title == "Listing of Stock Keeper" and info.creator.startswith("QuillBox"), info
+    assert info.title == "Stock Keeper" and info.creator == "QuillBox", info
 
 
 with tempfile.TemporaryDirectory() as folder:

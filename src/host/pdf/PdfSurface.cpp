@@ -222,7 +222,8 @@ void PdfSurface::finish() {
     }
     writer_.object(catalog, "<</Type/Catalog/Pages " + Reference(pagesObject_) + outline + ">>");
     writer_.object(information, "<</Title" + TextString(faces_.shown().decode(info_.title)) + "/Creator" +
-                                    TextString(faces_.shown().decode(info_.creator)) + "/Producer(QuillBox)>>");
+                                    TextString(faces_.shown().decode(info_.creator)) + "/Producer" +
+                                    TextString(faces_.shown().decode(info_.producer)) + ">>");
     writer_.finish(catalog, information);
     failure_ = file_.commit();
 }

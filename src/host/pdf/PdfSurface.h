@@ -19,7 +19,8 @@ namespace quillbox::host::pdf {
 
 struct PdfDocumentInfo {
     std::string title;  // bytes, read as the windows show code
-    std::string creator;
+    std::string creator;   // the program that made the document
+    std::string producer;  // the program, with its version, that wrote the PDF
     double paperWidth = 8.5, paperHeight = 11;  // inches, as the page frame measures
     double pagePointsWide = 612, pagePointsHigh = 792;
     std::string encoding = "Windows-1252";

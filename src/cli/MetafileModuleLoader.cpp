@@ -14,7 +14,7 @@ std::vector<std::filesystem::path> ModulePlaces() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     const std::filesystem::path folder = error ? std::filesystem::path() : program.parent_path();
-    return {folder / QUILLBOX_PDF_MODULE, folder / QUILLBOX_PDF_MODULE_INSTALLED};
+    return {folder / QUILLBOX_METAFILE_MODULE, folder / QUILLBOX_METAFILE_MODULE_INSTALLED};
 }
 
 // Hands the module's entry of that name the output to fill in; why not, when there is no module.
