@@ -16,6 +16,7 @@
 #include <QAction>
 
 #include <algorithm>
+#include <string>
 
 namespace quillbox::printing {
 
@@ -37,6 +38,12 @@ std::vector<FileListEntry> FileList(const std::vector<shell::ProjectItems::Item>
     return list;
 }
 
+// The project's title, as the batch front end gives it; else what names the project.
+std::string ListingTitle(const project::Project& project) {
+    if (!project.info.title.empty()) return project.info.title;
+    return project.openedPath.empty() ? std::string(listing::kDocumentName) : project.openedPath;
+}
+
 }  // namespace
 
 ListingCommand::ListingCommand(shell::ToolHost& host, const project::Project& project, host::SettingsStore& settings,
@@ -56,23 +63,24 @@ ListingCommand::ListingCommand(shell::ToolHost& host, const project::Project& pr
 }
 
 // PROJECT-listing.pdf beside the project, once one is open.
-std::unique_ptr<host::QtPrintSurface> ListingCommand::beginDocument(std::optional<host::Orientation> orientation) {
+std::unique_ptr<host::PrintDocument> ListingCommand::beginDocument(std::optional<host::Orientation> orientation) {
     const std::string& opened = project_.openedPath;
-    if (opened.empty()) return destination_.begin(host_.settingValues().codeEncoding(), listing::kDocumentName, {}, orientation);
-    return destination_.begin(host_.settingValues().codeEncoding(), reports::ReportName(host_.projectCaption(), opened) + "-listing",
-                              project::FolderOf(opened), orientation);
+    const host::CodeEncoding& encoding = host_.settingValues().codeEncoding();
+    if (opened.empty()) return destination_.begin(encoding, listing::kDocumentName, ListingTitle(project_), {}, orientation);
+    return destination_.begin(encoding, reports::ReportName(host_.projectCaption(), opened) + "-listing",
+                              ListingTitle(project_), project::FolderOf(opened), orientation);
 }
 
 void ListingCommand::print(bool selectedFilesOnly) {
     const BusyPointer busy(host_.parentWindow());
     ListingJob job{project_, LoadPrintOptions(settings_), FileList(host_.projectItems().items())};
     if (selectedFilesOnly) job.options.selectedPrint = 1;
-    std::unique_ptr<host::QtPrintSurface> document = beginDocument(ListingOrientation(job.options));
+    std::unique_ptr<host::PrintDocument> document = beginDocument(ListingOrientation(job.options));
     if (!document) return;
     {
         ListingWindow window(&host_.parentWindow(), host_.settingValues().codeEncoding(), dialogs_);
         window.showOverMainWindow();
-        PrintSourceListing(*document, state_, job, window, window);
+        PrintSourceListing(document->surface(), state_, job, window, window);
     }
     destination_.tellOutcome(*document);
 }

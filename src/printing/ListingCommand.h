@@ -11,8 +11,8 @@
 
 namespace quillbox::host {
 class Dialogs;
+class PrintDocument;
 class PrintDestination;
-class QtPrintSurface;
 class SettingsStore;
 }  // namespace quillbox::host
 
@@ -37,7 +37,7 @@ public:
                    host::Dialogs& dialogs, host::PrintDestination& destination, reports::PrintState& state);
 
 private:
-    std::unique_ptr<host::QtPrintSurface> beginDocument(std::optional<host::Orientation> orientation);
+    std::unique_ptr<host::PrintDocument> beginDocument(std::optional<host::Orientation> orientation);
     void print(bool selectedFilesOnly);
 
     shell::ToolHost& host_;

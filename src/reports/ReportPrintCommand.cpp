@@ -40,15 +40,17 @@ void ReportPrintCommand::run() {
     }
     const std::string documentName =
         ReportName(host_.projectCaption(), project_.openedPath) + std::string(kind_.extension);
-    std::vector<std::unique_ptr<host::QtPrintSurface>> documents;
+    const std::string title = std::string(kind_.headerLead) + project_.info.title;
+    std::vector<std::unique_ptr<host::PrintDocument>> documents;
     {
         const host::OverridePointer busy(Qt::WaitCursor);
         host::RepaintPump pump;
         PrintReports(kind_, project_.info.title, texts, state_, [&]() -> host::PrintSurface* {
-            std::unique_ptr<host::QtPrintSurface> document = destination_.begin(host_.settingValues().codeEncoding(), documentName);
+            std::unique_ptr<host::PrintDocument> document =
+                destination_.begin(host_.settingValues().codeEncoding(), documentName, title);
             if (!document) return nullptr;
             documents.push_back(std::move(document));
-            return documents.back().get();
+            return &documents.back()->surface();
         }, pump);
     }
     for (const auto& document : documents) destination_.tellOutcome(*document);

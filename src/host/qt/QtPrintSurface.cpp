@@ -38,15 +38,15 @@ QString ArrowFamily() {
     return family;
 }
 
-QPageLayout::Orientation QtOrientation(Orientation orientation) {
-    return orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-}
-
 QString PrinterName(const QPrinter& printer) {
     return printer.printerName().isEmpty() ? QString("the printer") : printer.printerName();
 }
 
 }  // namespace
+
+QPageLayout::Orientation QtOrientation(Orientation orientation) {
+    return orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
 
 // A PDF file written through SafeFile: every byte Qt's PDF writer sends is checked.
 class QtPrintSurface::PdfFile {

@@ -87,6 +87,9 @@ private:
     mutable std::map<std::tuple<std::string, double, bool, bool, bool>, Face> faces_;
 };
 
+// The orientation as Qt's page layouts name it.
+QPageLayout::Orientation QtOrientation(Orientation orientation);
+
 struct QtPrintSurface::Started {
     std::unique_ptr<QtPrintSurface> surface;
     std::optional<Failure> failure;  // why it could not start, when surface is null
