@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace quillbox::testing {
 namespace {
@@ -78,6 +79,23 @@ TEST_F(ListingPrinting, TwoPagesPerSheetPutsThePagesSideBySideOnLandscapeSheets)
     settings.write("CodeListing", "TwoUp", "0");
     printAnswering(Answer::Yes, *action("mnuCodeSheet"));
     EXPECT_EQ(PdfPageSizes((folder.path() / "listing3.pdf").string()), pages);
+}
+
+// The PDF a reviewer moves through, as the batch front end's: an outline of the modules
+// and their procedures, and index page numbers that open their pages (read back by
+// pypdf), also two pages to a landscape sheet.
+TEST_F(ListingPrinting, ThePdfHasAnOutlineAndIndexLinksAlsoTwoPagesPerSheet) {
+    openThroughDialog(QUILLBOX_EXAMPLES_DIR "/StockKeeper.vbp");
+    settings.write("CodeListing", "Summary", "1");
+    for (const int perSheet : {1, 2}) {
+        settings.write("CodeListing", "TwoUp", std::to_string(perSheet - 1));
+        printAnswering(Answer::Yes, *action("mnuCodeSheet"));
+        const std::string pdf = (folder.path() / ("listing" + std::to_string(printed_) + ".pdf")).string();
+        const std::string readBack =
+            "/usr/bin/python3 " QUILLBOX_PDF_OUTLINE_CHECK " --pdf '" + pdf + "' " + std::to_string(perSheet);
+        EXPECT_EQ(std::system(readBack.c_str()), 0) << readBack;
+        for (const auto& [width, height] : PdfPageSizes(pdf)) EXPECT_EQ(width > height, perSheet == 2) << pdf;
+    }
 }
 
 TEST_F(ListingPrinting, NoPrintsNothing) {
