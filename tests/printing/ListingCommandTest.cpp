@@ -98,6 +98,25 @@ TEST_F(ListingPrinting, ThePdfHasAnOutlineAndIndexLinksAlsoTwoPagesPerSheet) {
     }
 }
 
+// The PDF's pages are the paper the printer is set to, turned as the printer has it.
+TEST_F(ListingPrinting, ThePdfIsOnThePrintersPaper) {
+    struct Case {
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        std::pair<double, double> points;
+    };
+    for (const Case& c : {Case{QPageSize::Letter, QPageLayout::Portrait, {612, 792}},
+                          Case{QPageSize::A4, QPageLayout::Portrait, {595, 842}},
+                          Case{QPageSize::Legal, QPageLayout::Landscape, {1008, 612}}}) {
+        printer.setPageSize(QPageSize(c.paper));
+        printer.setPageOrientation(c.orientation);
+        printAnswering(Answer::Yes, *action("mnuCodeSheet"));
+        const auto pages = PdfPageSizes((folder.path() / ("listing" + std::to_string(printed_) + ".pdf")).string());
+        ASSERT_FALSE(pages.empty());
+        EXPECT_EQ(std::count(pages.begin(), pages.end(), c.points), std::ssize(pages)) << c.points.first;
+    }
+}
+
 TEST_F(ListingPrinting, NoPrintsNothing) {
     const std::size_t requests = dialogs.fileRequests().size();
     EXPECT_EQ(printAnswering(Answer::No, *action("mnuToolbarCodeSheet")), "");

@@ -62,6 +62,9 @@ TEST_F(ReportPrinting, PrintsTheReportScreenAsItStandsIntoTheNamedPdf) {
     EXPECT_NE(text.find("CodeCounsel report project Three"), std::string::npos) << text;
     EXPECT_NE(text.find("A LINE TYPED IN THE WINDOW"), std::string::npos);
     EXPECT_NE(text.find("Page 1"), std::string::npos);
+    const std::string info = PdfInfo(pdf);
+    for (const char* line : {"Title:           CodeCounsel report project Three\n", "Creator:         QuillBox\n"})
+        EXPECT_NE(info.find(line), std::string::npos) << line << info;
 }
 
 // What the window shows is what prints, also letters the chosen encoding has not got.

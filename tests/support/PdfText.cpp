@@ -8,9 +8,9 @@ namespace quillbox::testing {
 
 namespace {
 
-std::string PdfToText(const std::string& options, const std::string& pdfPath) {
+std::string Output(const std::string& command) {
     std::string text;
-    FILE* pipe = popen(("pdftotext " + options + " -enc UTF-8 '" + pdfPath + "' - 2>/dev/null").c_str(), "r");
+    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
     if (pipe == nullptr) return text;
     std::array<char, 4096> chunk;
     while (const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe)) text.append(chunk.data(), n);
@@ -18,9 +18,15 @@ std::string PdfToText(const std::string& options, const std::string& pdfPath) {
     return text;
 }
 
+std::string PdfToText(const std::string& options, const std::string& pdfPath) {
+    return Output("pdftotext " + options + " -enc UTF-8 '" + pdfPath + "' -");
+}
+
 }  // namespace
 
 std::string PdfText(const std::string& pdfPath) { return PdfToText("-layout", pdfPath); }
+
+std::string PdfInfo(const std::string& pdfPath) { return Output("pdfinfo -enc UTF-8 '" + pdfPath + "'"); }
 
 std::optional<double> PdfWordLeft(const std::string& pdfPath, const std::string& word) {
     // -bbox writes each word as <word xMin="..." yMin="..." ...>WORD</word>.

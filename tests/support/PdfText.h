@@ -11,6 +11,10 @@ namespace quillbox::testing {
 // it cannot be read.
 std::string PdfText(const std::string& pdfPath);
 
+// The PDF's information as pdfinfo prints it ("Title:           ..." a line); empty when
+// it cannot be read.
+std::string PdfInfo(const std::string& pdfPath);
+
 // The left edge, in points from the paper's left edge, of the first word of the PDF that
 // is `word`, as pdftotext places it; nothing when there is none.
 std::optional<double> PdfWordLeft(const std::string& pdfPath, const std::string& word);
