@@ -1,15 +1,12 @@
 #include "host/qt/QtPrintSurface.h"
 
-#include "host/local/SafeFile.h"
 #include "host/qtkit/CodeEncoding.h"
 #include "host/qtkit/Windows1252.h"
 
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QRawFont>
-#include <QPdfWriter>
 
 #include <algorithm>
 
@@ -48,72 +45,22 @@ QPageLayout::Orientation QtOrientation(Orientation orientation) {
     return orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-// A PDF file written through SafeFile: every byte Qt's PDF writer sends is checked.
-class QtPrintSurface::PdfFile {
-public:
-    PdfFile(const QPrinter& printer, std::optional<Orientation> orientation)
-        : file_(printer.outputFileName().toStdString()), device_(file_), writer_(&device_) {
-        writer_.setResolution(kDotsPerInch);
-        QPageLayout layout = printer.pageLayout();
-        layout.setMode(QPageLayout::FullPageMode);
-        if (orientation) layout.setOrientation(QtOrientation(*orientation));
-        writer_.setPageLayout(layout);
-        writer_.setTitle(printer.docName());
-        writer_.setCreator(printer.creator());
-    }
-    SafeFile& file() { return file_; }
-    QPdfWriter& writer() { return writer_; }
-
-private:
-    // Hands what is written to the file; a failed write answers -1, as a full disk does.
-    class Device final : public QIODevice {
-    public:
-        explicit Device(SafeFile& file) : file_(file) { open(QIODevice::WriteOnly); }
-
-    protected:
-        qint64 readData(char*, qint64) override { return -1; }
-        qint64 writeData(const char* data, qint64 size) override {
-            file_.write(std::string_view(data, static_cast<std::size_t>(size)));
-            return file_.failure() ? -1 : size;
-        }
-
-    private:
-        SafeFile& file_;
-    };
-
-    SafeFile file_;
-    Device device_;
-    QPdfWriter writer_;
-};
-
 QtPrintSurface::Started QtPrintSurface::Begin(QPrinter& printer, const CodeEncoding& encoding,
                                               std::optional<Orientation> orientation) {
     printer.setResolution(kDotsPerInch);
     printer.setFullPage(true);  // positions from the paper's corner, whatever the printer's margins
-    std::unique_ptr<PdfFile> pdf;
-    std::string pdfPath;
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
-        pdf = std::make_unique<PdfFile>(printer, orientation);
-        if (pdf->file().failure()) return {nullptr, pdf->file().failure()};
-        pdfPath = QFileInfo(printer.outputFileName()).absoluteFilePath().toStdString();
-    }
-    std::unique_ptr<QtPrintSurface> surface(new QtPrintSurface(printer, encoding, std::move(pdf), pdfPath));
-    if (!surface->pdf_ && orientation) {
+    std::unique_ptr<QtPrintSurface> surface(new QtPrintSurface(printer, encoding));
+    if (orientation) {
         surface->printerOrientation_ = printer.pageLayout().orientation();
         printer.setPageOrientation(QtOrientation(*orientation));
     }
-    if (!surface->painter_.begin(&surface->device_)) {
-        const QString what = surface->pdf_ ? QString::fromStdString(pdfPath) : PrinterName(printer);
-        return {nullptr, Failure{"Printing to " + what.toStdString() + " could not start."}};
-    }
-    surface->dpi_ = surface->device_.logicalDpiX();
+    if (!surface->painter_.begin(&printer))
+        return {nullptr, Failure{"Printing to " + PrinterName(printer).toStdString() + " could not start."}};
+    surface->dpi_ = printer.logicalDpiX();
     return {std::move(surface), std::nullopt};
 }
 
-QtPrintSurface::QtPrintSurface(QPrinter& printer, const CodeEncoding& encoding, std::unique_ptr<PdfFile> pdf,
-                               std::string pdfPath)
-    : printer_(printer), device_(pdf ? static_cast<QPagedPaintDevice&>(pdf->writer()) : printer), encoding_(encoding),
-      pdf_(std::move(pdf)), pdfPath_(std::move(pdfPath)) {}
+QtPrintSurface::QtPrintSurface(QPrinter& printer, const CodeEncoding& encoding) : printer_(printer), encoding_(encoding) {}
 
 QtPrintSurface::~QtPrintSurface() {
     if (!finished_ && painter_.isActive()) painter_.end();
@@ -126,10 +73,10 @@ void QtPrintSurface::restoreOrientation() {
 }
 
 double QtPrintSurface::rightEdge() const {
-    return device_.pageLayout().fullRect(QPageLayout::Inch).width() - kFrameRightMargin;
+    return printer_.pageLayout().fullRect(QPageLayout::Inch).width() - kFrameRightMargin;
 }
 
-double QtPrintSurface::paperHeight() const { return device_.pageLayout().fullRect(QPageLayout::Inch).height(); }
+double QtPrintSurface::paperHeight() const { return printer_.pageLayout().fullRect(QPageLayout::Inch).height(); }
 
 const QtPrintSurface::Face& QtPrintSurface::face(const PrintFont& font) const {
     const auto key = std::make_tuple(font.name, font.size, font.bold, font.italic, font.underline);
@@ -181,7 +128,7 @@ void QtPrintSurface::drawLine(double x1, double y1, double x2, double y2) {
 }
 
 void QtPrintSurface::startPage() {
-    if (!device_.newPage() && !failure_) failure_ = Failure{"The printer refused a new page."};
+    if (!printer_.newPage() && !failure_) failure_ = Failure{"The printer refused a new page."};
 }
 
 void QtPrintSurface::finish() {
@@ -189,8 +136,6 @@ void QtPrintSurface::finish() {
     finished_ = true;
     if (!painter_.end() && !failure_) failure_ = Failure{"The printer could not finish the document."};
     restoreOrientation();
-    if (!pdf_) return;
-    if (!failure_) failure_ = pdf_->file().commit();  // else the file goes with the surface; an older one stays
 }
 
 double QtPrintSurface::measure(std::string_view text, const PrintFont& font) const {

@@ -25,8 +25,7 @@ namespace quillbox::host {
 // design widths, from the paper's top-left corner. Texts are bytes decoded as the windows
 // show code (CodeEncoding.h), in the encoding the document was begun with; in the font
 // "Symbol" they are Windows-1252 and byte 222 is the double arrow, drawn from a font that
-// has it. A printer set to PDF output is painted into that file through SafeFile: the
-// file takes the name only when the document ends complete and on disk.
+// has it. The program's PDF files come from pdf::PdfSurface, which measures as this does.
 class QtPrintSurface final : public PrintSurface {
 public:
     struct Started;
@@ -39,8 +38,6 @@ public:
 
     double rightEdge() const override;
     double paperHeight() const override;
-    // After endDocument: the PDF file written, empty for a printer.
-    const std::string& pdfPath() const { return pdfPath_; }
     // Why the document did not come out whole, if it did not.
     const std::optional<Failure>& failure() const { return failure_; }
 
@@ -66,9 +63,7 @@ private:
         bool symbol = false;
     };
 
-    class PdfFile;
-
-    QtPrintSurface(QPrinter& printer, const CodeEncoding& encoding, std::unique_ptr<PdfFile> pdf, std::string pdfPath);
+    QtPrintSurface(QPrinter& printer, const CodeEncoding& encoding);
     void restoreOrientation();
     const Face& face(const PrintFont& font) const;
     // The text as drawn: decoded, without CR and LF, tabs as spaces.
@@ -76,12 +71,9 @@ private:
 
     QPrinter& printer_;
     std::optional<QPageLayout::Orientation> printerOrientation_;  // to restore, when turned for the document
-    QPagedPaintDevice& device_;  // the printer, or the PDF file's writer
     QPainter painter_;
     CodeEncoding encoding_;
     double dpi_ = 1440;
-    std::unique_ptr<PdfFile> pdf_;
-    std::string pdfPath_;
     std::optional<Failure> failure_;
     bool finished_ = false;
     mutable std::map<std::tuple<std::string, double, bool, bool, bool>, Face> faces_;
