@@ -3,7 +3,7 @@
 #include "host/qtkit/ShownText.h"
 #include "find/TypedSearch.h"
 #include "shell/PlaceArithmetic.h"
-#include "edit/TextPaneEdits.h"
+#include "shell/TextPaneEdits.h"
 #include "shell/WindowPlaces.h"
 
 #include <QMenuBar>
@@ -60,7 +60,7 @@ FoundTextWindow::FoundTextWindow(const host::CodeEncoding& encoding, host::Clipb
     layout->setMenuBar(new QMenuBar(this));
     layout->addWidget(controls, 0, Qt::AlignLeft | Qt::AlignTop);
     buildMenus(clipboard, dialogs);
-    edit::RouteEditKeysToMenus(*text1_);
+    shell::RouteEditKeysToMenus(*text1_);
     move(shell::PixelsFromTwips(630), shell::PixelsFromTwips(1395));
     resize(shell::PixelsFromTwips(7365), layout->menuBar()->sizeHint().height() + controls->height());
 }
@@ -72,14 +72,14 @@ void FoundTextWindow::buildMenus(host::Clipboard& clipboard, host::Dialogs& dial
             &QDialog::hide);
     QMenu* edit = Menu(bar, "mnuEdit", "&Edit");
     connect(Item(edit, "mnuCut", "Cu&t", QKeySequence("Ctrl+X")), &QAction::triggered, this,
-            [this, &clipboard] { edit::CutToClipboard(*text1_, clipboard); });
+            [this, &clipboard] { shell::CutToClipboard(*text1_, clipboard); });
     connect(Item(edit, "mnuCopy", "&Copy", QKeySequence("Ctrl+C")), &QAction::triggered, this,
-            [this, &clipboard] { edit::CopyToClipboard(*text1_, clipboard); });
+            [this, &clipboard] { shell::CopyToClipboard(*text1_, clipboard); });
     connect(Item(edit, "mnuPaste", "&Paste", QKeySequence("Ctrl+V")), &QAction::triggered, this,
-            [this, &clipboard, &dialogs] { edit::PasteFromClipboard(*text1_, clipboard, dialogs); });
+            [this, &clipboard, &dialogs] { shell::PasteFromClipboard(*text1_, clipboard, dialogs); });
     edit->addSeparator()->setObjectName("mnuStreep");
     connect(Item(edit, "mnuSelectAll", "Select &all text"), &QAction::triggered, this,
-            [this] { edit::SelectAllText(*text1_); });
+            [this] { shell::SelectAllText(*text1_); });
 }
 
 void FoundTextWindow::showHit(const QString& fileName, std::string_view code, const QString& searched) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace quillbox::edit {
+namespace quillbox::shell {
 
 // A text pane takes a paste only while its whole text and the clipboard text together
 // stay below this many characters.
@@ -20,4 +20,4 @@ inline constexpr std::size_t kSelectAllLength = 64000;
 inline constexpr std::string_view kPasteTooLong = "File too long for this action.";
 inline constexpr std::string_view kNothingToUndo = "No can Undo...";
 
-}  // namespace quillbox::edit
+}  // namespace quillbox::shell

@@ -6,7 +6,7 @@
 class QPlainTextEdit;
 class QWidget;
 
-namespace quillbox::edit {
+namespace quillbox::shell {
 
 // The Edit commands on one text pane, as the Edit menus give them: each leaves the
 // focus in the pane. Lengths count the characters of the shown text.
@@ -23,4 +23,4 @@ void SelectAllText(QPlainTextEdit& pane);
 // menu items that carry them as shortcuts, instead of the pane's own clipboard handling.
 void RouteEditKeysToMenus(QWidget& pane);
 
-}  // namespace quillbox::edit
+}  // namespace quillbox::shell

@@ -1,7 +1,7 @@
-#include "edit/TextPaneEdits.h"
+#include "shell/TextPaneEdits.h"
 
 #include "base/NameAndVersion.h"
-#include "edit/EditRules.h"
+#include "shell/EditRules.h"
 #include "shell/ToolbarClipboard.h"
 
 #include <QEvent>
@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace quillbox::edit {
+namespace quillbox::shell {
 
 namespace {
 
@@ -86,4 +86,4 @@ void RouteEditKeysToMenus(QWidget& pane) {
     pane.installEventFilter(new EditKeysToMenus(&pane));
 }
 
-}  // namespace quillbox::edit
+}  // namespace quillbox::shell
