@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/CodePageConverter.h"
 #include "base/Failure.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,11 +27,10 @@ public:
     std::string textAsUtf8(std::string_view bytes) const;
 
 private:
-    struct Converter;
     void convert(std::string& out, std::string_view bytes) const;
-    explicit CodeDecoder(std::shared_ptr<Converter> converter) : converter_(std::move(converter)) {}
+    explicit CodeDecoder(text::CodePageConverter converter) : converter_(std::move(converter)) {}
 
-    std::shared_ptr<Converter> converter_;
+    text::CodePageConverter converter_;
     bool utf8_ = false;
 };
 

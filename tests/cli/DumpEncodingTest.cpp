@@ -39,6 +39,8 @@ TEST(DumpEncoding, TextsAreTheBytesUnlessAnEncodingIsGiven) {
         {"Cafe.bas", kWestern, "--encoding=cp1252", "    ' \u201c" "caf\u00e9\u201d\\r\\n"},
         {"Nihon.bas", kJapanese, "", "    ' \xc2\x93\xc3\xba\xc2\x96{\xc2\x8c\xc3\xaa\\r\\n"},
         {"Nihon.bas", kJapanese, "--encoding Shift_JIS", "    ' \u65e5\u672c\u8a9e\\r\\n"},
+        // As Windows writes Shift_JIS: a backslash and a tilde, not a yen sign and an overline.
+        {"Nihon.bas", "' C:\\Data ~ \x93\xfa\r\n", "--encoding Shift_JIS", "    ' C:\\\\Data ~ \u65e5\\r\\n"},
         {"M\xc3\xb3" "dulo.bas", kUtf8, "", "/M\xc3\x83\xc2\xb3" "dulo.bas\""},
         {"M\xc3\xb3" "dulo.bas", kUtf8, "--encoding Shift_JIS", "/M\u00f3" "dulo.bas\""},
         {"M\xc3\xb3" "dulo.bas", kUtf8, "--encoding Shift_JIS", "    ' caf\u00e9\\r\\n"},
