@@ -1,0 +1,45 @@
+#pragma once
+
+#include "index/Statements.h"
+#include "index/Symbol.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillbox::index {
+
+// Where one procedure body lies: the lines from its header to its End.
+struct BodySpan {
+    std::uint32_t firstLine = 0;
+    std::uint32_t lastLine = 0;
+    std::uint32_t symbol = 0;
+    std::uint16_t body = 0;
+};
+
+// What the index knows of one source file.
+struct FileIndex {
+    std::string fileName;  // the name the project's rows carry
+    std::string path;      // where it is read from
+    ModuleKind moduleKind = ModuleKind::Standard;
+    bool read = false;     // false when its text could not be read
+    std::vector<Symbol> symbols;        // [0] is the module
+    std::vector<Reference> references;  // resolved or not, in file order
+    std::vector<std::string> implemented;  // the interfaces it implements, as written
+    std::vector<BodySpan> spans;           // every procedure body, in line order
+
+    const Symbol& module() const { return symbols.front(); }
+};
+
+// The declarations of one file's text (pass one of the index): the module, its
+// procedures with their parameters and locals, variables, constants, Declares, events,
+// types and enums with their members, and the controls of its description.
+FileIndex CollectDeclarations(std::string_view text, std::string fileName, std::string path);
+
+// True for a symbol that holds code: a Sub, Function or Property.
+bool IsProcedure(SymbolKind kind);
+
+// The body that holds the line, nothing when the line is outside every procedure.
+const BodySpan* BodyAtLine(const FileIndex& file, std::uint32_t line);
+
+}  // namespace quillbox::index

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "index/FileIndex.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quillbox::index {
+
+// What a value is known to be, for the members reached through it.
+struct ValueType {
+    enum class Kind : std::uint8_t { Unknown, Module, Record, Enumeration } kind = Kind::Unknown;
+    std::uint32_t file = 0;   // of the module, or of the Type / Enum
+    std::uint32_t local = 0;  // the Type / Enum symbol
+    bool own = false;         // Me: private members too
+
+    bool known() const { return kind != Kind::Unknown; }
+};
+
+// The names of the project by VB's scopes, built from every file's declarations: each
+// module's own names, the names every module sees, and the types of the symbols.
+class NameTables {
+public:
+    // projectNames: the names the project files give their projects (Name="..."), which
+    // may qualify a class: Project1.CFoo.
+    NameTables(const std::vector<FileIndex>& files, std::vector<std::string> projectNames);
+
+    const std::vector<FileIndex>& files() const { return files_; }
+
+    // A name declared at the module level of the file (its controls, procedures,
+    // variables, constants, Declares, events, types and enums with their members).
+    std::uint32_t moduleName(std::uint32_t file, std::string_view upperName) const;
+    // The one symbol of the name that every module sees; none when no or several do.
+    SymbolId projectName(std::string_view upperName) const;
+    // A member reached through a value of the type; none when the type does not have it.
+    SymbolId member(const ValueType& type, std::string_view upperName) const;
+
+    // What a symbol's value is: its declared type, a module's own type.
+    ValueType typeOf(SymbolId symbol) const;
+    // A type name as written, seen from the file.
+    ValueType typeNamed(std::uint32_t file, std::string_view name) const;
+    // The module of a file, as a value of its type.
+    static ValueType ModuleType(std::uint32_t file, bool own = false) { return {ValueType::Kind::Module, file, 0, own}; }
+
+private:
+    using Table = std::unordered_map<std::string, std::vector<std::uint32_t>>;
+    void addFile(std::uint32_t file);
+    ValueType valueOfSymbol(std::uint32_t file, std::uint32_t local) const;
+    ValueType unqualifiedType(std::uint32_t file, std::string_view upperName) const;
+    std::uint32_t moduleFile(std::string_view upperName) const;  // the one module of the name, else max
+
+    const std::vector<FileIndex>& files_;
+    std::vector<std::string> upperProjectNames_;
+    std::vector<Table> moduleTables_;  // per file: upper name -> its symbols
+    std::unordered_map<std::string, std::vector<SymbolId>> projectTable_;
+    std::unordered_map<std::string, std::vector<std::uint32_t>> modulesByName_;
+    std::vector<std::vector<ValueType>> types_;  // per file, per symbol
+};
+
+}  // namespace quillbox::index

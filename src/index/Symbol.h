@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the symbol index knows of a project: the names its files declare and every use of
+// them, each at the line and column of the name in the file as written.
+namespace quillbox::index {
+
+enum class SymbolKind {
+    Module,      // a form, module, class, user control ... named by VB_Name
+    Sub,
+    Function,
+    Property,    // Property Get, Let and Set of one name: one symbol with its accessors
+    Declare,     // Declare Sub / Function
+    Event,       // Event NAME(...) of a class, form or user control
+    Variable,    // module-level or local
+    Constant,
+    Parameter,
+    Type,        // Type ... End Type
+    TypeMember,
+    Enum,        // Enum ... End Enum
+    EnumMember,
+    Control,     // a control of the form description
+};
+
+enum class Scope { Procedure, Module, Project };
+enum class Visibility { Private, Public, Friend };
+enum class Accessor : std::uint8_t { None, Get, Let, Set };
+
+// 1-based line of the file; 1-based byte column of the line as written.
+struct Position {
+    std::uint32_t line = 0;
+    std::uint32_t column = 0;
+
+    auto operator<=>(const Position&) const = default;
+};
+
+// A symbol: the file it is declared in (an index into the index's files) and its place in
+// that file's symbols.
+struct SymbolId {
+    std::uint32_t file = std::numeric_limits<std::uint32_t>::max();
+    std::uint32_t local = 0;
+
+    bool valid() const { return file != std::numeric_limits<std::uint32_t>::max(); }
+    auto operator<=>(const SymbolId&) const = default;
+};
+
+inline constexpr SymbolId kNoSymbol{};
+
+// One header of a procedure: a Sub, a Function, or one accessor of a property.
+struct ProcedureBody {
+    Accessor accessor = Accessor::None;
+    Position header;            // of the name in the header
+    std::uint32_t firstLine = 0;  // the header's first line
+    std::uint32_t lastLine = 0;   // the End line, or the last line read when it has none
+};
+
+struct Symbol {
+    SymbolKind kind = SymbolKind::Module;
+    std::string name;       // as declared, without brackets or type suffix
+    Position at;            // of the name (a property: its first accessor's)
+    Scope scope = Scope::Module;
+    Visibility visibility = Visibility::Private;
+    std::string typeName;   // as declared ("Long", "CFoo", "VB.TextBox"); empty when none
+    bool newInstance = false;  // As New
+    bool withEvents = false;
+    std::string assignedType;  // an untyped local's class from "Set x = New CLASS" (one class only)
+    std::uint32_t parent = 0;  // local index of the procedure, type or enum it belongs to; 0 the module
+    std::uint16_t body = 0;    // of a local or parameter: which of its procedure's bodies
+    std::vector<ProcedureBody> bodies;  // of a procedure; several for a property's accessors
+    std::vector<int> controlIndexes;    // a control array's indexes, in description order
+};
+
+// A use of a name. container is the local index of the procedure it stands in (0: the
+// module's declarations); target kNoSymbol when the use is not resolved.
+struct Reference {
+    SymbolId target;
+    Position at;
+    std::uint32_t container = 0;
+    std::uint8_t length = 0;  // of the name as written, brackets and suffix included (255 at most)
+};
+
+// The kind word the machine outputs use: sub, function, property, variable, constant,
+// declare, type, enum, control, event; module, parameter for the others.
+std::string_view KindWord(SymbolKind kind);
+
+}  // namespace quillbox::index

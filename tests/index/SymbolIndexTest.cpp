@@ -1,0 +1,134 @@
+#include "index/IndexFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace quillbox::testing {
+namespace {
+
+using index::Scope;
+using index::SymbolKind;
+using index::Visibility;
+
+const index::Symbol* Find(const index::SymbolIndex& index, std::string_view name) {
+    for (const index::FileIndex& file : index.files())
+        for (const index::Symbol& s : file.symbols)
+            if (s.name == name) return &s;
+    return nullptr;
+}
+
+TEST(SymbolIndexTest, DeclarationsStandAtTheirNamesNotAtTheCommentsAbove) {
+    const index::SymbolIndex index = IndexOf({{"A.bas",
+                                               {"Attribute VB_Name = \"A\"",  // 1
+                                                "Sub Before()",                // 2
+                                                "End Sub",                     // 3
+                                                "' helper",                    // 4
+                                                "Public Function Foo() As Long",  // 5
+                                                "    Static n%",               // 6
+                                                "End Function",                // 7
+                                                "Private Sub [Bar]()",         // 8
+                                                "End Sub"}}});
+    const index::Symbol* foo = Find(index, "Foo");
+    ASSERT_TRUE(foo);
+    EXPECT_EQ(foo->kind, SymbolKind::Function);
+    EXPECT_EQ(foo->at, (index::Position{5, 17}));
+    EXPECT_EQ(foo->typeName, "Long");
+    EXPECT_EQ(foo->scope, Scope::Project);
+    ASSERT_EQ(foo->bodies.size(), 1u);
+    EXPECT_EQ(foo->bodies[0].firstLine, 5u);
+    EXPECT_EQ(foo->bodies[0].lastLine, 7u);
+    const index::Symbol* n = Find(index, "n");
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->scope, Scope::Procedure);
+    EXPECT_EQ(n->typeName, "Integer");
+    const index::Symbol* bar = Find(index, "Bar");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->at, (index::Position{8, 14}));
+    EXPECT_EQ(bar->visibility, Visibility::Private);
+    EXPECT_EQ(bar->scope, Scope::Module);
+}
+
+TEST(SymbolIndexTest, APropertysAccessorsAreOneSymbol) {
+    const index::SymbolIndex index = IndexOf({{"C.cls",
+                                               {"Attribute VB_Name = \"C\"", "Public Property Get Id() As Long",
+                                                "End Property", "Public Property Let Id(ByVal v As Long)", "End Property",
+                                                "Public Property Set Id(ByVal v As Object)", "End Property"}}});
+    const index::FileIndex& file = index.files()[0];
+    const auto properties = std::count_if(file.symbols.begin(), file.symbols.end(),
+                                          [](const index::Symbol& s) { return s.kind == SymbolKind::Property; });
+    EXPECT_EQ(properties, 1);
+    const index::Symbol* id = Find(index, "Id");
+    ASSERT_EQ(id->bodies.size(), 3u);
+    EXPECT_EQ(id->bodies[1].accessor, index::Accessor::Let);
+    EXPECT_EQ(id->bodies[1].header, (index::Position{4, 21}));
+    EXPECT_EQ(id->scope, Scope::Module);  // a class's member
+    // Each accessor's v is its own parameter.
+    EXPECT_EQ(std::count_if(file.symbols.begin(), file.symbols.end(), [](const index::Symbol& s) { return s.name == "v"; }), 2);
+}
+
+TEST(SymbolIndexTest, AFormsControlsComeFromItsDescription) {
+    const index::SymbolIndex index = IndexOf({{"F.frm",
+                                               {"VERSION 5.00", "Begin VB.Form F", "   Begin VB.Frame fra",
+                                                "      BeginProperty Font {0BE35203}", "         Index = 7",
+                                                "      EndProperty", "      Begin VB.CommandButton cmd",
+                                                "         Index           =   0", "      End",
+                                                "      Begin VB.CommandButton cmd", "         Index           =   2",
+                                                "      End", "   End", "End", "Sub Form_Load()", "End Sub"}}});
+    const index::Symbol* cmd = Find(index, "cmd");
+    ASSERT_TRUE(cmd);
+    EXPECT_EQ(cmd->kind, SymbolKind::Control);
+    EXPECT_EQ(cmd->typeName, "VB.CommandButton");
+    EXPECT_EQ(cmd->at, (index::Position{7, 30}));
+    EXPECT_EQ(cmd->controlIndexes, (std::vector<int>{0, 2}));
+    EXPECT_TRUE(Find(index, "fra")->controlIndexes.empty());
+    EXPECT_EQ(index.files()[0].module().name, "F");  // no VB_Name: the description's
+}
+
+TEST(SymbolIndexTest, UsesComeInFileOrderAndPlacesFindTheirSymbol) {
+    const index::SymbolIndex index = IndexOf({{"A.bas", {"Attribute VB_Name = \"A\"", "Public Sub Go()", "End Sub"}},
+                                              {"B.bas", {"Attribute VB_Name = \"B\"", "Sub Main()", "    Call Go: Go", "End Sub"}},
+                                              {"C.bas", {"Attribute VB_Name = \"C\"", "Sub Other()", "    A.Go", "End Sub"}}});
+    const index::SymbolId go = index.symbolAt(0, {2, 12});
+    ASSERT_TRUE(go.valid());
+    EXPECT_EQ(index.symbol(go).name, "Go");
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> places;
+    for (const index::Use& use : index.usesOf(go)) {
+        const index::Reference& r = index.reference(use);
+        places.emplace_back(use.file, r.at.column);
+        EXPECT_EQ(index.symbol({use.file, r.container}).kind, SymbolKind::Sub);
+    }
+    EXPECT_EQ(places, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{1, 10}, {1, 14}, {2, 7}}));
+    EXPECT_EQ(index.symbolAt(1, {3, 11}), go);
+    EXPECT_FALSE(index.symbolAt(1, {3, 1}).valid());
+}
+
+TEST(SymbolIndexTest, BadFilesGiveWhatTheyCan) {
+    const std::string longLine = "    x = " + std::string(100000, 'a');
+    const std::string binary("\0\x01\x02VB\0\xff Sub X(\0", 14);
+    const index::SymbolIndex index = IndexOf({{"A.bas", {"Sub NoEnd()", "    Dim x", longLine}},
+                                              {"B.bas", {binary}},
+                                              {"C.frm", {"VERSION 5.00", "Begin VB.Form C", "   Begin VB.Label"}}});
+    const index::Symbol* noEnd = Find(index, "NoEnd");
+    ASSERT_TRUE(noEnd);
+    EXPECT_EQ(noEnd->bodies[0].lastLine, 3u);
+    EXPECT_EQ(index.files()[2].module().name, "C");
+}
+
+TEST(SymbolIndexTest, ReindexingAFileResolvesTheOthersAgain) {
+    std::vector<std::string> texts = {"Attribute VB_Name = \"A\"\r\nPublic Sub Go()\r\nEnd Sub\r\n",
+                                      "Attribute VB_Name = \"B\"\r\nSub Main()\r\n    Go\r\nEnd Sub\r\n"};
+    const auto reader = [&texts](std::size_t f) { return std::optional<std::string>(texts[f]); };
+    index::SymbolIndex index({{"A.bas", "A.bas"}, {"B.bas", "B.bas"}}, reader);
+    ASSERT_EQ(index.files()[1].references.size(), 1u);
+    texts[0] = "Attribute VB_Name = \"A\"\r\n\r\nPublic Sub Gone()\r\nEnd Sub\r\n";
+    index.reindex(0, reader);
+    EXPECT_TRUE(index.files()[1].references.empty());
+    texts[0] = "Attribute VB_Name = \"A\"\r\n\r\nPublic Sub Go()\r\nEnd Sub\r\n";
+    index.reindex(0, reader);
+    ASSERT_EQ(index.files()[1].references.size(), 1u);
+    EXPECT_EQ(index.symbol(index.files()[1].references[0].target).at.line, 3u);
+}
+
+}  // namespace
+}  // namespace quillbox::testing
