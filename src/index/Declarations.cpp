@@ -318,7 +318,7 @@ private:
         add(std::move(member));
     }
 
-    // Set NAME = New CLASS: the class of an untyped local; "?" (no class) once it gets two.
+    // Set NAME = New CLASS: the class of an untyped local; none once it gets two.
     void noteAssignedClass(StatementCursor& cursor) {
         const Word* name = cursor.takeName();
         if (!name || !cursor.takeOther("=") || !cursor.take("New")) return;
@@ -330,8 +330,12 @@ private:
             Symbol& s = file_.symbols[i];
             if (s.parent != procedure_ || s.body != body || s.scope != Scope::Procedure) continue;
             if (!text::EqualsIgnoringCase(s.name, bare)) continue;
-            if (s.typeName.empty() || text::EqualsIgnoringCase(s.typeName, "Variant"))
-                s.assignedType = s.assignedType.empty() || text::EqualsIgnoringCase(s.assignedType, type) ? type : "?";
+            if (s.typeAssigned) {
+                if (!text::EqualsIgnoringCase(s.typeName, type)) s.typeName.clear();
+            } else if (s.typeName.empty() || text::EqualsIgnoringCase(s.typeName, "Variant")) {
+                s.typeName = type;
+                s.typeAssigned = true;
+            }
             return;
         }
     }
@@ -432,6 +436,7 @@ FileIndex CollectDeclarations(std::string_view text, std::string fileName, std::
     std::sort(file.spans.begin(), file.spans.end(),
               [](const BodySpan& a, const BodySpan& b) { return a.firstLine < b.firstLine; });
     if (file.symbols[0].name.empty()) file.symbols[0].name = std::string(StemOf(file.fileName));
+    file.symbols.shrink_to_fit();
     return file;
 }
 

@@ -96,10 +96,6 @@ ValueType NameTables::valueOfSymbol(std::uint32_t file, std::uint32_t local) con
         case SymbolKind::Module: return ModuleType(file);
         case SymbolKind::Type: return {};
         case SymbolKind::Enum: return {ValueType::Kind::Enumeration, file, local};
-        case SymbolKind::Variable:
-        case SymbolKind::Parameter:
-            if (symbol.typeName.empty() && !symbol.assignedType.empty()) return typeNamed(file, symbol.assignedType);
-            return typeNamed(file, symbol.typeName);
         default: return typeNamed(file, symbol.typeName);
     }
 }

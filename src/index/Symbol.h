@@ -10,7 +10,7 @@
 // them, each at the line and column of the name in the file as written.
 namespace quillbox::index {
 
-enum class SymbolKind {
+enum class SymbolKind : std::uint8_t {
     Module,      // a form, module, class, user control ... named by VB_Name
     Sub,
     Function,
@@ -27,8 +27,8 @@ enum class SymbolKind {
     Control,     // a control of the form description
 };
 
-enum class Scope { Procedure, Module, Project };
-enum class Visibility { Private, Public, Friend };
+enum class Scope : std::uint8_t { Procedure, Module, Project };
+enum class Visibility : std::uint8_t { Private, Public, Friend };
 enum class Accessor : std::uint8_t { None, Get, Let, Set };
 
 // 1-based line of the file; 1-based byte column of the line as written.
@@ -60,17 +60,19 @@ struct ProcedureBody {
 };
 
 struct Symbol {
-    SymbolKind kind = SymbolKind::Module;
     std::string name;       // as declared, without brackets or type suffix
+    // As declared ("Long", "CFoo", "VB.TextBox"); empty when none. An untyped local's
+    // class from "Set x = New CLASS" when it is given one class only (typeAssigned).
+    std::string typeName;
     Position at;            // of the name (a property: its first accessor's)
-    Scope scope = Scope::Module;
-    Visibility visibility = Visibility::Private;
-    std::string typeName;   // as declared ("Long", "CFoo", "VB.TextBox"); empty when none
-    bool newInstance = false;  // As New
-    bool withEvents = false;
-    std::string assignedType;  // an untyped local's class from "Set x = New CLASS" (one class only)
     std::uint32_t parent = 0;  // local index of the procedure, type or enum it belongs to; 0 the module
     std::uint16_t body = 0;    // of a local or parameter: which of its procedure's bodies
+    SymbolKind kind = SymbolKind::Module;
+    Scope scope = Scope::Module;
+    Visibility visibility = Visibility::Private;
+    bool newInstance = false;  // As New
+    bool withEvents = false;
+    bool typeAssigned = false;
     std::vector<ProcedureBody> bodies;  // of a procedure; several for a property's accessors
     std::vector<int> controlIndexes;    // a control array's indexes, in description order
 };
@@ -80,8 +82,8 @@ struct Symbol {
 struct Reference {
     SymbolId target;
     Position at;
-    std::uint32_t container = 0;
-    std::uint8_t length = 0;  // of the name as written, brackets and suffix included (255 at most)
+    std::uint32_t container : 24 = 0;
+    std::uint32_t length : 8 = 0;  // of the name as written, brackets and suffix included (255 at most)
 };
 
 // The kind word the machine outputs use: sub, function, property, variable, constant,

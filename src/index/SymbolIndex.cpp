@@ -23,51 +23,55 @@ SymbolIndex::SymbolIndex(std::vector<IndexedSource> sources, const TextReader& t
     resolveAll(text);
 }
 
-SymbolIndex::SymbolIndex(SymbolIndex&&) noexcept = default;
-SymbolIndex& SymbolIndex::operator=(SymbolIndex&&) noexcept = default;
-SymbolIndex::~SymbolIndex() = default;
-
 void SymbolIndex::resolveAll(const TextReader& text) {
-    tables_ = std::make_unique<NameTables>(files_, projectNames_);
+    // The tables serve the resolution only: a re-index makes them anew.
+    const NameTables tables(files_, projectNames_);
     std::vector<std::vector<Reference>> resolved(files_.size());
     ForEachInParallel(files_.size(), [&](std::size_t f) {
         if (!files_[f].read) return;
-        if (const std::optional<std::string> bytes = text(f))
-            resolved[f] = ResolveReferences(*tables_, static_cast<std::uint32_t>(f), *bytes);
+        if (const std::optional<std::string> bytes = text(f)) {
+            resolved[f] = ResolveReferences(tables, static_cast<std::uint32_t>(f), *bytes);
+            resolved[f].shrink_to_fit();
+        }
     });
     for (std::size_t f = 0; f < files_.size(); ++f) files_[f].references = std::move(resolved[f]);
     collectUses();
 }
 
 void SymbolIndex::collectUses() {
-    useStart_.assign(files_.size(), {});
-    for (std::size_t f = 0; f < files_.size(); ++f) useStart_[f].assign(files_[f].symbols.size() + 1, 0);
+    firstReference_.assign(files_.size() + 1, 0);
+    for (std::size_t f = 0; f < files_.size(); ++f)
+        firstReference_[f + 1] = firstReference_[f] + static_cast<std::uint32_t>(files_[f].references.size());
+    firstSymbol_.assign(files_.size() + 1, 0);
+    for (std::size_t f = 0; f < files_.size(); ++f)
+        firstSymbol_[f + 1] = firstSymbol_[f] + static_cast<std::uint32_t>(files_[f].symbols.size());
     // Count each target's uses, turn the counts into starts, then place the uses.
+    useStart_.assign(firstSymbol_.back() + 1, 0);
     for (const FileIndex& file : files_)
-        for (const Reference& r : file.references) ++useStart_[r.target.file][r.target.local + 1];
-    std::uint32_t total = 0;
-    for (std::vector<std::uint32_t>& starts : useStart_)
-        for (std::uint32_t& start : starts) total += std::exchange(start, total);
-    // Each file's last entry holds the first of the next file: move the counts on by one.
-    uses_.assign(total, {});
-    std::vector<std::vector<std::uint32_t>> next = useStart_;
+        for (const Reference& r : file.references) ++useStart_[firstSymbol_[r.target.file] + r.target.local + 1];
+    for (std::size_t i = 1; i < useStart_.size(); ++i) useStart_[i] += useStart_[i - 1];
+    uses_.assign(firstReference_.back(), 0);
+    std::vector<std::uint32_t> next(useStart_.begin(), useStart_.end() - 1);
     for (std::uint32_t f = 0; f < files_.size(); ++f) {
         const std::vector<Reference>& references = files_[f].references;
         for (std::uint32_t r = 0; r < references.size(); ++r) {
             const SymbolId target = references[r].target;
-            uses_[next[target.file][target.local + 1]++] = {f, r};
+            uses_[next[firstSymbol_[target.file] + target.local]++] = firstReference_[f] + r;
         }
     }
 }
 
-std::span<const Use> SymbolIndex::usesOf(SymbolId id) const {
-    if (!id.valid() || id.file >= useStart_.size()) return {};
-    const std::vector<std::uint32_t>& starts = useStart_[id.file];
-    const std::uint32_t begin = starts[id.local + 1];
-    const std::uint32_t end = id.local + 2 < starts.size() ? starts[id.local + 2]
-                              : id.file + 1 < useStart_.size() ? useStart_[id.file + 1][1]
-                                                              : static_cast<std::uint32_t>(uses_.size());
-    return std::span<const Use>(uses_).subspan(begin, end - begin);
+std::vector<Use> SymbolIndex::usesOf(SymbolId id) const {
+    std::vector<Use> uses;
+    if (!id.valid() || id.file >= files_.size()) return uses;
+    const std::uint32_t symbol = firstSymbol_[id.file] + id.local;
+    for (std::uint32_t u = useStart_[symbol]; u < useStart_[symbol + 1]; ++u) {
+        const std::uint32_t global = uses_[u];
+        const auto after = std::upper_bound(firstReference_.begin(), firstReference_.end(), global);
+        const auto file = static_cast<std::uint32_t>(after - firstReference_.begin() - 1);
+        uses.push_back({file, global - firstReference_[file]});
+    }
+    return uses;
 }
 
 SymbolId SymbolIndex::symbolAt(std::uint32_t file, Position place) const {
@@ -102,7 +106,7 @@ void SymbolIndex::reindex(std::uint32_t file, const TextReader& text) {
     FileIndex& index = files_[file];
     const std::optional<std::string> bytes = text(file);
     index = bytes ? CollectDeclarations(*bytes, std::move(index.fileName), std::move(index.path))
-                  : FileIndex{std::move(index.fileName), std::move(index.path)};
+                  : FileIndex{std::move(index.fileName), std::move(index.path), {}, false, {}, {}, {}, {}};
     resolveAll(text);
 }
 

@@ -5,9 +5,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +18,6 @@ class FileSystem;
 }
 
 namespace quillbox::index {
-
-class NameTables;
 
 // One source file the index reads: the name the project's rows carry and its path.
 struct IndexedSource {
@@ -43,16 +39,13 @@ public:
     using TextReader = std::function<std::optional<std::string>(std::size_t source)>;
 
     SymbolIndex(std::vector<IndexedSource> sources, const TextReader& text, std::vector<std::string> projectNames = {});
-    SymbolIndex(SymbolIndex&&) noexcept;
-    SymbolIndex& operator=(SymbolIndex&&) noexcept;
-    ~SymbolIndex();
 
     const std::vector<FileIndex>& files() const { return files_; }
     const Symbol& symbol(SymbolId id) const { return files_[id.file].symbols[id.local]; }
     const Reference& reference(const Use& use) const { return files_[use.file].references[use.reference]; }
 
     // The resolved uses of a symbol, in file order and then in place order.
-    std::span<const Use> usesOf(SymbolId id) const;
+    std::vector<Use> usesOf(SymbolId id) const;
 
     // The symbol named at a place of a file: a declaration's name or a resolved reference
     // that covers the column; kNoSymbol when none does.
@@ -74,9 +67,11 @@ private:
 
     std::vector<std::string> projectNames_;
     std::vector<FileIndex> files_;
-    std::unique_ptr<NameTables> tables_;
-    std::vector<Use> uses_;                       // grouped by target
-    std::vector<std::vector<std::uint32_t>> useStart_;  // per file, per symbol (+1): where its uses start
+    // Symbols and references numbered across the files, file after file.
+    std::vector<std::uint32_t> firstSymbol_;     // per file, and the count after the last
+    std::vector<std::uint32_t> firstReference_;  // per file, and the count after the last
+    std::vector<std::uint32_t> uses_;            // references by number, grouped by target
+    std::vector<std::uint32_t> useStart_;        // per symbol number: where its uses start, and the end
 };
 
 // The sources of a loaded project as the index reads them, in load order.
