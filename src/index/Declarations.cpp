@@ -270,6 +270,7 @@ private:
         symbol.scope = moduleScope(symbol.visibility, standard());
         cursor.skipToLast("As");
         if (function && cursor.take("As")) symbol.typeName = cursor.typeName();
+        if (function && symbol.typeName.empty()) symbol.typeName = SuffixType(name->text);
         add(std::move(symbol));
     }
 

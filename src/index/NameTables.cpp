@@ -44,7 +44,8 @@ void NameTables::addFile(std::uint32_t file) {
         const Symbol& symbol = index.symbols[i];
         if (!IsModuleLevel(symbol)) continue;
         std::string upper = text::UpperAscii(symbol.name);
-        if (symbol.scope == Scope::Project) projectTable_[upper].push_back({file, i});
+        // One name declared twice in a file (in the branches of an #If) is one candidate.
+        if (symbol.scope == Scope::Project && !table.contains(upper)) projectTable_[upper].push_back({file, i});
         table[std::move(upper)].push_back(i);
     }
 }

@@ -102,12 +102,50 @@ SymbolId SymbolIndex::containerAt(std::uint32_t file, std::uint32_t line) const 
     return {file, span ? span->symbol : 0};
 }
 
+namespace {
+
+// What another file can see of a symbol: all but locals and parameters.
+bool SeenFromOtherFiles(const Symbol& symbol) { return symbol.scope != Scope::Procedure; }
+
+bool SameDeclaration(const Symbol& a, const Symbol& b) {
+    return a.kind == b.kind && a.scope == b.scope && a.visibility == b.visibility &&
+           text::EqualsIgnoringCase(a.name, b.name) && text::EqualsIgnoringCase(a.typeName, b.typeName);
+}
+
+// For each symbol of before that other files can see, its place in after, when after
+// declares the same such symbols in the same order; nothing when it does not.
+std::optional<std::vector<std::uint32_t>> PlacesKept(const FileIndex& before, const FileIndex& after) {
+    if (before.read != after.read) return std::nullopt;
+    std::vector<std::uint32_t> places(before.symbols.size(), 0);
+    std::uint32_t next = 0;
+    for (std::uint32_t i = 0; i < before.symbols.size(); ++i) {
+        if (!SeenFromOtherFiles(before.symbols[i])) continue;
+        while (next < after.symbols.size() && !SeenFromOtherFiles(after.symbols[next])) ++next;
+        if (next == after.symbols.size() || !SameDeclaration(before.symbols[i], after.symbols[next])) return std::nullopt;
+        places[i] = next++;
+    }
+    while (next < after.symbols.size() && !SeenFromOtherFiles(after.symbols[next])) ++next;
+    if (next != after.symbols.size()) return std::nullopt;
+    return places;
+}
+
+}  // namespace
+
 void SymbolIndex::reindex(std::uint32_t file, const TextReader& text) {
     FileIndex& index = files_[file];
     const std::optional<std::string> bytes = text(file);
-    index = bytes ? CollectDeclarations(*bytes, std::move(index.fileName), std::move(index.path))
-                  : FileIndex{std::move(index.fileName), std::move(index.path), {}, false, {}, {}, {}, {}};
-    resolveAll(text);
+    FileIndex changed = bytes ? CollectDeclarations(*bytes, index.fileName, index.path)
+                              : FileIndex{index.fileName, index.path, {}, false, {}, {}, {}, {}};
+    const std::optional<std::vector<std::uint32_t>> places = PlacesKept(index, changed);
+    index = std::move(changed);
+    if (!places) return resolveAll(text);
+    // What other files see of it is as it was: their references only move with its symbols.
+    for (std::uint32_t f = 0; f < files_.size(); ++f)
+        for (Reference& r : files_[f].references)
+            if (f != file && r.target.file == file) r.target.local = (*places)[r.target.local];
+    const NameTables tables(files_, projectNames_);
+    index.references = bytes ? ResolveReferences(tables, file, *bytes) : std::vector<Reference>{};
+    collectUses();
 }
 
 }  // namespace quillbox::index

@@ -57,8 +57,9 @@ public:
     // The symbol that a position's line lies in: its procedure, else the module.
     SymbolId containerAt(std::uint32_t file, std::uint32_t line) const;
 
-    // Reads one file anew (its text changed) and resolves every file's references again,
-    // each file's text read through text.
+    // Reads one file anew (its text changed, read through text). When what other files see
+    // of it stays the same, only its own references are resolved again; otherwise every
+    // file's are, each file's text read through text.
     void reindex(std::uint32_t file, const TextReader& text);
 
 private:

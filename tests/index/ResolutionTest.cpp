@@ -206,6 +206,15 @@ TEST(ResolutionTest, AnEventHandlerLinksTheProjectsOwnEvent) {
     EXPECT_EQ(targets, (std::vector<std::string>{"frmMain.mShape", "CShape.Moved", "frmMain.Dial1", "ctlDial.Turned"}));
 }
 
+TEST(ResolutionTest, ADeclareInBothBranchesOfAnIfIsOneName) {
+    const index::SymbolIndex index =
+        IndexOf({{"A.bas", {"Attribute VB_Name = \"A\"", "#If Win32 Then", "Declare Function Beep Lib \"k32\" () As Long",
+                            "#Else", "Declare Function Beep Lib \"k16\" () As Integer", "#End If"}},
+                 {"B.bas", {"Attribute VB_Name = \"B\"", "Sub Main()", "    Beep", "End Sub"}}});
+    const std::vector<std::string_view> lines = {"", "", "    Beep"};
+    EXPECT_EQ(TargetOf(index, "B.bas", 3, lines, "Beep"), "A.Beep");
+}
+
 TEST(ResolutionTest, AProjectNameSeenTwiceIsLeftUnresolved) {
     const index::SymbolIndex index = IndexOf({{"A.bas", {"Attribute VB_Name = \"A\"", "Public Sub Go()", "End Sub"}},
                                               {"B.bas", {"Attribute VB_Name = \"B\"", "Public Sub Go()", "End Sub"}},

@@ -128,6 +128,15 @@ TEST(SymbolIndexTest, ReindexingAFileResolvesTheOthersAgain) {
     index.reindex(0, reader);
     ASSERT_EQ(index.files()[1].references.size(), 1u);
     EXPECT_EQ(index.symbol(index.files()[1].references[0].target).at.line, 3u);
+    // A local added above Go moves Go's place among A's symbols; B's use follows it.
+    texts[0] = "Attribute VB_Name = \"A\"\r\nSub First()\r\n  Dim x\r\n  Go\r\nEnd Sub\r\nPublic Sub Go()\r\nEnd Sub\r\n";
+    index.reindex(0, reader);
+    texts[0] = "Attribute VB_Name = \"A\"\r\nSub First()\r\n  Dim x, y\r\n  Go\r\nEnd Sub\r\nPublic Sub Go()\r\nEnd Sub\r\n";
+    index.reindex(0, reader);
+    ASSERT_EQ(index.files()[1].references.size(), 1u);
+    const index::SymbolId go = index.files()[1].references[0].target;
+    EXPECT_EQ(index.symbol(go).name, "Go");
+    EXPECT_EQ(index.usesOf(go).size(), 2u);
 }
 
 }  // namespace
