@@ -163,6 +163,11 @@ private:
                 access = Access::None;
                 continue;
             }
+            if (word.isSoftKeyword() && access == Access::None && namesVariable(words, i)) {
+                const SymbolId target = resolve(words, i, access, value, false, onlyTypes);
+                value = tables_.typeOf(target), valueEnded = true, label = false;
+                continue;
+            }
             if (word.kind == TokenKind::Keyword) {
                 const bool me = word.is("Me") && access == Access::None;
                 value = me ? NameTables::ModuleType(fileNumber_, true) : ValueType{};
@@ -200,6 +205,18 @@ private:
         const SymbolId target = bare(upper);
         if (target.valid()) add(target, {word.at.line, NameColumn(word)}, word.text.size());
         return target;
+    }
+
+    // A soft keyword is a name where the code declares it as a variable, constant or
+    // parameter that its procedure or module sees, and it stands where no statement
+    // keyword would (not first, unless assigned to: line = "", but Line Input #1, s).
+    bool namesVariable(const std::vector<Word>& words, std::size_t i) const {
+        if (i == 0 && !(words.size() > 1 && words[1].text == "=")) return false;
+        if (places_.at({words[i].at.line, words[i].at.column})) return true;
+        const SymbolId target = bare(text::UpperAscii(words[i].text));
+        if (!target.valid() || target.file != fileNumber_) return false;
+        const SymbolKind kind = file_.symbols[target.local].kind;
+        return kind == SymbolKind::Variable || kind == SymbolKind::Constant || kind == SymbolKind::Parameter;
     }
 
     // NAME:= value, an argument given by its parameter's name.

@@ -30,9 +30,9 @@ public:
         ++at_;
         return true;
     }
-    // Takes the next word when it is a name.
+    // Takes the next word when it is a name (or a keyword a declaration may use as one).
     const Word* takeName() {
-        if (done() || !words_[at_].isName()) return nullptr;
+        if (done() || !(words_[at_].isName() || words_[at_].isSoftKeyword())) return nullptr;
         return &words_[at_++];
     }
 

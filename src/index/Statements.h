@@ -16,6 +16,9 @@ struct Word {
 
     bool is(std::string_view keyword) const;  // ignoring case
     bool isName() const { return kind == syntax::TokenKind::Identifier; }
+    // A keyword only in some statements (Line Input, Open ... For Binary Access Read),
+    // which code may also declare as a name: Dim line As String.
+    bool isSoftKeyword() const;
 };
 
 // The name a word stands for: without its brackets or type suffix.

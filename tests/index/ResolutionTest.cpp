@@ -215,6 +215,17 @@ TEST(ResolutionTest, ADeclareInBothBranchesOfAnIfIsOneName) {
     EXPECT_EQ(TargetOf(index, "B.bas", 3, lines, "Beep"), "A.Beep");
 }
 
+TEST(ResolutionTest, AVariableNamedLikeAKeywordIsDeclaredAndUsed) {
+    const std::vector<std::string_view> lines = {"Attribute VB_Name = \"M\"", "Sub Go()",
+                                                 "    Dim line As String, total As Long", "    total = Len(line)",
+                                                 "    Line Input #1, line", "End Sub"};
+    const index::SymbolIndex index = IndexOf({{"M.bas", lines}});
+    EXPECT_EQ(TargetOf(index, "M.bas", 4, lines, "total"), "M.total");
+    EXPECT_EQ(TargetOf(index, "M.bas", 4, lines, "line"), "M.line");
+    EXPECT_EQ(TargetOf(index, "M.bas", 5, lines, "Line"), "");
+    EXPECT_EQ(TargetOf(index, "M.bas", 5, lines, "line"), "M.line");
+}
+
 TEST(ResolutionTest, AProjectNameSeenTwiceIsLeftUnresolved) {
     const index::SymbolIndex index = IndexOf({{"A.bas", {"Attribute VB_Name = \"A\"", "Public Sub Go()", "End Sub"}},
                                               {"B.bas", {"Attribute VB_Name = \"B\"", "Public Sub Go()", "End Sub"}},
