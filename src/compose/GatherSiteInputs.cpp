@@ -1,8 +1,9 @@
 #include "compose/GatherSiteInputs.h"
 
 #include "analysis/CounselRun.h"
+#include "compose/CodeLinks.h"
 #include "compose/FormPictureList.h"
-#include "xref/CrossReference.h"
+#include "index/SymbolIndex.h"
 
 namespace quillbox::compose {
 
@@ -29,9 +30,9 @@ site::CounselNames NamesOf(const analysis::CandidateTables& tables) {
 site::SiteInputs GatherSiteInputs(const project::Project& project, const host::FileSystem& files) {
     analysis::CounselProgress quietCounsel;
     analysis::CounselResult counsel = analysis::RunCounsel(project, files, {}, quietCounsel);
-    xref::LinkerProgress quietLinker;
-    return {NamesOf(counsel.tables), std::move(counsel.orphanText), xref::FindReferrers(project, quietLinker),
-            ListFormPictures(project, files)};
+    CodeLinks links = CodeLinksOf(index::IndexProject(project, files));
+    return {NamesOf(counsel.tables), std::move(counsel.orphanText), std::move(links.links),
+            std::move(links.procedureUses), ListFormPictures(project, files)};
 }
 
 }  // namespace quillbox::compose

@@ -3,6 +3,8 @@
 #include "site/HtmlText.h"
 #include "syntax/VbTokenizer.h"
 
+#include <algorithm>
+
 namespace quillbox::site {
 
 namespace {
@@ -21,18 +23,10 @@ const char* ClassOf(TokenKind kind) {
     return nullptr;
 }
 
-// The name an identifier stands for: without its brackets or type suffix.
-std::string_view NameOf(std::string_view identifier) {
-    if (identifier.size() >= 2 && identifier.front() == '[' && identifier.back() == ']')
-        return identifier.substr(1, identifier.size() - 2);
-    if (!identifier.empty() && std::string_view("%&!#@$").find(identifier.back()) != std::string_view::npos)
-        identifier.remove_suffix(1);
-    return identifier;
-}
-
 class LineWriter {
 public:
-    LineWriter(std::string& html, const CodePlace& place) : html_(html), place_(place) {}
+    LineWriter(std::string& html, const CodePlace& place)
+        : html_(html), place_(place), next_(place.links.begin()) {}
 
     void text(std::string_view bytes) {
         utf8_.clear();
@@ -40,7 +34,8 @@ public:
         AppendEscaped(html_, utf8_);
     }
 
-    void token(TokenKind kind, std::string_view bytes) {
+    // A token of the line that starts at byte `begin`.
+    void token(TokenKind kind, std::size_t begin, std::string_view bytes) {
         if (const char* style = ClassOf(kind)) {
             html_ += "<span class=\"";
             html_ += style;
@@ -48,27 +43,37 @@ public:
             text(bytes);
             html_ += "</span>";
         } else if (kind == TokenKind::Identifier) {
-            name(bytes);
+            name(begin, bytes);
         } else {
             text(bytes);
         }
     }
 
 private:
-    // A name the project defines links to its definition, unless it stands in it.
-    void name(std::string_view bytes) {
-        const project::RowNumber row = place_.map.definitionOf(NameOf(bytes), place_.page);
-        if (row == 0 || row == place_.row) {
-            text(bytes);
-            return;
+    // The parts of a name that links cover lead to their declarations. A link may cover a
+    // part only: an event procedure's header links its object and its event apart. A
+    // link's column is that of the name's first letter, after an opening bracket.
+    void name(std::size_t begin, std::string_view bytes) {
+        std::size_t shown = 0;
+        for (; next_ != place_.links.end() && next_->column <= begin + bytes.size(); ++next_) {
+            if (next_->column <= begin) continue;
+            std::size_t start = next_->column - 1 - begin;
+            const std::size_t end = std::min(bytes.size(), start + next_->length);
+            if (start == 1 && bytes.front() == '[') start = 0;
+            const std::optional<std::string> href = place_.map.hrefOf(*next_, place_.row);
+            if (start < shown || !href) continue;
+            text(bytes.substr(shown, start - shown));
+            html_ += "<a href=\"" + Escaped(*href) + "\">";
+            text(bytes.substr(start, end - start));
+            html_ += "</a>";
+            shown = end;
         }
-        html_ += "<a href=\"" + Escaped(place_.map.hrefOf(row)) + "\">";
-        text(bytes);
-        html_ += "</a>";
+        text(bytes.substr(shown));
     }
 
     std::string& html_;
     const CodePlace& place_;
+    std::span<const CodeLink>::iterator next_;  // the first link not yet passed
     std::string utf8_;
 };
 
@@ -82,7 +87,7 @@ void AppendCodeLine(std::string& html, std::string_view line, CodeLineState& sta
     std::size_t at = 0;
     for (const syntax::Token& token : tokens.tokens) {
         writer.text(line.substr(at, token.begin - at));
-        writer.token(token.kind, line.substr(token.begin, token.end - token.begin));
+        writer.token(token.kind, token.begin, line.substr(token.begin, token.end - token.begin));
         at = token.end;
     }
     writer.text(line.substr(at));

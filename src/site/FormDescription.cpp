@@ -12,12 +12,12 @@ constexpr std::string_view kBegin = "Begin ";
 bool IsBegin(std::string_view trimmed) { return text::StartsWithIgnoringCase(trimmed, kBegin); }
 bool IsEnd(std::string_view trimmed) { return text::EqualsIgnoringCase(trimmed, "End"); }
 
-// "Begin VB.CommandButton cmdOK": the type and the name after it.
-DescribedControl ControlOf(std::string_view trimmed) {
+// "Begin VB.CommandButton cmdOK" on line `line`: the type and the name after it.
+DescribedControl ControlOf(std::string_view trimmed, std::uint32_t line) {
     const std::string_view rest = text::TrimBlanks(trimmed.substr(kBegin.size()));
     const std::size_t blank = rest.find(' ');
-    if (blank == std::string_view::npos) return {std::string(rest), {}, {}};
-    return {std::string(rest.substr(0, blank)), std::string(text::TrimBlanks(rest.substr(blank + 1))), {}};
+    if (blank == std::string_view::npos) return {std::string(rest), {}, line, {}};
+    return {std::string(rest.substr(0, blank)), std::string(text::TrimBlanks(rest.substr(blank + 1))), line, {}};
 }
 
 // Real forms nest a few levels; deeper blocks are read past, not kept, so that the tree
@@ -38,7 +38,7 @@ void ReadChildren(project::LineReader& lines, DescribedControl& form) {
                 ++passedOver;
                 continue;
             }
-            open.back()->children.push_back(ControlOf(trimmed));
+            open.back()->children.push_back(ControlOf(trimmed, lines.lineNumber()));
             open.push_back(&open.back()->children.back());
         }
     }
@@ -51,7 +51,7 @@ std::optional<DescribedControl> ReadFormDescription(std::string_view source) {
     while (!lines.atEnd()) {
         const std::string_view trimmed = text::TrimBlanks(lines.next());
         if (!IsBegin(trimmed)) continue;
-        DescribedControl form = ControlOf(trimmed);
+        DescribedControl form = ControlOf(trimmed, lines.lineNumber());
         ReadChildren(lines, form);
         return form;
     }

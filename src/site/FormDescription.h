@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@ namespace quillbox::site {
 struct DescribedControl {
     std::string type;  // "VB.CommandButton", "CommandButton" in the oldest files
     std::string name;
+    std::uint32_t line = 0;  // of its Begin line in the file
     std::vector<DescribedControl> children;
 };
 

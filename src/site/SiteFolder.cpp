@@ -76,7 +76,7 @@ std::variant<SiteFolder, Failure> SiteFolder::Open(const std::string& folder) {
     site.earlier_ = ListedFiles(site.root_);
     // First, so that a folder the site went into has its marker whatever fails later.
     if (std::optional<Failure> failure = site.write(kSiteMarker, kMarkerLine)) return *failure;
-    return std::move(site);
+    return site;
 }
 
 std::optional<Failure> SiteFolder::commit() {

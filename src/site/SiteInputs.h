@@ -46,13 +46,44 @@ struct FormPictures {
     std::vector<ListedPicture> pictures;  // its icons, then its graphics
 };
 
-// What the tools found that the site shows. The front ends gather it, so the site
-// itself runs none of them.
+// A line of a loaded source: the source's place in load order and its 1-based file line.
+struct SourceLine {
+    std::uint32_t source = 0;
+    std::uint32_t line = 0;
+};
+
+// What a name of the code leads to.
+enum class LinkTarget : std::uint8_t {
+    Source,     // a module: its page
+    Procedure,  // a Sub, Function or Property: its row
+    Line,       // anything else: the line that declares it (a control's in the form description)
+};
+
+// A name of the code that the symbol index resolved, and the declaration it leads to.
+struct CodeLink {
+    std::uint32_t line = 0;    // where the name stands in its source: 1-based file line
+    std::uint32_t column = 0;  // and the 1-based byte column of its first letter
+    std::uint32_t length = 0;  // its bytes, brackets and type suffix included
+    LinkTarget target = LinkTarget::Line;
+    SourceLine declared;       // the line of the declaration's name
+};
+
+// A procedure's use of another: the line of the use and the header line of one body of
+// the procedure it uses (a property's use leads to each of its Get, Let and Set).
+struct ProcedureUse {
+    SourceLine from;
+    SourceLine to;
+};
+
+// What the tools and the symbol index found that the site shows. The front ends gather
+// it, so the site itself runs none of them.
 struct SiteInputs {
     CounselNames counsel;
     std::string orphanText;  // CodeCounsel's orphan graphics, one a line
-    // CodeLinker: for each row number, the rows that refer to its procedure.
-    std::vector<std::vector<std::uint32_t>> referrers;
+    // For each loaded source, in load order: its resolved names, in file order.
+    std::vector<std::vector<CodeLink>> links;
+    // Every use of a procedure inside a procedure's body, in file order.
+    std::vector<ProcedureUse> procedureUses;
     // One for each loaded source, in load order; empty for a source that is no form.
     std::vector<FormPictures> pictures;
 };

@@ -16,8 +16,6 @@ namespace {
 
 using project::RowNumber;
 
-bool IsFormFile(std::string_view fileName) { return text::EqualsIgnoringCase(text::LastChars(fileName, 4), ".frm"); }
-
 // A file name as a page name: letters, digits, ".", "_" and "-" kept, others made "_";
 // names met before (ignoring case, as some file systems do) get "-2", "-3" ...
 class PageNames {
@@ -74,17 +72,14 @@ std::string_view SiteMap::ShownName(const project::ProcedureRow& row) {
     return name;
 }
 
-SiteMap::SiteMap(const project::Project& project, std::vector<std::vector<std::uint32_t>> referrers,
-                 const CounselNames& counsel)
-    : referrers_(std::move(referrers)) {
+SiteMap::SiteMap(const project::Project& project, const std::vector<ProcedureUse>& uses, const CounselNames& counsel) {
     const auto rows = static_cast<std::size_t>(std::max<RowNumber>(project.procedures.rowCount(), 0));
     pageOfRow_.assign(rows + 1, kNoPage);
     anchors_.resize(rows + 1);
+    linesOfRow_.resize(rows + 1);
     placeRows(project);
     nameAnchors(project.procedures);
-    referrers_.resize(rows + 1);
-    linkCallees();
-    addDefinitions(project.procedures, counsel);
+    linkUses(project.procedures, uses);
     collectAdvice(project.procedures, counsel);
 }
 
@@ -104,6 +99,7 @@ void SiteMap::placeRows(const project::Project& project) {
             if (row.fileName != source.entry) break;
             page.rows.push_back(next);
             pageOfRow_[Index(next)] = pages_.size();
+            linesOfRow_[Index(next)] = {row.lines.fileLine(0), row.lines.lastFileLine()};
         }
         pages_.push_back(std::move(page));
     }
@@ -120,43 +116,46 @@ void SiteMap::nameAnchors(const project::ProcedureTable& table) {
     }
 }
 
-void SiteMap::linkCallees() {
-    callees_.resize(referrers_.size());
-    for (std::size_t r = 0; r < referrers_.size(); ++r)
-        for (const std::uint32_t referrer : referrers_[r])
-            if (referrer < callees_.size()) callees_[referrer].push_back(static_cast<std::uint32_t>(r));
-}
-
-void SiteMap::define(std::string_view name, RowNumber row, bool wholeProject) {
-    if (pageOf(row) == kNoPage) return;
-    Definitions& definitions = definitions_[text::UpperAscii(name)];
-    definitions.onPages.emplace_back(pageOf(row), row);
-    if (wholeProject && definitions.seenEverywhere == 0) definitions.seenEverywhere = row;
-}
-
-void SiteMap::addDefinitions(const project::ProcedureTable& table, const CounselNames& counsel) {
-    for (const SourcePage& page : pages_) {
-        const bool form = IsFormFile(page.fileName);
-        for (const RowNumber r : page.rows)
-            if (IsProcedure(table.row(r))) define(CalledName(table.row(r)), r, !form);
+// A procedure is no referrer of itself, and a use in a section is no procedure's.
+void SiteMap::linkUses(const project::ProcedureTable& table, const std::vector<ProcedureUse>& uses) {
+    referrers_.resize(pageOfRow_.size());
+    callees_.resize(pageOfRow_.size());
+    for (const ProcedureUse& use : uses) {
+        const RowNumber from = rowAt(use.from);
+        const RowNumber to = rowAt(use.to);
+        if (from == 0 || to == 0 || from == to || !IsProcedure(table.row(from)) || !IsProcedure(table.row(to))) continue;
+        referrers_[Index(to)].push_back(static_cast<std::uint32_t>(from));
+        callees_[Index(from)].push_back(static_cast<std::uint32_t>(to));
     }
-    for (const auto* list : {&counsel.declares, &counsel.globals})
-        for (const CounselName& found : *list) define(found.name, found.row, true);
-    // A form's variables; a procedure's own are declared in plain sight.
-    for (const CounselName& found : counsel.variables)
-        if (!IsProcedure(table.row(found.row))) define(found.name, found.row, false);
-    for (auto& [name, definitions] : definitions_)
-        std::stable_sort(definitions.onPages.begin(), definitions.onPages.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto* lists : {&referrers_, &callees_}) {
+        for (std::vector<std::uint32_t>& rows : *lists) {
+            std::sort(rows.begin(), rows.end());
+            rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        }
+    }
 }
 
-RowNumber SiteMap::definitionOf(std::string_view name, std::size_t page) const {
-    const auto found = definitions_.find(text::UpperAscii(name));
-    if (found == definitions_.end()) return 0;
-    const auto& onPages = found->second.onPages;
-    const auto onPage = std::lower_bound(onPages.begin(), onPages.end(), page,
-                                         [](const auto& definition, std::size_t p) { return definition.first < p; });
-    return onPage != onPages.end() && onPage->first == page ? onPage->second : found->second.seenEverywhere;
+RowNumber SiteMap::rowAt(SourceLine place) const {
+    if (place.source >= pages_.size()) return 0;
+    const std::vector<RowNumber>& rows = pages_[place.source].rows;
+    const auto after = std::upper_bound(rows.begin(), rows.end(), place.line,
+                                        [this](std::uint32_t line, RowNumber r) { return line < linesOfRow_[Index(r)].first; });
+    if (after == rows.begin()) return 0;
+    const RowNumber row = *std::prev(after);
+    return place.line <= linesOfRow_[Index(row)].second ? row : 0;
+}
+
+std::optional<std::string> SiteMap::hrefOf(const CodeLink& link, RowNumber from) const {
+    if (link.declared.source >= pages_.size()) return std::nullopt;
+    const std::string& page = pages_[link.declared.source].page;
+    switch (link.target) {
+        case LinkTarget::Source: return page;
+        case LinkTarget::Line: return page + "#L" + std::to_string(link.declared.line);
+        case LinkTarget::Procedure: break;
+    }
+    const RowNumber row = rowAt(link.declared);
+    if (row == 0 || row == from) return std::nullopt;
+    return hrefOf(row);
 }
 
 void SiteMap::collectAdvice(const project::ProcedureTable& table, const CounselNames& counsel) {

@@ -5,9 +5,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace quillbox::project {
@@ -33,15 +34,14 @@ struct AdviceItem {
     std::string id;    // its mark's id on the row's page
 };
 
-// Where everything of the site is: each row's page and anchor, the references between
-// procedures as CodeLinker found them (referrers, by row), the names code links to, and
+// Where everything of the site is: each row's page, anchor and file lines, the uses
+// between procedures (referrers and callees, by row), where a link of the code leads, and
 // the advice.
 class SiteMap {
 public:
     static constexpr std::size_t kNoPage = std::numeric_limits<std::size_t>::max();
 
-    SiteMap(const project::Project& project, std::vector<std::vector<std::uint32_t>> referrers,
-            const CounselNames& counsel);
+    SiteMap(const project::Project& project, const std::vector<ProcedureUse>& uses, const CounselNames& counsel);
 
     const std::vector<SourcePage>& pages() const { return pages_; }
     const std::vector<AdviceItem>& advice() const { return advice_; }
@@ -51,16 +51,17 @@ public:
     const std::string& anchorOf(project::RowNumber row) const { return anchors_[Index(row)]; }
     // "page.html#anchor" of a row on a page.
     std::string hrefOf(project::RowNumber row) const;
-    // For a procedure row: the rows that refer to it, and the procedures it refers to.
+    // The keyed row that holds a line of a source, 0 for none.
+    project::RowNumber rowAt(SourceLine place) const;
+    // "page.html#..." of where a link of the code in row `from` leads; nothing when it
+    // leads to no row on a page, or to row `from` itself.
+    std::optional<std::string> hrefOf(const CodeLink& link, project::RowNumber from) const;
+    // For a procedure row: the procedure rows that use it, and the procedures it uses, in
+    // row order.
     const std::vector<std::uint32_t>& referrersOf(project::RowNumber row) const { return referrers_[Index(row)]; }
     const std::vector<std::uint32_t>& calleesOf(project::RowNumber row) const { return callees_[Index(row)]; }
     // The advice items marked on a row, as indices into advice().
     const std::vector<std::size_t>& adviceOn(project::RowNumber row) const { return adviceOfRow_[Index(row)]; }
-
-    // The row that defines a name used on a page: a procedure, Declare or constant of that
-    // page, else one of another page that the whole project sees (a form's procedures and
-    // variables are seen from that form only); 0 when none.
-    project::RowNumber definitionOf(std::string_view name, std::size_t page) const;
 
     // A procedure's name as code calls it: without "Sub ", "Property Get " and the like,
     // and without the blank the oldest files write before "(".
@@ -72,27 +73,18 @@ public:
     static bool IsProcedure(const project::ProcedureRow& row);
 
 private:
-    // The rows that define one name: by page, in page order (on one page, in the order
-    // defined), and the first that the whole project sees.
-    struct Definitions {
-        std::vector<std::pair<std::size_t, project::RowNumber>> onPages;
-        project::RowNumber seenEverywhere = 0;
-    };
-
     static std::size_t Index(project::RowNumber row) { return static_cast<std::size_t>(row); }
     void placeRows(const project::Project& project);
     void nameAnchors(const project::ProcedureTable& table);
-    void linkCallees();
-    void addDefinitions(const project::ProcedureTable& table, const CounselNames& counsel);
-    void define(std::string_view name, project::RowNumber row, bool wholeProject);
+    void linkUses(const project::ProcedureTable& table, const std::vector<ProcedureUse>& uses);
     void collectAdvice(const project::ProcedureTable& table, const CounselNames& counsel);
 
     std::vector<SourcePage> pages_;
     std::vector<std::size_t> pageOfRow_;
     std::vector<std::string> anchors_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> linesOfRow_;  // its first and last file line
     std::vector<std::vector<std::uint32_t>> referrers_;
     std::vector<std::vector<std::uint32_t>> callees_;
-    std::unordered_map<std::string, Definitions> definitions_;  // by upper-case name
     std::vector<AdviceItem> advice_;
     std::vector<std::vector<std::size_t>> adviceOfRow_;
 };

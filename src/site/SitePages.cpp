@@ -37,6 +37,7 @@ pre.code { font-family: "Liberation Mono", "DejaVu Sans Mono", monospace; font-s
 .n { color: #905000; }
 pre.code a { color: inherit; border-bottom: 1px dotted #0645ad; }
 .refs { margin: .2em 0; font-size: .92em; }
+.refs summary { cursor: pointer; color: #0645ad; }
 .advice { margin: .3em 0; padding: .2em .5em; background: #fff4d6; border-left: 4px solid #e0a000; }
 ul.tree { list-style: none; padding-left: 1.2em; }
 ul.tree > li { margin: .1em 0; }

@@ -16,7 +16,7 @@ public:
            const SiteOptions& options, SiteProgress& progress, SiteFolder& folder, CodeDecoder decoder)
         : project_(project), files_(files), options_(options), progress_(progress), folder_(folder),
           decoder_(std::move(decoder)), inputs_(std::move(inputs)),
-          map_(project, std::move(inputs_.referrers), inputs_.counsel), pages_(project, map_, decoder_) {}
+          map_(project, inputs_.procedureUses, inputs_.counsel), pages_(project, map_, decoder_) {}
 
     std::optional<Failure> write() {
         std::vector<PageFacts> facts;
@@ -49,8 +49,10 @@ private:
             if (const Failure* failure = std::get_if<Failure>(&shown)) return *failure;
             pictures = std::move(std::get<std::vector<ShownPicture>>(shown));
         }
+        const std::span<const CodeLink> links =
+            index < inputs_.links.size() ? std::span<const CodeLink>(inputs_.links[index]) : std::span<const CodeLink>();
         if (std::optional<Failure> failure =
-                folder_.write(page.page, SourcePageHtml(project_, map_, index, bytes, decoder_, pictures)))
+                folder_.write(page.page, SourcePageHtml(project_, map_, index, links, bytes, decoder_, pictures)))
             return *failure;
         progress_.yield();
         return PageFacts{LineCount(bytes)};

@@ -9,7 +9,10 @@
 #include "site/HtmlText.h"
 #include "site/SitePages.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <span>
 #include <utility>
 
 namespace quillbox::site {
@@ -18,6 +21,8 @@ namespace {
 
 using project::RowNumber;
 
+constexpr std::size_t kShownReferences = 50;
+
 std::vector<std::string_view> LinesOf(std::string_view bytes) {
     std::vector<std::string_view> lines;
     project::LineReader reader(bytes);
@@ -25,35 +30,36 @@ std::vector<std::string_view> LinesOf(std::string_view bytes) {
     return lines;
 }
 
-// Numbers the lines of the rows with the lines of the file they came from. The reader
-// passes over the form description and the blank lines between sections: those blank
-// lines are shown again, a code line that is not the next line of the file has no number.
+// Numbers the rows' code lines with the file lines the reader took them from, as the file
+// on disk still holds them: a line the file holds otherwise now has no number, and no link,
+// since the links' columns are those of the file. The reader passes over the blank lines
+// between sections: those are shown again, not the form description before them.
 class FileLines {
 public:
-    FileLines(std::string_view bytes, bool formRule) : lines_(LinesOf(bytes)) {
-        if (!formRule) return;
-        for (std::size_t i = 0; i < lines_.size(); ++i) {
-            if (lines_[i] == "End") {
-                next_ = i + 1;
-                return;
-            }
-        }
-    }
+    explicit FileLines(std::string_view bytes) : lines_(LinesOf(bytes)) {}
 
-    // The blank file lines before the code line, then the code line's number (0 for none).
+    // The blank file lines just before the code line, then the code line's number (0 for none).
     template <class ShowBlank>
-    std::size_t numberOf(std::string_view line, ShowBlank showBlank) {
-        std::size_t ahead = next_;
-        while (ahead < lines_.size() && lines_[ahead] != line && text::TrimBlanks(lines_[ahead]).empty()) ++ahead;
-        if (ahead == lines_.size() || lines_[ahead] != line) return 0;
-        for (; next_ < ahead; ++next_) showBlank(next_ + 1);
-        return ++next_;
+    std::uint32_t numberOf(std::string_view line, std::uint32_t fileLine, ShowBlank showBlank) {
+        if (fileLine == 0 || fileLine > lines_.size() || lines_[fileLine - 1] != line) return 0;
+        std::uint32_t blank = fileLine;
+        while (blank > passed_ + 1 && text::TrimBlanks(lines_[blank - 2]).empty()) --blank;
+        for (; blank < fileLine; ++blank) showBlank(blank);
+        passed_ = fileLine;
+        return fileLine;
     }
 
 private:
     std::vector<std::string_view> lines_;
-    std::size_t next_ = 0;
+    std::uint32_t passed_ = 0;  // the last file line shown
 };
+
+// The links of one line among a page's links, which are in file order.
+std::span<const CodeLink> LinksOn(std::span<const CodeLink> links, std::uint32_t line) {
+    const auto [first, last] = std::equal_range(links.begin(), links.end(), CodeLink{line, 0, 0, {}, {}},
+                                                [](const CodeLink& a, const CodeLink& b) { return a.line < b.line; });
+    return {first, last};
+}
 
 void AppendLineNumber(std::string& html, std::size_t number) {
     if (number == 0) {
@@ -76,8 +82,9 @@ std::string_view OwnEventObject(const SourcePage& page, const DescribedControl& 
 
 class PageWriter {
 public:
-    PageWriter(const project::Project& project, const SiteMap& map, std::size_t page, const CodeDecoder& decoder)
-        : table_(project.procedures), map_(map), pageIndex_(page), page_(map.pages()[page]), decoder_(decoder) {}
+    PageWriter(const project::Project& project, const SiteMap& map, std::size_t page, std::span<const CodeLink> links,
+               const CodeDecoder& decoder)
+        : table_(project.procedures), map_(map), page_(map.pages()[page]), links_(links), decoder_(decoder) {}
 
     std::string write(std::string_view fileBytes, const std::vector<ShownPicture>& pictures) {
         const std::string name = decoder_.textAsUtf8(page_.fileName);
@@ -85,7 +92,7 @@ public:
         summary(fileBytes);
         if (project::IsFormRuleFile(page_.fileName)) controls(fileBytes);
         picturesSection(pictures);
-        FileLines lines(fileBytes, project::IsFormRuleFile(page_.fileName));
+        FileLines lines(fileBytes);
         for (const RowNumber row : page_.rows) rowSection(row, lines);
         html_ += PageEnd();
         return std::move(html_);
@@ -122,8 +129,9 @@ private:
         html_ += "</ul>\n</section>\n";
     }
 
+    // A control's item has the id of its line, where the code's links to it lead.
     void control(const DescribedControl& control, std::string_view eventObject) {
-        html_ += "<li><span class=\"type\">";
+        html_ += "<li id=\"L" + std::to_string(control.line) + "\"><span class=\"type\">";
         text(control.type);
         html_ += "</span> ";
         text(control.name);
@@ -184,33 +192,48 @@ private:
         html_ += "</section>\n";
     }
 
+    // A long list shows its first kShownReferences and folds the rest away, so that the
+    // pages of a huge project stay small to open.
     void references(std::string_view label, const std::vector<std::uint32_t>& rows) {
-        html_ += "<p class=\"refs\">" + std::string(label) + ": ";
-        const char* separator = "";
-        for (const std::uint32_t other : rows) {
-            if (map_.pageOf(other) == SiteMap::kNoPage) continue;
-            const project::ProcedureRow& row = table_.row(other);
-            html_ += separator;
-            link(map_.hrefOf(other), row.fileName + ": " + std::string(SiteMap::ShownName(row)));
-            separator = ", ";
+        std::vector<std::uint32_t> shown;
+        std::copy_if(rows.begin(), rows.end(), std::back_inserter(shown),
+                     [this](std::uint32_t row) { return map_.pageOf(row) != SiteMap::kNoPage; });
+        const bool folded = shown.size() > kShownReferences;
+        html_ += std::string(folded ? "<div" : "<p") + " class=\"refs\">" + std::string(label) + ": ";
+        if (shown.empty()) html_ += "none";
+        const auto fold = shown.begin() + static_cast<std::ptrdiff_t>(std::min(shown.size(), kShownReferences));
+        referenceLinks(shown.begin(), fold);
+        if (folded) {
+            html_ += "\n<details><summary>show all " + std::to_string(shown.size()) + "</summary>";
+            referenceLinks(fold, shown.end());
+            html_ += "</details>\n</div>\n";
+        } else {
+            html_ += "</p>\n";
         }
-        if (*separator == '\0') html_ += "none";
-        html_ += "</p>\n";
+    }
+
+    void referenceLinks(std::vector<std::uint32_t>::const_iterator first, std::vector<std::uint32_t>::const_iterator last) {
+        for (auto it = first; it != last; ++it) {
+            const project::ProcedureRow& row = table_.row(*it);
+            if (it != first) html_ += ", ";
+            link(map_.hrefOf(*it), row.fileName + ": " + std::string(SiteMap::ShownName(row)));
+        }
     }
 
     void code(RowNumber row, FileLines& lines) {
         html_ += "<pre class=\"code\">";
-        const CodePlace place{map_, pageIndex_, row, decoder_};
+        const project::ProcedureRow& shown = table_.row(row);
         CodeLineState state;
-        project::LineReader reader(table_.row(row).code);
-        while (!reader.atEnd()) {
+        project::LineReader reader(shown.code);
+        for (std::uint32_t i = 0; !reader.atEnd(); ++i) {
             const std::string_view line = reader.next();
-            const std::size_t number = lines.numberOf(line, [&](std::size_t blank) {
+            const std::uint32_t number = lines.numberOf(line, shown.lines.fileLine(i), [&](std::uint32_t blank) {
                 AppendLineNumber(html_, blank);
                 html_ += '\n';
             });
             AppendLineNumber(html_, number);
-            AppendCodeLine(html_, line, state, place);
+            const std::span<const CodeLink> links = number == 0 ? std::span<const CodeLink>() : LinksOn(links_, number);
+            AppendCodeLine(html_, line, state, {map_, row, links, decoder_});
             html_ += '\n';
         }
         html_ += "</pre>\n";
@@ -218,8 +241,8 @@ private:
 
     const project::ProcedureTable& table_;
     const SiteMap& map_;
-    std::size_t pageIndex_;
     const SourcePage& page_;
+    std::span<const CodeLink> links_;
     const CodeDecoder& decoder_;
     std::string html_;
 };
@@ -248,9 +271,9 @@ std::size_t LineCount(std::string_view bytes) {
 }
 
 std::string SourcePageHtml(const project::Project& project, const SiteMap& map, std::size_t page,
-                           std::string_view fileBytes, const CodeDecoder& decoder,
+                           std::span<const CodeLink> links, std::string_view fileBytes, const CodeDecoder& decoder,
                            const std::vector<ShownPicture>& pictures) {
-    return PageWriter(project, map, page, decoder).write(fileBytes, pictures);
+    return PageWriter(project, map, page, links, decoder).write(fileBytes, pictures);
 }
 
 }  // namespace quillbox::site

@@ -4,6 +4,7 @@
 #include "site/SiteMap.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,11 @@ struct ShownPicture {
 std::string_view KindOfSource(std::string_view fileName);
 
 // The page of one source file: its summary, the control tree of its form description,
-// its pictures, and each row with its anchor, advice, references and numbered code.
-// fileBytes is the file as it is on disk (empty when it could not be read again).
+// its pictures, and each row with its anchor, advice, references and numbered code, its
+// names linked where links (the file's, in file order) say. fileBytes is the file as it
+// is on disk (empty when it could not be read again).
 std::string SourcePageHtml(const project::Project& project, const SiteMap& map, std::size_t page,
-                           std::string_view fileBytes, const CodeDecoder& decoder,
+                           std::span<const CodeLink> links, std::string_view fileBytes, const CodeDecoder& decoder,
                            const std::vector<ShownPicture>& pictures);
 
 // The number of lines of a file's bytes.

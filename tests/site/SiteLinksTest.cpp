@@ -75,7 +75,7 @@ TEST(SiteLinks, EveryProcedureRowHasItsAnchorOnItsPage) {
         const quillbox::project::Project& model = session.project();
         quillbox::host::LocalFileSystem files;
         quillbox::site::SiteInputs inputs = quillbox::compose::GatherSiteInputs(model, files);
-        const quillbox::site::SiteMap map(model, std::move(inputs.referrers), inputs.counsel);
+        const quillbox::site::SiteMap map(model, inputs.procedureUses, inputs.counsel);
         std::size_t procedures = 0;
         for (quillbox::project::RowNumber r = 1; r <= model.procedures.rowCount(); ++r) {
             if (!quillbox::site::SiteMap::IsProcedure(model.procedures.row(r))) continue;

@@ -112,9 +112,9 @@ TEST(SiteText, NamesLinkToTheirDefinitionsAndCodeIsColoured) {
     ASSERT_EQ(RunCli(folder, "site " + quillbox::testing::kSampleProject + " -o '" + site.string() + "'").exitCode, 0);
     const std::string form = ReadFileBytes(site / "frmMain.frm.html");
     const char* expected[] = {
-        // a procedure of another module, a constant of another module, a procedure of the form
+        // a procedure of another module, a constant of another module at its line, a procedure of the form
         "<a href=\"Inventory.bas.html#p-LoadStock\">LoadStock</a> App.Path &amp; <span class=\"s\">&quot;\\&quot;</span> "
-        "&amp; <a href=\"Inventory.bas.html#declarations\">STOCK_FILE</a>",
+        "&amp; <a href=\"Inventory.bas.html#L14\">STOCK_FILE</a>",
         "<span class=\"ln\" id=\"L56\">56</span>    <a href=\"frmMain.frm.html#p-RefreshList\">RefreshList</a>\n",
         // a procedure's own name in its header is no link; keywords, comments, numbers are coloured
         "<span class=\"k\">Private</span> <span class=\"k\">Sub</span> Form_Load()",
@@ -123,8 +123,8 @@ TEST(SiteText, NamesLinkToTheirDefinitionsAndCodeIsColoured) {
         // Called from and Calls, both ways
         "<p class=\"refs\">Calls: <a href=\"frmMain.frm.html#p-RefreshList\">frmMain.frm: RefreshList</a>, "
         "<a href=\"Inventory.bas.html#p-LoadStock\">Inventory.bas: LoadStock</a></p>",
-        // the control tree links each control to its event procedures
-        "<li><span class=\"type\">VB.CommandButton</span> cmdAdd: <a href=\"#p-cmdAdd_Click\">cmdAdd_Click</a></li>",
+        // the control tree links each control to its event procedures; its item is its line
+        "<li id=\"L16\"><span class=\"type\">VB.CommandButton</span> cmdAdd: <a href=\"#p-cmdAdd_Click\">cmdAdd_Click</a></li>",
         "<img src=\"pictures/frmMain.frm-1.ico\" alt=\"Icon 1 (ICO, 766 bytes)\">",
     };
     for (const char* part : expected) EXPECT_NE(form.find(part), std::string::npos) << part;
