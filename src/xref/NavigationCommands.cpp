@@ -126,7 +126,7 @@ void NavigationCommands::forgetProject() {
 const NavigationIndex& NavigationCommands::navigation() {
     if (!navigation_) {
         const host::OverridePointer busy(Qt::WaitCursor);
-        navigation_.emplace(project_.procedures, index::IndexProject(project_, files_));
+        navigation_.emplace(project_, index::IndexProject(project_, files_));
     }
     return *navigation_;
 }

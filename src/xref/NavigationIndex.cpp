@@ -1,6 +1,9 @@
 #include "xref/NavigationIndex.h"
 
 #include "base/Text.h"
+#include "project/Project.h"
+#include "project/SourcePaths.h"
+#include "project/SourceReader.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -51,8 +54,8 @@ std::string_view CodeLine(std::string_view code, std::size_t index) {
     return line;
 }
 
-NavigationIndex::NavigationIndex(const project::ProcedureTable& table, index::SymbolIndex symbols)
-    : table_(table), symbols_(std::move(symbols)) {
+NavigationIndex::NavigationIndex(const project::Project& project, index::SymbolIndex symbols)
+    : table_(project.procedures), folder_(project::FolderOf(project.openedPath)), symbols_(std::move(symbols)) {
     collectRows();
 }
 
@@ -103,8 +106,12 @@ std::optional<CodePlace> NavigationIndex::placeOfName(std::uint32_t file, index:
     if (!line) return std::nullopt;
     const std::optional<std::uint32_t> column = NameColumn(CodeLine(row.code, *line), at.column, name);
     if (!column) return std::nullopt;
-    return CodePlace{rows->row, static_cast<int>(*line), *column, name.size(),
-                     row.fileName + "\t" + row.name + "\tline " + std::to_string(at.line)};
+    return CodePlace{rows->row, static_cast<int>(*line), *column, name.size(), labelOf(row, at.line)};
+}
+
+std::string NavigationIndex::labelOf(const project::ProcedureRow& row, std::uint32_t fileLine) const {
+    return project::RelativeFile(row.fileName, folder_) + "\t" +
+           std::string(text::TrimBlanks(project::SearchName(row.name))) + "\tline " + std::to_string(fileLine);
 }
 
 std::optional<CodePlace> NavigationIndex::declarationOf(index::SymbolId id) const {

@@ -3,6 +3,10 @@
 #include "index/SymbolIndex.h"
 #include "project/ProcedureTable.h"
 
+namespace quillbox::project {
+struct Project;
+}
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,8 +28,8 @@ struct CodePlace {
 // the code a source window shows is a row, and the index speaks of file lines.
 class NavigationIndex {
 public:
-    // The table is the one the index's files were loaded into; it outlives this.
-    NavigationIndex(const project::ProcedureTable& table, index::SymbolIndex symbols);
+    // The project is the one the index's files were loaded into; it outlives this.
+    NavigationIndex(const project::Project& project, index::SymbolIndex symbols);
 
     const index::SymbolIndex& symbols() const { return symbols_; }
 
@@ -39,7 +43,8 @@ public:
     std::optional<CodePlace> declarationOf(index::SymbolId id) const;
 
     // The resolved uses of a symbol that rows show, in the index's order, each labelled
-    // "FILE<tab>SECTION<tab>line N" with the line of its file.
+    // "FILE<tab>SECTION<tab>line N": the file relative to the project's folder, the
+    // section's name without its header words, the line of the file.
     std::vector<CodePlace> usesOf(index::SymbolId id) const;
 
     // The row that shows line fileLine of a file the rows name fileName.
@@ -57,8 +62,10 @@ private:
     void collectRows();
     const RowLines* rowLinesAt(std::uint32_t file, std::uint32_t fileLine) const;
     std::optional<CodePlace> placeOfName(std::uint32_t file, index::Position at, std::string_view name) const;
+    std::string labelOf(const project::ProcedureRow& row, std::uint32_t fileLine) const;
 
     const project::ProcedureTable& table_;
+    std::string folder_;  // of the project file opened
     index::SymbolIndex symbols_;
     std::vector<std::vector<RowLines>> rowsOfFile_;  // per file of the index, by their first line
 };

@@ -67,7 +67,7 @@ constexpr const char* kForm =
     "End\r\n"
     "Attribute VB_Name = \"frmMain\"\r\n"
     "Private Sub Form_Load()\r\n"
-    "    txtName.Text = \"\"\r\n"
+    "    txtName.Text = \"\": Count 3\r\n"
     "End Sub\r\n";
 
 // A line with a non-ASCII name before the names the cursor goes to, in three code pages.
@@ -82,7 +82,7 @@ protected:
         folder.write("B.bas", kB);
         folder.write("C.bas", kC);
         folder.write("CShape.cls", kShape);
-        folder.write("F.frm", kForm);
+        folder.write("Forms/F.frm", kForm);
         folder.write("W.bas", Accented("W", "\xE9"));      // Windows-1252
         folder.write("U.bas", Accented("U", "\xC3\xA9"));  // UTF-8
         folder.write("J.bas", Accented("J", "\x83\x65"));  // Shift_JIS
@@ -91,7 +91,7 @@ protected:
         showProcedure("1: A.bas", "Main");
     }
     static std::string projectFile() {
-        return "Module=A; A.bas\r\nModule=B; B.bas\r\nModule=C; C.bas\r\nClass=CShape; CShape.cls\r\nForm=F.frm\r\n"
+        return "Module=A; A.bas\r\nModule=B; B.bas\r\nModule=C; C.bas\r\nClass=CShape; CShape.cls\r\nForm=Forms\\F.frm\r\n"
                "Module=W; W.bas\r\nModule=U; U.bas\r\nModule=J; J.bas\r\n";
     }
     void activate(const QString& caption) {
@@ -180,7 +180,7 @@ TEST_F(Navigation, NamesInCommentsStringsAndBuiltInMembersGoNowhere) {
         EXPECT_EQ(note(), "") << q.word;
     }
 
-    showProcedure("5: F.frm", "Sub Form_Load");
+    showProcedure("5: Forms\\F.frm", "Sub Form_Load");
     cursorOn(1, "Text");  // a member of VB.TextBox
     const QString inForm = where();
     press("mnuGoToDefinition");
@@ -191,7 +191,19 @@ TEST_F(Navigation, NamesInCommentsStringsAndBuiltInMembersGoNowhere) {
     EXPECT_EQ(where(), inForm);
     cursorOn(1, "txtName");  // declared where no section shows it
     press("mnuGoToDefinition");
-    EXPECT_EQ(note(), "txtName is declared in F.frm, line 4, outside its code");
+    EXPECT_EQ(note(), "txtName is declared in Forms\\F.frm, line 4, outside its code");
+}
+
+// What is typed in a pane goes nowhere else: the index's columns no longer fit the line.
+TEST_F(Navigation, ALineEditedInThePaneResolvesNothing) {
+    QTextCursor start(pane().document()->findBlockByNumber(3));
+    start.insertText("x = 1: ");
+    cursorOn(3, "Count");
+    press("mnuGoToDefinition");
+    EXPECT_EQ(note(), "No definition of Count found");
+    cursorOn(4, "Area");  // the lines not edited still resolve
+    press("mnuGoToDefinition");
+    EXPECT_EQ(where(), "4: CShape.cls Public Property Get Area() As Long @0 [Area]");
 }
 
 TEST_F(Navigation, CtrlClickGoesToTheDefinitionOfTheNameClicked) {
@@ -208,9 +220,11 @@ TEST_F(Navigation, ShiftF12ListsOnlyTheResolvedUsesAndOpensEach) {
     press("mnuListUses");
     ASSERT_NE(places(), nullptr);
     EXPECT_EQ(places()->parentWidget()->windowTitle(), "Uses of Count");
-    // Not the comment, the string or C's local Count.
+    // Not the comment, the string or C's local Count; files relative to the project's
+    // folder, sections without their header words.
     EXPECT_EQ(listed(), (QStringList{"A.bas\tMain\tline 6", "A.bas\tMain\tline 8", "C.bas\tTally\tline 4",
-                                     "W.bas\tAccents\tline 3", "U.bas\tAccents\tline 3", "J.bas\tAccents\tline 3"}));
+                                     "Forms/F.frm\tForm_Load\tline 9", "W.bas\tAccents\tline 3",
+                                     "U.bas\tAccents\tline 3", "J.bas\tAccents\tline 3"}));
     emit places()->itemActivated(places()->item(1));
     EXPECT_EQ(where(), "1: A.bas Sub Main() @5 [Count]");
     emit places()->itemActivated(places()->item(2));
