@@ -399,6 +399,7 @@ void MainWindow::loadFile(const std::string& path) {
 
     const project::OpenOutcome outcome =
         project::OpenFile(project_, services_.files, path, start, settings_.options.keepSingleFiles);
+    emit events_->projectChanged();
     setWindowTitle(host::ShownName(encoding_, ProgramCaption(outcome.name)));
     if (outcome.projectListCleared) projectWindow_->clearList();
     if (outcome.projectFile) {
@@ -465,6 +466,7 @@ void MainWindow::closeWindows() {
 void MainWindow::closeProject() {
     closeAllSourceWindows();
     project_ = project::Project{};  // its information and lines must not show for what opens next
+    emit events_->projectChanged();
 }
 
 void MainWindow::closeAllSourceWindows() {
@@ -479,6 +481,7 @@ void MainWindow::closeAllSourceWindows() {
 
 void MainWindow::resetMainWindow() {
     statusBar()->clearMessage();  // its notes are about the project
+    emit events_->projectChanged();
     projectWindow_->clearList();
     projectWindow_->hide();
     apply(Reset(states_));

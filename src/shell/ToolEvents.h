@@ -17,6 +17,9 @@ signals:
     void sourceWindowActivated(SourceWindow* window);
     // The project window's "Print Code" was pressed with an item selected.
     void printCodeRequested();
+    // An open read files into the project, or the project or its windows were closed:
+    // what a tool made from the project before is out of date.
+    void projectChanged();
 };
 
 }  // namespace quillbox::shell

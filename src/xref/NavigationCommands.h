@@ -1,18 +1,22 @@
 #pragma once
 
-#include "project/ProcedureTable.h"
+#include "xref/NavigationIndex.h"
 
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class QDialog;
 class QListWidget;
 class QPlainTextEdit;
+
+namespace quillbox::host {
+class CodeEncoding;
+class FileSystem;
+}
 
 namespace quillbox::project {
 struct Project;
@@ -25,23 +29,15 @@ class ToolHost;
 
 namespace quillbox::xref {
 
-// A place in the code: a row and a line of its code (from 0).
-struct CodePlace {
-    project::RowNumber row = 0;
-    int line = 0;
-    std::string label;  // how a list of places shows it
-};
-
-// F12 (and Ctrl+click) opens what the name under the cursor names, one match at once,
-// several from a list (frmPlaces); Alt+Left goes back to where it came from; Shift+F12
-// lists every line that uses the procedure of that name.
+// F12 (and Ctrl+click) opens the declaration of the name under the cursor, as the
+// symbol index resolves it; Alt+Left goes back to where it came from; Shift+F12 lists
+// the name's resolved uses (frmPlaces). The index is made on the first of them after a
+// load and kept until the project changes.
 class NavigationCommands : public QObject {
     Q_OBJECT
 public:
-    // The definitions of a name used in a row.
-    using DefinitionFinder = std::function<std::vector<CodePlace>(std::string_view name, project::RowNumber usedIn)>;
-
-    NavigationCommands(shell::ToolHost& host, const project::Project& project, DefinitionFinder definitions);
+    // The project's sources are read again through files when the index is made.
+    NavigationCommands(shell::ToolHost& host, const project::Project& project, const host::FileSystem& files);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,22 +46,29 @@ private:
     void goToDefinition();
     void goBack();
     void listUses();
-    std::vector<CodePlace> usesOf(const std::string& name) const;
-    void go(const std::vector<CodePlace>& places, const QString& title, const std::string& name);
+    void forgetProject();
+    const NavigationIndex& navigation();
+    index::SymbolId symbolUnderCursor(const shell::SourceWindow& source);
+    std::optional<project::RowNumber> rowShownIn(const shell::SourceWindow& source);
+    void noteOutsideCode(index::SymbolId id, const std::string& name);
     void showPlaces(const std::vector<CodePlace>& places, const QString& title);
     void open(const CodePlace& place);
+    void show(const CodePlace& place);
     void watchClicks(shell::SourceWindow* window);
+    const host::CodeEncoding& encoding();
 
     shell::ToolHost& host_;
     const project::Project& project_;
-    DefinitionFinder definitions_;
+    const host::FileSystem& files_;
+    std::optional<NavigationIndex> navigation_;
     std::vector<CodePlace> back_;
     QPointer<QDialog> placesWindow_;
     QListWidget* placesList_ = nullptr;
     std::vector<CodePlace> listed_;
 };
 
-// The name the cursor of a text pane stands on, without its type suffix; empty on none.
-std::string NameAtCursor(const QPlainTextEdit& pane);
+// The name the cursor of a text pane stands on, without its type suffix, as bytes in the
+// encoding; empty on none (a comment or a string names nothing).
+std::string NameAtCursor(const QPlainTextEdit& pane, const host::CodeEncoding& encoding);
 
 }  // namespace quillbox::xref
