@@ -7,6 +7,7 @@
 #include "base/NameAndVersion.h"
 #include "base/Text.h"
 #include "host/local/SafeFile.h"
+#include "index/SymbolIndex.h"
 #include "project/Project.h"
 #include "project/SourcePaths.h"
 #include "reports/ReportStamp.h"
@@ -34,7 +35,7 @@ void CounselCommand::run() {
     const std::optional<std::string> path = runAndSave(progress, counsel::kReportExtension, [&](ByteSink& file) {
         const CounselResult result = RunCounsel(project_, files_, reports::CurrentStamp(), progress);
         report = result.report;
-        findings_ = CounselFindings(project_, result);
+        findings_ = CounselFindings(project_, result, index::IndexProject(project_, files_));
         file.write(CounselFileBytes(report));
     });
     if (!path) return;

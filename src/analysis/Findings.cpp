@@ -1,5 +1,6 @@
 #include "analysis/Findings.h"
 
+#include "analysis/FindingsOnIndex.h"
 #include "analysis/TypeSuffix.h"
 #include "analysis/UsageCounts.h"
 #include "analysis/VariableCollector.h"
@@ -121,6 +122,7 @@ private:
         finding.file = text::CodeAsUtf8(project::RelativeFile(project::FileOfKey(r.key), folder_));
         finding.line = r.lines.fileLine(lineIndex);
         finding.reason = kNoReference;
+        finding.row = row;
         return finding;
     }
 
@@ -261,8 +263,11 @@ private:
 
 }  // namespace
 
-std::vector<Finding> CounselFindings(const project::Project& project, const CounselResult& run) {
-    return FindingsBuilder(project, run).build();
+std::vector<Finding> CounselFindings(const project::Project& project, const CounselResult& run,
+                                     const index::SymbolIndex& index) {
+    std::vector<Finding> findings = FindingsBuilder(project, run).build();
+    PlaceFindingsOnIndex(findings, project.procedures, index);
+    return findings;
 }
 
 }  // namespace quillbox::analysis

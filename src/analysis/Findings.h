@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CounselRun.h"
+#include "project/ProcedureTable.h"
 
 #include <array>
 #include <cstdint>
@@ -10,6 +11,9 @@
 
 namespace quillbox::project {
 struct Project;
+}
+namespace quillbox::index {
+class SymbolIndex;
 }
 
 namespace quillbox::analysis {
@@ -29,18 +33,24 @@ struct Finding {
     FindingKind kind = FindingKind::Procedure;
     std::string name;        // as written in the code
     std::string file;        // relative to the project's folder, "/" separators
-    std::uint32_t line = 0;  // 1-based line of the declaration or header; 0 for an orphan FRX file
+    std::uint32_t line = 0;  // 1-based line of the declaration's or header's name; 0 for an orphan FRX file
+    std::uint32_t column = 0;  // 1-based column of the name in UTF-16 units of its line; 0 when not known
     std::string procedure;   // the procedure a local variable sits in; empty elsewhere
     std::string_view reason;
     bool note = false;  // level "note" (may be used after all), otherwise "removable"
     int tier = 1;       // 1: listed by the report; 2: used only by removable code
+    std::int64_t resolvedUses = 0;  // uses the index resolves from code that stays
+    project::RowNumber row = 0;     // the procedure-table row it was found in; 0 for an orphan FRX file
 };
 
 // Tier 1 is every item of the report, in its order; tier 2 follows: the procedures,
 // Declares and globals whose every referring row is a removable procedure, to a fixed
 // point. A note replaces "removable" for a procedure named in an
 // "Attribute NAME.VB_UserMemId" line and, in an ActiveX project (Type OleDll, OleExe or
-// Control), for the Public procedures and globals of its classes and controls.
-std::vector<Finding> CounselFindings(const project::Project& project, const CounselResult& run);
+// Control), for the Public procedures and globals of its classes and controls. The
+// decisions are the run's; each finding is then placed at its symbol in the index
+// (PlaceFindingsOnIndex).
+std::vector<Finding> CounselFindings(const project::Project& project, const CounselResult& run,
+                                     const index::SymbolIndex& index);
 
 }  // namespace quillbox::analysis

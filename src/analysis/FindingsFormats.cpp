@@ -46,6 +46,12 @@ std::string Json(const std::vector<Finding>& findings) {
         json.key("reason"), json.value(f.reason);
         json.key("level"), json.value(Level(f));
         json.key("tier"), json.value(std::int64_t{f.tier});
+        if (f.resolvedUses > 0) {
+            json.key("properties");
+            json.beginObject();
+            json.key("resolvedUses"), json.value(f.resolvedUses);
+            json.endObject();
+        }
         json.endObject();
     }
     json.endArray();
@@ -93,6 +99,7 @@ std::string Sarif(const std::vector<Finding>& findings) {
     json.endArray();
     json.endObject();
     json.endObject();
+    json.key("columnKind"), json.value("utf16CodeUnits");
     json.key("results");
     json.beginArray();
     for (const Finding& f : findings) {
@@ -117,6 +124,7 @@ std::string Sarif(const std::vector<Finding>& findings) {
             json.key("region");
             json.beginObject();
             json.key("startLine"), json.value(std::int64_t{f.line});
+            if (f.column > 0) json.key("startColumn"), json.value(std::int64_t{f.column});
             json.endObject();
         }
         json.endObject();
@@ -129,6 +137,7 @@ std::string Sarif(const std::vector<Finding>& findings) {
         json.key("reason"), json.value(f.reason);
         json.key("level"), json.value(Level(f));
         json.key("tier"), json.value(std::int64_t{f.tier});
+        if (f.resolvedUses > 0) json.key("resolvedUses"), json.value(f.resolvedUses);
         json.endObject();
         json.endObject();
     }

@@ -15,9 +15,11 @@ enum class FindingsFormat { Json, Csv, Sarif };
 std::optional<FindingsFormat> FindingsFormatNamed(std::string_view name);
 
 // The findings as a document, UTF-8 with LF line ends:
-// Json  {"findings": [{"kind", "name", "file", "line", "procedure", "reason", "level", "tier"}, ...]}
-// Csv   those columns, a header line first, quoted as RFC 4180 says;
-// Sarif one SARIF 2.1.0 run of the tool, one rule per kind.
+// Json  {"findings": [{"kind", "name", "file", "line", "procedure", "reason", "level", "tier"}, ...]},
+//       a finding with resolved uses also "properties": {"resolvedUses": N};
+// Csv   those eight columns, a header line first, quoted as RFC 4180 says;
+// Sarif one SARIF 2.1.0 run of the tool, one rule per kind, columns in UTF-16 units
+//       (startColumn where the column is known), resolvedUses among a result's properties.
 std::string FindingsDocument(const std::vector<Finding>& findings, FindingsFormat format);
 
 }  // namespace quillbox::analysis

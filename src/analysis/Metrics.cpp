@@ -1,10 +1,12 @@
 #include "analysis/Metrics.h"
 
+#include "analysis/RowSymbols.h"
 #include "base/Csv.h"
 #include "base/Json.h"
 #include "base/Parallel.h"
 #include "base/Text.h"
 #include "base/Utf8.h"
+#include "index/SymbolIndex.h"
 #include "project/Project.h"
 #include "project/SourcePaths.h"
 #include "project/SourceReader.h"
@@ -102,6 +104,41 @@ std::array<std::int64_t, 10> NumbersOf(const ProcedureMetrics& m) {
             m.complexity, m.counts.nesting, m.fanIn, m.fanOut};
 }
 
+// How many procedures call each procedure and how many each calls, per file and symbol.
+struct Fans {
+    std::vector<std::vector<std::int64_t>> in, out;
+};
+
+// Each caller and callee counted once per pair, as the index resolves them. A
+// property's accessors are one procedure, and a procedure naming itself (a Function
+// setting its value) calls nothing.
+Fans FansOf(const index::SymbolIndex& index) {
+    const std::vector<index::FileIndex>& files = index.files();
+    std::vector<std::vector<std::pair<std::uint32_t, index::SymbolId>>> calls(files.size());
+    ForEachInParallel(files.size(), [&](std::size_t f) {
+        const auto file = static_cast<std::uint32_t>(f);
+        for (const index::Reference& r : files[f].references) {
+            const bool self = r.target == index::SymbolId{file, r.container};
+            if (r.container != 0 && !self && index::IsProcedure(index.symbol(r.target).kind))
+                calls[f].emplace_back(r.container, r.target);
+        }
+        std::sort(calls[f].begin(), calls[f].end());
+        calls[f].erase(std::unique(calls[f].begin(), calls[f].end()), calls[f].end());
+    });
+    Fans fans;
+    for (const index::FileIndex& file : files) {
+        fans.in.emplace_back(file.symbols.size(), 0);
+        fans.out.emplace_back(file.symbols.size(), 0);
+    }
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        for (const auto& [caller, callee] : calls[f]) {
+            ++fans.out[f][caller];
+            ++fans.in[callee.file][callee.local];
+        }
+    }
+    return fans;
+}
+
 }  // namespace
 
 CodeCounts CountCode(std::string_view code) {
@@ -123,36 +160,33 @@ CodeCounts CountCode(std::string_view code) {
     return counts;
 }
 
-std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project, const Referrers& referrers) {
+std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project, const index::SymbolIndex& index) {
     const project::ProcedureTable& table = project.procedures;
     const std::string folder = project::FolderOf(project.openedPath);
-    std::vector<std::int64_t> fanOut(referrers.size(), 0);
-    std::vector<std::int64_t> fanIn(referrers.size(), 0);
-    for (std::uint32_t row = 1; row < referrers.size(); ++row) {
-        for (const std::uint32_t from : referrers[row]) {
-            if (!IsProcedure(table.row(from))) continue;
-            ++fanIn[row];
-            ++fanOut[from];
-        }
-    }
+    const RowSymbols symbols(table, index);
+    const Fans fans = FansOf(index);
     // The procedures are counted on every processor, then summed up in row order.
     const auto count = [&](std::size_t i, std::vector<ProcedureMetrics>& counted) {
-        const auto r = static_cast<std::uint32_t>(i + 1);
+        const auto r = static_cast<project::RowNumber>(i + 1);
         const project::ProcedureRow& row = table.row(r);
         if (!IsProcedure(row)) return;
         ProcedureMetrics m;
         m.file = text::CodeAsUtf8(project::RelativeFile(project::FileOfKey(row.key), folder));
         m.name = text::CodeAsUtf8(WrittenName(row));
         m.firstLine = row.lines.fileLine(0);
+        if (const std::optional<SymbolPlace> place = symbols.procedureOf(r)) {
+            m.firstLine = place->at.line;
+            m.fanIn = fans.in[place->symbol.file][place->symbol.local];
+            m.fanOut = fans.out[place->symbol.file][place->symbol.local];
+        }
         m.lastLine = row.lines.lastFileLine();
         m.lines = m.lastLine - m.firstLine + 1;
         m.counts = CountCode(row.code);
         m.complexity = m.counts.decisions + 1;
-        m.fanIn = fanIn[r];
-        m.fanOut = fanOut[r];
         counted.push_back(std::move(m));
     };
-    std::vector<ProcedureMetrics> rows = JoinedInOrder<ProcedureMetrics>(referrers.size() - 1, count);
+    const auto rowCount = static_cast<std::size_t>(std::max<project::RowNumber>(table.rowCount(), 0));
+    std::vector<ProcedureMetrics> rows = JoinedInOrder<ProcedureMetrics>(rowCount, count);
     ProcedureMetrics summary;
     summary.name = "(project)";
     for (const ProcedureMetrics& m : rows) {

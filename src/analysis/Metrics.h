@@ -9,6 +9,9 @@
 namespace quillbox::project {
 struct Project;
 }
+namespace quillbox::index {
+class SymbolIndex;
+}
 
 namespace quillbox::analysis {
 
@@ -29,19 +32,18 @@ CodeCounts CountCode(std::string_view code);
 struct ProcedureMetrics {
     std::string file;  // relative to the project's folder, "/" separators; UTF-8
     std::string name;  // as its header writes it
-    std::int64_t firstLine = 0, lastLine = 0, lines = 0;
+    std::int64_t firstLine = 0, lastLine = 0, lines = 0;  // firstLine: the line of the header's name
     CodeCounts counts;
     std::int64_t complexity = 0;  // decisions + 1
-    std::int64_t fanIn = 0;       // procedures that call it (CodeLinker's referrers)
-    std::int64_t fanOut = 0;      // procedures it calls
+    std::int64_t fanIn = 0;       // procedures with a resolved reference to it
+    std::int64_t fanOut = 0;      // procedures it holds a resolved reference to
 };
 
-// Each row's referrers by row number, as CodeLinker finds them.
-using Referrers = std::vector<std::vector<std::uint32_t>>;
-
 // A row per procedure in row order, then the summary: name "(project)", lines 0, the
-// sums of the counts, complexity and fans, the deepest nesting.
-std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project, const Referrers& referrers);
+// sums of the counts, complexity and fans, the deepest nesting. The header's line and
+// the fans are the index's (a property's accessors are one procedure); a row whose
+// procedure the index does not hold keeps its first line and has no fans.
+std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project, const index::SymbolIndex& index);
 
 enum class MetricsFormat { Json, Csv };
 std::optional<MetricsFormat> MetricsFormatNamed(std::string_view name);

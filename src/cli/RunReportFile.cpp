@@ -7,6 +7,7 @@
 #include "cli/BatchSession.h"
 #include "cli/FinishOutput.h"
 #include "host/local/SafeFile.h"
+#include "index/SymbolIndex.h"
 #include "reports/ReportFile.h"
 #include "xref/CrossReference.h"
 #include "xref/UseSites.h"
@@ -123,7 +124,8 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
                                  sink.write(analysis::CounselFileBytes(run.report));
                                  return;
                              }
-                             sink.write(analysis::FindingsDocument(analysis::CounselFindings(project, run),
+                             const index::SymbolIndex index = index::IndexProject(project, files);
+                             sink.write(analysis::FindingsDocument(analysis::CounselFindings(project, run, index),
                                                                    *analysis::FindingsFormatNamed(*options.format)));
                          });
 }

@@ -1,14 +1,21 @@
 #include "analysis/CounselReport.h"
 #include "analysis/CounselRun.h"
 #include "analysis/Findings.h"
+#include "analysis/FindingsFormats.h"
 #include "cli/BatchSession.h"
 #include "host/local/LocalFileSystem.h"
+#include "index/Statements.h"
+#include "index/SymbolIndex.h"
+#include "base/Utf8.h"
+#include "project/SourcePaths.h"
+#include "support/NameSoup.h"
 #include "support/ProjectFixture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <tuple>
 
@@ -27,7 +34,7 @@ std::vector<Finding> FindingsOf(const std::string& path, std::string* report = n
     analysis::CounselProgress silent;
     const analysis::CounselResult run = analysis::RunCounsel(session.project(), files, kStamp, silent);
     if (report) *report = run.report;
-    return analysis::CounselFindings(session.project(), run);
+    return analysis::CounselFindings(session.project(), run, index::IndexProject(session.project(), files));
 }
 
 std::string Slashed(std::string path) {
@@ -131,6 +138,98 @@ TEST(Findings, NamesAsWrittenFileLinesTiersAndNotes) {
         {"constant", "Only_In_C", "M.bas", 2, "", users, false, 2},
     };
     EXPECT_EQ(rows, expected);
+}
+
+// kind, name, line, column, resolved uses, tier
+using Place = std::tuple<std::string, std::string, std::uint32_t, std::uint32_t, std::int64_t, int>;
+
+TEST(Findings, StandAtTheNamesTheIndexHoldsAndCountTheUsesItResolvesFromCodeThatStays) {
+    std::vector<Place> places;
+    for (const Finding& f : FindingsOf(std::string(QUILLBOX_FIXTURES_DIR) + "/live/Live.vbp"))
+        places.emplace_back(std::string(analysis::kFindingKindNames[static_cast<std::size_t>(f.kind)]), f.name, f.line,
+                            f.column, f.resolvedUses, f.tier);
+    const std::vector<Place> expected = {
+        {"declaration", "GetTickCount", 3, 26, 0, 1},
+        {"constant", "UNUSED_C", 4, 14, 0, 1},
+        {"procedure", "Forgotten", 15, 5, 0, 1},  // its header, not the remark above it
+        {"local variable", "count", 6, 9, 2, 1},  // used as COUNT, which the text rule does not see
+        {"local variable", "spare", 6, 24, 0, 1},
+        {"local variable", "ghost", 9, 0, 0, 1},  // declared only in a remark: no symbol, the line stays
+        {"local variable", "caf\xc3\xa9", 10, 9, 0, 1},
+        {"local variable", "unusedToo", 10, 23, 0, 1},  // after "café": UTF-16 units, not bytes
+        {"variable", "mHits", 6, 5, 1, 1},              // used as MHITS in Form_Load
+        {"procedure", "Helper", 18, 5, 0, 2},           // called only from Forgotten, itself removable
+    };
+    EXPECT_EQ(places, expected);
+}
+
+TEST(Findings, JsonAndSarifCarryTheResolvedUsesAndSarifTheColumnWhileCsvKeepsItsColumns) {
+    Finding used;
+    used.kind = FindingKind::LocalVariable;
+    used.name = "count", used.file = "M.bas", used.procedure = "Main", used.reason = analysis::kNoReference;
+    used.line = 6, used.column = 9, used.resolvedUses = 2;
+    Finding unplaced = used;
+    unplaced.name = "ghost", unplaced.line = 9, unplaced.column = 0, unplaced.resolvedUses = 0;
+    const std::vector<Finding> findings = {used, unplaced};
+
+    EXPECT_EQ(analysis::FindingsDocument(findings, analysis::FindingsFormat::Json),
+              "{\"findings\": [{\"kind\": \"local variable\", \"name\": \"count\", \"file\": \"M.bas\", \"line\": 6, "
+              "\"procedure\": \"Main\", \"reason\": \"no reference found\", \"level\": \"removable\", \"tier\": 1, "
+              "\"properties\": {\"resolvedUses\": 2}}, {\"kind\": \"local variable\", \"name\": \"ghost\", \"file\": "
+              "\"M.bas\", \"line\": 9, \"procedure\": \"Main\", \"reason\": \"no reference found\", \"level\": "
+              "\"removable\", \"tier\": 1}]}\n");
+    EXPECT_EQ(analysis::FindingsDocument(findings, analysis::FindingsFormat::Csv),
+              "kind,name,file,line,procedure,reason,level,tier\n"
+              "local variable,count,M.bas,6,Main,no reference found,removable,1\n"
+              "local variable,ghost,M.bas,9,Main,no reference found,removable,1\n");
+    const std::string sarif = analysis::FindingsDocument(findings, analysis::FindingsFormat::Sarif);
+    for (const char* piece : {"\"columnKind\": \"utf16CodeUnits\", \"results\"",
+                              "\"region\": {\"startLine\": 6, \"startColumn\": 9}",
+                              "\"level\": \"removable\", \"tier\": 1, \"resolvedUses\": 2}",
+                              "\"region\": {\"startLine\": 9}}"})
+        EXPECT_NE(sarif.find(piece), std::string::npos) << piece;
+    EXPECT_EQ(sarif.find("resolvedUses"), sarif.rfind("resolvedUses"));  // the unused one has none
+}
+
+// The text of a 1-based line of a file, as UTF-8: kept when it is, else read as Windows-1252.
+std::string LineOfFile(const std::string& path, std::uint32_t number) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    for (std::uint32_t n = 0; n < number && std::getline(in, line); ++n) {}
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return text::CodeAsUtf8(line);
+}
+
+// The UTF-8 text from the 1-based column counted in UTF-16 units.
+std::string FromUtf16Column(const std::string& utf8, std::uint32_t column) {
+    std::size_t at = 0;
+    for (std::uint32_t units = 1; units < column && at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        units += lead >= 0xF0 ? 2 : 1;
+        for (++at; at < utf8.size() && text::IsUtf8Continuation(utf8[at]);) ++at;
+    }
+    return utf8.substr(at);
+}
+
+TEST(Findings, EveryColumnGivenPointsAtTheNameInTheFileAsWritten) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const quillbox::testing::TempFolder folder;
+        const std::string path = quillbox::testing::WriteSoupProject(folder, seed, 12);
+        const std::string projectFolder = project::FolderOf(path);
+        int placed = 0;
+        for (const Finding& f : FindingsOf(path)) {
+            if (f.column == 0) continue;
+            ++placed;
+            // The index's name: without brackets and type suffix, a whole word.
+            const std::string name(index::BareName(f.name));
+            const std::string rest = FromUtf16Column(LineOfFile(projectFolder + f.file, f.line), f.column);
+            const bool wordEnds = rest.size() == name.size() || !std::isalnum(static_cast<unsigned char>(rest[name.size()]));
+            EXPECT_TRUE(Upper(rest.substr(0, name.size())) == Upper(name) && wordEnds)
+                << f.name << " at " << f.file << ":" << f.line << ":" << f.column << ": " << rest;
+        }
+        EXPECT_GT(placed, 0);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 #include "support/MetricsOracle.h"
 #include "support/ProjectFixture.h"
 #include "support/TempFolder.h"
-#include "xref/CrossReference.h"
+#include "host/local/LocalFileSystem.h"
+#include "index/SymbolIndex.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +52,9 @@ TEST(Metrics, RowsHoldFileLinesAndFansAndTheSummaryAddsThemUp) {
                                                    "End Function"}));
     cli::BatchSession session;
     session.open((folder.path() / "P.vbp").string());
-    xref::LinkerProgress silent;
+    host::LocalFileSystem files;
     const std::vector<analysis::ProcedureMetrics> rows =
-        analysis::ProjectMetrics(session.project(), xref::FindReferrers(session.project(), silent));
+        analysis::ProjectMetrics(session.project(), index::IndexProject(session.project(), files));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(std::tuple(rows[0].file, rows[0].name, rows[0].firstLine, rows[0].lastLine, rows[0].lines),
               std::tuple(std::string("M.bas"), std::string("Caller"), 4, 8, 5));
@@ -66,6 +67,35 @@ TEST(Metrics, RowsHoldFileLinesAndFansAndTheSummaryAddsThemUp) {
     EXPECT_EQ(analysis::MetricsDocument(rows, analysis::MetricsFormat::Csv),
               "file,name,first_line,last_line,lines,code_lines,comment_lines,decisions,complexity,nesting,fan_in,"
               "fan_out\nM.bas,Caller,4,8,5,3,1,1,2,0,0,1\nM.bas,Callee,9,11,3,3,0,0,1,0,1,0\n,(project),0,0,8,6,1,1,3,0,1,1\n");
+}
+
+TEST(Metrics, HeadersAndFansComeFromTheIndex) {
+    quillbox::testing::TempFolder folder;
+    folder.write("P.vbp", quillbox::testing::CrLf({"Type=Exe", "Module=M; M.bas", "Class=CFoo; CFoo.cls"}));
+    folder.write("M.bas", quillbox::testing::CrLf({"Attribute VB_Name = \"M\"", "Sub Main()", "End Sub", "",
+                                                   "' Adds up the parts", "Sub Total()",
+                                                   "    Dim c As CFoo: c.Bar = 1",
+                                                   "    Part: c.Bar = c.Bar + 1: Part",
+                                                   "    ' Unused is not called here", "End Sub", "Sub Part()",
+                                                   "    If False Then Part", "End Sub", "Sub Unused()", "End Sub"}));
+    folder.write("CFoo.cls", quillbox::testing::CrLf({"VERSION 1.0 CLASS", "BEGIN", "END", "Attribute VB_Name = \"CFoo\"",
+                                                      "Public Property Get Bar() As Long", "End Property",
+                                                      "Public Property Let Bar(ByVal v As Long)", "    Part",
+                                                      "End Property"}));
+    cli::BatchSession session;
+    session.open((folder.path() / "P.vbp").string());
+    host::LocalFileSystem files;
+    std::vector<std::tuple<std::string, std::int64_t, std::int64_t, std::int64_t, std::int64_t>> got;
+    for (const analysis::ProcedureMetrics& m :
+         analysis::ProjectMetrics(session.project(), index::IndexProject(session.project(), files)))
+        got.emplace_back(m.name, m.firstLine, m.lines, m.fanIn, m.fanOut);
+    // name, first line, lines, fan-in, fan-out. Total's remark is above its header; Part
+    // calling itself and the remark naming Unused are no calls; Bar's accessors are one
+    // procedure, called by Total and calling Part.
+    const decltype(got) expected = {{"Main", 2, 2, 0, 0},   {"Total", 6, 5, 0, 2}, {"Part", 11, 3, 2, 0},
+                                    {"Unused", 14, 2, 0, 0}, {"Bar", 5, 2, 1, 1},   {"Bar", 7, 3, 1, 1},
+                                    {"(project)", 0, 17, 4, 4}};
+    EXPECT_EQ(got, expected);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ def check_counsel(cli, schema, project):
     if errors:
         sys.exit(f"{project}: SARIF invalid: {errors[0].message} at {list(errors[0].path)}")
     findings = json.loads(run(cli, "counsel", project, "--format", "json"))["findings"]
-    if csv_rows(run(cli, "counsel", project, "--format", "csv")) != [as_csv_fields(f) for f in findings]:
+    columns = [{key: value for key, value in f.items() if key != "properties"} for f in findings]
+    if csv_rows(run(cli, "counsel", project, "--format", "csv")) != [as_csv_fields(f) for f in columns]:
         sys.exit(f"{project}: the CSV findings differ from the JSON ones")
     results = sarif["runs"][0]["results"]
     if [(r["ruleId"], r["properties"]["name"]) for r in results] != [(f["kind"], f["name"]) for f in findings]:
@@ -50,6 +51,8 @@ def check_counsel(cli, schema, project):
         location = r["locations"][0]["physicalLocation"]
         if f["line"] is not None and location["region"]["startLine"] != f["line"]:
             sys.exit(f"{project}: {f['name']}: SARIF line differs")
+        if r["properties"].get("resolvedUses") != f.get("properties", {}).get("resolvedUses"):
+            sys.exit(f"{project}: {f['name']}: SARIF resolved uses differ")
 
 
 def flat_use(use):

@@ -7,6 +7,7 @@
 #include "base/NameAndVersion.h"
 #include "base/Text.h"
 #include "host/qtkit/ShownText.h"
+#include "index/SymbolIndex.h"
 #include "project/SourceReader.h"
 #include "shell/ProjectWindow.h"
 #include "shell/ShellFixture.h"
@@ -269,7 +270,8 @@ TEST_F(ReportCommands, SaveFindingsAsWritesTheLastRunsFindingsInTheFormatOfTheEx
 
     analysis::CounselProgress silent;
     const analysis::CounselResult result = analysis::RunCounsel(project, files, {"01-01-2026", "00:00"}, silent);
-    const std::vector<analysis::Finding> findings = analysis::CounselFindings(project, result);
+    const std::vector<analysis::Finding> findings =
+        analysis::CounselFindings(project, result, index::IndexProject(project, files));
     for (const auto& [extension, format] : {std::pair{".json", analysis::FindingsFormat::Json},
                                             {".CSV", analysis::FindingsFormat::Csv},
                                             {".sarif", analysis::FindingsFormat::Sarif}}) {
