@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 namespace quillbox::testing {
 
@@ -104,7 +104,8 @@ void DropLabel(Statement& line) {
     }
 }
 
-bool IsDirectiveOrAttribute(const Statement& statement) {
+// Nothing, a "#" directive or an "Attribute" line: no code to resolve.
+bool HoldsNoCode(const Statement& statement) {
     if (statement.empty()) return true;
     if (statement[0].text.starts_with('#')) return true;
     return statement.size() >= 2 && statement[0].kind == TokenKind::Identifier && Is(statement[0], "Attribute");
@@ -113,7 +114,7 @@ bool IsDirectiveOrAttribute(const Statement& statement) {
 // One logical line's statements: cut at every ":" that is not the start of ":=".
 void AddStatements(Statement line, std::vector<Statement>& statements) {
     DropLabel(line);
-    if (IsDirectiveOrAttribute(line)) return;
+    if (HoldsNoCode(line)) return;
     Statement piece;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const bool cut = IsMark(line[i], ":") && !(i + 1 < line.size() && line[i + 1].text == "=");
@@ -121,10 +122,10 @@ void AddStatements(Statement line, std::vector<Statement>& statements) {
             piece.push_back(line[i]);
             continue;
         }
-        if (!IsDirectiveOrAttribute(piece)) statements.push_back(piece);
+        if (!HoldsNoCode(piece)) statements.push_back(piece);
         piece.clear();
     }
-    if (!IsDirectiveOrAttribute(piece)) statements.push_back(piece);
+    if (!HoldsNoCode(piece)) statements.push_back(piece);
 }
 
 // The statements of a file's code, without its description and comments, continued lines
