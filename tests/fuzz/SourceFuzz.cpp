@@ -1,7 +1,9 @@
-// One source file through the reader and its lines through the tokenizer. Input: a byte
-// choosing the kind (F form, C class, anything else a module), then the file's bytes.
+// One source file through the reader, its lines through the tokenizer and its text through
+// the symbol index. Input: a byte choosing the kind (F form, C class, anything else a
+// module), then the file's bytes.
 #include "FuzzFiles.h"
 
+#include "index/SymbolIndex.h"
 #include "project/Project.h"
 #include "project/SourceReader.h"
 #include "syntax/VbTokenizer.h"
@@ -10,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -32,6 +36,22 @@ void TokenizeEveryLine(std::string_view text) {
     }
 }
 
+// Every reference names a symbol the index holds, and that symbol's uses include it.
+void IndexTheFile(std::string_view text, const std::string& name) {
+    const quillbox::index::SymbolIndex index({{name, "/fuzz/" + name}},
+                                             [text](std::size_t) { return std::optional<std::string>(text); });
+    const auto& files = index.files();
+    for (std::uint32_t f = 0; f < files.size(); ++f) {
+        for (std::uint32_t r = 0; r < files[f].references.size(); ++r) {
+            const auto target = files[f].references[r].target;
+            if (target.file >= files.size() || target.local >= files[target.file].symbols.size()) std::abort();
+            const auto uses = index.usesOf(target);
+            const auto isThis = [&](const quillbox::index::Use& use) { return use.file == f && use.reference == r; };
+            if (std::none_of(uses.begin(), uses.end(), isThis)) std::abort();
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -43,5 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     project.procedures.makeEmpty();
     quillbox::project::ReadSourceFile(project, files, "/fuzz/" + name, name);
     TokenizeEveryLine(input.substr(1));
+    IndexTheFile(input.substr(1), name);
     return 0;
 }
