@@ -3,6 +3,7 @@
 #include "base/Parallel.h"
 #include "base/Text.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace quillbox::index {
@@ -67,8 +68,14 @@ std::uint32_t NameTables::moduleFile(std::string_view upperName) const {
     return found == modulesByName_.end() || found->second.size() != 1 ? kNone : found->second.front();
 }
 
+ValueType NameTables::projectQualifier(std::string_view upperName) const {
+    const bool named = std::find(upperProjectNames_.begin(), upperProjectNames_.end(), upperName) != upperProjectNames_.end();
+    return named ? ValueType{ValueType::Kind::Project} : ValueType{};
+}
+
 SymbolId NameTables::member(const ValueType& type, std::string_view upperName) const {
     if (!type.known()) return kNoSymbol;
+    if (type.kind == ValueType::Kind::Project) return projectName(upperName);
     const std::vector<Symbol>& symbols = files_[type.file].symbols;
     if (type.kind == ValueType::Kind::Module) {
         const Table& table = moduleTables_[type.file];

@@ -11,7 +11,8 @@ namespace quillbox::index {
 
 // What a value is known to be, for the members reached through it.
 struct ValueType {
-    enum class Kind : std::uint8_t { Unknown, Module, Record, Enumeration } kind = Kind::Unknown;
+    // Project: the project's own name, qualifying what every module sees (Project1.CFoo).
+    enum class Kind : std::uint8_t { Unknown, Module, Record, Enumeration, Project } kind = Kind::Unknown;
     std::uint32_t file = 0;   // of the module, or of the Type / Enum
     std::uint32_t local = 0;  // the Type / Enum symbol
     bool own = false;         // Me: private members too
@@ -41,6 +42,8 @@ public:
     ValueType typeOf(SymbolId symbol) const;
     // A type name as written, seen from the file.
     ValueType typeNamed(std::uint32_t file, std::string_view name) const;
+    // The project's own name (Name="..." of its project file), as a qualifier; unknown else.
+    ValueType projectQualifier(std::string_view upperName) const;
     // The module of a file, as a value of its type.
     static ValueType ModuleType(std::uint32_t file, bool own = false) { return {ValueType::Kind::Module, file, 0, own}; }
 

@@ -146,6 +146,7 @@ private:
         for (std::size_t i = 0; i < words.size(); ++i) {
             const Word& word = words[i];
             if (word.kind == TokenKind::Other) {
+                label = label && word.text == ",";  // On n GoTo A, B: a list of labels
                 if (word.text == "." || word.text == "!") {
                     if (!valueEnded) value = withType();
                     access = word.text == "." ? Access::Member : Access::Bang;
@@ -165,7 +166,7 @@ private:
             }
             if (word.isSoftKeyword() && access == Access::None && namesVariable(words, i)) {
                 const SymbolId target = resolve(words, i, access, value, false, onlyTypes);
-                value = tables_.typeOf(target), valueEnded = true, label = false;
+                value = tables_.typeOf(target), valueEnded = true;
                 continue;
             }
             if (word.kind == TokenKind::Keyword) {
@@ -180,13 +181,22 @@ private:
                 value = {}, valueEnded = false, access = Access::None;
                 continue;
             }
-            SymbolId target = resolve(words, i, access, value, label, onlyTypes);
-            label = false;
+            const SymbolId target = resolve(words, i, access, value, label, onlyTypes);
+            value = valueOf(target, access == Access::None ? BareName(word.text) : std::string_view());
             access = Access::None;
-            value = tables_.typeOf(target);
             valueEnded = true;
         }
         return valueEnded ? value : ValueType{};
+    }
+
+    // What a name's value is for the member after it: its symbol's type; inside a standard
+    // module, that module's own name reaches its private names too; a name that is no
+    // symbol may be the project's, qualifying what every module sees.
+    ValueType valueOf(SymbolId target, std::string_view bareName) const {
+        if (!target.valid()) return bareName.empty() ? ValueType{} : tables_.projectQualifier(text::UpperAscii(bareName));
+        ValueType value = tables_.typeOf(target);
+        value.own = target == SymbolId{fileNumber_, 0} && file_.moduleKind == ModuleKind::Standard;
+        return value;
     }
 
     SymbolId resolve(const std::vector<Word>& words, std::size_t i, Access access, const ValueType& receiver, bool label,

@@ -108,12 +108,12 @@ bool StartsDescription(std::string_view firstLine, ModuleKind kind) {
 
 bool Word::is(std::string_view keyword) const { return text::EqualsIgnoringCase(text, keyword); }
 
-bool Word::isSoftKeyword() const {
+bool IsSoftKeyword(std::string_view word) {
     static constexpr std::string_view kSoft[] = {"access", "alias",  "append", "base",   "binary", "compare",
                                                  "input",  "lib",    "line",   "lock",   "output", "random",
                                                  "read",   "seek",   "shared", "unlock", "write"};
-    if (kind != syntax::TokenKind::Keyword) return false;
-    return std::any_of(std::begin(kSoft), std::end(kSoft), [this](std::string_view soft) { return is(soft); });
+    return std::any_of(std::begin(kSoft), std::end(kSoft),
+                       [word](std::string_view soft) { return text::EqualsIgnoringCase(word, soft); });
 }
 
 std::string_view BareName(std::string_view identifier) {

@@ -8,6 +8,10 @@
 
 namespace quillbox::index {
 
+// A keyword only in some statements (Line Input, Open ... For Binary Access Read), which
+// code may also declare as a name: Dim line As String. Any letter case.
+bool IsSoftKeyword(std::string_view word);
+
 // A token of a statement: its kind, its bytes and where it starts in the file.
 struct Word {
     syntax::TokenKind kind = syntax::TokenKind::Other;
@@ -16,9 +20,7 @@ struct Word {
 
     bool is(std::string_view keyword) const;  // ignoring case
     bool isName() const { return kind == syntax::TokenKind::Identifier; }
-    // A keyword only in some statements (Line Input, Open ... For Binary Access Read),
-    // which code may also declare as a name: Dim line As String.
-    bool isSoftKeyword() const;
+    bool isSoftKeyword() const { return kind == syntax::TokenKind::Keyword && IsSoftKeyword(text); }
 };
 
 // The name a word stands for: without its brackets or type suffix.

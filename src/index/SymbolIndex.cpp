@@ -11,7 +11,7 @@ namespace quillbox::index {
 
 SymbolIndex::SymbolIndex(std::vector<IndexedSource> sources, const TextReader& text, std::vector<std::string> projectNames)
     : projectNames_(std::move(projectNames)), files_(sources.size()) {
-    ForEachInParallel(sources.size(), [&](std::size_t f) {
+    RunInParallel(sources.size(), [&](std::size_t f) {
         const std::optional<std::string> bytes = text(f);
         if (bytes) {
             files_[f] = CollectDeclarations(*bytes, std::move(sources[f].fileName), std::move(sources[f].path));
@@ -27,7 +27,7 @@ void SymbolIndex::resolveAll(const TextReader& text) {
     // The tables serve the resolution only: a re-index makes them anew.
     const NameTables tables(files_, projectNames_);
     std::vector<std::vector<Reference>> resolved(files_.size());
-    ForEachInParallel(files_.size(), [&](std::size_t f) {
+    RunInParallel(files_.size(), [&](std::size_t f) {
         if (!files_[f].read) return;
         if (const std::optional<std::string> bytes = text(f)) {
             resolved[f] = ResolveReferences(tables, static_cast<std::uint32_t>(f), *bytes);

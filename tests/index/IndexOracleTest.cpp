@@ -282,6 +282,7 @@ private:
             {{"r"}, "Dim r As TRect"},
             {{"o"}, "Dim o As Object"},
             {{"v"}, "Dim v"},
+            {{"w"}, "Dim w As Variant"},
             {{"gCount"}, "Dim gCount As Long"},
             {{"list"}, "Dim list As New " + anyClass()},
             {{"total"}, "Static total As Long"},
@@ -340,7 +341,7 @@ private:
                 if (chance(50)) {
                     const std::string object = head();
                     line(indent + object + " _");
-                    return line(indent + "    ." + ownPrivate(object, memberName()) + " = " + expression() + tail);
+                    return line(indent + "    ." + memberName() + " = " + expression() + tail);
                 }
                 line(indent + chain() + " = " + expression() + " + _");
                 return line(indent + "    " + expression() + tail);
@@ -355,7 +356,7 @@ private:
                 return line(indent + "Next i");
             case 13:
                 if (eventfulHere_) return line(indent + "RaiseEvent Changed(" + expression() + ", Count)");
-                return line(indent + "Set v = New " + anyClass());
+                return line(indent + (chance(50) ? "Set v = New " : "Set w = New ") + anyClass());
             default: return line(indent + "Debug.Print " + expression() + (me_ ? "; Me!" + memberName() : ""));
         }
     }
@@ -364,6 +365,7 @@ private:
     // or procedure of the project has too.
     void jump(const std::string& indent) {
         if (label_.empty()) label_ = pick(std::vector<std::string>{"Done", "Finish", "gCount", "Work"});
+        if (chance(20)) return line(indent + "On Err.Number GoTo " + label_ + ", " + label_);
         line(indent + pick(std::vector<std::string>{"GoTo ", "On Error GoTo ", "GoSub ", "Resume "}) + label_);
     }
 
@@ -417,20 +419,12 @@ private:
         else c = last = head();
         const int members = c.empty() || c == "Me" ? 1 + static_cast<int>(below(2)) : static_cast<int>(below(3));
         for (int k = 0; k < members; ++k) {
-            last = ownPrivate(last, chance(75) ? Respelled(memberOf(last)) : memberName());
+            last = chance(75) ? Respelled(memberOf(last)) : memberName();
             c += "." + last;
             if (chance(15)) c += "(1)";
         }
         if (chance(4)) c += "!Field";
         return c;
-    }
-
-    // A standard module's private names qualified by the module's own name within it are
-    // left out: the index takes that qualifier for a view from outside.
-    std::string ownPrivate(const std::string& before, const std::string& member) const {
-        if (!text::EqualsIgnoringCase(Unbracketed(before), ownModule_)) return member;
-        const std::string bare = text::LowerAscii(Unbracketed(member));
-        return bare == "mhidden" || bare == "mtotal" || bare == "mlast" ? "gCount" : member;
     }
 
     static std::string Unbracketed(const std::string& name) {
@@ -448,7 +442,7 @@ private:
         std::vector<std::string> names = {"gCount", "gItem",  "gName",  "gShared", "mHidden", "mTotal", "LIMIT",
                                           "ecRed",  "ecBlue", "EColour", "TPoint", "Name",    "Count",  "mValue",
                                           "Child",  "txtName", "cmdGo", "Dial1",   "Ready",   "mCount", "mItem",
-                                          "esOpen", "EState", "value", "Undeclared", "Debug"};
+                                          "esOpen", "EState", "value", "Undeclared", "Debug", kProjectName};
         names.insert(names.end(), modules_.begin(), modules_.end());
         names.insert(names.end(), classes_.begin(), classes_.end());
         names.insert(names.end(), forms_.begin(), forms_.end());

@@ -48,6 +48,12 @@ const std::vector<std::string_view> kModule = {
     "Done:",                                            // 38
     "    Helper gCount:=1",                             // 39
     "End Sub",                                          // 40
+    "Sub Jumps()",                                      // 41
+    "    On gCount GoTo Main, Done",                    // 42
+    "    Project1.Helper modMain.mHidden",              // 43
+    "    Dim w As Variant: Set w = New CShape: w.Area = 1",  // 44
+    "Done:",                                            // 45
+    "End Sub",                                          // 46
 };
 
 const std::vector<std::string_view> kShape = {
@@ -161,6 +167,10 @@ const Case kCases[] = {
     {"a label is no variable", "modMain.bas", &kModule, 37, "Done", 0, ""},
     {"a named argument is no variable", "modMain.bas", &kModule, 39, "gCount", 0, ""},
     {"an enum member's value", "modMain.bas", &kModule, 12, "ecRed", 0, "modMain.ecRed"},
+    {"a list of labels names no procedure", "modMain.bas", &kModule, 42, "Main", 0, ""},
+    {"the project's name qualifies a public name", "modMain.bas", &kModule, 43, "Helper", 0, "modMain.Helper"},
+    {"a standard module's own name reaches its private names", "modMain.bas", &kModule, 43, "mHidden", 0, "modMain.mHidden"},
+    {"a Variant local set to a New class", "modMain.bas", &kModule, 44, "Area", 0, "CShape.Area"},
     {"a Declare's parameter declares nothing", "modMain.bas", &kModule, 14, "gCount", 0, ""},
     {"a private member through Me", "CShape.cls", &kShape, 14, "mArea", 0, "CShape.mArea"},
     {"a property through Me", "CShape.cls", &kShape, 14, "Area", 0, "CShape.Area"},

@@ -1,6 +1,7 @@
 #include "support/IndexOracle.h"
 
 #include "base/Text.h"
+#include "index/Statements.h"
 #include "syntax/VbTokenizer.h"
 
 #include <algorithm>
@@ -324,7 +325,8 @@ private:
     }
 
     // What a symbol's value is: a module itself, an Enum's members, else its declared type
-    // (an untyped variable's: the one class assigned to it with New).
+    // (an untyped variable's: the one class assigned to it with New, which the declarations
+    // hold as its type).
     Value valueOf(SymbolId id) const {
         if (!id.valid()) return {};
         const Symbol& s = symbol(id);
@@ -332,10 +334,6 @@ private:
             case SymbolKind::Module: return {Value::Kind::Module, id.file, 0, id.file == file_ && IsStandardModule(files_[id.file])};
             case SymbolKind::Enum: return {Value::Kind::Enumeration, id.file, id.local, false};
             case SymbolKind::Type: return {};
-            case SymbolKind::Variable:
-            case SymbolKind::Parameter:
-                if (s.typeName.empty() || SameName(s.typeName, "Variant")) return typeNamed(id.file, s.assignedType);
-                return typeNamed(id.file, s.typeName);
             default: return typeNamed(id.file, s.typeName);
         }
     }
@@ -434,7 +432,7 @@ private:
             }
             const Access reached = std::exchange(access, Access::Alone);
             const bool afterValue = std::exchange(endsValue, false);
-            if (token.kind == TokenKind::Identifier) {
+            if (token.kind == TokenKind::Identifier || namesVariable(statement, i, reached)) {
                 const SymbolId target = decide(statement, i, reached, receiver, labels, onlyTypes);
                 value = target.valid() || reached != Access::Alone ? valueOf(target) : projectNamed(token);
                 endsValue = true;
@@ -455,6 +453,20 @@ private:
             }
         }
         return endsValue ? value : Value{};
+    }
+
+    // A keyword of some statements only (Line Input) is a name where this file declares a
+    // variable, constant or parameter of that name that the code sees, unless it opens the
+    // statement and no "=" follows it.
+    bool namesVariable(const Statement& statement, std::size_t i, Access reached) const {
+        const Token& token = statement[i];
+        if (token.kind != TokenKind::Keyword || !index::IsSoftKeyword(token.text) || reached != Access::Alone) return false;
+        if (i == 0 && !(statement.size() > 1 && IsMark(statement[1], "="))) return false;
+        if (declaredAt(LettersOf(token)).valid()) return true;
+        const SymbolId target = unqualified(NameOf(token.text));
+        if (!target.valid() || target.file != file_) return false;
+        const SymbolKind kind = symbol(target).kind;
+        return kind == SymbolKind::Variable || kind == SymbolKind::Constant || kind == SymbolKind::Parameter;
     }
 
     // The symbol the name at i stands for; a use of it noted when it is one.
