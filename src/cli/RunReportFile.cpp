@@ -36,11 +36,24 @@ private:
 
 int WriteReportOf(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err,
                   const ReportMaker& makeReport) {
+    return WritePlannedReportOf(session, options, out, err,
+                                [&](const project::Project& project, const host::FileSystem& files) -> ReportPlan {
+                                    return [&](ByteSink& sink) { makeReport(project, files, sink); };
+                                });
+}
+
+int WritePlannedReportOf(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err,
+                         const ReportPlanner& plan) {
     session.open(options.path);
     if (session.pathUnreadable()) return session.reportFailures(err);
     const int loaded = session.reportFailures(err);
     host::LocalFileSystem files;
-    const auto writeReport = [&](ByteSink& sink) { makeReport(session.project(), files, sink); };
+    const ReportPlan planned = plan(session.project(), files);
+    if (const Failure* failure = std::get_if<Failure>(&planned)) {
+        err << failure->message << '\n';
+        return 1;
+    }
+    const reports::ReportWriter& writeReport = std::get<reports::ReportWriter>(planned);
     if (!options.output || *options.output == kStandardOutput) {
         StreamSink sink(out);
         writeReport(sink);
@@ -105,14 +118,51 @@ std::variant<ReportOptions, std::string> ReportOptionsOf(const ScannedArguments&
     return options;
 }
 
-std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<std::string>& operands, bool withTime,
-                                                            const std::vector<std::string>& formats) {
+namespace {
+
+std::vector<KnownOption> ReportOptionNames(bool withTime, bool withFormat) {
     std::vector<KnownOption> known = {{"--date", true}, {"-o", true}};
     if (withTime) known.push_back({"--time", true});
-    if (!formats.empty()) known.push_back({"--format", true});
-    auto scanned = ScanArguments(operands, known);
+    if (withFormat) known.push_back({"--format", true});
+    return known;
+}
+
+// The call graph's --root and --depth options among scanned, into options; or why they
+// are wrong.
+std::optional<std::string> ReadCallGraphScope(const ScannedArguments& scanned, ReportOptions& options) {
+    for (const auto& [name, value] : scanned.options) {
+        if (name != "--root" && name != "--depth") continue;
+        if (options.format != "dot") return name + " is only for --format dot";
+        if (name == "--root") {
+            options.graph.roots.push_back(value);
+            continue;
+        }
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.graph.depth);
+        if (value.empty() || error != std::errc() || end != value.data() + value.size())
+            return "--depth wants a whole number, not '" + value + "'";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<std::string>& operands, bool withTime,
+                                                            const std::vector<std::string>& formats) {
+    auto scanned = ScanArguments(operands, ReportOptionNames(withTime, !formats.empty()));
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
     return ReportOptionsOf(std::get<ScannedArguments>(scanned), formats);
+}
+
+std::variant<ReportOptions, std::string> ParseLinkerOptions(const std::vector<std::string>& operands) {
+    std::vector<KnownOption> known = ReportOptionNames(/*withTime=*/false, /*withFormat=*/true);
+    known.insert(known.end(), {{"--root", true}, {"--depth", true}});
+    auto scanned = ScanArguments(operands, known);
+    if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
+    const ScannedArguments& arguments = std::get<ScannedArguments>(scanned);
+    auto options = ReportOptionsOf(arguments, {"json", "csv", "dot"});
+    if (const std::string* why = std::get_if<std::string>(&options)) return *why;
+    if (const std::optional<std::string> why = ReadCallGraphScope(arguments, std::get<ReportOptions>(options))) return *why;
+    return options;
 }
 
 int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err) {
@@ -130,14 +180,18 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
                          });
 }
 
+// The data formats come from the symbol index; the ".XRF" text from its own search.
 int RunLinker(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err) {
-    return WriteReportOf(session, options, out, err, [&](const project::Project& project, const host::FileSystem&, ByteSink& sink) {
-        xref::LinkerProgress silent;
+    const auto plan = [&](const project::Project& project, const host::FileSystem& files) -> ReportPlan {
         if (options.format)
-            xref::WriteLinkerDocument(project, *xref::LinkerFormatNamed(*options.format), silent, sink);
-        else
+            return xref::LinkerDocument(project, index::IndexProject(project, files),
+                                        *xref::LinkerFormatNamed(*options.format), options.graph);
+        return [&](ByteSink& sink) {
+            xref::LinkerProgress silent;
             xref::WriteCrossReference(project, options.stamp.date, silent, sink);
-    });
+        };
+    };
+    return WritePlannedReportOf(session, options, out, err, plan);
 }
 
 }  // namespace quillbox::cli

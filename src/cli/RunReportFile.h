@@ -1,9 +1,12 @@
 #pragma once
 
 #include "base/ByteSink.h"
+#include "base/Failure.h"
 #include "cli/CommandLine.h"
 #include "host/FileSystem.h"
+#include "reports/ReportFile.h"
 #include "reports/ReportStamp.h"
+#include "xref/CallGraph.h"
 
 #include <functional>
 #include <iosfwd>
@@ -21,12 +24,13 @@ namespace quillbox::cli {
 class BatchSession;
 
 // The operands of counsel and linker: PATH [--date MM-DD-YYYY] [--time HH:MM]
-// [--format FORMAT] [-o FILE].
+// [--format FORMAT] [-o FILE], and the linker's [--root NAME]... [--depth N].
 struct ReportOptions {
     std::string path;
     reports::ReportStamp stamp;         // DefaultStamp(), unless given
     std::optional<std::string> output;  // standard output when absent
     std::optional<std::string> format;  // the report's own bytes when absent
+    xref::CallGraphScope graph;         // what the linker's call graph shows
 };
 
 // The date and time of reports unless given: SOURCE_DATE_EPOCH's moment in UTC when it is
@@ -43,18 +47,34 @@ std::variant<ReportOptions, std::string> ReportOptionsOf(const ScannedArguments&
 std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<std::string>& operands, bool withTime,
                                                             const std::vector<std::string>& formats = {});
 
+// The linker's options: the report options with --format json|csv|dot, and --root NAME
+// (given again for more roots) and --depth N (a whole number), which only --format dot
+// takes; or the reason they are wrong.
+std::variant<ReportOptions, std::string> ParseLinkerOptions(const std::vector<std::string>& operands);
+
 // What a command writes: the report of the project, into the sink, as it is built.
 using ReportMaker = std::function<void(const project::Project&, const host::FileSystem&, ByteSink&)>;
+
+// What a command will write once the project is open: the writer of its bytes, or why it
+// writes nothing.
+using ReportPlan = std::variant<reports::ReportWriter, Failure>;
+using ReportPlanner = std::function<ReportPlan(const project::Project&, const host::FileSystem&)>;
 
 // Opens the path in session as dump does and sends the report's bytes to the output
 // file or out. The exit code as for counsel.
 int WriteReportOf(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err,
                   const ReportMaker& makeReport);
 
+// The same for a report that may find, before it writes, that it has nothing to write:
+// then its reason goes to err, no output is made, and the exit code is 1.
+int WritePlannedReportOf(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err,
+                         const ReportPlanner& plan);
+
 // counsel and linker open the path in session, a fresh one, and write exactly what the
 // ".OPT" / ".XRF" file would receive, or with a format the findings (json, csv, sarif) or
-// the use sites (json, csv, dot). The exit code: 0 done, 1 the path could not be read
-// (nothing is written then) or the output not written.
+// the uses and the call graph (json, csv, dot). The exit code: 0 done, 1 the path could
+// not be read or a --root names no procedure (nothing is written then) or the output not
+// written.
 int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err);
 int RunLinker(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err);
 

@@ -50,9 +50,14 @@ constexpr CommandUsage kCommands[] = {
         "                 standard output\n"},
     {"linker",
         "  linker PATH [--date MM-DD-YYYY] [--format json|csv|dot] [-o FILE]\n"
+        "         [--root NAME]... [--depth N]\n"
         "                 open PATH and write the CodeLinker cross reference (the\n"
-        "                 bytes of its .XRF file), its use sites as data or its call\n"
-        "                 graph, to FILE or standard output\n"
+        "                 bytes of its .XRF file), every resolved use of a module-level\n"
+        "                 name as data (json, csv) or the call graph (dot), to FILE or\n"
+        "                 standard output; the graph shows the procedures within N\n"
+        "                 calls (2 unless given) of each --root (NAME or MODULE.NAME,\n"
+        "                 any case), without --root of the start-up object and every\n"
+        "                 event handler\n"
         "                 (counsel, linker and report: date and time default to now, or\n"
         "                 to the moment SOURCE_DATE_EPOCH names, in UTC)\n"},
     {"metrics",
@@ -172,15 +177,15 @@ int RunCommand(const std::string& command, const std::vector<std::string>& opera
         if (paths.size() != 1) return UsageError("stats needs exactly one PATH");
         return RunStats(Session(), paths.front(), std::cout, std::cerr);
     }
-    if (command == "counsel" || command == "linker") {
-        const bool counsel = command == "counsel";
-        const std::vector<std::string> formats =
-            counsel ? std::vector<std::string>{"json", "csv", "sarif"} : std::vector<std::string>{"json", "csv", "dot"};
-        auto parsed = ParseReportOptions(operands, /*withTime=*/counsel, formats);
-        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError(command + ": " + *why);
-        const auto& options = std::get<ReportOptions>(parsed);
-        return counsel ? RunCounsel(Session(), options, std::cout, std::cerr)
-                       : RunLinker(Session(), options, std::cout, std::cerr);
+    if (command == "counsel") {
+        auto parsed = ParseReportOptions(operands, /*withTime=*/true, {"json", "csv", "sarif"});
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("counsel: " + *why);
+        return RunCounsel(Session(), std::get<ReportOptions>(parsed), std::cout, std::cerr);
+    }
+    if (command == "linker") {
+        auto parsed = ParseLinkerOptions(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("linker: " + *why);
+        return RunLinker(Session(), std::get<ReportOptions>(parsed), std::cout, std::cerr);
     }
     if (command == "metrics") {
         auto parsed = ParseReportOptions(operands, /*withTime=*/false, {"json", "csv"});

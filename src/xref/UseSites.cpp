@@ -8,9 +8,9 @@
 #include "project/Project.h"
 #include "project/SourcePaths.h"
 #include "project/SourceReader.h"
-#include "xref/CallGraph.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace quillbox::xref {
@@ -53,25 +53,6 @@ std::vector<std::uint32_t> LinesHolding(std::string_view code, std::string_view 
         start = std::min(end, code.size()) + 2;
     }
     return lines;
-}
-
-// One element of the "uses" array.
-void WriteUse(base::JsonWriter& json, const UseSite& s) {
-    json.beginObject();
-    json.key("name"), json.value(s.name);
-    json.key("defined");
-    json.beginObject();
-    json.key("file"), json.value(s.definedFile);
-    json.key("line"), json.value(std::int64_t{s.definedLine});
-    json.key("kind"), json.value(s.kind);
-    json.endObject();
-    json.key("used");
-    json.beginObject();
-    json.key("file"), json.value(s.usedFile);
-    json.key("procedure"), json.value(s.usedProcedure);
-    json.key("line"), json.value(std::int64_t{s.usedLine});
-    json.endObject();
-    json.endObject();
 }
 
 // A row's file and name as a use site writes them.
@@ -119,45 +100,103 @@ public:
         }
     }
 
-    // Each row's sites written by write(site, piece) into pieces made on every processor,
-    // in row order.
-    template <typename Piece, typename Write>
-    std::vector<Piece> write(const Write& write) const {
-        return PiecesInOrder<Piece>(rows(), [&](std::size_t r, Piece& piece) {
-            sitesOf(static_cast<std::uint32_t>(r + 1), [&](const UseSite& site) { write(site, piece); });
-        });
-    }
-
 private:
     const project::ProcedureTable& table_;
     std::vector<std::vector<std::uint32_t>> referrers_;
     std::vector<RowTexts> texts_;
 };
 
-// The elements are written by a writer for each range of rows and joined as one writer
-// would have written them.
-void WriteJson(const UseSiteSource& source, ByteSink& out) {
-    struct Piece {
-        base::JsonWriter json{base::JsonWriter::Style::Spaced, base::JsonText::Utf8};
-    };
-    const std::vector<Piece> pieces = source.write<Piece>([](const UseSite& site, Piece& piece) { WriteUse(piece.json, site); });
-    out.write("{\"uses\": [");
-    bool first = true;
-    for (const Piece& piece : pieces) {
-        if (piece.json.text().empty()) continue;
-        if (!std::exchange(first, false)) out.write(", ");
-        out.write(piece.json.text());
+// Whether the machine outputs list a symbol's uses: every module-level name but the
+// module's own, and the members of enums (the constants they are).
+bool IsListed(const index::Symbol& symbol) {
+    switch (symbol.kind) {
+    case index::SymbolKind::EnumMember: return true;
+    case index::SymbolKind::Module:
+    case index::SymbolKind::Parameter:
+    case index::SymbolKind::TypeMember: return false;
+    default: return symbol.parent == 0;
     }
-    out.write("]}\n");
 }
 
-void WriteCsv(const UseSiteSource& source, ByteSink& out) {
-    out.write(base::CsvLine({"name", "defined_file", "defined_line", "kind", "used_file", "used_procedure", "used_line"}));
-    for (const std::string& piece : source.write<std::string>([](const UseSite& s, std::string& text) {
-             text += base::CsvLine({s.name, s.definedFile, std::to_string(s.definedLine), s.kind, s.usedFile,
-                                    s.usedProcedure, std::to_string(s.usedLine)});
-         }))
-        out.write(piece);
+// One use of a listed symbol, as a row of the outputs writes it.
+struct UseRow {
+    std::string_view name, kind, definedFile, usedFile, procedure;
+    index::Position defined, used;
+};
+
+// The rows of every listed symbol's uses, in symbol order and then in use order.
+class UseRows {
+public:
+    UseRows(const index::SymbolIndex& index, const IndexTexts& texts) : index_(index), texts_(texts) {
+        for (std::uint32_t f = 0; f < index.files().size(); ++f) {
+            const std::vector<index::Symbol>& symbols = index.files()[f].symbols;
+            for (std::uint32_t local = 0; local < symbols.size(); ++local)
+                if (IsListed(symbols[local])) listed_.push_back({f, local});
+        }
+    }
+
+    // The rows written by write(row, piece) into pieces made on every processor, each
+    // piece given to emit in order. A batch of symbols at a time: the document of a large
+    // project is never held whole.
+    template <typename Piece, typename Write, typename Emit>
+    void write(const Write& write, const Emit& emit) const {
+        for (std::size_t first = 0; first < listed_.size(); first += kBatch) {
+            const std::size_t count = std::min(kBatch, listed_.size() - first);
+            for (const Piece& piece : PiecesInOrder<Piece>(count, [&](std::size_t i, Piece& piece) {
+                     rowsOf(listed_[first + i], [&](const UseRow& row) { write(row, piece); });
+                 }))
+                emit(piece);
+        }
+    }
+
+private:
+    template <typename Take>
+    void rowsOf(index::SymbolId id, const Take& take) const {
+        const index::Symbol& symbol = index_.symbol(id);
+        UseRow row{texts_.name(id), index::KindWord(symbol.kind), texts_.file(id.file), {}, {}, symbol.at, {}};
+        for (const index::Use& use : index_.usesOf(id)) {
+            const index::Reference& reference = index_.reference(use);
+            row.usedFile = texts_.file(use.file);
+            row.procedure =
+                reference.container == 0 ? kDeclarations : std::string_view(texts_.name({use.file, reference.container}));
+            row.used = reference.at;
+            take(row);
+        }
+    }
+
+    static constexpr std::string_view kDeclarations = "(declarations)";
+    static constexpr std::size_t kBatch = 1 << 16;
+
+    const index::SymbolIndex& index_;
+    const IndexTexts& texts_;
+    std::vector<index::SymbolId> listed_;
+};
+
+// One element of the "uses" array.
+void WriteUse(base::JsonWriter& json, const UseRow& row) {
+    json.beginObject();
+    json.key("name"), json.value(row.name);
+    json.key("defined");
+    json.beginObject();
+    json.key("file"), json.value(row.definedFile);
+    json.key("line"), json.value(std::int64_t{row.defined.line});
+    json.key("column"), json.value(std::int64_t{row.defined.column});
+    json.key("kind"), json.value(row.kind);
+    json.endObject();
+    json.key("used");
+    json.beginObject();
+    json.key("file"), json.value(row.usedFile);
+    json.key("procedure"), json.value(row.procedure);
+    json.key("line"), json.value(std::int64_t{row.used.line});
+    json.key("column"), json.value(std::int64_t{row.used.column});
+    json.endObject();
+    json.endObject();
+}
+
+std::string CsvRow(const UseRow& row) {
+    return base::CsvLine({row.name, row.definedFile, std::to_string(row.defined.line), std::to_string(row.defined.column),
+                          row.kind, row.usedFile, row.procedure, std::to_string(row.used.line),
+                          std::to_string(row.used.column)});
 }
 
 }  // namespace
@@ -176,13 +215,45 @@ std::optional<LinkerFormat> LinkerFormatNamed(std::string_view name) {
     return std::nullopt;
 }
 
-void WriteLinkerDocument(const project::Project& project, LinkerFormat format, LinkerProgress& progress,
-                         ByteSink& out) {
-    switch (format) {
-    case LinkerFormat::Json: return WriteJson(UseSiteSource(project, progress), out);
-    case LinkerFormat::Csv: return WriteCsv(UseSiteSource(project, progress), out);
-    case LinkerFormat::Dot: return out.write(CallGraphDot(project, FindReferrers(project, progress)));
+// The elements are written by a writer for each range of symbols and joined as one
+// writer would have written them.
+void WriteUsesJson(const index::SymbolIndex& index, const IndexTexts& texts, ByteSink& out) {
+    struct Piece {
+        base::JsonWriter json{base::JsonWriter::Style::Spaced, base::JsonText::Utf8};
+    };
+    out.write("{\"uses\": [");
+    bool first = true;
+    UseRows(index, texts).write<Piece>([](const UseRow& row, Piece& piece) { WriteUse(piece.json, row); },
+                                       [&](const Piece& piece) {
+                                           if (piece.json.text().empty()) return;
+                                           if (!std::exchange(first, false)) out.write(", ");
+                                           out.write(piece.json.text());
+                                       });
+    out.write("]}\n");
+}
+
+void WriteUsesCsv(const index::SymbolIndex& index, const IndexTexts& texts, ByteSink& out) {
+    out.write(base::CsvLine({"name", "defined_file", "defined_line", "defined_column", "kind", "used_file",
+                             "used_procedure", "used_line", "used_column"}));
+    UseRows(index, texts).write<std::string>([](const UseRow& row, std::string& text) { text += CsvRow(row); },
+                                             [&](const std::string& piece) { out.write(piece); });
+}
+
+std::variant<reports::ReportWriter, Failure> LinkerDocument(const project::Project& project, index::SymbolIndex index,
+                                                            LinkerFormat format, const CallGraphScope& scope) {
+    const auto indexed = std::make_shared<const index::SymbolIndex>(std::move(index));
+    const auto texts = std::make_shared<const IndexTexts>(*indexed, project::FolderOf(project.openedPath));
+    if (format == LinkerFormat::Dot) {
+        auto dot = CallGraphDot(project, *indexed, *texts, scope);
+        if (const Failure* failure = std::get_if<Failure>(&dot)) return *failure;
+        return [graph = std::make_shared<const std::string>(std::move(std::get<std::string>(dot)))](ByteSink& out) {
+            out.write(*graph);
+        };
     }
+    return [indexed, texts, format](ByteSink& out) {
+        if (format == LinkerFormat::Json) WriteUsesJson(*indexed, *texts, out);
+        else WriteUsesCsv(*indexed, *texts, out);
+    };
 }
 
 }  // namespace quillbox::xref

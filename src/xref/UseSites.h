@@ -1,11 +1,18 @@
 #pragma once
 
+#include "base/ByteSink.h"
+#include "base/Failure.h"
+#include "index/SymbolIndex.h"
+#include "reports/ReportFile.h"
+#include "xref/CallGraph.h"
 #include "xref/CrossReference.h"
+#include "xref/IndexTexts.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace quillbox::project {
@@ -14,7 +21,8 @@ struct Project;
 
 namespace quillbox::xref {
 
-// One line of code that mentions a procedure, for each referring row the ".XRF" lists.
+// One line of code that mentions a procedure, for each referring row the ".XRF" lists:
+// the places the desktop's list of uses offers.
 // Texts are UTF-8; files relative to the project's folder with "/" separators.
 struct UseSite {
     std::uint32_t definedRow = 0, usedRow = 0;
@@ -36,12 +44,18 @@ enum class LinkerFormat { Json, Csv, Dot };
 // "json", "csv" or "dot"; nothing for another word.
 std::optional<LinkerFormat> LinkerFormatNamed(std::string_view name);
 
-// UTF-8, LF line ends. Json {"uses": [{"name", "defined": {"file", "line", "kind"},
-// "used": {"file", "procedure", "line"}}, ...]}; Csv those columns flat
-// (name, defined_file, defined_line, kind, used_file, used_procedure, used_line); Dot the
-// call graph of the procedures for Graphviz, caller -> callee, the calls and procedures
-// of every cycle drawn red.
-void WriteLinkerDocument(const project::Project& project, LinkerFormat format, LinkerProgress& progress,
-                         ByteSink& out);
+// One row per resolved use of each module-level symbol that is not a module (enum members
+// among them, as constants), by symbol in file and declaration order and then by use;
+// UTF-8, LF line ends, made in pieces on every processor. Json
+// {"uses": [{"name", "defined": {"file", "line", "column", "kind"}, "used": {"file",
+// "procedure", "line", "column"}}, ...]}, kind the symbol's KindWord, procedure the one the
+// use stands in or "(declarations)"; Csv those columns flat.
+void WriteUsesJson(const index::SymbolIndex& index, const IndexTexts& texts, ByteSink& out);
+void WriteUsesCsv(const index::SymbolIndex& index, const IndexTexts& texts, ByteSink& out);
+
+// The document of a format for the project and its index: the writer of its bytes, or
+// (dot) why the scope's roots name no procedure.
+std::variant<reports::ReportWriter, Failure> LinkerDocument(const project::Project& project, index::SymbolIndex index,
+                                                            LinkerFormat format, const CallGraphScope& scope);
 
 }  // namespace quillbox::xref

@@ -57,8 +57,9 @@ def check_counsel(cli, schema, project):
 
 def flat_use(use):
     return {"name": use["name"], "defined_file": use["defined"]["file"], "defined_line": use["defined"]["line"],
-            "kind": use["defined"]["kind"], "used_file": use["used"]["file"],
-            "used_procedure": use["used"]["procedure"], "used_line": use["used"]["line"]}
+            "defined_column": use["defined"]["column"], "kind": use["defined"]["kind"], "used_file": use["used"]["file"],
+            "used_procedure": use["used"]["procedure"], "used_line": use["used"]["line"],
+            "used_column": use["used"]["column"]}
 
 
 def check_linker(cli, project):

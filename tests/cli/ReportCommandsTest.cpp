@@ -79,6 +79,32 @@ TEST(ReportCommands, RefuseWrongUsageAndUnreadableInputWithoutWriting) {
     EXPECT_NE(blocked.err.find("x.XRF could not be written"), std::string::npos);
 }
 
+// The call graph of the sample from one root: its calls, two deep.
+TEST(LinkerCommand, DrawsTheCallGraphFromARoot) {
+    const TempFolder folder;
+    const Outcome run = RunCli(folder, "linker " + kSample + " --format dot --root frmMain.cmdAdd_Click --depth=1");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "digraph calls {\n  graph [nslimit=1, nslimit1=1];\n  node [shape=box];\n"
+              "  subgraph cluster_0 {\n    label = \"frmMain.frm\";\n"
+              "    p1 [label=\"frmMain.frm\\ncmdAdd_Click\"];\n    p4 [label=\"frmMain.frm\\nRefreshList\"];\n  }\n"
+              "  subgraph cluster_2 {\n    label = \"Inventory.bas\";\n    p8 [label=\"Inventory.bas\\nAddItem\"];\n  }\n"
+              "  subgraph cluster_3 {\n    label = \"StockItem.cls\";\n    p11 [label=\"StockItem.cls\\nName\"];\n  }\n"
+              "  p1 -> p4;\n  p1 -> p8;\n  p1 -> p11;\n  p4 -> p11;\n}\n");
+}
+
+TEST(LinkerCommand, ARootThatNamesNoProcedureWritesNothing) {
+    const TempFolder folder;
+    const std::string file = (folder.path() / "calls.dot").string();
+    for (const std::string& output : {std::string(), " -o '" + file + "'"}) {
+        const Outcome run = RunCli(folder, "linker " + kSample + " --format dot --root Main --root RefreshList" + output);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "quillbox-cli: --root names no procedure: 'Main'\n");
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 TEST(ReportCommands, OutputFilesAreWrittenAsNamedAndWriteErrorsFail) {
     const TempFolder folder;
     const std::filesystem::path notes = folder.path() / "notes.txt";
