@@ -3,11 +3,8 @@
 #include "base/Csv.h"
 #include "base/Json.h"
 #include "base/Parallel.h"
-#include "base/Text.h"
-#include "base/Utf8.h"
 #include "project/Project.h"
 #include "project/SourcePaths.h"
-#include "project/SourceReader.h"
 
 #include <algorithm>
 #include <memory>
@@ -16,95 +13,6 @@
 namespace quillbox::xref {
 
 namespace {
-
-using project::ProcedureRow;
-using text::kCrLf;
-
-// The procedure's name as its header writes it, or a section's name.
-std::string WrittenName(const ProcedureRow& row) {
-    return std::string(text::TrimBlanks(project::SearchName(project::NameOfKey(row.key))));
-}
-
-// The header's keyword: sub, function or property.
-std::string KindOf(const ProcedureRow& row) {
-    const std::string header = text::LowerAscii(std::string_view(row.code).substr(0, row.code.find(kCrLf)));
-    std::size_t best = std::string::npos;
-    std::string kind;
-    for (std::string_view word : {"sub ", "function ", "property "}) {
-        const std::size_t at = header.find(word);
-        if (at < best) best = at, kind = word.substr(0, word.size() - 1);
-    }
-    return kind;
-}
-
-// The 0-based indices of the code's lines that hold the name, ignoring case. The name is
-// searched in the whole code, from the start of the line after each one found: no line
-// break is part of a name.
-std::vector<std::uint32_t> LinesHolding(std::string_view code, std::string_view name) {
-    std::vector<std::uint32_t> lines;
-    std::uint32_t index = 0;  // of the line that starts at start
-    for (std::size_t start = 0; start < code.size();) {
-        const std::size_t found = text::FindIgnoringCase(code.substr(start), name);
-        if (found == std::string_view::npos) break;
-        const std::size_t at = start + found;
-        std::size_t end = code.find(kCrLf, start);
-        for (; end < at; end = code.find(kCrLf, start)) start = end + 2, ++index;
-        lines.push_back(index++);
-        start = std::min(end, code.size()) + 2;
-    }
-    return lines;
-}
-
-// A row's file and name as a use site writes them.
-struct RowTexts {
-    std::string file;
-    std::string name;
-};
-
-// What the use sites of every procedure are made from: its referrers, and each row's texts.
-class UseSiteSource {
-public:
-    UseSiteSource(const project::Project& project, LinkerProgress& progress)
-        : table_(project.procedures), referrers_(FindReferrers(project, progress)), texts_(referrers_.size()) {
-        const std::string folder = project::FolderOf(project.openedPath);
-        ForEachInParallel(rows(), [&](std::size_t r) {
-            const ProcedureRow& row = table_.row(static_cast<project::RowNumber>(r + 1));
-            texts_[r + 1] = {text::CodeAsUtf8(project::RelativeFile(project::FileOfKey(row.key), folder)),
-                             text::CodeAsUtf8(WrittenName(row))};
-        });
-    }
-
-    std::size_t rows() const { return referrers_.size() - 1; }
-
-    // Calls take(site) for each use site of row i's procedure, in order.
-    template <typename Take>
-    void sitesOf(std::uint32_t i, const Take& take) const {
-        if (referrers_[i].empty()) return;
-        const ProcedureRow& defined = table_.row(i);
-        const std::string searched = text::UpperAscii(WrittenName(defined));
-        UseSite site;
-        site.definedRow = i;
-        site.name = texts_[i].name;
-        site.definedFile = texts_[i].file;
-        site.definedLine = defined.lines.fileLine(0);
-        site.kind = KindOf(defined);
-        for (const std::uint32_t j : referrers_[i]) {
-            const ProcedureRow& used = table_.row(j);
-            site.usedRow = j;
-            site.usedFile = texts_[j].file;
-            site.usedProcedure = texts_[j].name;
-            for (const std::uint32_t line : LinesHolding(used.code, searched)) {
-                site.usedLine = used.lines.fileLine(line);
-                take(site);
-            }
-        }
-    }
-
-private:
-    const project::ProcedureTable& table_;
-    std::vector<std::vector<std::uint32_t>> referrers_;
-    std::vector<RowTexts> texts_;
-};
 
 // Whether the machine outputs list a symbol's uses: every module-level name but the
 // module's own, and the members of enums (the constants they are).
@@ -200,13 +108,6 @@ std::string CsvRow(const UseRow& row) {
 }
 
 }  // namespace
-
-std::vector<UseSite> FindUseSites(const project::Project& project, LinkerProgress& progress) {
-    const UseSiteSource source(project, progress);
-    return JoinedInOrder<UseSite>(source.rows(), [&](std::size_t r, std::vector<UseSite>& sites) {
-        source.sitesOf(static_cast<std::uint32_t>(r + 1), [&](const UseSite& site) { sites.push_back(site); });
-    });
-}
 
 std::optional<LinkerFormat> LinkerFormatNamed(std::string_view name) {
     if (name == "json") return LinkerFormat::Json;

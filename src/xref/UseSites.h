@@ -21,24 +21,6 @@ struct Project;
 
 namespace quillbox::xref {
 
-// One line of code that mentions a procedure, for each referring row the ".XRF" lists:
-// the places the desktop's list of uses offers.
-// Texts are UTF-8; files relative to the project's folder with "/" separators.
-struct UseSite {
-    std::uint32_t definedRow = 0, usedRow = 0;
-    std::string name;  // the procedure as its header writes it
-    std::string definedFile;
-    std::uint32_t definedLine = 0;  // its header's line
-    std::string kind;               // "sub", "function" or "property"
-    std::string usedFile;
-    std::string usedProcedure;  // the referring procedure, or its section's name
-    std::uint32_t usedLine = 0;
-};
-
-// Every line, in row order of the procedure and then of the referrer, of each referring
-// row that holds the procedure's searched name, ignoring ASCII letter case.
-std::vector<UseSite> FindUseSites(const project::Project& project, LinkerProgress& progress);
-
 enum class LinkerFormat { Json, Csv, Dot };
 
 // "json", "csv" or "dot"; nothing for another word.

@@ -9,46 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 namespace {
 
 using namespace quillbox;
-
-class UseSitesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder.write("P.vbp", quillbox::testing::CrLf({"Type=Exe", "Module=M; Sub\\M.bas", "Form=F.frm"}));
-        folder.write("Sub/M.bas", quillbox::testing::CrLf({"Attribute VB_Name = \"M\"", "Sub Ping()", "",
-                                                           "    PONG: ping", "    Pong", "End Sub",
-                                                           "Private Function Pong() As Long", "    Ping", "End Function",
-                                                           "Sub Caller()", "    Ping", "    Helper", "End Sub"}));
-        folder.write("F.frm", quillbox::testing::CrLf({"VERSION 5.00", "Begin VB.Form F", "End",
-                                                       "Attribute VB_Name = \"F\"", "Sub Helper()", "End Sub",
-                                                       "Sub Form_Load()", "    Helper", "End Sub"}));
-        session.open((folder.path() / "P.vbp").string());
-    }
-
-    quillbox::testing::TempFolder folder;
-    cli::BatchSession session;
-    xref::LinkerProgress silent;
-};
-
-TEST_F(UseSitesTest, OneSitePerLineOfEachReferringRowWithFileLines) {
-    using Site = std::tuple<std::string, std::string, std::uint32_t, std::string, std::string, std::string, std::uint32_t>;
-    std::vector<Site> sites;
-    for (const xref::UseSite& s : xref::FindUseSites(session.project(), silent))
-        sites.emplace_back(s.name, s.definedFile, s.definedLine, s.kind, s.usedFile, s.usedProcedure, s.usedLine);
-    const std::vector<Site> expected = {
-        {"Ping", "Sub/M.bas", 2, "sub", "Sub/M.bas", "Pong", 8},
-        {"Ping", "Sub/M.bas", 2, "sub", "Sub/M.bas", "Caller", 11},
-        {"Pong", "Sub/M.bas", 7, "function", "Sub/M.bas", "Ping", 4},  // either case, the line once
-        {"Pong", "Sub/M.bas", 7, "function", "Sub/M.bas", "Ping", 5},
-        // A form's procedure counts only from its own form.
-        {"Helper", "F.frm", 5, "sub", "F.frm", "Form_Load", 8},
-    };
-    EXPECT_EQ(sites, expected);
-}
 
 // A module, a form whose TextBox has a Text property, and a class with one of its own.
 class IndexedUsesTest : public quillbox::testing::LinkerDocumentFixture {
