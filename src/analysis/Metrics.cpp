@@ -110,8 +110,8 @@ struct Fans {
 };
 
 // Each caller and callee counted once per pair, as the index resolves them. A
-// property's accessors are one procedure, and a procedure naming itself (a Function
-// setting its value) calls nothing.
+// property's accessors are one procedure; a procedure naming itself, and an event
+// handler's or implementation's header naming what it handles, call nothing.
 Fans FansOf(const index::SymbolIndex& index) {
     const std::vector<index::FileIndex>& files = index.files();
     std::vector<std::vector<std::pair<std::uint32_t, index::SymbolId>>> calls(files.size());
@@ -119,7 +119,8 @@ Fans FansOf(const index::SymbolIndex& index) {
         const auto file = static_cast<std::uint32_t>(f);
         for (const index::Reference& r : files[f].references) {
             const bool self = r.target == index::SymbolId{file, r.container};
-            if (r.container != 0 && !self && index::IsProcedure(index.symbol(r.target).kind))
+            const bool call = r.role == index::ReferenceRole::Use;
+            if (r.container != 0 && !self && call && index::IsProcedure(index.symbol(r.target).kind))
                 calls[f].emplace_back(r.container, r.target);
         }
         std::sort(calls[f].begin(), calls[f].end());

@@ -21,11 +21,12 @@ site::CodeLink LinkOf(const index::Reference& reference, const index::Symbol& ta
     return {reference.at.line, reference.at.column, reference.length, kind, {reference.target.file, declaredLine}};
 }
 
-// A use of a property leads to each of its accessors: the index does not tell a read
-// from a write.
+// A call, or a use of a property, which leads to each of its accessors: the index does not
+// tell a read from a write. A handler's or implementation's header calls nothing.
 void AddProcedureUses(std::uint32_t file, const index::Reference& reference, const index::Symbol& target,
                       std::vector<site::ProcedureUse>& uses) {
-    if (reference.container == 0 || !index::IsProcedure(target.kind)) return;
+    if (reference.container == 0 || reference.role != index::ReferenceRole::Use || !index::IsProcedure(target.kind))
+        return;
     for (const index::ProcedureBody& body : target.bodies)
         uses.push_back({{file, reference.at.line}, {reference.target.file, body.header.line}});
 }

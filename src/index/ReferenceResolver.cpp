@@ -83,8 +83,13 @@ private:
 
     std::uint32_t container() const { return body_ ? body_->symbol : 0; }
 
-    void add(SymbolId target, Position at, std::size_t length) {
-        references_.push_back({target, at, container(), static_cast<std::uint8_t>(std::min<std::size_t>(length, 255))});
+    void add(SymbolId target, Position at, std::size_t length, ReferenceRole role = ReferenceRole::Use) {
+        Reference& added = references_.emplace_back();
+        added.target = target;
+        added.at = at;
+        added.container = container();
+        added.role = role;
+        added.length = static_cast<std::uint32_t>(std::min<std::size_t>(length, 255));
     }
 
     // OBJECT_EVENT: the handler's link to its control, WithEvents variable or interface,
@@ -106,10 +111,10 @@ private:
             const bool handles = s.kind == SymbolKind::Control || (s.kind == SymbolKind::Variable && s.withEvents);
             if (!handles) return false;
             const SymbolId objectId{fileNumber_, local};
-            add(objectId, at, cut);
+            add(objectId, at, cut, ReferenceRole::Handler);
             const SymbolId handled = tables_.member(tables_.typeOf(objectId), event);
             if (handled.valid() && tables_.files()[handled.file].symbols[handled.local].kind == SymbolKind::Event)
-                add(handled, eventAt, event.size());
+                add(handled, eventAt, event.size(), ReferenceRole::Handler);
             return true;
         }
         for (const std::string& interface : file_.implemented) {
@@ -118,9 +123,9 @@ private:
             if (last != object) continue;
             const ValueType type = tables_.typeNamed(fileNumber_, interface);
             if (type.kind != ValueType::Kind::Module) return true;
-            add({type.file, 0}, at, cut);
+            add({type.file, 0}, at, cut, ReferenceRole::Handler);
             const SymbolId member = tables_.member(type, event);
-            if (member.valid()) add(member, eventAt, event.size());
+            if (member.valid()) add(member, eventAt, event.size(), ReferenceRole::Handler);
             return true;
         }
         return false;
@@ -213,7 +218,7 @@ private:
         if (label || NamesArgument(words, i)) return kNoSymbol;
         if (onlyTypes && !(i > 0 && (words[i - 1].is("As") || words[i - 1].is("New")))) return kNoSymbol;
         const SymbolId target = bare(upper);
-        if (target.valid()) add(target, {word.at.line, NameColumn(word)}, word.text.size());
+        if (target.valid()) add(target, {word.at.line, NameColumn(word)}, word.text.size(), roleOf(words, i, target));
         return target;
     }
 
@@ -227,6 +232,18 @@ private:
         if (!target.valid() || target.file != fileNumber_) return false;
         const SymbolKind kind = file_.symbols[target.local].kind;
         return kind == SymbolKind::Variable || kind == SymbolKind::Constant || kind == SymbolKind::Parameter;
+    }
+
+    // The Function or Property a statement opens with, assigned to ([Set] NAME = ...,
+    // also after the Then or Else of a one-line If), gets its value; anywhere else its
+    // name calls it again.
+    ReferenceRole roleOf(const std::vector<Word>& words, std::size_t i, SymbolId target) const {
+        const bool own = target == SymbolId{fileNumber_, container()} && container() != 0;
+        if (!own || i + 1 >= words.size() || words[i + 1].text != "=") return ReferenceRole::Use;
+        std::size_t before = i;
+        if (before > 0 && words[before - 1].is("Set")) --before;
+        const bool opens = before == 0 || words[before - 1].is("Then") || words[before - 1].is("Else");
+        return opens ? ReferenceRole::Value : ReferenceRole::Use;
     }
 
     // NAME:= value, an argument given by its parameter's name.

@@ -77,12 +77,18 @@ struct Symbol {
     std::vector<int> controlIndexes;    // a control array's indexes, in description order
 };
 
+// What a reference does: uses the name (calls, reads or writes it); sets the value of the
+// Function or Property it stands in (Area = 2 inside Area: no call); or links an event
+// handler's or implementation's header to what it handles (cmdOK in cmdOK_Click: no call).
+enum class ReferenceRole : std::uint8_t { Use, Value, Handler };
+
 // A use of a name. container is the local index of the procedure it stands in (0: the
 // module's declarations); target kNoSymbol when the use is not resolved.
 struct Reference {
     SymbolId target;
     Position at;
-    std::uint32_t container : 24 = 0;
+    std::uint32_t container : 22 = 0;
+    ReferenceRole role : 2 = ReferenceRole::Use;
     std::uint32_t length : 8 = 0;  // of the name as written, brackets and suffix included (255 at most)
 };
 

@@ -23,23 +23,9 @@ using Call = std::pair<std::uint32_t, std::uint32_t>;
 
 constexpr std::uint32_t kNoNode = std::numeric_limits<std::uint32_t>::max();
 
-// True for a reference at the name in one of its procedure's headers: an event
-// handler's link to what it handles, which is no call.
-bool NamesItsHeader(const index::Symbol& procedure, const index::Reference& reference) {
-    return std::any_of(procedure.bodies.begin(), procedure.bodies.end(), [&](const index::ProcedureBody& body) {
-        return body.header.line == reference.at.line && reference.at.column >= body.header.column &&
-               reference.at.column < body.header.column + procedure.name.size();
-    });
-}
-
-// True for a reference that calls another procedure, or a Sub itself. A Function or
-// Property names itself in its body to set or read its value far more often than to
-// call itself again: drawn as calls, every one of them would stand on a cycle.
-bool IsCall(const index::FileIndex& file, std::uint32_t fileNumber, const index::Reference& reference) {
-    const index::Symbol& procedure = file.symbols[reference.container];
-    if (NamesItsHeader(procedure, reference)) return false;
-    return reference.target != index::SymbolId{fileNumber, reference.container} || procedure.kind == index::SymbolKind::Sub;
-}
+// True for a reference that calls a procedure: not a Function or Property setting its own
+// value, nor an event handler's header naming what it handles.
+bool IsCall(const index::Reference& reference) { return reference.role == index::ReferenceRole::Use; }
 
 // The procedures of an index as nodes numbered in file and declaration order, and the
 // distinct calls among them in order of caller and then callee.
@@ -94,7 +80,7 @@ private:
             for (const index::Reference& reference : file.references) {
                 if (reference.container == 0 || !reference.target.valid()) continue;
                 const std::uint32_t callee = nodeOf(reference.target);
-                if (callee == kNoNode || !IsCall(file, static_cast<std::uint32_t>(f), reference)) continue;
+                if (callee == kNoNode || !IsCall(reference)) continue;
                 calls.emplace_back(nodes_[f][reference.container], callee);
             }
             std::sort(calls.begin() + static_cast<std::ptrdiff_t>(first), calls.end());

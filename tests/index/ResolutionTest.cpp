@@ -236,6 +236,24 @@ TEST(ResolutionTest, AVariableNamedLikeAKeywordIsDeclaredAndUsed) {
     EXPECT_EQ(TargetOf(index, "M.bas", 5, lines, "line"), "M.line");
 }
 
+TEST(ResolutionTest, RolesTellAValueSetAndAHandlersHeaderFromACall) {
+    const std::vector<std::string_view> lines = {"Attribute VB_Name = \"M\"", "Function Fact(ByVal n As Long) As Long",
+                                                 "    If n <= 1 Then Fact = 1 Else Fact = n * Fact(n - 1)",
+                                                 "    Fact = Fact", "End Function"};
+    const index::SymbolIndex index = IndexOf({{"M.bas", lines}});
+    std::vector<index::ReferenceRole> roles;
+    for (const index::Reference& r : index.files()[0].references)
+        if (index.symbol(r.target).name == "Fact") roles.push_back(r.role);
+    using index::ReferenceRole;
+    EXPECT_EQ(roles, (std::vector<ReferenceRole>{ReferenceRole::Value, ReferenceRole::Value, ReferenceRole::Use,
+                                                 ReferenceRole::Value, ReferenceRole::Use}));
+    const index::SymbolIndex project = IndexOf(kProject, {"Project1"});
+    for (const index::Reference& r : project.files()[*project.fileNamed("frmMain.frm")].references)
+        if (r.at.line == 18) {
+            EXPECT_EQ(r.role, ReferenceRole::Handler);
+        }
+}
+
 TEST(ResolutionTest, AProjectNameSeenTwiceIsLeftUnresolved) {
     const index::SymbolIndex index = IndexOf({{"A.bas", {"Attribute VB_Name = \"A\"", "Public Sub Go()", "End Sub"}},
                                               {"B.bas", {"Attribute VB_Name = \"B\"", "Public Sub Go()", "End Sub"}},

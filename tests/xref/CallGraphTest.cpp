@@ -12,7 +12,8 @@ namespace {
 
 using namespace quillbox;
 
-// A chain of Subs from Sub Main, a cycle, a Function that sets its own value, a property
+// A chain of Subs from Sub Main, a cycle, a Function that sets its own value, one that
+// calls itself, a property
 // read and written, and a form whose event handler has a comment above it.
 class CallGraphTest : public quillbox::testing::LinkerDocumentFixture {
 protected:
@@ -22,6 +23,8 @@ protected:
         write("Chain.bas", {"Attribute VB_Name = \"Chain\"", "Sub Main()", "    A", "End Sub", "Sub A()", "    B", "End Sub",
                             "Sub B()", "    C", "End Sub", "Sub C()", "    D", "    C", "End Sub", "Sub D()", "End Sub",
                             "Function Twice(ByVal n As Long) As Long", "    Twice = n * 2", "End Function",
+                            "Function Fact(ByVal n As Long) As Long",
+                            "    If n <= 1 Then Fact = 1 Else Fact = n * Fact(n - 1)", "End Function",
                             "Sub Ping()", "    Pong", "End Sub", "Sub Pong()", "    Ping", "End Sub",
                             "Sub UseValue()", "    Dim v As New CValue", "    v.Value = v.Value + Twice(1)", "End Sub"});
         write("CValue.cls", {"VERSION 1.0 CLASS", "BEGIN", "  MultiUse = -1  'True", "END", "Attribute VB_Name = \"CValue\"",
@@ -72,6 +75,8 @@ TEST_F(CallGraphTest, ShowsTheProceduresWithinDepthCallsOfTheRoots) {
         {{{"chain.B"}, 1}, {"B", "C*"}, {"B->C", "C->C*"}},
         // Get and Let are one procedure, called once; a Function setting its value is no cycle.
         {{{"UseValue"}, 1}, {"UseValue", "Value", "Twice"}, {"UseValue->Value", "UseValue->Twice"}},
+        // A Function that calls itself does, where it also sets its value.
+        {{{"Fact"}, 1}, {"Fact*"}, {"Fact->Fact*"}},
         {{{"Ping", "D"}, 5}, {"Ping*", "Pong*", "D"}, {"Ping->Pong*", "Pong->Ping*"}},
         // Without roots: Sub Main, the start-up object, and the event handler Form_Click.
         {{{}, 2}, {"Main", "A", "B", "Form_Click", "Ping*", "Pong*"},
@@ -93,13 +98,13 @@ TEST_F(CallGraphTest, EachFileIsAClusterAndCyclesAreRed) {
               "  node [shape=box];\n"
               "  subgraph cluster_0 {\n"
               "    label = \"Chain.bas\";\n"
-              "    p6 [label=\"Chain.bas\\nPing\", color=red];\n"
+              "    p7 [label=\"Chain.bas\\nPing\", color=red];\n"
               "  }\n"
               "  subgraph cluster_2 {\n"
               "    label = \"frmStart.frm\";\n"
-              "    p10 [label=\"frmStart.frm\\nForm_Click\"];\n"
+              "    p11 [label=\"frmStart.frm\\nForm_Click\"];\n"
               "  }\n"
-              "  p10 -> p6;\n"
+              "  p11 -> p7;\n"
               "}\n");
 }
 
