@@ -9,6 +9,7 @@ Usage: ReadDataFormatsBack.py CLI SCHEMA_DIR PROJECT..."""
 import csv
 import io
 import json
+import os
 import subprocess
 import sys
 
@@ -35,11 +36,11 @@ def as_csv_fields(record):
 
 
 def check_counsel(cli, schema, project):
-    validator = jsonschema.Draft4Validator(schema)
     sarif = json.loads(run(cli, "counsel", project, "--format", "sarif"))
-    errors = sorted(validator.iter_errors(sarif), key=lambda e: list(e.path))
-    if errors:
-        sys.exit(f"{project}: SARIF invalid: {errors[0].message} at {list(errors[0].path)}")
+    if schema is not None:
+        errors = sorted(jsonschema.Draft4Validator(schema).iter_errors(sarif), key=lambda e: list(e.path))
+        if errors:
+            sys.exit(f"{project}: SARIF invalid: {errors[0].message} at {list(errors[0].path)}")
     findings = json.loads(run(cli, "counsel", project, "--format", "json"))["findings"]
     columns = [{key: value for key, value in f.items() if key != "properties"} for f in findings]
     if csv_rows(run(cli, "counsel", project, "--format", "csv")) != [as_csv_fields(f) for f in columns]:
@@ -85,8 +86,13 @@ def check_metrics(cli, project):
 
 def main():
     cli, schema_dir, *projects = sys.argv[1:]
-    with open(f"{schema_dir}/sarif-schema-2.1.0.json", encoding="utf-8") as f:
-        schema = json.load(f)
+    schema_path = os.path.join(schema_dir, "sarif-schema-2.1.0.json")
+    schema = None  # without the shared schemas, everything but the SARIF schema is checked
+    if os.path.exists(schema_path):
+        with open(schema_path, encoding="utf-8") as f:
+            schema = json.load(f)
+    else:
+        print(f"{schema_path} is missing: the SARIF is not checked against its schema")
     for project in projects:
         check_counsel(cli, schema, project)
         check_linker(cli, project)
