@@ -33,11 +33,11 @@ bool StartsNoRecord(const frx::FrxRecords& read, std::vector<frx::FrxRecord>::co
 
 }  // namespace
 
-void CheckFormFrx(const host::FileSystem& files, std::string_view formPath, std::string_view formText,
-                  std::vector<Finding>& findings) {
-    const std::string frxPath = FrxPathOf(formPath), frxName = project::FileNameOf(frxPath);
-    const std::string formName = project::FileNameOf(formPath);
-    std::vector<std::uint64_t> offsets = frx::OffsetsNamedIn(formText, frxName);
+void CheckFormFrx(const host::FileSystem& files, std::string_view formPath, std::string_view formEntry,
+                  std::string_view formText, std::vector<Finding>& findings) {
+    const std::string frxPath = FrxPathOf(formPath), frxName = FrxPathOf(formEntry);
+    const std::string formName(formEntry);
+    std::vector<std::uint64_t> offsets = frx::OffsetsNamedIn(formText, project::FileNameOf(frxPath));
     if (offsets.empty()) return;
     const std::optional<std::string> bytes = files.readFile(frxPath);
     if (!bytes) {

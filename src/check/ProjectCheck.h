@@ -13,7 +13,7 @@ enum class FindingKind {
     Unreadable,                // the project file itself
     LfLineEnds,                // a source whose lines all end in LF alone
     MixedLineEnds,             // CR LF and LF alone in one source
-    CaseOnly,                  // an entry found only ignoring letter case
+    CaseOnly,                  // an entry found only ignoring letter case: a note, Windows finds it
     Missing,                   // an entry (or a form's FRX file) that is not there
     FrxReferencePastEnd,       // a form's FRX offset at or past the FRX file's end
     FrxReferenceIntoNoRecord,  // a form's FRX offset where no record starts
@@ -24,8 +24,11 @@ enum class FindingKind {
 
 struct Finding {
     FindingKind kind;
-    std::string file;    // as the project names it (a form's FRX file: its path beside the form)
-    std::string detail;  // the name on disk, the offset, the Object= line ...
+    // Relative to the project's folder, "/" separated, as the project names it (a form's
+    // FRX file: its path beside the form); empty for the project file itself.
+    std::string file;
+    std::string detail;    // the name on disk, the offset, the Object= line ...
+    std::size_t line = 0;  // the project file's line that names file (from 1); 0 for the project file
 };
 
 struct ProjectCheck {
@@ -33,8 +36,12 @@ struct ProjectCheck {
     std::vector<Finding> findings;  // in the project's entry order
 };
 
-// Checks a .VBP or .MAK project and the files it names.
+// Checks a .VBP or .MAK project and the files it names. projectPath is best absolute:
+// a "..\" entry climbs from its folder.
 ProjectCheck CheckProject(const host::FileSystem& files, std::string_view projectPath);
+
+// Whether VB loads the project with the finding all the same (on Windows).
+bool IsNote(FindingKind kind);
 
 // "lf-line-ends", "case-only" ...: the kind as the JSON output names it.
 std::string_view FindingKindName(FindingKind kind);

@@ -1,5 +1,6 @@
 #include "cli/BatchSession.h"
 
+#include "cli/CurrentFolder.h"
 #include "project/LoadTexts.h"
 #include "project/PathKind.h"
 #include "project/SourceReader.h"
@@ -8,18 +9,6 @@
 #include <ostream>
 
 namespace quillbox::cli {
-
-namespace {
-
-// As the desktop program gets it from its open dialog: absolute and without "." or
-// ".." steps, so that a project's "..\" entries have folders to climb.
-std::string AbsolutePath(const std::string& path) {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return error ? path : absolute.lexically_normal().string();
-}
-
-}  // namespace
 
 void BatchSession::open(const std::string& typedPath) {
     using project::OpenStart;

@@ -4,6 +4,7 @@
 #include "check/GitAttributes.h"
 #include "check/ProjectCheck.h"
 #include "cli/CommandLine.h"
+#include "cli/CurrentFolder.h"
 #include "cli/FinishOutput.h"
 #include "cli/ReadFailure.h"
 #include "base/Json.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 
 namespace quillbox::cli {
@@ -40,24 +42,37 @@ std::vector<fs::path> FilesUnder(const fs::path& folder) {
     return found;
 }
 
+// Each project path absolute, so that its "..\" entries have folders to climb.
 std::vector<std::string> ProjectPaths(const std::vector<std::string>& paths) {
     std::vector<std::string> projects;
     for (const std::string& path : paths) {
         std::error_code error;
         if (!fs::is_directory(path, error)) {
-            projects.push_back(path);
+            projects.push_back(AbsolutePath(path));
             continue;
         }
-        for (const fs::path& file : FilesUnder(path))
+        for (const fs::path& file : FilesUnder(AbsolutePath(path)))
             if (project::KindOfProjectFile(file.string()) != project::ProjectKind::None) projects.push_back(file.string());
     }
     return projects;
 }
 
+// "FILE:LINE", as compilers place their messages; the project file alone for itself.
+std::string Place(const check::ProjectCheck& check, const check::Finding& finding) {
+    const std::string file = FromCurrentFolder(check.path);
+    return finding.line == 0 ? file : file + ":" + std::to_string(finding.line);
+}
+
+std::string_view Severity(const check::Finding& finding) {
+    return check::IsNote(finding.kind) ? "note" : "error";
+}
+
 void WriteText(const std::vector<check::ProjectCheck>& checks, std::ostream& out) {
     for (const check::ProjectCheck& check : checks) {
-        if (check.findings.empty()) out << check.path << ": clean\n";
-        for (const check::Finding& finding : check.findings) out << check.path << ": " << check::FindingText(finding) << '\n';
+        if (check.findings.empty()) out << FromCurrentFolder(check.path) << ": clean\n";
+        for (const check::Finding& finding : check.findings)
+            out << Place(check, finding) << ": " << (check::IsNote(finding.kind) ? "note: " : "")
+                << check::FindingText(finding) << '\n';
     }
 }
 
@@ -69,15 +84,19 @@ void WriteJson(const std::vector<check::ProjectCheck>& checks, std::ostream& out
     for (const check::ProjectCheck& check : checks) {
         json.beginObject();
         json.key("path");
-        json.value(check.path);
+        json.value(FromCurrentFolder(check.path));
         json.key("findings");
         json.beginArray();
         for (const check::Finding& finding : check.findings) {
             json.beginObject();
             json.key("kind");
             json.value(check::FindingKindName(finding.kind));
+            json.key("severity");
+            json.value(Severity(finding));
             json.key("file");
             json.value(finding.file);
+            json.key("line");
+            json.value(static_cast<std::int64_t>(finding.line));
             json.key("detail");
             json.value(finding.detail);
             json.key("text");
@@ -92,14 +111,23 @@ void WriteJson(const std::vector<check::ProjectCheck>& checks, std::ostream& out
     out << json.text() << '\n';
 }
 
-// The VB sources under folder saved in binary format, relative to it.
-std::vector<std::string> BinarySourcesUnder(const host::FileSystem& files, const fs::path& folder) {
+// The first bytes of a file found on disk, read by its exact name: the file service
+// would take a "\\" in it for a separator, as project files mean it.
+std::string StartOf(const fs::path& file) {
+    std::string bytes(kBinaryProbe, '\0');
+    std::ifstream in(file, std::ios::binary);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+
+// The VB sources under folder saved in binary format, relative to it: those of the files
+// that the lines give the text attribute.
+std::vector<std::string> BinarySourcesUnder(const fs::path& folder) {
     std::vector<std::string> binary;
-    for (const fs::path& file : FilesUnder(folder)) {
-        if (project::KindOfFile(file.string()) != project::FileKind::Source) continue;
-        const std::optional<std::string> start = files.readStart(file.string(), kBinaryProbe);
-        if (start && project::IsBinarySource(*start)) binary.push_back(file.lexically_relative(folder).generic_string());
-    }
+    for (const fs::path& file : FilesUnder(folder))
+        if (check::TakesTextAttribute(file.filename().string()) && project::IsBinarySource(StartOf(file)))
+            binary.push_back(file.lexically_relative(folder).generic_string());
     return binary;
 }
 
@@ -118,15 +146,19 @@ int FixGitAttributes(const std::string& folder, std::ostream& out, std::ostream&
         existing = files.readFile(path);
         if (!existing) return Fail(err, ReadFailure(path));
     }
-    const std::vector<std::string> lines = check::VbGitAttributeLines(BinarySourcesUnder(files, folder));
-    const std::optional<check::ExtendedText> extended = check::ExtendedGitAttributes(existing.value_or(""), lines);
+    const check::GitAttributeLines lines = check::VbGitAttributeLines(BinarySourcesUnder(folder));
+    for (const std::string& skipped : lines.unwritable)
+        err << (fs::path(folder) / skipped).string()
+            << ": saved in binary format, but no .gitattributes line can name it (git ignores lines of 2048 bytes or more): skipped\n";
+    const int exitCode = lines.unwritable.empty() ? 0 : 1;
+    const std::optional<check::ExtendedText> extended = check::ExtendedGitAttributes(existing.value_or(""), lines.lines);
     if (!extended) {
         out << path << ": has every line already\n";
-        return FinishOutput(out, err, 0);
+        return FinishOutput(out, err, exitCode);
     }
     if (std::optional<Failure> failure = files.writeFile(path, extended->text)) return Fail(err, failure->message);
     out << path << ": " << extended->linesAdded << " lines added\n";
-    return FinishOutput(out, err, 0);
+    return FinishOutput(out, err, exitCode);
 }
 
 }  // namespace
@@ -155,7 +187,9 @@ int RunCheck(const CheckRequest& request, std::ostream& out, std::ostream& err) 
     for (const std::string& path : ProjectPaths(request.paths)) checks.push_back(check::CheckProject(files, path));
     if (request.json) WriteJson(checks, out);
     else WriteText(checks, out);
-    const bool found = std::any_of(checks.begin(), checks.end(), [](const auto& c) { return !c.findings.empty(); });
+    const bool found = std::any_of(checks.begin(), checks.end(), [](const check::ProjectCheck& c) {
+        return std::any_of(c.findings.begin(), c.findings.end(), [](const check::Finding& f) { return !check::IsNote(f.kind); });
+    });
     return FinishOutput(out, err, found ? 1 : 0);
 }
 

@@ -19,10 +19,12 @@ struct CheckRequest {
 std::variant<CheckRequest, std::string> ParseCheckRequest(const std::vector<std::string>& operands);
 
 // Checks every project, in the order given (a folder's in path order), and prints the
-// findings: one "PROJECT: FILE: what" line each (a clean project: "PROJECT: clean"), or
-// one JSON document. The exit code: 0 every project clean, 1 anything found or the
+// findings: one "PROJECT:LINE: FILE: what" line each, PROJECT relative to the current
+// folder and a note marked "note: " (a clean project: "PROJECT: clean"), or one JSON
+// document. The exit code: 0 nothing found but notes, 1 anything else found or the
 // output not written. --fix-gitattributes writes or extends DIR/.gitattributes with the
-// lines it lacks: 0 done, 1 with the reason on err when it could not be.
+// lines it lacks: 0 done, 1 with the reason on err when it could not be or a binary
+// source was left without its line.
 int RunCheck(const CheckRequest& request, std::ostream& out, std::ostream& err);
 
 }  // namespace quillbox::cli

@@ -90,12 +90,14 @@ constexpr CommandUsage kCommands[] = {
         "  check PATH... [--format text|json]\n"
         "                 check each project (a folder: every project in it) for what\n"
         "                 stops VB loading it from a git checkout: LF line ends, names found\n"
-        "                 only ignoring case, missing files, FRX offsets and records past\n"
-        "                 the end, unused Object= lines, binary sources; exit 1 when any\n"},
+        "                 only ignoring case (a note), missing files, FRX offsets and records\n"
+        "                 past the end, unused Object= lines, binary sources, one\n"
+        "                 FILE:LINE: line each; exit 1 when anything but a note is found\n"},
     {"check",
         "  check --fix-gitattributes DIR\n"
         "                 write or extend DIR/.gitattributes so that git keeps VB sources\n"
-        "                 CR LF and FRX files binary, diffed through frx textconv\n"},
+        "                 CR LF, FRX files binary, diffed through frx textconv, and binary\n"
+        "                 sources as they are\n"},
     {"listing",
         "  listing PATH... (-o FILE.pdf | --layout) [--header-id TEXT] [--footer-id TEXT]\n"
         "          [--remarks-italic] [--index] [--project-info] [--selected-only NAME,NAME...]\n"

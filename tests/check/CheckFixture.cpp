@@ -34,18 +34,18 @@ std::string WriteProjectWithEveryFinding(const TempFolder& folder) {
                               "Object=" + kUnusedControl + "#1.0#0; UNUSED.OCX", "Name=\"Project1\""}));
 }
 
-std::vector<std::string> EveryFindingText(const std::string& folder) {
+std::vector<ExpectedFinding> EveryFinding() {
     return {
-        "Form1.frx: offset 00000004 named by Form1.frm starts no record",
-        "Form1.frx: the record at 00000310 declares 114 bytes, 30 remain",
-        "Form1.frx: offset 0000FFFF named by Form1.frm lies past the end of the file (814 bytes)",
-        "Form2.frm: found only ignoring letter case, on disk " + folder + "FORM2.FRM",
-        "Form2.frx: missing, named by Form2.frm",
-        "Lf.bas: LF line ends, VB needs CR LF",
-        "Mixed.bas: mixed line ends, CR LF and LF alone",
-        "Gone.cls: missing",
-        "Old.frm: saved in binary format",
-        "UNUSED.OCX: no form or user control places it (Object={66666666-7777-8888-9999-AAAAAAAAAAAA}#1.0#0; UNUSED.OCX)",
+        {2, "Form1.frx: offset 00000004 named by Form1.frm starts no record"},
+        {2, "Form1.frx: the record at 00000310 declares 114 bytes, 30 remain"},
+        {2, "Form1.frx: offset 0000FFFF named by Form1.frm lies past the end of the file (814 bytes)"},
+        {3, "Form2.frm: found only ignoring letter case, on disk FORM2.FRM"},
+        {3, "Form2.frx: missing, named by Form2.frm"},
+        {4, "Lf.bas: LF line ends, VB needs CR LF"},
+        {5, "Mixed.bas: mixed line ends, CR LF and LF alone"},
+        {6, "Gone.cls: missing"},
+        {7, "Old.frm: saved in binary format"},
+        {9, "UNUSED.OCX: no form or user control places it (Object={66666666-7777-8888-9999-AAAAAAAAAAAA}#1.0#0; UNUSED.OCX)"},
     };
 }
 

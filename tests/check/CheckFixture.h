@@ -12,7 +12,12 @@ std::string WriteProjectWithEveryFinding(const TempFolder& folder);
 // A project with nothing to find: Clean.vbp.
 std::string WriteCleanProject(const TempFolder& folder);
 
-// The lines CheckProject reports for WriteProjectWithEveryFinding, in order.
-std::vector<std::string> EveryFindingText(const std::string& folder);
+// The findings CheckProject reports for WriteProjectWithEveryFinding, in order: the line
+// of Project1.vbp each stands at and its text.
+struct ExpectedFinding {
+    std::size_t line;
+    std::string text;
+};
+std::vector<ExpectedFinding> EveryFinding();
 
 }  // namespace quillbox::testing

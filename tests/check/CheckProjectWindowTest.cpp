@@ -24,7 +24,7 @@ TEST_F(CheckProjectWindow, ShowsTheFindingsOfTheOpenProjectInAReportScreen) {
     action("mnuCheckProject")->trigger();
     EXPECT_EQ(window->findChild<QMdiArea*>()->activeSubWindow()->windowTitle().toStdString(), "Check project - " + path);
     QString expected = QString::fromStdString("Check of " + path + "\n\n");
-    for (const std::string& line : EveryFindingText(folder.path().string() + "/")) expected += QString::fromStdString(line) + "\n";
+    for (const ExpectedFinding& finding : EveryFinding()) expected += QString::fromStdString(finding.text) + "\n";
     EXPECT_EQ(activeText(), expected + "\n10 findings\n");
 
     action("MenuSluitMDI")->trigger();
