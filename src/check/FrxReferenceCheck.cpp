@@ -1,7 +1,7 @@
 #include "check/FrxReferenceCheck.h"
 
-#include "frx/CompanionSource.h"
-#include "frx/FrxRecords.h"
+#include "formats/CompanionSource.h"
+#include "formats/FrxRecords.h"
 #include "project/SourcePaths.h"
 
 #include <algorithm>
@@ -24,10 +24,10 @@ std::string FrxPathOf(std::string_view formPath) {
 
 // Whether no record of the file starts where record was looked for, or the one named
 // before it reaches over it.
-bool StartsNoRecord(const frx::FrxRecords& read, std::vector<frx::FrxRecord>::const_iterator record) {
+bool StartsNoRecord(const formats::FrxRecords& read, std::vector<formats::FrxRecord>::const_iterator record) {
     if (record == read.records.end() || record->unread) return true;
-    if (read.layout == frx::FrxLayout::Old || record == read.records.begin()) return false;
-    const frx::FrxRecord& before = *(record - 1);
+    if (read.layout == formats::FrxLayout::Old || record == read.records.begin()) return false;
+    const formats::FrxRecord& before = *(record - 1);
     return !before.runsPastEnd && before.offset + before.size > record->offset;
 }
 
@@ -37,7 +37,7 @@ void CheckFormFrx(const host::FileSystem& files, std::string_view formPath, std:
                   std::string_view formText, std::vector<Finding>& findings) {
     const std::string frxPath = FrxPathOf(formPath), frxName = FrxPathOf(formEntry);
     const std::string formName(formEntry);
-    std::vector<std::uint64_t> offsets = frx::OffsetsNamedIn(formText, project::FileNameOf(frxPath));
+    std::vector<std::uint64_t> offsets = formats::OffsetsNamedIn(formText, project::FileNameOf(frxPath));
     if (offsets.empty()) return;
     const std::optional<std::string> bytes = files.readFile(frxPath);
     if (!bytes) {
@@ -46,11 +46,11 @@ void CheckFormFrx(const host::FileSystem& files, std::string_view formPath, std:
     }
     std::sort(offsets.begin(), offsets.end());
     offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
-    const frx::FrxRecords read = frx::ReadFrxRecords(*bytes, offsets);
+    const formats::FrxRecords read = formats::ReadFrxRecords(*bytes, offsets);
     for (std::uint64_t offset : offsets) {
         const std::string named = "offset " + Hex(offset) + " named by " + formName;
         const auto record = std::find_if(read.records.begin(), read.records.end(),
-                                         [&](const frx::FrxRecord& r) { return r.offset == offset; });
+                                         [&](const formats::FrxRecord& r) { return r.offset == offset; });
         if (offset >= bytes->size())
             findings.push_back({FindingKind::FrxReferencePastEnd, frxName,
                                 named + " lies past the end of the file (" + std::to_string(bytes->size()) + " bytes)"});

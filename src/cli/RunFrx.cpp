@@ -1,13 +1,13 @@
 #include "cli/RunFrx.h"
+#include "base/Json.h"
 #include "cli/CommandLine.h"
 #include "cli/FinishOutput.h"
 #include "cli/ReadFailure.h"
-#include "base/Json.h"
+#include "formats/PictureKind.h"
+#include "formats/Sha1.h"
 #include "frx/FrxFile.h"
 #include "frx/FrxTextconv.h"
 #include "frx/IconReplacement.h"
-#include "frx/PictureKind.h"
-#include "frx/Sha1.h"
 #include "host/local/LocalFileSystem.h"
 #include "host/local/SafeFile.h"
 
@@ -22,9 +22,9 @@ namespace {
 
 constexpr std::string_view kInvalidPicture = "Invalid picture format";
 
-void WriteListEntries(JsonWriter& json, const frx::FrxListing& listing, frx::FrxList list) {
+void WriteListEntries(JsonWriter& json, const formats::FrxListing& listing, formats::FrxList list) {
     json.beginArray();
-    for (const frx::ListEntry& entry : frx::ListEntries(listing, list)) {
+    for (const formats::ListEntry& entry : formats::ListEntries(listing, list)) {
         json.beginObject();
         json.key("text");
         json.value(entry.text);
@@ -39,25 +39,25 @@ std::string ListingJson(const frx::FrxFile& file) {
     JsonWriter json(JsonWriter::Style::Spaced);
     json.beginObject();
     json.key("layout");
-    json.value(frx::LayoutName(file.listing.layout));
+    json.value(formats::LayoutName(file.listing.layout));
     json.key("icons");
-    WriteListEntries(json, file.listing, frx::FrxList::Icons);
+    WriteListEntries(json, file.listing, formats::FrxList::Icons);
     json.key("graphics");
-    WriteListEntries(json, file.listing, frx::FrxList::Graphics);
+    WriteListEntries(json, file.listing, formats::FrxList::Graphics);
     json.key("pictures");
     json.beginArray();
-    for (const frx::FrxItem& item : file.listing.items) {
-        const std::optional<std::string_view> bytes = frx::PictureBytes(file.bytes, item);
+    for (const formats::FrxItem& item : file.listing.items) {
+        const std::optional<std::string_view> bytes = formats::PictureBytes(file.bytes, item);
         json.beginObject();
         json.key("position");
         json.value(static_cast<std::int64_t>(item.position));
         json.key("kind");
-        json.value(frx::PictureKindName(bytes ? frx::KindOfPicture(*bytes) : frx::PictureKind::Invalid));
+        json.value(formats::PictureKindName(bytes ? formats::KindOfPicture(*bytes) : formats::PictureKind::Invalid));
         json.key("size");
         if (item.declaredSize) json.value(static_cast<std::int64_t>(*item.declaredSize));
         else json.null();
         json.key("sha1");
-        if (bytes) json.value(frx::Sha1Hex(*bytes));
+        if (bytes) json.value(formats::Sha1Hex(*bytes));
         else json.null();
         json.endObject();
     }
@@ -71,10 +71,10 @@ int Fail(std::ostream& err, std::string_view message) {
     return 1;
 }
 
-int Extract(const FrxRequest& request, const frx::FrxFile& file, const frx::FrxItem& item, std::ostream& out,
+int Extract(const FrxRequest& request, const frx::FrxFile& file, const formats::FrxItem& item, std::ostream& out,
             std::ostream& err) {
-    const std::optional<std::string_view> bytes = frx::PictureBytes(file.bytes, item);
-    if (!bytes || frx::KindOfPicture(*bytes) == frx::PictureKind::Invalid) return Fail(err, kInvalidPicture);
+    const std::optional<std::string_view> bytes = formats::PictureBytes(file.bytes, item);
+    if (!bytes || formats::KindOfPicture(*bytes) == formats::PictureKind::Invalid) return Fail(err, kInvalidPicture);
     if (!request.output || *request.output == kStandardOutput) {
         out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
         return FinishOutput(out, err, 0);
@@ -143,10 +143,10 @@ int RunFrx(const FrxRequest& request, std::ostream& out, std::ostream& err) {
         out << ListingJson(*file) << '\n';
         return FinishOutput(out, err, 0);
     }
-    const std::optional<frx::FrxItem> item = file->itemAt(request.position);
+    const std::optional<formats::FrxItem> item = file->itemAt(request.position);
     if (!item) return Fail(err, "No picture is listed at position " + std::to_string(request.position) + ".");
     if (request.action == FrxRequest::Action::Extract) return Extract(request, *file, *item, out, err);
-    if (item->list != frx::FrxList::Icons) return Fail(err, "No icon selected");
+    if (item->list != formats::FrxList::Icons) return Fail(err, "No icon selected");
     const frx::ReplacementResult result =
         frx::ReplaceIcon(files, request.path, frx::ListedIconOf(file->bytes, *item), request.iconPath);
     if (result.outcome != frx::ReplacementOutcome::Replaced)

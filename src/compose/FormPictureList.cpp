@@ -1,8 +1,8 @@
 #include "compose/FormPictureList.h"
 
-#include "frx/CompanionSource.h"
-#include "frx/FrxListing.h"
-#include "frx/PictureKind.h"
+#include "formats/CompanionSource.h"
+#include "formats/FrxListing.h"
+#include "formats/PictureKind.h"
 #include "project/Project.h"
 #include "project/SourcePaths.h"
 #include "project/SourceReader.h"
@@ -13,7 +13,7 @@ namespace quillbox::compose {
 
 namespace {
 
-using frx::PictureKind;
+using formats::PictureKind;
 
 std::string_view ExtensionOf(PictureKind kind) {
     switch (kind) {
@@ -33,12 +33,12 @@ std::string FrxPathOf(std::string_view formPath) {
     return std::string(formPath.substr(0, formPath.size() - std::min<std::size_t>(3, formPath.size()))) + "frx";
 }
 
-site::ListedPicture Listed(std::string_view frx, const frx::ListEntry& entry) {
-    const std::optional<std::string_view> bytes = frx::PictureBytes(frx, entry.item);
-    const PictureKind kind = bytes ? frx::KindOfPicture(*bytes) : PictureKind::Invalid;
+site::ListedPicture Listed(std::string_view frx, const formats::ListEntry& entry) {
+    const std::optional<std::string_view> bytes = formats::PictureBytes(frx, entry.item);
+    const PictureKind kind = bytes ? formats::KindOfPicture(*bytes) : PictureKind::Invalid;
     return {entry.text,
             entry.item.position,
-            std::string(frx::PictureKindName(kind)),
+            std::string(formats::PictureKindName(kind)),
             std::string(ExtensionOf(kind)),
             kind == PictureKind::Wmf || kind == PictureKind::Emf,
             entry.item.dataOffset,
@@ -50,10 +50,10 @@ site::FormPictures PicturesOf(const host::FileSystem& files, const std::string& 
     const std::optional<std::string> frx = files.readFile(frxPath);
     if (!frx) return {};
     const std::string form = files.readFile(formPath).value_or(std::string());
-    const frx::FrxListing listing = frx::ListFrxPictures(*frx, frx::OffsetsNamedIn(form, project::FileNameOf(frxPath)));
+    const formats::FrxListing listing = formats::ListFrxPictures(*frx, formats::OffsetsNamedIn(form, project::FileNameOf(frxPath)));
     site::FormPictures listed{std::move(frxPath), {}};
-    for (const frx::FrxList list : {frx::FrxList::Icons, frx::FrxList::Graphics})
-        for (const frx::ListEntry& entry : frx::ListEntries(listing, list)) listed.pictures.push_back(Listed(*frx, entry));
+    for (const formats::FrxList list : {formats::FrxList::Icons, formats::FrxList::Graphics})
+        for (const formats::ListEntry& entry : formats::ListEntries(listing, list)) listed.pictures.push_back(Listed(*frx, entry));
     return listed;
 }
 

@@ -2,10 +2,10 @@
 
 #include "base/NameAndVersion.h"
 #include "base/Text.h"
+#include "formats/PictureKind.h"
 #include "frx/FrxWindow.h"
 #include "frx/IconChangerWindow.h"
 #include "frx/IconReplacement.h"
-#include "frx/PictureKind.h"
 #include "host/local/SafeFile.h"
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/PictureImage.h"
@@ -13,9 +13,9 @@
 #include "shell/CommandStates.h"
 #include "shell/MenuNames.h"
 #include "shell/SourceWindow.h"
+#include "shell/ToolbarLists.h"
 #include "shell/ToolEvents.h"
 #include "shell/ToolHost.h"
-#include "shell/ToolbarLists.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -52,8 +52,8 @@ std::string ImageFileBytes(const QImage& image, const char* format) {
 // A picture saved under a bitmap name keeps its own format (a bitmap, an icon, a
 // metafile); GIF and JPEG pictures become bitmaps.
 std::string OwnFormatBytes(const std::string& bytes, const QImage& image) {
-    const PictureKind kind = KindOfPicture(bytes);
-    return kind == PictureKind::Gif || kind == PictureKind::Jpeg ? ImageFileBytes(image, "BMP") : bytes;
+    const formats::PictureKind kind = formats::KindOfPicture(bytes);
+    return kind == formats::PictureKind::Gif || kind == formats::PictureKind::Jpeg ? ImageFileBytes(image, "BMP") : bytes;
 }
 
 }  // namespace
@@ -79,8 +79,8 @@ void FrxCommand::openFrxFile(const std::string& path) {
     host_.closeProject();
     file_ = std::move(opened);
     loadWindow();
-    icons_ = ListEntries(file_->listing, FrxList::Icons);
-    graphics_ = ListEntries(file_->listing, FrxList::Graphics);
+    icons_ = formats::ListEntries(file_->listing, formats::FrxList::Icons);
+    graphics_ = formats::ListEntries(file_->listing, formats::FrxList::Graphics);
     chosenIcon_.reset();
     invalidChosen_ = false;
     host_.setOpenDialog(kFrxOpenDialog);
@@ -111,23 +111,23 @@ void FrxCommand::loadWindow() {
     window_->setFocus();
 }
 
-const std::vector<ListEntry>& FrxCommand::entriesOf(List list) const {
+const std::vector<formats::ListEntry>& FrxCommand::entriesOf(List list) const {
     return list == List::First ? icons_ : graphics_;
 }
 
 std::vector<shell::ListsOwner::Entry> FrxCommand::listEntries(List list) const {
     std::vector<Entry> entries;
-    for (const ListEntry& entry : entriesOf(list)) entries.push_back({entry.text, entry.item.position});
+    for (const formats::ListEntry& entry : entriesOf(list)) entries.push_back({entry.text, entry.item.position});
     return entries;
 }
 
 void FrxCommand::chooseEntry(List list, int index) {
     if (!file_ || !window_ || index < 0 || static_cast<std::size_t>(index) >= entriesOf(list).size()) return;
     if (list == List::First) chosenIcon_ = static_cast<std::size_t>(index);
-    const std::optional<FrxItem> item = file_->itemAt(entriesOf(list)[static_cast<std::size_t>(index)].item.position);
-    const std::optional<std::string_view> bytes = item ? PictureBytes(file_->bytes, *item) : std::nullopt;
+    const std::optional<formats::FrxItem> item = file_->itemAt(entriesOf(list)[static_cast<std::size_t>(index)].item.position);
+    const std::optional<std::string_view> bytes = item ? formats::PictureBytes(file_->bytes, *item) : std::nullopt;
     std::optional<host::DecodedPicture> picture;
-    if (bytes && KindOfPicture(*bytes) != PictureKind::Invalid) {
+    if (bytes && formats::KindOfPicture(*bytes) != formats::PictureKind::Invalid) {
         std::optional<host::OverridePointer> busy;
         if (bytes->size() > kChunkSize) busy.emplace(Qt::WaitCursor);
         picture = host::DecodePicture(*bytes);
@@ -190,7 +190,7 @@ void FrxCommand::copyOrSave() {
 void FrxCommand::copyGraphic() {
     if (!shown_) return;
     services_.clipboard.clear();
-    const bool metafile = KindOfPicture(shown_->bytes) == PictureKind::Wmf;
+    const bool metafile = formats::KindOfPicture(shown_->bytes) == formats::PictureKind::Wmf;
     services_.clipboard.setPicture({ImageFileBytes(shown_->image, "PNG"), metafile ? shown_->bytes : std::string()});
     message("The picture is copied to Clipboard", MessageIcon::None, kProgramTitle);
 }
@@ -215,7 +215,7 @@ void FrxCommand::replaceIcon() {
         message("No icon selected", MessageIcon::None, kProgramTitle);
         return;
     }
-    const std::optional<FrxItem> target = file_->itemAt(icons_[*chosenIcon_].item.position);
+    const std::optional<formats::FrxItem> target = file_->itemAt(icons_[*chosenIcon_].item.position);
     if (!target) return;
     const ReplacementOutcome refusal = CheckReplacementTarget(file_->bytes, *target);
     if (refusal != ReplacementOutcome::Replaced) {
@@ -227,7 +227,7 @@ void FrxCommand::replaceIcon() {
     changer.exec();
 }
 
-bool FrxCommand::replaceWith(const FrxItem& target, const std::string& iconPath) {
+bool FrxCommand::replaceWith(const formats::FrxItem& target, const std::string& iconPath) {
     const ReplacementResult result =
         ReplaceIcon(services_.files, file_->path, ListedIconOf(file_->bytes, target), iconPath);
     if (result.outcome != ReplacementOutcome::Replaced) {
@@ -235,7 +235,7 @@ bool FrxCommand::replaceWith(const FrxItem& target, const std::string& iconPath)
         return false;
     }
     if (std::optional<std::string> bytes = services_.files.readFile(file_->path)) file_->bytes = std::move(*bytes);
-    const std::optional<std::string_view> replaced = PictureBytes(file_->bytes, target);
+    const std::optional<std::string_view> replaced = formats::PictureBytes(file_->bytes, target);
     const std::string icon(replaced.value_or(std::string_view()));
     if (std::optional<QImage> image = host::PictureImage(icon)) show(ShownPicture{icon, *image}, kIconShown);
     return true;

@@ -51,7 +51,7 @@ private:
 
     void openFrxFile(const std::string& path);
     void loadWindow();
-    const std::vector<ListEntry>& entriesOf(List list) const;
+    const std::vector<formats::ListEntry>& entriesOf(List list) const;
     void show(ShownPicture picture, const char* caption);
     // No picture: nothing to save or copy until one is shown.
     void showNothing();
@@ -61,7 +61,7 @@ private:
     void saveShownPicture();
     void savePicture(const host::FileDialogRequest& dialog, const std::string& bytes);
     void replaceIcon();
-    bool replaceWith(const FrxItem& target, const std::string& iconPath);
+    bool replaceWith(const formats::FrxItem& target, const std::string& iconPath);
     void exitProgram();
     void message(const std::string& text, host::MessageIcon icon, const char* title);
     std::string actionCaption() const;
@@ -72,8 +72,8 @@ private:
     QPointer<QMdiSubWindow> child_;
     std::optional<FrxFile> file_;
     std::optional<ShownPicture> shown_;
-    std::vector<ListEntry> icons_;
-    std::vector<ListEntry> graphics_;
+    std::vector<formats::ListEntry> icons_;
+    std::vector<formats::ListEntry> graphics_;
     std::optional<std::size_t> chosenIcon_;
     bool invalidChosen_ = false;  // the "Icon:" entry chosen last, while the lists are the tool's
 };

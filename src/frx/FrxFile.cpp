@@ -1,14 +1,14 @@
 #include "frx/FrxFile.h"
 
-#include "frx/CompanionSource.h"
+#include "formats/CompanionSource.h"
 
 #include <algorithm>
 
 namespace quillbox::frx {
 
-std::optional<FrxItem> FrxFile::itemAt(std::uint64_t position) const {
+std::optional<formats::FrxItem> FrxFile::itemAt(std::uint64_t position) const {
     const auto found = std::find_if(listing.items.begin(), listing.items.end(),
-                                    [&](const FrxItem& item) { return item.position == position; });
+                                    [&](const formats::FrxItem& item) { return item.position == position; });
     if (found == listing.items.end()) return std::nullopt;
     return *found;
 }
@@ -17,7 +17,7 @@ std::optional<FrxFile> OpenFrxFile(const host::FileSystem& files, std::string_vi
     std::optional<std::string> bytes = files.readFile(path);
     if (!bytes) return std::nullopt;
     FrxFile file{std::string(path), std::move(*bytes), {}};
-    file.listing = ListFrxPictures(file.bytes, CompanionOffsets(files, path));
+    file.listing = formats::ListFrxPictures(file.bytes, formats::CompanionOffsets(files, path));
     return file;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frx/FrxListing.h"
+#include "formats/FrxListing.h"
 #include "host/FileSystem.h"
 
 #include <optional>
@@ -13,10 +13,10 @@ namespace quillbox::frx {
 struct FrxFile {
     std::string path;
     std::string bytes;
-    FrxListing listing;
+    formats::FrxListing listing;
 
     // The item at a 1-based position, if one is listed there.
-    std::optional<FrxItem> itemAt(std::uint64_t position) const;
+    std::optional<formats::FrxItem> itemAt(std::uint64_t position) const;
 };
 
 // Nothing when the file cannot be read.

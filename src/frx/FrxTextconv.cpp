@@ -1,9 +1,8 @@
 #include "frx/FrxTextconv.h"
 
 #include "base/Windows1252.h"
-#include "frx/FrxListing.h"
-#include "frx/PictureKind.h"
-#include "frx/Sha1.h"
+#include "formats/FrxRecords.h"
+#include "formats/Sha1.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +11,7 @@ namespace quillbox::frx {
 
 namespace {
 
-std::string_view RecordBytes(std::string_view file, const FrxRecord& record) {
+std::string_view RecordBytes(std::string_view file, const formats::FrxRecord& record) {
     return file.substr(record.offset, std::min<std::uint64_t>(record.size, file.size() - record.offset));
 }
 
@@ -42,7 +41,7 @@ std::string Joined(const std::vector<std::string>& items) {
     return out;
 }
 
-std::string FontText(const FontValue& font) {
+std::string FontText(const formats::FontValue& font) {
     char size[32];
     std::snprintf(size, sizeof size, " %gpt weight %u", font.points, font.weight);
     std::string text = Escaped(font.name) + size;
@@ -52,47 +51,34 @@ std::string FontText(const FontValue& font) {
     return text;
 }
 
-std::string DecodedText(const FrxRecord& record) {
+std::string DecodedText(const formats::FrxRecord& record) {
     switch (record.kind) {
-    case RecordKind::Text:
-    case RecordKind::List: return Joined(record.texts);
-    case RecordKind::Font: return record.font ? FontText(*record.font) : std::string();
-    case RecordKind::Object: return record.classId;
-    case RecordKind::Picture:
-    case RecordKind::Other: break;
+    case formats::RecordKind::Text:
+    case formats::RecordKind::List: return Joined(record.texts);
+    case formats::RecordKind::Font: return record.font ? FontText(*record.font) : std::string();
+    case formats::RecordKind::Object: return record.classId;
+    case formats::RecordKind::Picture:
+    case formats::RecordKind::EmptyPicture:
+    case formats::RecordKind::Compound:
+    case formats::RecordKind::Other: break;
     }
     return {};
 }
 
-std::string Line(std::string_view file, const FrxRecord& record) {
+// What a record holds leads its line and the offset comes last: a record that only moved,
+// because one before it changed size, differs in its last field alone.
+std::string Line(std::string_view file, const formats::FrxRecord& record) {
     char offset[9];
     std::snprintf(offset, sizeof offset, "%08llX", static_cast<unsigned long long>(record.offset));
-    std::string line = std::string(offset) + '\t' + RecordKindName(file, record) + '\t' + std::to_string(record.size) +
-                       '\t' + Sha1Hex(RecordBytes(file, record));
-    if (std::string text = DecodedText(record); !text.empty() || record.kind == RecordKind::Text) line += '\t' + text;
-    return line + '\n';
+    return formats::RecordKindName(file, record) + '\t' + std::to_string(record.size) + '\t' +
+           formats::Sha1Hex(RecordBytes(file, record)) + '\t' + DecodedText(record) + '\t' + offset + '\n';
 }
 
 }  // namespace
 
-std::string RecordKindName(std::string_view file, const FrxRecord& record) {
-    switch (record.kind) {
-    case RecordKind::Picture: {
-        const std::optional<std::string_view> bytes = PictureBytes(file, {FrxList::Graphics, 0, record.dataOffset, record.dataSize});
-        return std::string(PictureKindName(bytes ? KindOfPicture(*bytes) : PictureKind::Invalid));
-    }
-    case RecordKind::Text: return "text";
-    case RecordKind::List: return "list";
-    case RecordKind::Font: return "font";
-    case RecordKind::Object: return "object";
-    case RecordKind::Other: break;
-    }
-    return "other";
-}
-
 std::string TextconvLines(std::string_view file) {
     std::string lines;
-    for (const FrxRecord& record : ReadFrxRecords(file, {}).records) lines += Line(file, record);
+    for (const formats::FrxRecord& record : formats::ReadFrxRecords(file, {}).records) lines += Line(file, record);
     return lines;
 }
 

@@ -1,38 +1,40 @@
 #include "frx/IconReplacement.h"
 
+#include "formats/PictureKind.h"
+#include "formats/Sha1.h"
 #include "frx/FrxFile.h"
-#include "frx/PictureKind.h"
-#include "frx/Sha1.h"
 
 namespace quillbox::frx {
 
-ReplacementOutcome CheckReplacementTarget(std::string_view frxBytes, const FrxItem& target) {
-    if (!PictureBytes(frxBytes, target)) return ReplacementOutcome::TargetPastEnd;
+ReplacementOutcome CheckReplacementTarget(std::string_view frxBytes, const formats::FrxItem& target) {
+    const std::optional<std::string_view> bytes = formats::PictureBytes(frxBytes, target);
+    if (!bytes) return ReplacementOutcome::TargetPastEnd;
+    if (formats::KindOfPicture(*bytes) == formats::PictureKind::Cur) return ReplacementOutcome::TargetIsCursor;
     if (target.declaredSize != kReplaceableIconSize) return ReplacementOutcome::TargetNotIconSize;
     return ReplacementOutcome::Replaced;
 }
 
 ReplacementOutcome CheckReplacementIcon(std::string_view iconBytes) {
     if (iconBytes.size() != kReplaceableIconSize) return ReplacementOutcome::IconNotIconSize;
-    if (KindOfPicture(iconBytes) != PictureKind::Ico) return ReplacementOutcome::NotAnIcon;
+    if (formats::KindOfPicture(iconBytes) != formats::PictureKind::Ico) return ReplacementOutcome::NotAnIcon;
     return ReplacementOutcome::Replaced;
 }
 
 std::string BackupPathOf(std::string_view frxPath) { return std::string(frxPath) + ".bak"; }
 
-ListedIcon ListedIconOf(std::string_view frxBytes, const FrxItem& item) {
-    const std::optional<std::string_view> bytes = PictureBytes(frxBytes, item);
-    return {item, bytes ? Sha1Hex(*bytes) : std::string()};
+ListedIcon ListedIconOf(std::string_view frxBytes, const formats::FrxItem& item) {
+    const std::optional<std::string_view> bytes = formats::PictureBytes(frxBytes, item);
+    return {item, bytes ? formats::Sha1Hex(*bytes) : std::string()};
 }
 
 namespace {
 
 // True when the file, listed as it is now, still holds the listed icon at the listed place.
 bool StillListed(const FrxFile& now, const ListedIcon& listed) {
-    const std::optional<FrxItem> item = now.itemAt(listed.item.position);
+    const std::optional<formats::FrxItem> item = now.itemAt(listed.item.position);
     if (!item || item->dataOffset != listed.item.dataOffset || item->declaredSize != kReplaceableIconSize) return false;
-    const std::optional<std::string_view> bytes = PictureBytes(now.bytes, *item);
-    return bytes && KindOfPicture(*bytes) == PictureKind::Ico && Sha1Hex(*bytes) == listed.sha1;
+    const std::optional<std::string_view> bytes = formats::PictureBytes(now.bytes, *item);
+    return bytes && formats::KindOfPicture(*bytes) == formats::PictureKind::Ico && formats::Sha1Hex(*bytes) == listed.sha1;
 }
 
 // A backup left by an earlier run counts only when it is whole: a failed run may have left a
@@ -71,6 +73,7 @@ std::string ReplacementMessage(const ReplacementResult& result, std::string_view
         return "This icon is not 766 bytes long in the FRX file; only a 766-byte icon can be replaced.";
     case ReplacementOutcome::TargetPastEnd:
         return "This icon runs past the end of the FRX file; it cannot be replaced.";
+    case ReplacementOutcome::TargetIsCursor: return "This item is a cursor, not an icon; only an icon can be replaced.";
     case ReplacementOutcome::FrxUnreadable: return "Cannot read " + frx + ".";
     case ReplacementOutcome::IconUnreadable: return "Cannot read " + icon + ".";
     case ReplacementOutcome::IconNotIconSize:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frx/FrxListing.h"
+#include "formats/FrxListing.h"
 #include "host/FileSystem.h"
 
 #include <string>
@@ -16,6 +16,7 @@ enum class ReplacementOutcome {
     Replaced,
     TargetNotIconSize,   // the chosen entry's picture is not 766 bytes
     TargetPastEnd,       // the chosen entry's picture runs past the end of the FRX file
+    TargetIsCursor,      // the chosen entry holds a cursor, which the icon list shows too
     FrxUnreadable,
     IconUnreadable,
     IconNotIconSize,     // the chosen icon file is not 766 bytes
@@ -27,10 +28,10 @@ enum class ReplacementOutcome {
 
 // An icon as the listing showed it: where it is, and the SHA-1 of its bytes then.
 struct ListedIcon {
-    FrxItem item;
+    formats::FrxItem item;
     std::string sha1;  // empty when its bytes ran past the end of the file
 };
-ListedIcon ListedIconOf(std::string_view frxBytes, const FrxItem& item);
+ListedIcon ListedIconOf(std::string_view frxBytes, const formats::FrxItem& item);
 
 struct ReplacementResult {
     ReplacementOutcome outcome = ReplacementOutcome::Replaced;
@@ -38,7 +39,7 @@ struct ReplacementResult {
 };
 
 // Why the entry cannot take a new icon: Replaced when it can.
-ReplacementOutcome CheckReplacementTarget(std::string_view frxBytes, const FrxItem& target);
+ReplacementOutcome CheckReplacementTarget(std::string_view frxBytes, const formats::FrxItem& target);
 
 // Why the file cannot serve as the new icon: Replaced when it can.
 ReplacementOutcome CheckReplacementIcon(std::string_view iconBytes);

@@ -1,4 +1,4 @@
-#include "frx/Sha1.h"
+#include "formats/Sha1.h"
 #include "support/RunCli.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ TEST(DumpEncoding, TheSamplesDumpKeepsItsBytesAndAnUnknownEncodingIsRefused) {
     std::string placeless = plain.out;
     const std::string examples = std::filesystem::canonical(QUILLBOX_EXAMPLES_DIR).string();
     for (std::size_t at; (at = placeless.find(examples)) != std::string::npos;) placeless.replace(at, examples.size(), "EXAMPLES");
-    EXPECT_EQ(quillbox::frx::Sha1Hex(placeless), "2d20b9787425e46c9be6e03f869d7ea10f214505") << "the bytes before --encoding";
+    EXPECT_EQ(quillbox::formats::Sha1Hex(placeless), "2d20b9787425e46c9be6e03f869d7ea10f214505") << "the bytes before --encoding";
 
     const Outcome unknown = RunShell(folder, cli + " dump " + sample + " --encoding=Klingon");
     EXPECT_EQ(unknown.exitCode, 2);

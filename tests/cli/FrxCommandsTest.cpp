@@ -1,8 +1,9 @@
 #include "cli/RunFrx.h"
+#include "formats/Sha1.h"
 #include "frx/FrxFixtures.h"
-#include "frx/Sha1.h"
 #include "support/ProjectFixture.h"
 
+#include <filesystem>
 #include <sstream>
 
 using namespace quillbox::cli;
@@ -36,9 +37,9 @@ TEST_F(FrxCommandsTest, ListPrintsTheListsAndEveryPicture) {
     EXPECT_EQ(listed.out, "{\"layout\": \"old\", \"icons\": [{\"text\": \"Icon 1\", \"position\": 1}], "
                           "\"graphics\": [{\"text\": \"Graphic 1\", \"position\": 771}], "
                           "\"pictures\": [{\"position\": 1, \"kind\": \"ICO\", \"size\": 766, \"sha1\": \"" +
-                              quillbox::frx::Sha1Hex(icon) +
+                              quillbox::formats::Sha1Hex(icon) +
                               "\"}, {\"position\": 771, \"kind\": \"invalid\", \"size\": 13, \"sha1\": \"" +
-                              quillbox::frx::Sha1Hex(text) + "\"}]}\n");
+                              quillbox::formats::Sha1Hex(text) + "\"}]}\n");
 }
 
 TEST_F(FrxCommandsTest, ListGivesNullForBytesPastTheEnd) {
@@ -79,4 +80,18 @@ TEST_F(FrxCommandsTest, ReplaceIconReplacesOrPrintsTheRefusal) {
     EXPECT_EQ(run({"replace-icon", frx, "1", icon}).exitCode, 0);
     EXPECT_EQ(ReadFileBytes(frx), OldEntry(SixteenColourIcon(5)) + OldEntry(BitmapFile(3, 3)));
     EXPECT_EQ(ReadFileBytes(frx + ".bak"), original);
+}
+
+// A 766-byte cursor sits in the icon list beside the icons; replacing it is refused as what
+// it is, and the file stays as it was.
+TEST_F(FrxCommandsTest, ReplaceIconOnACursorSaysItIsACursor) {
+    std::string cursor = SixteenColourIcon(1);
+    cursor[2] = '\x02';
+    const std::string original = Lt12Record(cursor);
+    const std::string frx = write("Form1.frx", original);
+    const FrxRun refused = run({"replace-icon", frx, "1", write("new.ico", SixteenColourIcon(5))});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, "This item is a cursor, not an icon; only an icon can be replaced.\n");
+    EXPECT_EQ(ReadFileBytes(frx), original);
+    EXPECT_FALSE(std::filesystem::exists(frx + ".bak"));
 }

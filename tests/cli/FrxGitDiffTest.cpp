@@ -51,7 +51,7 @@ TEST_F(FrxGitDiffTest, ChangingOneTextShowsAsThatOneLineInGitDiff) {
     std::snprintf(offset, sizeof offset, "%08llX", static_cast<unsigned long long>(at));
     const std::vector<std::string> changed = ChangedLines(diff.out);
     ASSERT_EQ(changed.size(), 2u) << diff.out;
-    EXPECT_TRUE(changed[0].starts_with(std::string("-") + offset + "\ttext\t13\t")) << changed[0];
-    EXPECT_TRUE(changed[0].ends_with("\tHello\\r\\nworld")) << changed[0];
-    EXPECT_TRUE(changed[1].ends_with("\tHello\\r\\nthere")) << changed[1];
+    EXPECT_TRUE(changed[0].starts_with("-text\t13\t")) << changed[0];
+    EXPECT_TRUE(changed[0].ends_with("\tHello\\r\\nworld\t" + std::string(offset))) << changed[0];
+    EXPECT_TRUE(changed[1].ends_with("\tHello\\r\\nthere\t" + std::string(offset))) << changed[1];
 }

@@ -1,13 +1,14 @@
-#include "frx/CompanionSource.h"
+#include "formats/CompanionSource.h"
+#include "formats/PictureKind.h"
+#include "formats/Sha1.h"
 #include "frx/FrxFile.h"
 #include "frx/FrxFixtures.h"
-#include "frx/PictureKind.h"
-#include "frx/Sha1.h"
 #include "support/ProjectFixture.h"
 
 #include <filesystem>
 #include <map>
 
+using namespace quillbox::formats;
 using namespace quillbox::frx;
 using namespace quillbox::testing;
 

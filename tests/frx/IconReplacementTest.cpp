@@ -7,6 +7,7 @@
 #include <functional>
 
 
+using namespace quillbox::formats;
 using namespace quillbox::frx;
 using namespace quillbox::testing;
 

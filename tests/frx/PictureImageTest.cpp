@@ -1,6 +1,6 @@
+#include "formats/PictureKind.h"
 #include "frx/FrxFile.h"
 #include "frx/FrxFixtures.h"
-#include "frx/PictureKind.h"
 #include "host/local/LocalFileSystem.h"
 #include "host/Metafile.h"
 #include "host/qtkit/MetafilePlayer.h"
@@ -23,9 +23,9 @@ TEST(PictureImage, TheSharedFilesPicturesDecodeExactlyWhenTheirKindIsValid) {
         if (entry.path().extension() == ".txt") continue;
         const auto file = frx::OpenFrxFile(files, entry.path().string());
         ASSERT_TRUE(file);
-        for (const frx::FrxItem& item : file->listing.items) {
-            const auto bytes = frx::PictureBytes(file->bytes, item);
-            const bool valid = bytes && frx::KindOfPicture(*bytes) != frx::PictureKind::Invalid;
+        for (const formats::FrxItem& item : file->listing.items) {
+            const auto bytes = formats::PictureBytes(file->bytes, item);
+            const bool valid = bytes && formats::KindOfPicture(*bytes) != formats::PictureKind::Invalid;
             const auto image = bytes ? host::PictureImage(*bytes) : std::nullopt;
             EXPECT_EQ(image.has_value(), valid) << entry.path().filename() << " at " << item.position;
             shown += image.has_value();

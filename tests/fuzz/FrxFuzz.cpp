@@ -1,11 +1,11 @@
 // An FRX file through the record reader, the picture listing, the kinds, the text
 // conversion and the metafile reader. Input: a byte n, then n % 8 two-byte offsets that a
 // companion form would name (none: the records are walked), then the file's bytes.
-#include "frx/FrxListing.h"
-#include "frx/FrxRecords.h"
+#include "formats/FrxListing.h"
+#include "formats/FrxRecords.h"
+#include "formats/PictureKind.h"
+#include "formats/Sha1.h"
 #include "frx/FrxTextconv.h"
-#include "frx/PictureKind.h"
-#include "frx/Sha1.h"
 #include "host/Metafile.h"
 
 #include <cstddef>
@@ -42,14 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < named && input.size() >= 2; ++i, input.remove_prefix(2))
         offsets.push_back(static_cast<unsigned char>(input[0]) | static_cast<unsigned char>(input[1]) << 8);
 
-    const quillbox::frx::FrxRecords records = quillbox::frx::ReadFrxRecords(input, offsets);
-    const quillbox::frx::FrxListing listing = quillbox::frx::ListRecordPictures(input, records);
-    for (const quillbox::frx::FrxItem& item : listing.items) {
-        const std::optional<std::string_view> bytes = quillbox::frx::PictureBytes(input, item);
+    const quillbox::formats::FrxRecords records = quillbox::formats::ReadFrxRecords(input, offsets);
+    const quillbox::formats::FrxListing listing = quillbox::formats::ListRecordPictures(input, records);
+    for (const quillbox::formats::FrxItem& item : listing.items) {
+        const std::optional<std::string_view> bytes = quillbox::formats::PictureBytes(input, item);
         if (!bytes) continue;
         Require(Within(*bytes, input));
-        quillbox::frx::PictureKindName(quillbox::frx::KindOfPicture(*bytes));
-        Require(quillbox::frx::Sha1Hex(*bytes).size() == 40);
+        quillbox::formats::PictureKindName(quillbox::formats::KindOfPicture(*bytes));
+        Require(quillbox::formats::Sha1Hex(*bytes).size() == 40);
         ReadAsMetafile(*bytes);
     }
     quillbox::frx::TextconvLines(input);

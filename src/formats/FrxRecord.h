@@ -3,15 +3,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace quillbox::frx {
+namespace quillbox::formats {
 
 // What an FRX record holds. Picture: behind "lt\0\0" or the picture object's class id;
-// Text: a 1-, 2- (behind FF) or 4-byte length and text; List: List or ItemData, a count and
-// the items; Font: a font object; Object: a control's property bag behind its class id;
-// Other: anything else, also a picture record that holds no picture.
-enum class RecordKind { Picture, Text, List, Font, Object, Other };
+// EmptyPicture: such a record whose "lt\0\0" header says 0 bytes and that holds nothing
+// after it (a picture property set to none); Text: a 1-, 2- (behind FF) or 4-byte length
+// and text; List: List or ItemData, a count and the items; Font: a font object; Object: a
+// control's property bag behind its class id; Compound: an OLE compound document (an
+// OleObjectBlob) behind a 4-byte length or an OLE object's header; Other: anything else.
+enum class RecordKind { Picture, EmptyPicture, Text, List, Font, Object, Compound, Other };
 
 struct FontValue {
     std::string name;
@@ -38,4 +41,8 @@ struct FrxRecord {
     std::string classId;  // Object: "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"
 };
 
-}  // namespace quillbox::frx
+// "text", "list", "font", "object", "compound", "empty" (an empty picture), "other", or a
+// picture's kind as the listing names it (ICO ... EMF, "invalid").
+std::string RecordKindName(std::string_view file, const FrxRecord& record);
+
+}  // namespace quillbox::formats

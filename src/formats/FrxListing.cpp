@@ -1,8 +1,8 @@
-#include "frx/FrxListing.h"
+#include "formats/FrxListing.h"
 
-#include "frx/PictureKind.h"
+#include "formats/PictureKind.h"
 
-namespace quillbox::frx {
+namespace quillbox::formats {
 
 namespace {
 
@@ -50,4 +50,4 @@ std::vector<ListEntry> ListEntries(const FrxListing& listing, FrxList list) {
 
 std::string_view LayoutName(FrxLayout layout) { return layout == FrxLayout::Old ? "old" : "vb56"; }
 
-}  // namespace quillbox::frx
+}  // namespace quillbox::formats

@@ -1,14 +1,13 @@
+#include "formats/FrxRecords.h"
+#include "formats/RecordShapes.h"
 #include "frx/FrxFixtures.h"
-#include "frx/FrxRecords.h"
 #include "frx/FrxTextconv.h"
-#include "frx/RecordShapes.h"
-#include "frx/Sha1.h"
 #include "support/ProjectFixture.h"
 
 #include <filesystem>
 #include <map>
 
-using namespace quillbox::frx;
+using namespace quillbox::formats;
 using namespace quillbox::testing;
 
 namespace {
@@ -17,6 +16,9 @@ namespace {
 std::string OleRecord(std::string_view data) {
     return Le(24, 2) + Le(data.size(), 4) + std::string(18, '\x07') + std::string(data);
 }
+
+// The start of an OLE compound document: its signature, then the rest of a header.
+std::string CompoundDocument() { return std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(24, '\0'); }
 
 struct Expected {
     RecordKind kind;
@@ -29,7 +31,9 @@ std::vector<Expected> EveryKind() {
     return {
         {RecordKind::Picture, Lt12Record(SixteenColourIcon()), {}},
         {RecordKind::Picture, ObjectRecord(BitmapFile(3, 2)), {}},
-        {RecordKind::Other, Lt12Record(""), {}},
+        {RecordKind::EmptyPicture, Lt12Record(""), {}},
+        {RecordKind::EmptyPicture, ObjectRecord(""), {}},
+        {RecordKind::Other, Le(12, 4) + std::string("lt\0\0", 4) + Le(0, 4) + "more", {}},
         {RecordKind::Font, FontRecord("Arial", 82500, 700, 2 | 4), {}},
         {RecordKind::Object, PropertyBagRecord(std::string("\x01\x00\x02\x00\x00\x00", 6)), {}},
         {RecordKind::List, ListRecord({"One", "", "Three"}), {"One", "", "Three"}},
@@ -38,6 +42,8 @@ std::vector<Expected> EveryKind() {
         {RecordKind::Text, LongTextRecord(longText), {longText}},
         {RecordKind::Text, PlainRecord("A caption\tand more"), {"A caption\tand more"}},
         {RecordKind::Other, OleRecord(std::string("\0\1\2\3", 4)), {}},
+        {RecordKind::Compound, OleRecord(CompoundDocument()), {}},
+        {RecordKind::Compound, PlainRecord(CompoundDocument()), {}},
         {RecordKind::Other, "LB" + Le(9, 2) + Le(3, 4) + std::string(16, '\0') + std::string("\0\0\1", 3), {}},
         {RecordKind::Other, PlainRecord(std::string("\x05\x00\xFF", 3)), {}},
     };
@@ -62,13 +68,13 @@ void ExpectEveryKind(const FrxRecords& read, const std::vector<Expected>& parts)
         EXPECT_FALSE(record.runsPastEnd || record.unread);
         offset += parts[i].part.size();
     }
-    const FrxRecord& font = read.records[3];
+    const FrxRecord& font = read.records[5];
     ASSERT_TRUE(font.font);
     EXPECT_EQ(font.font->name, "Arial");
     EXPECT_DOUBLE_EQ(font.font->points, 8.25);
     EXPECT_EQ(font.font->weight, 700u);
     EXPECT_TRUE(font.font->italic && font.font->underline && !font.font->strikethrough);
-    EXPECT_EQ(read.records[4].classId, "{B1E87400-01F9-11D0-B3DE-00A0C90F2731}");
+    EXPECT_EQ(read.records[6].classId, "{B1E87400-01F9-11D0-B3DE-00A0C90F2731}");
     EXPECT_EQ(read.records[1].dataSize, BitmapFile(3, 2).size());
 }
 
@@ -132,19 +138,19 @@ TEST(FrxRecords, TheSharedFilesRecordsTileTheFileAndGetTheirKinds) {
         {"lucky01__OpenDyno__DisplayResults.frx", {{"list", 4}, {"other", 1}}},
         {"Wolftein__Alkon-VB6__frmComerciarUsu.frx", {{"text", 1}}},
         {"Wolftein__Alkon-VB6__frmCraftingStore.frx", {{"JPEG", 1}, {"text", 1}}},
-        {"appsbychris__VB6-Applications__frmMap.frx", {{"font", 2}, {"list", 8}, {"other", 4}, {"text", 2}}},
+        {"appsbychris__VB6-Applications__frmMap.frx", {{"empty", 4}, {"font", 2}, {"list", 8}, {"text", 2}}},
         {"badja__classic-vb3__NOTEPAD.FRX", {{"ICO", 1}}},
         {"javiercrowsoft__cairo-vb6__fIcons.frx", {{"object", 1}}},
         {"javiercrowsoft__cairo-vb6__frmMain.frx", {{"BMP", 43}, {"GIF", 17}, {"ICO", 43}, {"JPEG", 1}}},
         {"lvcabral__MEMORIA-VB3__SOBRE.FRX", {{"ICO", 1}, {"WMF", 1}}},
-        {"lvcabral__w.bloggar__Post.frx", {{"CUR", 1}, {"ICO", 4}, {"object", 1}, {"other", 3}, {"text", 2}}},
-        {"openmicroanalysis__calczaf__emp.frx", {{"other", 1}, {"text", 5}}},
+        {"lvcabral__w.bloggar__Post.frx", {{"CUR", 1}, {"ICO", 4}, {"empty", 3}, {"object", 1}, {"text", 2}}},
+        {"openmicroanalysis__calczaf__emp.frx", {{"compound", 1}, {"text", 5}}},
         {"openmicroanalysis__calczaf__penepma08_pe.frx", {{"BMP", 2}, {"object", 1}, {"text", 7}}},
         {"openmicroanalysis__calczaf__periodic2.frx", {{"text", 1}}},
         {"retrogubbins__wintapezx81__frmAbout.frx", {{"ICO", 1}, {"text", 1}}},
         {"tkizawa__SPG-NEWS__SPGNEWS.FRX", {{"BMP", 1}, {"ICO", 1}}},
-        {"wajatimur__cafebonzer__FrmGuna.frx", {{"GIF", 1}, {"ICO", 2}, {"list", 4}, {"other", 2}}},
-        {"wajatimur__cafebonzer__FrmMenuTmp.frx", {{"BMP", 6}, {"other", 1}}},
+        {"wajatimur__cafebonzer__FrmGuna.frx", {{"GIF", 1}, {"ICO", 2}, {"empty", 2}, {"list", 4}}},
+        {"wajatimur__cafebonzer__FrmMenuTmp.frx", {{"BMP", 6}, {"empty", 1}}},
         {"wajatimur__cafebonzer__FrmPos.frx", {{"BMP", 6}, {"ICO", 11}}},
         {"xxdoc__vb6-farm-management__frmPigDoc1.frx", {{"CUR", 5}, {"ICO", 2}, {"object", 8}}},
     };
@@ -163,44 +169,6 @@ TEST(FrxRecords, TheSharedFilesRecordsTileTheFileAndGetTheirKinds) {
     }
 }
 
-TEST(FrxTextconv, OneLinePerRecordWithItsDigestAndDecodedText) {
-    const std::string icon = SixteenColourIcon();
-    const std::string text = ShortTextRecord("Caf\xE9 \\ 1\r\n\t2"), list = ListRecord({"A", "B | C"});
-    const std::string font = FontRecord("Tahoma", 120000, 400, 8), bag = PropertyBagRecord(std::string(4, '\0'));
-    const std::string file = Lt12Record(icon) + text + list + font + bag;
-    auto line = [&](std::uint64_t at, std::string_view part, const std::string& rest) {
-        char offset[9];
-        std::snprintf(offset, sizeof offset, "%08llX", static_cast<unsigned long long>(at));
-        return std::string(offset) + "\t" + rest.substr(0, rest.find('\t')) + "\t" + std::to_string(part.size()) + "\t" +
-               Sha1Hex(part) + (rest.find('\t') == std::string::npos ? "" : rest.substr(rest.find('\t'))) + "\n";
-    };
-    const std::uint64_t textAt = icon.size() + 12, listAt = textAt + text.size(), fontAt = listAt + list.size();
-    EXPECT_EQ(TextconvLines(file), line(0, Lt12Record(icon), "ICO") +
-                                       line(textAt, text, "text\tCaf\xC3\xA9 \\\\ 1\\r\\n\\t2") +
-                                       line(listAt, list, "list\tA | B | C") +
-                                       line(fontAt, font, "font\tTahoma 12pt weight 400 strikethrough") +
-                                       line(fontAt + font.size(), bag, "object\t{B1E87400-01F9-11D0-B3DE-00A0C90F2731}"));
-    EXPECT_EQ(TextconvLines(file), TextconvLines(file));
-    EXPECT_EQ(TextconvLines(""), "");
-}
-
-TEST(FrxTextconv, AChangedPictureOrTextChangesOnlyItsOwnLine) {
-    const std::string before = Lt12Record(SixteenColourIcon(1)) + ShortTextRecord("one") + Lt12Record(BitmapFile(2, 2));
-    const std::string after = Lt12Record(SixteenColourIcon(2)) + ShortTextRecord("two") + Lt12Record(BitmapFile(2, 2));
-    auto lines = [](const std::string& file) {
-        std::vector<std::string> out;
-        const std::string text = TextconvLines(file);
-        for (std::size_t at = 0, end; at < text.size(); at = end + 1) out.push_back(text.substr(at, (end = text.find('\n', at)) - at));
-        return out;
-    };
-    const auto a = lines(before), b = lines(after);
-    ASSERT_EQ(a.size(), 3u);
-    ASSERT_EQ(b.size(), 3u);
-    EXPECT_NE(a[0], b[0]);
-    EXPECT_NE(a[1], b[1]);
-    EXPECT_EQ(a[2], b[2]);
-}
-
 // Every cut of a file of every kind, and an OLE header cut short: the records still run
 // from the first byte to the end, in order, and nothing reads past the bytes.
 TEST(FrxRecords, EveryCutOfAFileReadsAsRecordsInOrder) {
@@ -213,6 +181,6 @@ TEST(FrxRecords, EveryCutOfAFileReadsAsRecordsInOrder) {
             end = record.offset + record.size;
         }
         EXPECT_GE(end, size);
-        EXPECT_EQ(TextconvLines(cut).empty(), size == 0);
+        EXPECT_EQ(quillbox::frx::TextconvLines(cut).empty(), size == 0);
     }
 }

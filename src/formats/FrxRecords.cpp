@@ -1,12 +1,12 @@
-#include "frx/FrxRecords.h"
+#include "formats/FrxRecords.h"
 
-#include "frx/PictureKind.h"
-#include "frx/RecordShapes.h"
+#include "formats/PictureKind.h"
+#include "formats/RecordShapes.h"
 #include "host/LittleEndian.h"
 
 #include <algorithm>
 
-namespace quillbox::frx {
+namespace quillbox::formats {
 
 namespace {
 
@@ -157,4 +157,4 @@ FrxRecords ReadFrxRecords(std::string_view file, const std::vector<std::uint64_t
     return {FrxLayout::Vb56, inside.empty() ? WalkedRecords(file) : NamedRecords(file, std::move(inside))};
 }
 
-}  // namespace quillbox::frx
+}  // namespace quillbox::formats

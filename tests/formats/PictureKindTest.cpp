@@ -1,11 +1,11 @@
+#include "formats/PictureKind.h"
+#include "formats/Sha1.h"
 #include "frx/FrxFixtures.h"
 #include "host/Metafile.h"
-#include "frx/PictureKind.h"
-#include "frx/Sha1.h"
 
 #include <gtest/gtest.h>
 
-using namespace quillbox::frx;
+using namespace quillbox::formats;
 using namespace quillbox::testing;
 
 TEST(PictureKind, TellsPicturesByContentAndCutOffOnesAsInvalid) {

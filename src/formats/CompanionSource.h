@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quillbox::frx {
+namespace quillbox::formats {
 
 // The 0-based offsets that a form's source gives for its properties stored in the FRX
 // file frxFileName: every "NAME":HHHH (also $"NAME":HHHH, and NAME:HHHH after a blank or
@@ -23,4 +23,4 @@ std::optional<std::string> CompanionSourcePath(const host::FileSystem& files, st
 // The offsets that the companion source gives, or none without a companion.
 std::vector<std::uint64_t> CompanionOffsets(const host::FileSystem& files, std::string_view frxPath);
 
-}  // namespace quillbox::frx
+}  // namespace quillbox::formats

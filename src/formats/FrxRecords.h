@@ -1,11 +1,11 @@
 #pragma once
 
-#include "frx/FrxRecord.h"
+#include "formats/FrxRecord.h"
 
 #include <string_view>
 #include <vector>
 
-namespace quillbox::frx {
+namespace quillbox::formats {
 
 // The oldest files chain entries of [3-byte size][1 unused byte][data]; later ones hold
 // records at offsets that the form's source names.
@@ -23,4 +23,4 @@ struct FrxRecords {
 // file still reads as records; bytes that start no record become one Other record.
 FrxRecords ReadFrxRecords(std::string_view file, const std::vector<std::uint64_t>& recordOffsets);
 
-}  // namespace quillbox::frx
+}  // namespace quillbox::formats

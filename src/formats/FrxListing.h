@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frx/FrxRecords.h"
+#include "formats/FrxRecords.h"
 
 #include <cstdint>
 #include <optional>
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quillbox::frx {
+namespace quillbox::formats {
 
 enum class FrxList { Icons, Graphics };
 
@@ -44,4 +44,4 @@ std::vector<ListEntry> ListEntries(const FrxListing& listing, FrxList list);
 
 std::string_view LayoutName(FrxLayout layout);
 
-}  // namespace quillbox::frx
+}  // namespace quillbox::formats

@@ -1,11 +1,11 @@
-#include "frx/RecordShapes.h"
+#include "formats/RecordShapes.h"
 
 #include "host/LittleEndian.h"
 
 #include <algorithm>
 #include <cstdio>
 
-namespace quillbox::frx {
+namespace quillbox::formats {
 
 using host::HasAt;
 using host::U16At;
@@ -19,6 +19,8 @@ constexpr std::string_view kPictureTag{"lt\0\0", 4};
 constexpr std::string_view kPictureClassId{"\x04\x52\xE3\x0B\x91\x8F\xCE\x11\x9D\xE3\x00\xAA\x00\x4B\xB8\x51", 16};
 constexpr std::string_view kFontClassId{"\x03\x52\xE3\x0B\x91\x8F\xCE\x11\x9D\xE3\x00\xAA\x00\x4B\xB8\x51", 16};
 constexpr std::size_t kClassIdSize = 16;
+// The first bytes of every OLE compound document (structured storage).
+constexpr std::string_view kCompoundSignature{"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8};
 constexpr std::uint32_t kOleHeaderSize = 24;
 // More items than a list typed in at design time holds: a walk tries a list at every offset.
 constexpr std::uint32_t kMostListItems = 1024;
@@ -35,6 +37,16 @@ FrxRecord LengthRecord(std::string_view file, std::uint64_t offset, RecordKind k
     return record;
 }
 
+// Whether the record's bytes end where its header ends: nothing follows it.
+bool HoldsOnly(const FrxRecord& record, std::uint64_t headerEnd) { return record.offset + record.size == headerEnd; }
+
+// A record whose data, from dataAt on, is an OLE compound document is one, whatever its
+// header's shape.
+FrxRecord MarkedCompound(std::string_view file, FrxRecord record, std::uint64_t dataAt) {
+    if (HasAt(file, dataAt, kCompoundSignature)) record.kind = RecordKind::Compound;
+    return record;
+}
+
 std::optional<FrxRecord> PictureRecord(std::string_view file, std::uint64_t offset) {
     std::uint64_t tagAt = offset + 4;
     if (!HasAt(file, tagAt, kPictureTag)) {
@@ -45,7 +57,7 @@ std::optional<FrxRecord> PictureRecord(std::string_view file, std::uint64_t offs
     FrxRecord record = LengthRecord(file, offset, RecordKind::Picture);
     record.dataOffset = tagAt + 8;
     if (auto size = U32At(file, tagAt + 4)) record.dataSize = *size;
-    if (record.dataSize == 0u) record.kind = RecordKind::Other;
+    if (record.dataSize == 0u) record.kind = HoldsOnly(record, record.dataOffset) ? RecordKind::EmptyPicture : RecordKind::Other;
     return record;
 }
 
@@ -107,7 +119,9 @@ std::optional<FrxRecord> HeaderedRecord(std::string_view file, std::uint64_t off
 // An OLE object: a 24-byte header whose first field is its own size, then the data.
 std::optional<FrxRecord> OleRecord(std::string_view file, std::uint64_t offset) {
     if (U16At(file, offset) != kOleHeaderSize) return std::nullopt;
-    return HeaderedRecord(file, offset, 2);
+    std::optional<FrxRecord> record = HeaderedRecord(file, offset, 2);
+    if (!record) return std::nullopt;
+    return MarkedCompound(file, std::move(*record), offset + kOleHeaderSize);
 }
 
 // An OLE container's blob: "LB", a 2-byte version, the data's size, 16 more header bytes.
@@ -181,8 +195,8 @@ std::vector<FrxRecord> RecordShapesAt(std::string_view file, std::uint64_t offse
     if (std::optional<FrxRecord> text = TextRecord(file, offset, 0, 4)) shapes.push_back(std::move(*text));
     if (std::optional<FrxRecord> text = ShortTextRecord(file, offset)) shapes.push_back(std::move(*text));
     if (const std::optional<std::string_view> bytes = CountedBytes(file, offset, 4))
-        shapes.emplace_back(RecordKind::Other, offset, 4 + bytes->size());
+        shapes.push_back(MarkedCompound(file, FrxRecord(RecordKind::Other, offset, 4 + bytes->size()), offset + 4));
     return shapes;
 }
 
-}  // namespace quillbox::frx
+}  // namespace quillbox::formats

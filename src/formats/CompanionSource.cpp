@@ -1,4 +1,4 @@
-#include "frx/CompanionSource.h"
+#include "formats/CompanionSource.h"
 
 #include "project/SourcePaths.h"
 #include "project/SourceReader.h"
@@ -7,7 +7,7 @@
 #include <cctype>
 #include <charconv>
 
-namespace quillbox::frx {
+namespace quillbox::formats {
 
 namespace {
 
@@ -63,4 +63,4 @@ std::vector<std::uint64_t> CompanionOffsets(const host::FileSystem& files, std::
     return OffsetsNamedIn(*source, project::FileNameOf(frxPath));
 }
 
-}  // namespace quillbox::frx
+}  // namespace quillbox::formats

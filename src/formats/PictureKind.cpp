@@ -1,4 +1,4 @@
-#include "frx/PictureKind.h"
+#include "formats/PictureKind.h"
 
 #include "host/LittleEndian.h"
 #include "host/Metafile.h"
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-namespace quillbox::frx {
+namespace quillbox::formats {
 
 using host::HasAt;
 using host::U16At;
@@ -84,4 +84,4 @@ std::string_view PictureKindName(PictureKind kind) {
     return "invalid";
 }
 
-}  // namespace quillbox::frx
+}  // namespace quillbox::formats

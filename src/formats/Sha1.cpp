@@ -1,10 +1,10 @@
-#include "frx/Sha1.h"
+#include "formats/Sha1.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
 
-namespace quillbox::frx {
+namespace quillbox::formats {
 
 namespace {
 
@@ -52,4 +52,4 @@ std::string Sha1Hex(std::string_view bytes) {
     return hex;
 }
 
-}  // namespace quillbox::frx
+}  // namespace quillbox::formats
