@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "base/Text.h"
+#include "cli/NearestWord.h"
 
 #include <algorithm>
 
@@ -9,6 +10,12 @@ namespace quillbox::cli {
 namespace {
 
 bool IsOption(const std::string& word) { return word.size() > 1 && word.front() == '-'; }
+
+std::string UnknownOption(const std::string& name, std::span<const KnownOption> known) {
+    std::vector<std::string_view> names;
+    for (const KnownOption& option : known) names.push_back(option.name);
+    return "unknown option '" + name + "'" + DidYouMean(name, names);
+}
 
 }  // namespace
 
@@ -28,7 +35,7 @@ std::variant<ScannedArguments, std::string> ScanArguments(const std::vector<std:
         const std::size_t equals = word.rfind("--", 0) == 0 ? word.find('=') : std::string::npos;
         const std::string name = word.substr(0, equals);
         const auto option = std::find_if(known.begin(), known.end(), [&](const KnownOption& o) { return o.name == name; });
-        if (option == known.end()) return "unknown option '" + name + "'";
+        if (option == known.end()) return UnknownOption(name, known);
         if (!option->takesValue) {
             if (equals != std::string::npos) return name + " takes no value";
             scanned.options.emplace_back(name, "");
@@ -48,7 +55,7 @@ bool AnyBlank(const std::vector<std::string>& words) {
 
 bool AsksForHelp(const std::vector<std::string>& words) {
     const auto end = std::find(words.begin(), words.end(), "--");
-    return std::find(words.begin(), end, "--help") != end;
+    return std::any_of(words.begin(), end, [](const std::string& word) { return word == "--help" || word == "-h"; });
 }
 
 }  // namespace quillbox::cli
