@@ -4,6 +4,7 @@
 #include "cli/NearestWord.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace quillbox::cli {
 
@@ -12,7 +13,7 @@ namespace {
 bool IsOption(const std::string& word) { return word.size() > 1 && word.front() == '-'; }
 
 std::string UnknownOption(const std::string& name, std::span<const KnownOption> known) {
-    std::vector<std::string_view> names;
+    std::vector<std::string_view> names = {"--help"};  // every command takes it, before the scan
     for (const KnownOption& option : known) names.push_back(option.name);
     return "unknown option '" + name + "'" + DidYouMean(name, names);
 }
@@ -47,6 +48,13 @@ std::variant<ScannedArguments, std::string> ScanArguments(const std::vector<std:
         }
     }
     return scanned;
+}
+
+std::string FullName(const std::string& name) {
+    if (name.empty() || name == kStandardOutput) return name;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(name, error);
+    return error ? name : full.string();
 }
 
 bool AnyBlank(const std::vector<std::string>& words) {

@@ -30,6 +30,11 @@ struct ScannedArguments {
 std::variant<ScannedArguments, std::string> ScanArguments(const std::vector<std::string>& words,
                                                           std::span<const KnownOption> known);
 
+// A file named on the command line, as the messages name it: from the root, the current
+// folder put before a relative name (nothing else changes, so it names the same file for
+// every system call); "-" (standard input or output) and "" stay as they are.
+std::string FullName(const std::string& name);
+
 // Whether any of the words is empty or only blanks (an empty PATH).
 bool AnyBlank(const std::vector<std::string>& words);
 

@@ -118,17 +118,17 @@ std::variant<FrxRequest, std::string> ParseFrxRequest(const std::vector<std::str
     auto scanned = ScanArguments(std::vector<std::string>(operands.begin() + 1, operands.end()), options);
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
     const ScannedArguments& arguments = std::get<ScannedArguments>(scanned);
-    for (const auto& option : arguments.options) request.output = option.second;
+    for (const auto& option : arguments.options) request.output = FullName(option.second);
     const std::vector<std::string>& rest = arguments.operands;
     if (rest.size() != wanted) return action + " needs " + (wanted == 1 ? "FILE" : wanted == 2 ? "FILE POSITION" : "FILE POSITION ICON");
-    request.path = rest[0];
+    request.path = FullName(rest[0]);
     if (wanted >= 2) {
         const std::optional<std::uint64_t> position = ParsePosition(rest[1]);
         if (!position) return "POSITION must be a whole number from 1 on, not '" + rest[1] + "'";
         request.position = *position;
     }
     if (wanted == 3 && request.path == kStandardInput) return "replace-icon changes FILE in place: it cannot be standard input";
-    if (wanted == 3) request.iconPath = rest[2];
+    if (wanted == 3) request.iconPath = FullName(rest[2]);
     return request;
 }
 

@@ -108,7 +108,7 @@ std::variant<ReportOptions, std::string> ReportOptionsOf(const ScannedArguments&
                 return "--format wants " + OneOf(formats) + ", not '" + value + "'";
             options.format = value;
         } else if (name == "-o") {
-            options.output = value;
+            options.output = FullName(value);
         }
     }
     if (scanned.operands.empty()) return "a PATH is needed";

@@ -24,7 +24,7 @@ std::variant<SiteCommandOptions, std::string> ParseSiteOptions(const std::vector
         if (text::TrimBlanks(value).empty()) return name + " needs a value";
         if (name == "-o") {
             if (value == kStandardOutput) return "-o wants the site's folder: a site of many files cannot go to standard output";
-            parsed.folder = value;
+            parsed.folder = FullName(value);
             folderGiven = true;
         } else if (const std::optional<std::string> unknown = UnknownEncoding(value)) {
             return *unknown;

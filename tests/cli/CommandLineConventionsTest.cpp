@@ -57,6 +57,7 @@ TEST(CommandLineConventions, AWrongArgumentGetsOneLineAndExitTwo) {
         {"counsel " + p + " --fromat json", "counsel: unknown option '--fromat' (did you mean '--format'?)"},
         {"listing " + p + " --layout --line-number", "listing: unknown option '--line-number' (did you mean '--line-numbers'?)"},
         {"linker " + p + " --bogus", "linker: unknown option '--bogus'"},
+        {"stats " + p + " --hlep", "stats: unknown option '--hlep' (did you mean '--help'?)"},
         {"site " + p + " -o -", "site: -o wants the site's folder: a site of many files cannot go to standard output"},
         {"dump " + p + " --encoding=Klingon", "dump: --encoding names no code page known here: 'Klingon'"},
         {"listing " + p + " --layout --encoding Klingon", "listing: --encoding names no code page known here: 'Klingon'"},
@@ -108,7 +109,7 @@ TEST(CommandLineConventions, AfterTwoDashesAPathMayStartWithADash) {
     EXPECT_EQ(asOption.err, "quillbox-cli: stats: unknown option '-lead.bas'\n" + kTry);
 }
 
-// A file that cannot be read is named with its full path and the reason, in one wording.
+// A file that cannot be read or written is named with its full path and the reason, in one wording.
 TEST(CommandLineConventions, AnUnreadableFileIsNamedInFullWithItsReason) {
     const TempFolder folder;
     const std::string at = folder.path().string();
@@ -121,6 +122,9 @@ TEST(CommandLineConventions, AnUnreadableFileIsNamedInFullWithItsReason) {
         {" frx extract Gone.frx 1", at + "/Gone.frx could not be read: No such file or directory"},
         {" stats ./sub/../Gone.bas", at + "/Gone.bas could not be read: No such file or directory"},
         {" dump Gone.vbp", at + "/Gone.vbp could not be read: No such file or directory"},
+        {" counsel " + kSampleProject + " -o gone/x.OPT", at + "/gone/x.OPT could not be written: No such file or directory"},
+        {" frx extract " + std::string(QUILLBOX_EXAMPLES_DIR) + "/frmMain.frx 1 -o gone/x.ico",
+         at + "/gone/x.ico could not be written: No such file or directory"},
     };
     for (const auto& c : cases) {
         const Outcome run = RunShell(folder, cd + c.arguments);
