@@ -47,10 +47,11 @@ XDG_DATA_DIRS=$work update-mime-database "$work/mime" >/dev/null 2>&1
 mkdir "$work/files"
 printf 'all:\n\techo\n' >"$work/files/build.mak"
 printf 'FORM1.FRM\r\nProjWinSize=1,2\r\n' >"$work/files/old.mak"
+printf 'RSTEIN.FRM\r\nSPIEL.BAS\r\nTitle=Spiel\r\nExeName=RSTEIN.EXE\r\n' >"$work/files/bare.mak"
 printf '\\documentclass{article}\n' >"$work/files/tex.cls"
 cp "$source"/examples/{StockKeeper.vbp,frmMain.frm,Inventory.bas,StockItem.cls,frmMain.frx} "$work/files/"
 for expected in StockKeeper.vbp:text/x-vb-project frmMain.frm:text/x-vb-form Inventory.bas:text/x-vb-module \
-    StockItem.cls:text/x-vb-class frmMain.frx:application/x-vb-frx old.mak:text/x-vb-make-project \
+    StockItem.cls:text/x-vb-class frmMain.frx:application/x-vb-frx old.mak:text/x-vb-make-project bare.mak:text/x-vb-make-project \
     build.mak:text/x-makefile tex.cls:text/x-tex; do
     file=${expected%%:*}
     type=$(XDG_DATA_DIRS=$work XDG_DATA_HOME=$work/none gio info -a standard::content-type "$work/files/$file" |
@@ -64,6 +65,7 @@ for size in 16 22 24 32 48 64 128 256; do
     [[ -f $share/icons/hicolor/${size}x${size}/apps/quillbox.png ]] || fail "no ${size}x${size} icon"
 done
 [[ -f $share/icons/hicolor/scalable/apps/quillbox.svg ]] || fail "no scalable icon"
+[[ -f $share/doc/quillbox/README.md.gz && ! -e $share/doc/quillbox/README.md ]] || fail "the README is not compressed"
 
 # Manual pages: rendered without a warning.
 for page in quillbox quillbox-cli; do
@@ -112,12 +114,13 @@ completes "quillbox-cli stats frm" "frmAbout.frm frmMain.frm "
 completes "quillbox-cli frx list " "Controls frmMain.frx "
 completes "quillbox-cli listing StockKeeper.vbp --proc-" "--proc-bold --proc-large --proc-new-page "
 completes "quillbox-cli report linker StockKeeper.vbp --paper " "a4 letter "
+completes "quillbox-cli check . --format " "json text "
+completes "quillbox-cli counsel StockKeeper.vbp --format=s" "sarif "
 
-# lintian: no error and no warning beyond the one CPack brings (see the README).
-# maintscript-calls-ldconfig: CPack calls ldconfig for any shared object under /usr/lib,
-# here the PDF module, which is opened by its path.
+# lintian: no error and no warning; nothing runs ldconfig (no library is linked to).
+[[ -z $(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'post(inst|rm)') ]] || fail "the package has maintainer scripts"
 status=0
-report=$(lintian --fail-on error,warning --suppress-tags maintscript-calls-ldconfig "$deb" 2>&1) || status=$?
+report=$(lintian --fail-on error,warning "$deb" 2>&1) || status=$?
 grep -v "running with root privileges" <<<"$report" || true
 ((status == 0)) || fail "lintian found errors or warnings"
 echo "check-package: $(basename "$deb") passes"

@@ -1,19 +1,35 @@
 #include "cli/BatchSession.h"
 
 #include "cli/CurrentFolder.h"
+#include "cli/ReadFailure.h"
 #include "project/LoadTexts.h"
 #include "project/PathKind.h"
 #include "project/SourceReader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 
 namespace quillbox::cli {
 
+namespace {
+
+// A path a project file names, with its "\\" separators as "/".
+std::string SlashSeparated(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+}  // namespace
+
 void BatchSession::open(const std::string& typedPath) {
     using project::OpenStart;
-    const std::string path = AbsolutePath(typedPath);
+    const std::string path = typedPath == kStandardInput ? typedPath : AbsolutePath(typedPath);
     openedPaths_.push_back(path);
+    if (std::optional<Failure> failure = files_.take(path)) {
+        notePathUnreadable(failure->message);
+        return;
+    }
     if (std::error_code error; std::filesystem::is_directory(path, error)) {
         notePathUnreadable(path + " is a folder, not a project or source file: it is not opened");
         return;
@@ -26,7 +42,7 @@ void BatchSession::open(const std::string& typedPath) {
     project::OpenOutcome outcome = project::OpenFile(project_, files_, path, start, /*keepSingleFiles=*/true);
     if (!outcome.opened) return;
     if (outcome.projectFile) projectFailure_ = outcome.failure;
-    if (outcome.failure) notePathUnreadable(outcome.failure->message);
+    if (outcome.failure) notePathUnreadable(ReadFailure(path));
     if (outcome.projectListCleared) projectWindowItems_.clear();
     for (project::SourceLoad& load : outcome.loads) {
         if (load.path) {
@@ -46,10 +62,10 @@ void BatchSession::noteLoad(const project::SourceLoad& load, bool projectFile, c
     if (load.binary) {
         notices_.push_back(*load.path + ": " + project::BinaryFileMessage(load.entry));
     } else if (load.result == project::kFileNotFound) {
-        if (projectFile) problems_.push_back({*load.path + ":" + std::string(project::LoadResultCaption(*load.result)), false});
-        else notePathUnreadable(project::FileNotFoundMessage(path));
+        if (projectFile) problems_.push_back({ReadFailure(SlashSeparated(*load.path)), false});
+        else notePathUnreadable(ReadFailure(path));
     } else if (load.result == project::kErrorReadingFile) {
-        problems_.push_back({*load.path + ":" + std::string(project::LoadResultCaption(*load.result)), true});
+        problems_.push_back({SlashSeparated(*load.path) + ":" + std::string(project::LoadResultCaption(*load.result)), true});
     }
 }
 
@@ -62,7 +78,7 @@ std::vector<std::string> BatchSession::inputPaths() const {
     std::vector<std::string> paths = openedPaths_;
     for (const project::SourceLoad& load : loads_)
         if (load.path)
-            if (std::optional<std::filesystem::path> found = files_.resolve(*load.path)) paths.push_back(found->string());
+            if (std::optional<std::filesystem::path> found = files_.disk().resolve(*load.path)) paths.push_back(found->string());
     return paths;
 }
 

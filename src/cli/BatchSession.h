@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Failure.h"
-#include "host/local/LocalFileSystem.h"
+#include "cli/StreamedFiles.h"
 #include "project/OpenSequence.h"
 #include "project/Project.h"
 
@@ -14,13 +14,16 @@ namespace quillbox::cli {
 
 // Opens paths one after another as the desktop program would with nothing loaded at
 // start, one window per file and single files kept, answering No to closing the
-// files already open. A relative path is taken from the current folder. An ".FRX" file
+// files already open. A relative path is taken from the current folder; "-" is a source
+// read from standard input, and a FIFO is read as the file it names. An ".FRX" file
 // holds pictures, not code: it is refused.
 class BatchSession {
 public:
     void open(const std::string& path);
 
     project::Project& project() { return project_; }
+    // The files the opens read, for reading the loaded sources again.
+    StreamedFiles& files() { return files_; }
     const std::vector<project::SourceLoad>& loads() const { return loads_; }
     const std::optional<Failure>& projectFailure() const { return projectFailure_; }
     // True when a path given to open could not be read at all: nothing is written then.
@@ -46,7 +49,7 @@ private:
     void noteLoad(const project::SourceLoad& load, bool projectFile, const std::string& path);
     void notePathUnreadable(std::string message);
 
-    host::LocalFileSystem files_;
+    StreamedFiles files_;
     project::Project project_;
     std::vector<project::SourceLoad> loads_;
     std::optional<Failure> projectFailure_;

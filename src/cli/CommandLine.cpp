@@ -1,14 +1,22 @@
 #include "cli/CommandLine.h"
 
 #include "base/Text.h"
+#include "cli/NearestWord.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace quillbox::cli {
 
 namespace {
 
 bool IsOption(const std::string& word) { return word.size() > 1 && word.front() == '-'; }
+
+std::string UnknownOption(const std::string& name, std::span<const KnownOption> known) {
+    std::vector<std::string_view> names = {"--help"};  // every command takes it, before the scan
+    for (const KnownOption& option : known) names.push_back(option.name);
+    return "unknown option '" + name + "'" + DidYouMean(name, names);
+}
 
 }  // namespace
 
@@ -28,7 +36,7 @@ std::variant<ScannedArguments, std::string> ScanArguments(const std::vector<std:
         const std::size_t equals = word.rfind("--", 0) == 0 ? word.find('=') : std::string::npos;
         const std::string name = word.substr(0, equals);
         const auto option = std::find_if(known.begin(), known.end(), [&](const KnownOption& o) { return o.name == name; });
-        if (option == known.end()) return "unknown option '" + name + "'";
+        if (option == known.end()) return UnknownOption(name, known);
         if (!option->takesValue) {
             if (equals != std::string::npos) return name + " takes no value";
             scanned.options.emplace_back(name, "");
@@ -42,13 +50,20 @@ std::variant<ScannedArguments, std::string> ScanArguments(const std::vector<std:
     return scanned;
 }
 
+std::string FullName(const std::string& name) {
+    if (name.empty() || name == kStandardOutput) return name;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(name, error);
+    return error ? name : full.string();
+}
+
 bool AnyBlank(const std::vector<std::string>& words) {
     return std::any_of(words.begin(), words.end(), [](const std::string& word) { return text::TrimBlanks(word).empty(); });
 }
 
 bool AsksForHelp(const std::vector<std::string>& words) {
     const auto end = std::find(words.begin(), words.end(), "--");
-    return std::find(words.begin(), end, "--help") != end;
+    return std::any_of(words.begin(), end, [](const std::string& word) { return word == "--help" || word == "-h"; });
 }
 
 }  // namespace quillbox::cli

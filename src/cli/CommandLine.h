@@ -25,15 +25,20 @@ struct ScannedArguments {
 };
 
 // Splits the words as GNU tools do: "--name=value" and "--name value" alike, "--" ends the
-// options, a lone "-" is an operand. An unknown option, a missing value or a value given
-// to a flag gives the reason instead.
+// options, a lone "-" is an operand. An unknown option (with the known one it most likely
+// meant), a missing value or a value given to a flag gives the reason instead.
 std::variant<ScannedArguments, std::string> ScanArguments(const std::vector<std::string>& words,
                                                           std::span<const KnownOption> known);
+
+// A file named on the command line, as the messages name it: from the root, the current
+// folder put before a relative name (nothing else changes, so it names the same file for
+// every system call); "-" (standard input or output) and "" stay as they are.
+std::string FullName(const std::string& name);
 
 // Whether any of the words is empty or only blanks (an empty PATH).
 bool AnyBlank(const std::vector<std::string>& words);
 
-// Whether "--help" is among the options of the words (before any "--").
+// Whether "--help" or "-h" is among the options of the words (before any "--").
 bool AsksForHelp(const std::vector<std::string>& words);
 
 }  // namespace quillbox::cli

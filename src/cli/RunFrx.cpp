@@ -2,7 +2,10 @@
 #include "base/Json.h"
 #include "cli/CommandLine.h"
 #include "cli/FinishOutput.h"
+#include "cli/NearestWord.h"
 #include "cli/ReadFailure.h"
+#include "cli/StreamedFiles.h"
+#include "base/Json.h"
 #include "formats/PictureKind.h"
 #include "formats/Sha1.h"
 #include "frx/FrxFile.h"
@@ -96,7 +99,8 @@ std::optional<std::uint64_t> ParsePosition(const std::string& word) {
 }  // namespace
 
 std::variant<FrxRequest, std::string> ParseFrxRequest(const std::vector<std::string>& operands) {
-    if (operands.empty()) return "frx needs list, textconv, extract or replace-icon";
+    static constexpr std::string_view kActions[] = {"list", "textconv", "extract", "replace-icon"};
+    if (operands.empty()) return "an action is needed: list, textconv, extract or replace-icon";
     FrxRequest request;
     const std::string& action = operands.front();
     std::size_t wanted = 0;
@@ -109,28 +113,30 @@ std::variant<FrxRequest, std::string> ParseFrxRequest(const std::vector<std::str
     } else if (action == "replace-icon") {
         request.action = FrxRequest::Action::ReplaceIcon, wanted = 3;
     } else {
-        return "unknown frx action '" + action + "'";
+        return "unknown action '" + action + "'" + DidYouMean(action, kActions);
     }
     static constexpr KnownOption kOutput[] = {{"-o", true}};
     const std::span<const KnownOption> options = wanted == 2 ? kOutput : std::span<const KnownOption>();
     auto scanned = ScanArguments(std::vector<std::string>(operands.begin() + 1, operands.end()), options);
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
     const ScannedArguments& arguments = std::get<ScannedArguments>(scanned);
-    for (const auto& option : arguments.options) request.output = option.second;
+    for (const auto& option : arguments.options) request.output = FullName(option.second);
     const std::vector<std::string>& rest = arguments.operands;
-    if (rest.size() != wanted) return "frx " + action + " needs " + (wanted == 1 ? "FILE" : wanted == 2 ? "FILE POSITION" : "FILE POSITION ICON");
-    request.path = rest[0];
+    if (rest.size() != wanted) return action + " needs " + (wanted == 1 ? "FILE" : wanted == 2 ? "FILE POSITION" : "FILE POSITION ICON");
+    request.path = FullName(rest[0]);
     if (wanted >= 2) {
         const std::optional<std::uint64_t> position = ParsePosition(rest[1]);
         if (!position) return "POSITION must be a whole number from 1 on, not '" + rest[1] + "'";
         request.position = *position;
     }
-    if (wanted == 3) request.iconPath = rest[2];
+    if (wanted == 3 && request.path == kStandardInput) return "replace-icon changes FILE in place: it cannot be standard input";
+    if (wanted == 3) request.iconPath = FullName(rest[2]);
     return request;
 }
 
 int RunFrx(const FrxRequest& request, std::ostream& out, std::ostream& err) {
-    host::LocalFileSystem files;
+    StreamedFiles files;
+    if (const std::optional<Failure> failure = files.take(request.path)) return Fail(err, failure->message);
     if (request.action == FrxRequest::Action::Textconv) {
         const std::optional<std::string> bytes = files.readFile(request.path);
         if (!bytes) return Fail(err, ReadFailure(request.path));

@@ -88,7 +88,7 @@ std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::
         } else if (name == "--layout") {
             layout = true;
         } else if (name == "-o") {
-            parsed.pdf = value;
+            parsed.pdf = FullName(value);
         } else if (name == "--header-id") {
             options.header = value;
         } else if (name == "--footer-id") {

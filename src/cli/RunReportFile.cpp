@@ -47,7 +47,7 @@ int WritePlannedReportOf(BatchSession& session, const ReportOptions& options, st
     session.open(options.path);
     if (session.pathUnreadable()) return session.reportFailures(err);
     const int loaded = session.reportFailures(err);
-    host::LocalFileSystem files;
+    host::FileSystem& files = session.files();
     const ReportPlan planned = plan(session.project(), files);
     if (const Failure* failure = std::get_if<Failure>(&planned)) {
         err << failure->message << '\n';
@@ -108,7 +108,7 @@ std::variant<ReportOptions, std::string> ReportOptionsOf(const ScannedArguments&
                 return "--format wants " + OneOf(formats) + ", not '" + value + "'";
             options.format = value;
         } else if (name == "-o") {
-            options.output = value;
+            options.output = FullName(value);
         }
     }
     if (scanned.operands.empty()) return "a PATH is needed";

@@ -54,9 +54,8 @@ int RunReportPrint(const ReportPrintOptions& options, const PdfOpener& openPdf, 
     // The cross reference is printed as it is made: it grows with the square of same-named procedures.
     const reports::ReportSource report = [&](ByteSink& sink) {
         if (options.counsel) {
-            host::LocalFileSystem files;
             analysis::CounselProgress silent;
-            sink.write(analysis::RunCounsel(project, files, options.report.stamp, silent).report);
+            sink.write(analysis::RunCounsel(project, session.files(), options.report.stamp, silent).report);
         } else {
             xref::LinkerProgress silent;
             xref::WriteCrossReference(project, options.report.stamp.date, silent, sink);

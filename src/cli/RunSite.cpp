@@ -5,7 +5,6 @@
 #include "cli/CommandLine.h"
 #include "cli/DesktopEncoding.h"
 #include "compose/GatherSiteInputs.h"
-#include "host/local/LocalFileSystem.h"
 #include "site/CodeDecoder.h"
 #include "site/SiteWriter.h"
 
@@ -24,7 +23,8 @@ std::variant<SiteCommandOptions, std::string> ParseSiteOptions(const std::vector
     for (const auto& [name, value] : std::get<ScannedArguments>(scanned).options) {
         if (text::TrimBlanks(value).empty()) return name + " needs a value";
         if (name == "-o") {
-            parsed.folder = value;
+            if (value == kStandardOutput) return "-o wants the site's folder: a site of many files cannot go to standard output";
+            parsed.folder = FullName(value);
             folderGiven = true;
         } else if (const std::optional<std::string> unknown = UnknownEncoding(value)) {
             return *unknown;
@@ -47,11 +47,10 @@ int RunSite(BatchSession& session, const SiteCommandOptions& options, const site
     for (const std::string& path : options.paths) session.open(path);
     if (session.pathUnreadable()) return session.reportFailures(err);
     const int loaded = session.reportFailures(err);
-    host::LocalFileSystem files;
     site::SiteProgress silent;
     const site::SiteOptions siteOptions{options.folder, options.encoding, draw};
     if (const std::optional<Failure> failure =
-            site::WriteSite(session.project(), files, compose::GatherSiteInputs, siteOptions, silent)) {
+            site::WriteSite(session.project(), session.files(), compose::GatherSiteInputs, siteOptions, silent)) {
         err << failure->message << '\n';
         return 1;
     }

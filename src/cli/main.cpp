@@ -1,6 +1,7 @@
 #include "cli/BatchSession.h"
 #include "cli/CommandLine.h"
 #include "cli/FinishOutput.h"
+#include "cli/NearestWord.h"
 #include "cli/PrefixedLines.h"
 #include "cli/RunCheck.h"
 #include "cli/RunDump.h"
@@ -24,119 +25,157 @@
 
 namespace {
 
-// Each command's lines of the usage text, in its order.
+// A command's synopsis (its later lines indented under the first's words) and what it
+// does, as the usage text shows them.
 struct CommandUsage {
     std::string_view command;
-    std::string_view text;
+    std::string_view synopsis;
+    std::string_view description;
 };
 
 constexpr CommandUsage kCommands[] = {
     {"dump",
-        "  dump PATH... [--encoding NAME]\n"
-        "                 open each project (.VBP, .MAK) or source file (.FRM, .BAS, .CLS)\n"
-        "                 in turn and print the project model as one JSON document\n"
-        "                 (its strings hold the files' bytes, one code point each, U+0000\n"
-        "                 to U+00FF: encode a string as Latin-1 to get the bytes back,\n"
-        "                 then decode them as the file's encoding; with --encoding they\n"
-        "                 are the texts, valid UTF-8 as it is, else read as NAME; the\n"
-        "                 desktop program's Encoding setting is not used)\n"},
+        "dump PATH... [--encoding NAME]\n",
+        "open each project (.VBP, .MAK) or source file (.FRM, .BAS, .CLS)\n"
+        "in turn and print the project model as one JSON document\n"
+        "(its strings hold the files' bytes, one code point each, U+0000\n"
+        "to U+00FF: encode a string as Latin-1 to get the bytes back,\n"
+        "then decode them as the file's encoding; with --encoding they\n"
+        "are the texts, valid UTF-8 as it is, else read as NAME; the\n"
+        "desktop program's Encoding setting is not used)\n"},
     {"stats",
-        "  stats PATH     open PATH and print the project information, one\n"
-        "                 \"Caption: value\" line each\n"},
+        "stats PATH\n",
+        "open PATH and print the project information, one\n"
+        "\"Caption: value\" line each\n"},
     {"counsel",
-        "  counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [--format json|csv|sarif] [-o FILE]\n"
-        "                 open PATH and write the CodeCounsel report (the bytes of\n"
-        "                 its .OPT file), or its findings as data, to FILE or\n"
-        "                 standard output\n"},
+        "counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [--format json|csv|sarif] [-o FILE]\n",
+        "open PATH and write the CodeCounsel report (the bytes of\n"
+        "its .OPT file), or its findings as data, to FILE or\n"
+        "standard output\n"},
     {"linker",
-        "  linker PATH [--date MM-DD-YYYY] [--format json|csv|dot] [-o FILE]\n"
-        "         [--root NAME]... [--depth N]\n"
-        "                 open PATH and write the CodeLinker cross reference (the\n"
-        "                 bytes of its .XRF file), every resolved use of a module-level\n"
-        "                 name as data (json, csv) or the call graph (dot), to FILE or\n"
-        "                 standard output; the graph shows the procedures within N\n"
-        "                 calls (2 unless given) of each --root (NAME or MODULE.NAME,\n"
-        "                 any case), without --root of the start-up object and every\n"
-        "                 event handler\n"
-        "                 (counsel, linker and report: date and time default to now, or\n"
-        "                 to the moment SOURCE_DATE_EPOCH names, in UTC)\n"},
+        "linker PATH [--date MM-DD-YYYY] [--format json|csv|dot] [-o FILE]\n"
+        "       [--root NAME]... [--depth N]\n",
+        "open PATH and write the CodeLinker cross reference (the\n"
+        "bytes of its .XRF file), every resolved use of a module-level\n"
+        "name as data (json, csv) or the call graph (dot), to FILE or\n"
+        "standard output; the graph shows the procedures within N\n"
+        "calls (2 unless given) of each --root (NAME or MODULE.NAME,\n"
+        "any case), without --root of the start-up object and every\n"
+        "event handler\n"
+        "(counsel, linker and report: date and time default to now, or\n"
+        "to the moment SOURCE_DATE_EPOCH names, in UTC)\n"},
     {"metrics",
-        "  metrics PATH [--format json|csv] [-o FILE]\n"
-        "                 open PATH and write one row per procedure (lines, code and\n"
-        "                 comment lines, decisions, complexity, nesting, fan-in and\n"
-        "                 fan-out) and the project's summary, JSON unless csv\n"},
+        "metrics PATH [--format json|csv] [-o FILE]\n",
+        "open PATH and write one row per procedure (lines, code and\n"
+        "comment lines, decisions, complexity, nesting, fan-in and\n"
+        "fan-out) and the project's summary, JSON unless csv\n"},
     {"report",
-        "  report counsel|linker PATH [--date MM-DD-YYYY] [--time HH:MM]\n"
-        "         (-o FILE.pdf | --layout) [--paper a4|letter] [--encoding NAME]\n"
-        "                 open PATH, make that report and print it as the Print menu\n"
-        "                 would: into the PDF file, or with --layout one line per\n"
-        "                 drawing call of a surface with fixed metrics to standard output\n"},
+        "report counsel|linker PATH [--date MM-DD-YYYY] [--time HH:MM]\n"
+        "       (-o FILE.pdf | --layout) [--paper a4|letter] [--encoding NAME]\n",
+        "open PATH, make that report and print it as the Print menu\n"
+        "would: into the PDF file, or with --layout one line per\n"
+        "drawing call of a surface with fixed metrics to standard output\n"},
     {"frx",
-        "  frx list FILE  list the icons and graphics of an .FRX file and its pictures'\n"
-        "                 kinds, sizes and SHA-1 digests as one JSON document\n"},
+        "frx list FILE\n",
+        "list the icons and graphics of an .FRX file and its pictures'\n"
+        "kinds, sizes and SHA-1 digests as one JSON document\n"},
     {"frx",
-        "  frx textconv FILE\n"
-        "                 one line per record of an .FRX file (offset, kind, size, SHA-1,\n"
-        "                 decoded text), for git's diff of FRX files\n"},
+        "frx textconv FILE\n",
+        "one line per record of an .FRX file (offset, kind, size, SHA-1,\n"
+        "decoded text), for git's diff of FRX files\n"},
     {"frx",
-        "  frx extract FILE POSITION [-o OUT]\n"
-        "                 write the bytes of the picture at POSITION unchanged to OUT or\n"
-        "                 standard output\n"},
+        "frx extract FILE POSITION [-o OUT]\n",
+        "write the bytes of the picture at POSITION unchanged to OUT or\n"
+        "standard output\n"},
     {"frx",
-        "  frx replace-icon FILE POSITION ICON\n"
-        "                 replace the 766-byte icon at POSITION with the 766-byte icon file\n"
-        "                 ICON (a backup FILE.bak is kept before the first change)\n"},
+        "frx replace-icon FILE POSITION ICON\n",
+        "replace the 766-byte icon at POSITION with the 766-byte icon file\n"
+        "ICON (a backup FILE.bak is kept before the first change)\n"},
     {"check",
-        "  check PATH... [--format text|json]\n"
-        "                 check each project (a folder: every project in it) for what\n"
-        "                 stops VB loading it from a git checkout: LF line ends, names found\n"
-        "                 only ignoring case (a note), missing files, FRX offsets and records\n"
-        "                 past the end, unused Object= lines, binary sources, one\n"
-        "                 FILE:LINE: line each; exit 1 when anything but a note is found\n"},
+        "check PATH... [--format text|json]\n",
+        "check each project (a folder: every project in it) for what\n"
+        "stops VB loading it from a git checkout: LF line ends, names found\n"
+        "only ignoring case (a note), missing files, FRX offsets and records\n"
+        "past the end, unused Object= lines, binary sources, one\n"
+        "FILE:LINE: line each; exit 1 when anything but a note is found\n"},
     {"check",
-        "  check --fix-gitattributes DIR\n"
-        "                 write or extend DIR/.gitattributes so that git keeps VB sources\n"
-        "                 CR LF, FRX files binary, diffed through frx textconv, and binary\n"
-        "                 sources as they are\n"},
+        "check --fix-gitattributes DIR\n",
+        "write or extend DIR/.gitattributes so that git keeps VB sources\n"
+        "CR LF, FRX files binary, diffed through frx textconv, and binary\n"
+        "sources as they are\n"},
     {"listing",
-        "  listing PATH... (-o FILE.pdf | --layout) [--header-id TEXT] [--footer-id TEXT]\n"
-        "          [--remarks-italic] [--index] [--project-info] [--selected-only NAME,NAME...]\n"
-        "          [--proc-bold] [--proc-large] [--proc-new-page] [--paper a4|letter]\n"
-        "          [--encoding NAME] [--line-numbers] [--mono] [--syntax] [--two-up]\n"
-        "                 open each PATH in turn and print the source listing to a PDF,\n"
-        "                 or write its page layout (one line per drawing call)\n"
-        "                 (report and listing: the paper defaults to /etc/papersize, then\n"
-        "                 the locale's, then letter; code that is not UTF-8 is read as\n"
-        "                 NAME, by default the desktop program's Encoding setting)\n"},
+        "listing PATH... (-o FILE.pdf | --layout) [--header-id TEXT] [--footer-id TEXT]\n"
+        "        [--remarks-italic] [--index] [--project-info] [--selected-only NAME,NAME...]\n"
+        "        [--proc-bold] [--proc-large] [--proc-new-page] [--paper a4|letter]\n"
+        "        [--encoding NAME] [--line-numbers] [--mono] [--syntax] [--two-up]\n",
+        "open each PATH in turn and print the source listing to a PDF,\n"
+        "or write its page layout (one line per drawing call)\n"
+        "(report and listing: the paper defaults to /etc/papersize, then\n"
+        "the locale's, then letter; code that is not UTF-8 is read as\n"
+        "NAME, by default the desktop program's Encoding setting)\n"},
     {"site",
-        "  site PATH... -o DIR [--encoding NAME]\n"
-        "                 open each PATH in turn and write the project as a browsable\n"
-        "                 HTML site into DIR (missing, empty or a site written before);\n"
-        "                 code that is not UTF-8 is read as NAME (the desktop program's\n"
-        "                 Encoding setting, else Windows-1252)\n"},
+        "site PATH... -o DIR [--encoding NAME]\n",
+        "open each PATH in turn and write the project as a browsable\n"
+        "HTML site into DIR (missing, empty or a site written before);\n"
+        "code that is not UTF-8 is read as NAME (the desktop program's\n"
+        "Encoding setting, else Windows-1252)\n"},
 };
 
 constexpr std::string_view kUsageEnd =
     "  --version      show the program's name and version\n"
-    "  --help         show this text; COMMAND --help shows that command's lines\n"
+    "  --help, -h     show this text; COMMAND --help (or -h) shows that command's lines\n"
     "\n"
     "Options take their value as \"--date 12-25-2026\" or \"--date=12-25-2026\"; \"--\"\n"
-    "ends the options; \"-o -\" is standard output (also for a PDF).\n"
+    "ends the options; \"-o -\" is standard output (also for a PDF; not for site's\n"
+    "folder). A PATH or FILE \"-\" is standard input: a source read as a module, or\n"
+    "an .FRX file for frx list, textconv and extract; a FIFO named is read as well.\n"
     "Every load that failed is named on standard error. Exit status: 0 done (also\n"
     "when files a project names are missing), 1 a PATH or a source could not be\n"
     "read or the output not written, 2 wrong usage.\n";
 
-// The usage of command, or of every command when it is empty.
-std::string Usage(std::string_view command) {
-    std::string usage = command.empty() ? "Usage: quillbox-cli COMMAND ARGUMENTS\n\nCommands:\n" : "Usage:\n";
+// Each line of text after a prefix: the first line's, then the others'.
+std::string Indented(std::string_view text, std::string_view first, std::string_view others) {
+    std::string lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start) + 1;
+        lines.append(start == 0 ? first : others).append(text.substr(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
+constexpr std::string_view kDescriptionIndent = "                 ";
+
+// The usage of every command: each synopsis under "Commands:" with what it does below it.
+std::string ProgramUsage() {
+    std::string usage = "Usage: quillbox-cli COMMAND ARGUMENTS\n\nCommands:\n";
     for (const CommandUsage& entry : kCommands)
-        if (command.empty() || entry.command == command) usage += entry.text;
-    return command.empty() ? usage + std::string(kUsageEnd) : usage;
+        usage += Indented(entry.synopsis, "  ", "  ") + Indented(entry.description, kDescriptionIndent, kDescriptionIndent);
+    return usage + std::string(kUsageEnd);
+}
+
+// The usage of one command, each of its forms a line that can be typed as it stands.
+std::string CommandUsageText(std::string_view command) {
+    constexpr std::string_view kFirst = "Usage: quillbox-cli ", kOther = "   or: quillbox-cli ";
+    const std::string under(kFirst.size(), ' ');
+    std::string usage;
+    for (const CommandUsage& entry : kCommands)
+        if (entry.command == command)
+            usage += Indented(entry.synopsis, usage.empty() ? kFirst : kOther, under) +
+                     Indented(entry.description, kDescriptionIndent, kDescriptionIndent);
+    return usage;
 }
 
 bool IsCommand(std::string_view command) {
     return std::any_of(std::begin(kCommands), std::end(kCommands),
                        [&](const CommandUsage& entry) { return entry.command == command; });
+}
+
+// "unknown command 'WORD'", with the command it most likely meant.
+std::string UnknownCommand(const std::string& word) {
+    std::vector<std::string_view> commands;
+    for (const CommandUsage& entry : kCommands) commands.push_back(entry.command);
+    return "unknown command '" + word + "'" + quillbox::cli::DidYouMean(word, commands);
 }
 
 // The one session of the process. It is never freed: freeing a large project row by row
@@ -231,16 +270,16 @@ int main(int argc, char** argv) {
     const std::string& command = args.front();
     const std::vector<std::string> operands(args.begin() + 1, args.end());
     if (command == "--help" || command == "-h" || command == "help") {
-        std::cout << Usage("");
+        std::cout << ProgramUsage();
         return quillbox::cli::FinishOutput(std::cout, std::cerr, 0);
     }
     if (command == "--version") {
         std::cout << quillbox::NameAndVersion() << '\n';
         return quillbox::cli::FinishOutput(std::cout, std::cerr, 0);
     }
-    if (!IsCommand(command)) return UsageError("unknown command '" + command + "'");
+    if (!IsCommand(command)) return UsageError(UnknownCommand(command));
     if (quillbox::cli::AsksForHelp(operands)) {
-        std::cout << Usage(command);
+        std::cout << CommandUsageText(command);
         return quillbox::cli::FinishOutput(std::cout, std::cerr, 0);
     }
     return RunCommand(command, operands);

@@ -84,13 +84,13 @@ TEST(BatchCommands, UnreadableInputsAreReportedWithExitCodeOne) {
     const std::string missingProject = (folder.path() / "Gone.vbp").string();
     CommandRun run = Dump({missingProject});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "File " + missingProject + " not found\n");
+    EXPECT_EQ(run.err, missingProject + " could not be read: No such file or directory\n");
     EXPECT_EQ(run.out, "");
 
     const std::string missingSource = (folder.path() / "Gone.bas").string();
     run = Stats(missingSource);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "File " + missingSource + " not found\n");
+    EXPECT_EQ(run.err, missingSource + " could not be read: No such file or directory\n");
     EXPECT_EQ(run.out, "");
 
     // An FRX file holds pictures: it is refused, not split as source code.
@@ -133,7 +133,7 @@ TEST(BatchCommands, EveryFailedLoadIsNamedAndOnlyMissingEntriesKeepExitCodeZero)
     const std::vector<Case> cases = {
         {{folder.write("Missing.vbp", "Module=Good; Good.bas\r\nModule=Gone; Gone.bas\r\n")},
          0,
-         root + "Gone.bas: File not found\n"},
+         root + "Gone.bas could not be read: No such file or directory\n"},
         {{folder.write("Broken.vbp", "Module=Bad; Bad.bas\r\nModule=Good; Good.bas\r\n")},
          1,
          root + "Bad.bas: Error reading file\n"},

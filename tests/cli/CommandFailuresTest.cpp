@@ -31,7 +31,7 @@ TEST(CommandFailures, EveryCommandNamesAnUnreadableSourceAndExitsOne) {
         EXPECT_FALSE(failed.out.empty()) << command;  // the output is still written
         const Outcome incomplete = RunCli(folder, command + missing);
         EXPECT_EQ(incomplete.exitCode, 0) << command;
-        EXPECT_EQ(incomplete.err, "quillbox-cli: " + root + "Gone.bas: File not found\n") << command;
+        EXPECT_EQ(incomplete.err, "quillbox-cli: " + root + "Gone.bas could not be read: No such file or directory\n") << command;
     }
 }
 

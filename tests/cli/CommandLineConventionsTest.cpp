@@ -1,3 +1,4 @@
+#include "cli/NearestWord.h"
 #include "cli/PaperChoice.h"
 #include "cli/PrefixedLines.h"
 
@@ -6,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -44,7 +48,17 @@ TEST(CommandLineConventions, AWrongArgumentGetsOneLineAndExitTwo) {
         {"listing " + p + " --index=yes --layout", "listing: --index takes no value"},
         {"listing " + p + " --paper=b5 -o x.pdf", "listing: --paper wants a4 or letter, not 'b5'"},
         {"report counsel " + p, "report: give either -o FILE.pdf or --layout"},
-        {"frx extract x.frx", "frx: frx extract needs FILE POSITION"},
+        {"frx extract x.frx", "frx: extract needs FILE POSITION"},
+        {"frx", "frx: an action is needed: list, textconv, extract or replace-icon"},
+        {"frx lsit x.frx", "frx: unknown action 'lsit' (did you mean 'list'?)"},
+        {"frx replace-icon - 1 new.ico", "frx: replace-icon changes FILE in place: it cannot be standard input"},
+        {"counsle " + p, "unknown command 'counsle' (did you mean 'counsel'?)"},
+        {"lister " + p, "unknown command 'lister' (did you mean 'linker'?)"},
+        {"counsel " + p + " --fromat json", "counsel: unknown option '--fromat' (did you mean '--format'?)"},
+        {"listing " + p + " --layout --line-number", "listing: unknown option '--line-number' (did you mean '--line-numbers'?)"},
+        {"linker " + p + " --bogus", "linker: unknown option '--bogus'"},
+        {"stats " + p + " --hlep", "stats: unknown option '--hlep' (did you mean '--help'?)"},
+        {"site " + p + " -o -", "site: -o wants the site's folder: a site of many files cannot go to standard output"},
         {"dump " + p + " --encoding=Klingon", "dump: --encoding names no code page known here: 'Klingon'"},
         {"listing " + p + " --layout --encoding Klingon", "listing: --encoding names no code page known here: 'Klingon'"},
         {"report linker " + p + " --layout --encoding Klingon", "report: --encoding names no code page known here: 'Klingon'"},
@@ -95,7 +109,7 @@ TEST(CommandLineConventions, AfterTwoDashesAPathMayStartWithADash) {
     EXPECT_EQ(asOption.err, "quillbox-cli: stats: unknown option '-lead.bas'\n" + kTry);
 }
 
-// A file that cannot be read is named with its full path and the reason, in one wording.
+// A file that cannot be read or written is named with its full path and the reason, in one wording.
 TEST(CommandLineConventions, AnUnreadableFileIsNamedInFullWithItsReason) {
     const TempFolder folder;
     const std::string at = folder.path().string();
@@ -106,23 +120,88 @@ TEST(CommandLineConventions, AnUnreadableFileIsNamedInFullWithItsReason) {
         {" frx list .", at + " is a folder"},
         {" frx textconv Gone.frx", at + "/Gone.frx could not be read: No such file or directory"},
         {" frx extract Gone.frx 1", at + "/Gone.frx could not be read: No such file or directory"},
+        {" stats ./sub/../Gone.bas", at + "/Gone.bas could not be read: No such file or directory"},
+        {" dump Gone.vbp", at + "/Gone.vbp could not be read: No such file or directory"},
+        {" counsel " + kSampleProject + " -o gone/x.OPT", at + "/gone/x.OPT could not be written: No such file or directory"},
+        {" frx extract " + std::string(QUILLBOX_EXAMPLES_DIR) + "/frmMain.frx 1 -o gone/x.ico",
+         at + "/gone/x.ico could not be written: No such file or directory"},
     };
     for (const auto& c : cases) {
         const Outcome run = RunShell(folder, cd + c.arguments);
         EXPECT_EQ(run.exitCode, 1) << c.arguments;
         EXPECT_EQ(run.err, "quillbox-cli: " + c.message + "\n") << c.arguments;
     }
+    // An entry of a project is named with "/" separators, in the same words.
+    folder.write("sub/Good.bas", quillbox::testing::CrLf({"Sub Good()", "End Sub"}));
+    folder.write("sub/P.vbp", "Module=Good; Good.bas\r\nModule=Gone; ..\\lib\\Gone.bas\r\n");
+    const Outcome entry = RunShell(folder, cd + " stats sub/P.vbp");
+    EXPECT_EQ(entry.exitCode, 0);
+    EXPECT_EQ(entry.err, "quillbox-cli: " + at + "/lib/Gone.bas could not be read: No such file or directory\n");
+}
+
+// "-" is standard input, and a FIFO or /dev/stdin named is read like the file it passes on.
+TEST(CommandLineConventions, StandardInputAndFifosAreReadAsTheFileTheyPassOn) {
+    const TempFolder folder;
+    const std::string cli = std::string(QUILLBOX_CLI);
+    const std::string source = folder.write("Mod.bas", quillbox::testing::CrLf({"Sub Main()", "  x = 1", "End Sub"}));
+    const std::string frx = std::string(QUILLBOX_EXAMPLES_DIR) + "/frmMain.frx";
+    // FIFOs of the same names in a folder of their own, so that the outputs naming a file agree.
+    std::filesystem::create_directory(folder.path() / "stream");
+    const std::string fifo = (folder.path() / "stream" / "Mod.bas").string(), frxFifo = (folder.path() / "stream" / "f.frx").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(frxFifo.c_str(), 0600), 0);
+    const struct {
+        std::string fromStream, fromFile;
+    } cases[] = {
+        {cli + " stats - < '" + source + "'", cli + " stats '" + source + "'"},
+        {"cat '" + source + "' | " + cli + " stats /dev/stdin", cli + " stats '" + source + "'"},
+        {"cat '" + source + "' > '" + fifo + "' & " + cli + " metrics '" + fifo + "'", cli + " metrics '" + source + "'"},
+        {"cat '" + frx + "' | " + cli + " frx textconv -", cli + " frx textconv '" + frx + "'"},
+        {cli + " frx extract - 1 < '" + frx + "'", cli + " frx extract '" + frx + "' 1"},
+        {"cat '" + frx + "' > '" + frxFifo + "' & " + cli + " frx list '" + frxFifo + "'", cli + " frx list '" + frx + "'"},
+    };
+    for (const auto& c : cases) {
+        const Outcome streamed = RunShell(folder, c.fromStream);
+        const Outcome read = RunShell(folder, c.fromFile);
+        EXPECT_EQ(streamed.exitCode, 0) << c.fromStream << streamed.err;
+        EXPECT_EQ(streamed.err, "") << c.fromStream;
+        ASSERT_FALSE(read.out.empty()) << c.fromFile;
+        EXPECT_EQ(streamed.out, read.out) << c.fromStream;
+    }
+}
+
+TEST(CommandLineConventions, AMistypedWordIsMatchedOnlyWhenItIsNearOne) {
+    using quillbox::cli::NearestWord;
+    const std::string_view commands[] = {"dump", "stats", "counsel", "linker", "metrics", "listing", "site"};
+    const struct {
+        std::string_view typed;
+        std::optional<std::string_view> meant;
+    } cases[] = {
+        {"counsle", "counsel"}, {"stat", "stats"}, {"sites", "site"}, {"lsiting", "listing"},
+        {"dmp", "dump"},        {"frobnicate", {}}, {"x", {}},        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NearestWord(c.typed, commands), c.meant) << c.typed;
 }
 
 TEST(CommandLineConventions, CommandHelpShowsThatCommandsLines) {
     const TempFolder folder;
     const Outcome counsel = RunCli(folder, "counsel --help");
     EXPECT_EQ(counsel.exitCode, 0);
-    EXPECT_EQ(counsel.out.rfind("Usage:\n  counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [--format json|csv|sarif] [-o FILE]\n", 0), 0u) << counsel.out;
+    EXPECT_EQ(counsel.out.rfind("Usage: quillbox-cli counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [--format json|csv|sarif] [-o FILE]\n", 0), 0u) << counsel.out;
     EXPECT_EQ(counsel.out.find("linker"), std::string::npos);
     const Outcome frx = RunCli(folder, "frx extract --help");
-    for (const char* action : {"frx list", "frx textconv", "frx extract", "frx replace-icon"})
-        EXPECT_NE(frx.out.find(action), std::string::npos) << action;
+    for (const char* action : {"\nUsage: quillbox-cli frx list FILE\n", "\n   or: quillbox-cli frx textconv FILE\n",
+                               "\n   or: quillbox-cli frx extract FILE POSITION [-o OUT]\n", "\n   or: quillbox-cli frx replace-icon"})
+        EXPECT_NE(("\n" + frx.out).find(action), std::string::npos) << action;
+    // A synopsis's later lines stand under its first's words.
+    EXPECT_NE(RunCli(folder, "linker --help").out.find("[-o FILE]\n                           [--root NAME]..."), std::string::npos);
+    for (const char* command : {"dump", "stats", "counsel", "linker", "metrics", "report", "listing", "site", "check", "frx"}) {
+        const Outcome shortForm = RunCli(folder, std::string(command) + " -h");
+        EXPECT_EQ(shortForm.exitCode, 0) << command;
+        EXPECT_EQ(shortForm.out, RunCli(folder, std::string(command) + " --help").out) << command;
+        EXPECT_EQ(shortForm.out.rfind("Usage: quillbox-cli " + std::string(command) + " ", 0), 0u) << shortForm.out;
+    }
+    EXPECT_EQ(RunCli(folder, "-h").out, RunCli(folder, "--help").out);
     EXPECT_NE(RunCli(folder, "--help").out.find("Commands:"), std::string::npos);
     // After "--" it is a path like any other.
     EXPECT_EQ(RunCli(folder, "stats -- --help").exitCode, 1);

@@ -71,7 +71,7 @@ TEST(ReportCommands, RefuseWrongUsageAndUnreadableInputWithoutWriting) {
 
     const Outcome missing = RunCli(folder, "counsel '" + folder.path().string() + "/none.vbp' -o '" + file + "'");
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_NE(missing.err.find("none.vbp not found"), std::string::npos);
+    EXPECT_NE(missing.err.find("none.vbp could not be read: No such file or directory"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(file));
 
     const Outcome blocked = RunCli(folder, "linker " + kSample + " -o '" + folder.path().string() + "/stdout/x.XRF'");
