@@ -125,8 +125,7 @@ int RunListing(const ListingCommandOptions& options, const PdfOpener& openPdf, s
     const auto print = [&](host::PrintSurface& surface) {
         printing::PrintSourceListing(surface, state, job, silent, events);
     };
-    const std::string& title = session.project().info.title;
-    const PdfSettings pdf{title.empty() ? options.paths.front() : title, options.paper,
+    const PdfSettings pdf{printing::ListingTitle(session.project().info.title, options.paths.front()), options.paper,
                           options.encoding,
                           printing::ListingOrientation(options.options).value_or(host::Orientation::Portrait)};
     return std::max(loaded, PrintLayoutOrPdf(options.pdf, pdf, session.inputPaths(), openPdf, print, out, err));

@@ -38,12 +38,6 @@ std::vector<FileListEntry> FileList(const std::vector<shell::ProjectItems::Item>
     return list;
 }
 
-// The project's title, as the batch front end gives it; else what names the project.
-std::string ListingTitle(const project::Project& project) {
-    if (!project.info.title.empty()) return project.info.title;
-    return project.openedPath.empty() ? std::string(listing::kDocumentName) : project.openedPath;
-}
-
 }  // namespace
 
 ListingCommand::ListingCommand(shell::ToolHost& host, const project::Project& project, host::SettingsStore& settings,
@@ -66,9 +60,11 @@ ListingCommand::ListingCommand(shell::ToolHost& host, const project::Project& pr
 std::unique_ptr<host::PrintDocument> ListingCommand::beginDocument(std::optional<host::Orientation> orientation) {
     const std::string& opened = project_.openedPath;
     const host::CodeEncoding& encoding = host_.settingValues().codeEncoding();
-    if (opened.empty()) return destination_.begin(encoding, listing::kDocumentName, ListingTitle(project_), {}, orientation);
+    if (opened.empty())
+        return destination_.begin(encoding, listing::kDocumentName,
+                                  ListingTitle(project_.info.title, listing::kDocumentName), {}, orientation);
     return destination_.begin(encoding, reports::ReportName(host_.projectCaption(), opened) + "-listing",
-                              ListingTitle(project_), project::FolderOf(opened), orientation);
+                              ListingTitle(project_.info.title, opened), project::FolderOf(opened), orientation);
 }
 
 void ListingCommand::print(bool selectedFilesOnly) {

@@ -8,6 +8,7 @@
 #include "printing/TextBlock.h"
 #include "project/LineReader.h"
 #include "project/Project.h"
+#include "project/SourcePaths.h"
 #include "project/SourceReader.h"
 
 #include <algorithm>
@@ -30,6 +31,14 @@ std::optional<std::string_view> HeadingLine(std::string_view code) {
     const std::size_t lineEnd = code.find("\r\n", 2);
     if (lineEnd == std::string_view::npos) return std::nullopt;
     return code.substr(0, lineEnd);
+}
+
+// The name a procedure is indexed under: the last word before the heading line's first "(",
+// so that "Private Function Foo(x)" and "Sub Bar ()" sort as Foo and Bar, not by their keywords.
+std::string_view IndexName(std::string_view line) {
+    const std::string_view before = text::TrimBlanks(line.substr(0, line.find('(')));
+    const std::size_t blank = before.rfind(' ');
+    return blank == std::string_view::npos ? before : before.substr(blank + 1);
 }
 
 class SourceListing {
@@ -63,6 +72,7 @@ private:
     void printDeclarations(const project::ProcedureRow& row);
     void printProcedure(const project::ProcedureRow& row);
     void printCode(const project::ProcedureRow& row);
+    void keepHeadingWithItsCode(int headingSize);
     int widestNumberDigits(project::RowNumber first) const;
     void printClosingSections();
 
@@ -160,8 +170,19 @@ void SourceListing::printCode(const project::ProcedureRow& row) {
     page_.code = nullptr;
 }
 
+// A heading never stands alone at a page's foot: its line, the empty line under it and the
+// first code line must fit above the bottom limit, else the page breaks first. (After "procedure
+// on new page" broke the page, they always fit.)
+void SourceListing::keepHeadingWithItsCode(int headingSize) {
+    surface().setFontSize(10);
+    const double codeLine = surface().textHeight();
+    surface().setFontSize(headingSize);
+    if (surface().y() + surface().textHeight() + 2 * codeLine > kBottomLimit) page_.breakPage();
+}
+
 void SourceListing::printDeclarations(const project::ProcedureRow& row) {
     page_.progress.showItem("(declarations)");
+    keepHeadingWithItsCode(10);
     surface().setBold(false);
     surface().setFontSize(10);
     printTextBlock("(declarations)", kHeadingLeft);
@@ -175,17 +196,16 @@ void SourceListing::printProcedure(const project::ProcedureRow& row) {
     if (IsOn(options_.procNewPage)) page_.breakPage();
     const std::optional<std::string_view> line = HeadingLine(row.code);
     if (line && !text::TrimBlanks(*line).empty()) {
-        surface().setFontSize(IsOn(options_.procFontLarge) ? 12 : 10);
-        surface().setBold(IsOn(options_.procFontBold));
+        const int headingSize = IsOn(options_.procFontLarge) ? 12 : 10;
         const std::string heading = "Procedure " + std::string(*line);
         page_.progress.showItem(heading);
         const std::size_t space = line->find(' ');
         const std::size_t parenthesis = space == std::string_view::npos ? space : line->find('(', space + 1);
         if (parenthesis != std::string_view::npos) {
-            // The page its heading lands on, after the break a full page makes.
-            const bool breaks = surface().y() + surface().textHeight() > kBottomLimit;
-            indexEntries_.push_back(IndexEntry(line->substr(space + 1, parenthesis - space - 1),
-                                               page_.state.sectionLabel, page_.state.pageNumber + (breaks ? 1 : 0)));
+            keepHeadingWithItsCode(headingSize);
+            surface().setFontSize(headingSize);
+            surface().setBold(IsOn(options_.procFontBold));
+            indexEntries_.push_back(IndexEntry(IndexName(*line), page_.state.sectionLabel, page_.state.pageNumber));
             printTextBlock(heading, kHeadingLeft);
             surface().addBookmark(1, text::TrimBlanks(*line), std::max(0.0, surface().y() - surface().textHeight()));
         }
@@ -199,16 +219,24 @@ void SourceListing::printProcedure(const project::ProcedureRow& row) {
     printEmptyLine();
 }
 
+// A closing section gets its page only when it is asked for; the index prints the footer of
+// its last page, and without it the listing's last page gets its footer here.
 void SourceListing::printClosingSections() {
     if (surface().y() > 9.5) page_.breakPage();
     surface().moveTo(4.0, 9.7);
     surface().print("End of source", true);
-    page_.state.sectionLabel = "Project info";
-    page_.breakPage();
-    if (IsOn(options_.projectInfo)) PrintProjectInformation(page_, job_.project);
-    page_.state.sectionLabel = "Index";
-    page_.breakPage();
-    if (IsOn(options_.summary)) PrintIndex(page_, indexEntries_, job_.project.info.title);
+    if (IsOn(options_.projectInfo)) {
+        page_.state.sectionLabel = "Project info";
+        page_.breakPage();
+        PrintProjectInformation(page_, job_.project);
+    }
+    if (IsOn(options_.summary)) {
+        page_.state.sectionLabel = "Index";
+        page_.breakPage();
+        PrintIndex(page_, indexEntries_, job_.project.info.title);
+    } else {
+        reports::PrintPageFooter(surface(), page_.state.pageNumber, page_.footerText);
+    }
     page_.state.sectionLabel.clear();
 }
 
@@ -218,6 +246,10 @@ bool IsSelectedFile(const std::vector<FileListEntry>& fileList, std::string_view
     const auto entry = std::find_if(fileList.begin(), fileList.end(),
                                     [&](const FileListEntry& item) { return item.text.starts_with(file); });
     return entry != fileList.end() && entry->selected;
+}
+
+std::string ListingTitle(std::string_view projectTitle, std::string_view path) {
+    return projectTitle.empty() ? project::FileNameOf(path) : std::string(projectTitle);
 }
 
 std::optional<host::Orientation> ListingOrientation(const PrintOptions& options) {

@@ -40,6 +40,10 @@ struct ListingJob {
 std::vector<std::string> PrintSourceListing(host::PrintSurface& surface, reports::PrintState& state,
                                             const ListingJob& job, ListingProgress& progress, host::EventPump& pump);
 
+// The Title of a listing's document: the project's title, else the file name of the path that
+// names the project (never its folders).
+std::string ListingTitle(std::string_view projectTitle, std::string_view path);
+
 // The paper a listing with these options is printed on: landscape for two pages per sheet,
 // else nothing asked (the printer as it is set up).
 std::optional<host::Orientation> ListingOrientation(const PrintOptions& options);

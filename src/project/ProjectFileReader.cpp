@@ -14,13 +14,16 @@ namespace {
 
 using text::DropEnds;
 
-std::string StartupEntry(std::string_view firstLine) {
+// A .VBP's line 1 is a keyed line (Type=Exe, Form=...) whose key is cut off; a .MAK's is the
+// start-up file's bare name, taken as it stands.
+std::string StartupEntry(std::string_view firstLine, ProjectKind kind) {
     if (text::Contains(firstLine, "MainModule")) {
         // From two characters after the first ";" (from the second character when there is none).
         const std::size_t semicolon = firstLine.find(';');
         const std::size_t start = semicolon == std::string_view::npos ? 1 : semicolon + 2;
         return start < firstLine.size() ? std::string(firstLine.substr(start)) : std::string();
     }
+    if (kind == ProjectKind::Mak) return std::string(firstLine);
     return std::string(DropEnds(firstLine, 5, 0));
 }
 
@@ -94,7 +97,7 @@ std::optional<Failure> ReadProjectFile(Project& project, const host::FileSystem&
 
     ProjectInformation& info = project.info;
     info = ProjectInformation{};
-    info.startup = StartupEntry(project.lines.empty() ? std::string_view() : project.lines.front());
+    info.startup = StartupEntry(project.lines.empty() ? std::string_view() : project.lines.front(), project.kind);
     for (const std::string& line : project.lines) InterpretLine(project, line);
     return std::nullopt;
 }

@@ -96,11 +96,10 @@ std::vector<InformationItem> ProjectInformationItems(const Project& project) {
     const ProjectInformation& info = project.info;
     const Statistics& s = project.statistics;
     auto number = [](std::int64_t n) { return std::to_string(n); };
-    return {
+    std::vector<InformationItem> items = {
         {"ToonStartup", "Startup", StartupShown(info.startup)},
         {"ToonProjNaam", "Name project", info.title},
         {"ToonExeNaam", "Name Exefile", info.exeName},
-        {"ToonVersion", "Version", info.majorVersion + "." + info.minorVersion + "." + info.revisionVersion},
         {"ToonIconform", "Iconform", info.iconForm},
         {"ToonHelpfile", "Helpfile", info.helpFile},
         {"ToonSourceSize", "Size sourcecode", number(s.sourceSize) + " bytes"},
@@ -121,6 +120,14 @@ std::vector<InformationItem> ProjectInformationItems(const Project& project) {
         {"ToonPrivDecl", "Number of private declarations", number(s.privateDeclarations)},
         {"ToonPubDecl", "Number of public declarations", number(s.publicDeclarations)},
     };
+    if (const std::optional<std::string> version = ProjectVersion(info))
+        items.insert(items.begin() + 3, {"ToonVersion", "Version", *version});
+    return items;
+}
+
+std::optional<std::string> ProjectVersion(const ProjectInformation& info) {
+    if (info.majorVersion.empty() && info.minorVersion.empty() && info.revisionVersion.empty()) return std::nullopt;
+    return info.majorVersion + "." + info.minorVersion + "." + info.revisionVersion;
 }
 
 }  // namespace quillbox::project

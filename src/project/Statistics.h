@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 namespace quillbox::project {
 
 struct Project;
+struct ProjectInformation;
 
 // Counted while the source reader walks through the code of every loaded file.
 struct Statistics {
@@ -41,7 +43,12 @@ struct InformationItem {
     std::string value;
 };
 
-// The project-information values in the order the window shows them.
+// The project-information values in the order the window shows them; no Version item
+// when the project names no version.
 std::vector<InformationItem> ProjectInformationItems(const Project& project);
+
+// The version as "major.minor.revision", each part as written; nothing when all three are
+// empty (a .MAK, or a .VBP without version lines).
+std::optional<std::string> ProjectVersion(const ProjectInformation& info);
 
 }  // namespace quillbox::project

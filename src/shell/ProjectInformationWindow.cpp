@@ -24,21 +24,22 @@ ProjectInformationWindow::ProjectInformationWindow(QWidget* mainWindow, const ho
     layout->addLayout(VersionAndCloseRow(*this, "TerugKnop", "&OK"));
 }
 
+// The rows are made again for every snapshot: a project without a version has no Version row.
 void ProjectInformationWindow::showItems(const std::vector<project::InformationItem>& items) {
+    while (QLayoutItem* row = grid_->takeAt(0)) {
+        delete row->widget();
+        delete row;
+    }
     for (std::size_t i = 0; i < items.size(); ++i) {
         const QString name = QString::fromStdString(items[i].labelName);
-        auto* value = findChild<QLabel*>(name);
-        if (!value) {
-            const int row = static_cast<int>(i);
-            auto* caption = new QLabel(QString::fromStdString(items[i].caption));
-            caption->setObjectName(name + "Caption");
-            value = new QLabel;
-            value->setObjectName(name);
-            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            grid_->addWidget(caption, row, 0);
-            grid_->addWidget(value, row, 1);
-        }
-        value->setText(host::ShownName(encoding_, items[i].value));
+        const int row = static_cast<int>(i);
+        auto* caption = new QLabel(QString::fromStdString(items[i].caption));
+        caption->setObjectName(name + "Caption");
+        auto* value = new QLabel(host::ShownName(encoding_, items[i].value));
+        value->setObjectName(name);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        grid_->addWidget(caption, row, 0);
+        grid_->addWidget(value, row, 1);
     }
     adjustSize();
 }

@@ -224,10 +224,14 @@ TEST(CommandLineConventions, SourceDateEpochIsTheReportsDefaultMomentInUtc) {
 TEST(CommandLineConventions, APdfOnStandardOutputCarriesTitleCreatorAndPaper) {
     const TempFolder folder;
     const std::string cli = std::string(QUILLBOX_CLI) + " ";
+    // A project without a title is named by its file name, not its path.
+    const std::string untitled = folder.write("Untitled.vbp", "Type=Exe\r\nModule=M; M.bas\r\n");
+    folder.write("M.bas", "Attribute VB_Name = \"M\"\r\nSub Go()\r\nEnd Sub\r\n");
     const struct {
         std::string command, title, pageSize;
     } cases[] = {
         {"listing " + kSampleProject + " --paper=a4", "Stock Keeper", "595 x 842 pts (A4)"},
+        {"listing '" + untitled + "' --paper=letter", "Untitled.vbp\n", "612 x 792 pts (letter)"},
         {"report linker " + kSampleProject + " --paper letter", "CodeLinker report project Stock Keeper",
          "612 x 792 pts (letter)"},
     };

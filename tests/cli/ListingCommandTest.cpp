@@ -23,7 +23,10 @@ TEST(ListingCommand, LayoutOfTheSampleProjectWithItsOptions) {
     const Outcome plain = RunCli(folder, "listing " + kSample + " --layout");
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
     EXPECT_TRUE(plain.out.starts_with("text\t0.5000\t0.3000\tArial\t10\t0\t0\t0\tQuillBox CodeListing  Stock Keeper\n"));
-    EXPECT_TRUE(plain.out.ends_with("\tIndex\nline\t0.5000\t0.6000\t8.0000\t0.6000\nenddoc\n")) << "no index by default";
+    // Neither closing section by default: the last code page ends the listing with its footer.
+    EXPECT_TRUE(plain.out.ends_with("\tPage 9\nenddoc\n"));
+    EXPECT_EQ(plain.out.find("\tIndex\n"), std::string::npos);
+    EXPECT_EQ(plain.out.find("\tProject info\n"), std::string::npos);
     for (const char* file : {"frmMain.frm", "frmAbout.frm", "Inventory.bas", "StockItem.cls"})
         EXPECT_EQ(Occurrences(plain.out, std::string("\tModule: ") + file + "\n"), 1u) << file;
 
@@ -92,9 +95,9 @@ void ExpectOnSheet(const Call& page, const Call& sheet, int pageIndex) {
 
 TEST(ListingCommand, TwoUpDrawsEveryPageAsOneUpDoesTwoToALandscapeSheet) {
     const TempFolder folder;
-    // 11 pages, 27 pages, 4 pages: a last sheet with one page and one with two.
+    // 9 pages, 27 pages, 4 pages: a last sheet with one page and one with two.
     for (const std::string options : {"", " --index --project-info --line-numbers --proc-new-page",
-                                      " --selected-only frmAbout.frm --index"}) {
+                                      " --selected-only frmAbout.frm --index --project-info"}) {
         const Outcome oneUp = RunCli(folder, "listing " + kSample + " --layout" + options);
         const Outcome twoUp = RunCli(folder, "listing " + kSample + " --layout --two-up" + options);
         ASSERT_EQ(twoUp.exitCode, 0) << twoUp.err;
@@ -122,10 +125,10 @@ TEST(ListingCommand, TwoUpPrintsLandscapeSheetsOfThePaperAsked) {
         return RunShell(folder, "pdfinfo '" + pdf + "'").out;
     };
     const std::string pages = info(" --paper a4");
-    ASSERT_TRUE(std::regex_search(pages, std::regex("Pages: +10\n"))) << pages;
+    ASSERT_TRUE(std::regex_search(pages, std::regex("Pages: +8\n"))) << pages;
     for (const auto& [paper, size] : {std::pair("a4", "842 x 595 pts"), std::pair("letter", "792 x 612 pts")}) {
         const std::string sheets = info(std::string(" --two-up --paper ") + paper);
-        EXPECT_TRUE(std::regex_search(sheets, std::regex("Pages: +5\n"))) << sheets;
+        EXPECT_TRUE(std::regex_search(sheets, std::regex("Pages: +4\n"))) << sheets;
         EXPECT_NE(sheets.find(size), std::string::npos) << sheets;
     }
 }
@@ -138,7 +141,7 @@ TEST(ListingCommand, SelectedOnlyPrintsTheNamedFilesOrNone) {
     EXPECT_NE(some.out.find("\tModule: StockItem.cls\n"), std::string::npos);
     const Outcome none = RunCli(folder, "listing " + kSample + " --layout --selected-only ''");
     EXPECT_EQ(Occurrences(none.out, "\tModule: "), 0u);
-    EXPECT_EQ(Occurrences(none.out, "newpage"), 2u);
+    EXPECT_EQ(Occurrences(none.out, "newpage"), 0u) << "the title page alone";
 }
 
 TEST(ListingCommand, WrongUsageAndUnreadablePaths) {

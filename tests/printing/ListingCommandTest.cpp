@@ -46,9 +46,10 @@ TEST_F(ListingPrinting, CodeSheetAsksThenPrintsTheListingWithTheStoredOptions) {
     EXPECT_EQ(dialogs.fileRequests().back().fileName, (folder.path() / "Three-listing.pdf").string());
     EXPECT_TRUE(dialogs.messageTexts().back().starts_with("Printed to ")) << dialogs.messageTexts().back();
     for (const char* part : {"QuillBox CodeListing", "Module: Form1.frm", "Module: Module1.bas",
-                             "Module: Class1.cls", "End of source", "Project info"})
+                             "Module: Class1.cls", "End of source"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
-    EXPECT_EQ(text.find("QuillBox-CodeListing index"), std::string::npos);
+    for (const char* closing : {"Project info", "QuillBox-CodeListing index"})
+        EXPECT_EQ(text.find(closing), std::string::npos) << closing << " is printed only when asked for";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(window->findChild<QWidget*>("Form13"));
 

@@ -70,5 +70,21 @@ TEST(ProjectInformationPageTest, StartUpOtherThanAFormIsSubMain) {
     }
 }
 
+TEST(ProjectInformationPageTest, NoVersionLineWithoutAVersionButAPartAloneKeepsIt) {
+    project::Project project = SampleProject("MAIN.FRM");
+    project.info.majorVersion = project.info.minorVersion = project.info.revisionVersion = "";
+    testing::RecordingPage without;
+    PrintProjectInformation(without.page, project);
+    const std::vector<std::string> lines = testing::PrintedLines(without.trace.str(), "1.0000");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.begin() + 5),
+              (std::vector<std::string>{"Executable SHOP.EXE", "Start up: Form_Load MAIN.FRM"}));
+    EXPECT_EQ(lines.size(), 27u);
+
+    project.info.revisionVersion = "3";
+    testing::RecordingPage with;
+    PrintProjectInformation(with.page, project);
+    EXPECT_EQ(testing::PrintedLines(with.trace.str(), "1.0000").at(4), "Version ..3");
+}
+
 }  // namespace
 }  // namespace quillbox::printing

@@ -47,7 +47,7 @@ protected:
     ScriptedListingProgress progress;
 };
 
-TEST_F(SourceListingTest, TitlePageModuleHeadingDeclarationsProcedureAndClosingPages) {
+TEST_F(SourceListingTest, TitlePageModuleHeadingDeclarationsProcedureAndTheLastPagesFooter) {
     AddRow(project, "A.BAS", "(declarations)", "Dim x\r\n");
     AddRow(project, "A.BAS", "Go", "Sub Go ()\r\nEnd Sub\r\n");
     const Listing listing = print();
@@ -81,20 +81,9 @@ TEST_F(SourceListingTest, TitlePageModuleHeadingDeclarationsProcedureAndClosingP
               "line\t0.5000\t10.5000\t8.0000\t10.5000\n"
               "text\t0.5000\t10.6000\tArial\t10\t0\t0\t0\tFoot\n"
               "text\t7.0000\t10.6000\tArial\t10\t0\t0\t0\tPage 2\n"
-              "newpage\n"
-              "text\t0.5000\t0.3000\tArial\t10\t0\t0\t0\tHead Shop\n"
-              "text\t7.0000\t0.3000\tArial\t10\t0\t0\t0\tProject info\n"
-              "line\t0.5000\t0.6000\t8.0000\t0.6000\n"
-              "line\t0.5000\t10.5000\t8.0000\t10.5000\n"
-              "text\t0.5000\t10.6000\tArial\t10\t0\t0\t0\tFoot\n"
-              "text\t7.0000\t10.6000\tArial\t10\t0\t0\t0\tPage 3\n"
-              "newpage\n"
-              "text\t0.5000\t0.3000\tArial\t10\t0\t0\t0\tHead Shop\n"
-              "text\t7.0000\t0.3000\tArial\t10\t0\t0\t0\tIndex\n"
-              "line\t0.5000\t0.6000\t8.0000\t0.6000\n"
               "enddoc\n");
-    EXPECT_EQ(listing.index, std::vector<std::string>{"Go \tA.BAS\t2"});
-    EXPECT_EQ(listing.state.pageNumber, 4);
+    EXPECT_EQ(listing.index, std::vector<std::string>{"Go\tA.BAS\t2"});
+    EXPECT_EQ(listing.state.pageNumber, 2);
     EXPECT_EQ(listing.state.sectionLabel, "");
     EXPECT_EQ(listing.progress.activities, (std::vector<std::string>{"Printing Module: A.BAS"}));
     EXPECT_EQ(listing.progress.items, (std::vector<std::string>{"(declarations)", "Procedure Sub Go ()"}));
@@ -105,12 +94,36 @@ TEST_F(SourceListingTest, EmptyTablePrintsTitleEndOfSourceAndAnIndexOfItsHeading
     const Listing listing = print();
     const std::size_t firstPage = listing.trace.find("newpage");
     EXPECT_LT(listing.trace.find("\t4.0000\t9.7000\tArial\t10\t0\t0\t0\tEnd of source\n"), firstPage);
-    EXPECT_EQ(Occurrences(listing.trace, "newpage"), 2u);
+    EXPECT_EQ(Occurrences(listing.trace, "newpage"), 1u) << "no project-information page unless asked for";
     const std::string indexPage = listing.trace.substr(listing.trace.rfind("newpage"));
     EXPECT_EQ(PrintedLines(indexPage, "1.0000"),
               (std::vector<std::string>{"QuillBox-CodeListing index", "", "ProcedureModulePage", ""}));
-    EXPECT_TRUE(indexPage.ends_with("Page 3\nenddoc\n")) << indexPage;
+    EXPECT_TRUE(indexPage.ends_with("Page 2\nenddoc\n")) << indexPage;
     EXPECT_TRUE(listing.index.empty());
+}
+
+TEST_F(SourceListingTest, AClosingSectionHasItsPageOnlyWhenAskedForAndTheLastPageItsFooter) {
+    AddRow(project, "A.BAS", "Go", "Sub Go ()\r\nEnd Sub\r\n");
+    struct Case {
+        CheckValue projectInfo, index;
+        std::vector<std::string> labels;  // of the pages after the listing's
+    };
+    const Case cases[] = {
+        {0, 0, {}}, {1, 0, {"Project info"}}, {0, 1, {"Index"}}, {1, 1, {"Project info", "Index"}}};
+    for (const Case& c : cases) {
+        options.projectInfo = c.projectInfo;
+        options.summary = c.index;
+        const Listing listing = print();
+        std::vector<std::string> labels;
+        for (const char* label : {"Project info", "Index"})
+            if (listing.trace.find("\t0.3000\tArial\t10\t0\t0\t0\t" + std::string(label) + "\n") != std::string::npos)
+                labels.emplace_back(label);
+        EXPECT_EQ(labels, c.labels) << c.projectInfo << c.index;
+        EXPECT_EQ(listing.state.pageNumber, static_cast<std::int64_t>(2 + c.labels.size()));
+        EXPECT_EQ(Occurrences(listing.trace, "\tFoot\n"), 2 + c.labels.size()) << "every page has its footer";
+        EXPECT_TRUE(listing.trace.ends_with("Page " + std::to_string(listing.state.pageNumber) + "\nenddoc\n"));
+        EXPECT_EQ(listing.state.sectionLabel, "");
+    }
 }
 
 TEST_F(SourceListingTest, FileWithDirectoriesIsNamedInFullOnlyInItsModuleHeading) {
@@ -119,7 +132,7 @@ TEST_F(SourceListingTest, FileWithDirectoriesIsNamedInFullOnlyInItsModuleHeading
     const Listing listing = print();
     EXPECT_NE(listing.trace.find("\tModule: C:\\VB\\FORM1.FRM\n"), std::string::npos);
     EXPECT_NE(listing.trace.find("text\t7.0000\t0.3000\tArial\t10\t0\t0\t0\tFORM1.FRM\n"), std::string::npos);
-    EXPECT_EQ(listing.index, std::vector<std::string>{"Form_Load \tFORM1.FRM\t2"});
+    EXPECT_EQ(listing.index, std::vector<std::string>{"Form_Load\tFORM1.FRM\t2"});
     EXPECT_NE(listing.trace.find("\tFORM1.FRM\n" "text\t7.1200"), std::string::npos) << "the module column of the index";
 }
 
@@ -132,7 +145,7 @@ TEST_F(SourceListingTest, EveryRunOfRowsOfAFileStartsWithItsModuleHeadingOnANewP
     const Listing listing = print();
     EXPECT_EQ(Occurrences(listing.trace, "\tModule: A.BAS\n"), 2u);
     EXPECT_EQ(Occurrences(listing.trace, "\tModule: B.BAS\n"), 1u);
-    EXPECT_EQ(Occurrences(listing.trace, "newpage"), 3u + 2u);
+    EXPECT_EQ(Occurrences(listing.trace, "newpage"), 3u);
 }
 
 TEST_F(SourceListingTest, ProcedureOnNewPageLeavesTheModuleHeadingAPageOfItsOwn) {
@@ -141,9 +154,16 @@ TEST_F(SourceListingTest, ProcedureOnNewPageLeavesTheModuleHeadingAPageOfItsOwn)
     AddRow(project, "A.BAS", "One", "Sub One()\r\nEnd Sub\r\n");
     AddRow(project, "A.BAS", "Two", "Sub Two()\r\nEnd Sub\r\n");
     const Listing listing = print();
-    EXPECT_EQ(Occurrences(listing.trace, "newpage"), 1u + 2u + 2u);
+    EXPECT_EQ(Occurrences(listing.trace, "newpage"), 1u + 2u);
     EXPECT_EQ(listing.index, (std::vector<std::string>{"One\tA.BAS\t3", "Two\tA.BAS\t4"}));
-    EXPECT_EQ(listing.progress.pages, (std::vector<std::string>{"Page 2", "Page 3", "Page 4", "Page 5", "Page 6"}));
+    EXPECT_EQ(listing.progress.pages, (std::vector<std::string>{"Page 2", "Page 3", "Page 4"}));
+}
+
+TEST(ListingTitleTest, TheProjectsTitleElseTheFileNameOfItsPath) {
+    EXPECT_EQ(ListingTitle("Shop", "/work/shop/SHOP.VBP"), "Shop");
+    EXPECT_EQ(ListingTitle("", "/work/shop/SHOP.VBP"), "SHOP.VBP");
+    EXPECT_EQ(ListingTitle("", "C:\\VB\\OLD.MAK"), "OLD.MAK");
+    EXPECT_EQ(ListingTitle("", "Module1.bas"), "Module1.bas");
 }
 
 TEST(IsSelectedFileTest, TheFirstItemStartingWithTheFileDecides) {
@@ -163,7 +183,7 @@ TEST_F(SourceListingTest, SelectedFilesOnlyPrintsTheSelectedFilesOrNone) {
     fileList = {{"A.BAS\t", false}, {"B.BAS\t", false}};
     const Listing none = print();
     EXPECT_EQ(none.trace.find("Module:"), std::string::npos);
-    EXPECT_EQ(Occurrences(none.trace, "newpage"), 2u);
+    EXPECT_EQ(Occurrences(none.trace, "newpage"), 0u);
     EXPECT_NE(none.trace.find("End of source"), std::string::npos);
     fileList[1].selected = 1;
     const Listing some = print();
@@ -190,19 +210,21 @@ TEST_F(SourceListingTest, CancelInAProcedureStopsThereAndEndsWithPrintAbend) {
     EXPECT_EQ(listing.state.sectionLabel, "A.BAS");
 }
 
-TEST_F(SourceListingTest, IndexEntriesInCaseBlindOrderWithTheirNamesAsTheHeadingsGiveThem) {
+TEST_F(SourceListingTest, IndexEntriesByTheirNamesAloneInCaseBlindOrder) {
     options.summary = 1;
     AddRow(project, "A.FRM", "beta", "Private Sub beta()\r\nEnd Sub\r\n");
     AddRow(project, "A.FRM", "Form_Load", "Sub Form_Load ()\r\nEnd Sub\r\n");
     AddRow(project, "A.FRM", "Alpha", "Function Alpha(x)\r\nEnd Function\r\n");
     AddRow(project, "B.BAS", "alpha", "Function alpha(x)\r\nEnd Function\r\n");
+    AddRow(project, "B.BAS", "Amount", "Public Property Get Amount() As Currency\r\nEnd Property\r\n");
     AddRow(project, "B.BAS", "NoParen", "Sub NoParen\r\nEnd Sub\r\n");
     AddRow(project, "B.BAS", "Blank", "  \r\nSub Blank()\r\nEnd Sub\r\n");
     AddRow(project, "B.BAS", "OneLine", "Sub OneLine()");
     const Listing listing = print();
-    EXPECT_EQ(listing.index, (std::vector<std::string>{"Alpha\tA.FRM\t2", "alpha\tB.BAS\t3", "Blank\tB.BAS\t3",
-                                                       "Form_Load \tA.FRM\t2", "OneLine\tB.BAS\t3",
-                                                       "Sub beta\tA.FRM\t2"}));
+    // Function, Sub and Property headings sort in one run, without their keywords and blanks.
+    EXPECT_EQ(listing.index, (std::vector<std::string>{"Alpha\tA.FRM\t2", "alpha\tB.BAS\t3", "Amount\tB.BAS\t3",
+                                                       "beta\tA.FRM\t2", "Blank\tB.BAS\t3", "Form_Load\tA.FRM\t2",
+                                                       "OneLine\tB.BAS\t3"}));
     const std::string indexPage = listing.trace.substr(listing.trace.rfind("newpage"));
     EXPECT_NE(indexPage.find("text\t1.0000\t1.6800\tArial\t10\t0\t0\t0\tAlpha\n"
                              "text\t4.7200\t1.6800\tArial\t10\t0\t0\t0\tA.FRM\n"
@@ -221,7 +243,7 @@ TEST_F(SourceListingTest, RemarksAboveAProcedureLeaveItsHeadingAndIndexEntryToIt
            "Private Function CreateDib(w As Long) As Long\r\nEnd Function\r\n");
     AddRow(project, "A.BAS", "Loose", "' only remarks (x)\r\nEnd Sub\r\n");
     const Listing listing = print();
-    EXPECT_EQ(listing.index, (std::vector<std::string>{"Function CreateDib\tA.BAS\t2", "only remarks \tA.BAS\t2"}));
+    EXPECT_EQ(listing.index, (std::vector<std::string>{"CreateDib\tA.BAS\t2", "remarks\tA.BAS\t2"}));
     EXPECT_EQ(PrintedLines(listing.trace.substr(0, listing.trace.find("End of source")), "1.0000"),
               (std::vector<std::string>{"Procedure Private Function CreateDib(w As Long) As Long",
                                         "Procedure ' only remarks (x)"}));
@@ -256,21 +278,62 @@ TEST_F(SourceListingTest, IndexOverSeveralPagesRepeatsItsColumnHeadingUnderItsOw
     EXPECT_TRUE(index.ends_with("Page " + std::to_string(listing.state.pageNumber) + "\nenddoc\n"));
 }
 
-TEST_F(SourceListingTest, AnIndexEntryNamesThePageThatHoldsItsHeading) {
-    options.summary = 1;
-    options.procFontLarge = options.procFontBold = 1;
-    // The declarations leave the next heading too little room at the bottom of page 2.
-    std::string declarations;
-    for (int line = 0; line < 42; ++line) declarations += "Dim v" + std::to_string(line) + "\r\n";
-    AddRow(project, "A.BAS", "(declarations)", declarations);
-    AddRow(project, "A.BAS", "Low", "Sub Low()\r\nEnd Sub\r\n");
-    const Listing listing = print();
-    EXPECT_EQ(listing.index, std::vector<std::string>{"Low\tA.BAS\t3"});
-    const std::size_t heading = listing.trace.find("\tProcedure Sub Low()\n");
-    EXPECT_EQ(Occurrences(listing.trace.substr(0, heading), "newpage"), 2u);
-    EXPECT_NE(listing.trace.find("text\t1.0000\t1.0000\tArial\t10\t0\t0\t0\tProcedure Sub Low()\n"),
-              std::string::npos)
-        << "after the break the heading is in the body font";
+// Where a heading lands: its page and the trace record that prints it.
+struct Landing {
+    std::size_t page;
+    std::string record;
+};
+
+Landing LandingOf(const std::string& trace, std::string_view heading) {
+    const std::size_t at = trace.find("\t" + std::string(heading) + "\n");
+    if (at == std::string::npos) return {0, ""};
+    const std::size_t start = trace.rfind("\ntext", at) + 1;
+    return {Occurrences(trace.substr(0, start), "newpage") + 1, trace.substr(start, at + 1 + heading.size() - start)};
+}
+
+TEST_F(SourceListingTest, AHeadingGoesToTheNextPageUnlessItsEmptyLineAndFirstCodeLineFitUnderIt) {
+    // 39 declaration lines leave y at 9.33 in, 40 at 9.50 in: a 10 pt heading would still fit
+    // there, but not with the two 10 pt lines that follow it.
+    const auto declarations = [](int lines) {
+        std::string code;
+        for (int line = 0; line < lines; ++line) code += "Dim v" + std::to_string(line) + "\r\n";
+        return code;
+    };
+    struct Case {
+        const char* what;
+        int lines;
+        bool large, newPage, section;
+        Landing landing;
+    };
+    const Case cases[] = {
+        {"room enough", 39, false, false, false, {2, "text\t1.0000\t9.3300\tArial\t10\t0\t0\t0\tProcedure Sub Low()"}},
+        {"no room for its code", 40, false, false, false,
+         {3, "text\t1.0000\t1.0000\tArial\t10\t0\t0\t0\tProcedure Sub Low()"}},
+        {"a large bold heading keeps its font", 40, true, false, false,
+         {3, "text\t1.0000\t1.0000\tArial\t12\t1\t0\t0\tProcedure Sub Low()"}},
+        {"a new page per procedure breaks once", 40, false, true, false,
+         {3, "text\t1.0000\t1.0000\tArial\t10\t0\t0\t0\tProcedure Sub Low()"}},
+        // its code on the third line of the new page: the heading and its empty line went first
+        {"a section heading too", 40, false, false, true, {3, "text\t1.2500\t1.3400\tArial\t10\t0\t0\t0\tDim w"}},
+    };
+    for (const Case& c : cases) {
+        project = project::Project{};
+        options.summary = 1;
+        options.procFontLarge = options.procFontBold = c.large ? 1 : 0;
+        options.procNewPage = c.newPage ? 1 : 0;
+        AddRow(project, "A.BAS", "(declarations)", declarations(c.lines));
+        if (c.section) AddRow(project, "A.BAS", "(declarations)", "Dim w\r\n");
+        else AddRow(project, "A.BAS", "Low", "Sub Low()\r\nEnd Sub\r\n");
+        const Listing listing = print();
+        const std::string trace = listing.trace.substr(0, listing.trace.find("End of source"));
+        const Landing landing = LandingOf(trace, c.section ? "Dim w" : "Procedure Sub Low()");
+        EXPECT_EQ(landing.page, c.landing.page) << c.what;
+        EXPECT_EQ(landing.record, c.landing.record) << c.what;
+        const std::vector<std::string> index = c.section ? std::vector<std::string>{}
+                                                         : std::vector<std::string>{"Low\tA.BAS\t" +
+                                                                                    std::to_string(c.landing.page)};
+        EXPECT_EQ(listing.index, index) << c.what;
+    }
 }
 
 TEST_F(SourceListingTest, HeadingsInTheProcedureFontOptions) {

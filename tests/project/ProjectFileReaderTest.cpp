@@ -40,15 +40,25 @@ TEST_F(ProjectFileReaderTest, KeyedLinesOfAVbpGiveTheProjectInformation) {
 }
 
 TEST_F(ProjectFileReaderTest, StartupEntryComesFromTheFirstLine) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Form=Form1.frm", "Form1.frm"},
-        {"Type=Exe", "Exe"},
-        {"Startup=MainModule; Module1.bas", "Module1.bas"},
-        {"Form", ""},
+    struct Case {
+        const char* projectFile;
+        const char* firstLine;
+        const char* startup;
     };
-    for (const auto& [first, startup] : cases) {
-        read("P.vbp", CrLf({first}));
-        EXPECT_EQ(project.info.startup, startup) << first;
+    const Case cases[] = {
+        {"P.vbp", "Form=Form1.frm", "Form1.frm"},
+        {"P.vbp", "Type=Exe", "Exe"},
+        {"P.vbp", "Startup=MainModule; Module1.bas", "Module1.bas"},
+        {"P.vbp", "Form", ""},
+        // A .MAK's line 1 is the start-up file's bare name, in any case of its extension.
+        {"GAME.MAK", "MEMORIA.FRM", "MEMORIA.FRM"},
+        {"game.mak", "Module4.BAS", "Module4.BAS"},
+        {"Game.Mak", "SUB\\MDI.FRM", "SUB\\MDI.FRM"},
+        {"GAME.MAK", "MainModule; MAIN.BAS", "MAIN.BAS"},
+    };
+    for (const Case& c : cases) {
+        read(c.projectFile, CrLf({c.firstLine}));
+        EXPECT_EQ(project.info.startup, c.startup) << c.projectFile << ": " << c.firstLine;
     }
 }
 

@@ -57,7 +57,7 @@ TEST_F(StartupObjectTest, WithoutAStartupLineTheFirstLineDecides) {
     EXPECT_EQ(startupOf({"Startup=MainModule; Boot.bas", "Module=Boot; Boot.bas", "Startup=\"frmMain\""}), "Boot.bas");
     // A .MAK keeps its first line's entry whatever it holds.
     OpenFile(project, files, write("App.mak", CrLf({"MAIN.FRM", "Startup=\"frmMain\""})), OpenStart::NothingOpen, false);
-    EXPECT_EQ(project.info.startup, "FRM");
+    EXPECT_EQ(project.info.startup, "MAIN.FRM");
 }
 
 TEST_F(StartupObjectTest, EachWindowWordsTheStartupEntryItsWay) {

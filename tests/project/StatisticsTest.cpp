@@ -93,10 +93,12 @@ TEST(Statistics, EachLineCountsByTheFirstMatchingRule) {
 TEST(Statistics, InformationShowsTheStartupAndZeroesAsTheWindowDoes) {
     Project project;
     project.info.startup = "Form1.frm";
+    project.info.minorVersion = "0";
     std::vector<InformationItem> items = ProjectInformationItems(project);
     ASSERT_EQ(items.size(), 23u);
     EXPECT_EQ(items.front().value, "Form1.frm");
-    EXPECT_EQ(items[3].value, "..");
+    EXPECT_EQ(items[3].labelName, "ToonVersion");
+    EXPECT_EQ(items[3].value, ".0.");
     EXPECT_EQ(items[6].caption, "Size sourcecode");
     EXPECT_EQ(items[6].value, "0 bytes");
     EXPECT_EQ(items.back().labelName, "ToonPubDecl");
@@ -104,7 +106,10 @@ TEST(Statistics, InformationShowsTheStartupAndZeroesAsTheWindowDoes) {
 
     project.info.startup = "Module1.bas";
     project.statistics.sourceSize = 3000000000;  // beyond 32 bits
+    project.info.minorVersion = "";
     items = ProjectInformationItems(project);
     EXPECT_EQ(items.front().value, "Sub Main() in Module1.bas");
-    EXPECT_EQ(items[6].value, "3000000000 bytes");
+    ASSERT_EQ(items.size(), 22u) << "no version, no Version item";
+    EXPECT_EQ(items[3].labelName, "ToonIconform");
+    EXPECT_EQ(items[5].value, "3000000000 bytes");
 }

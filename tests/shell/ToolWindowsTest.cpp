@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -44,6 +45,28 @@ TEST_F(ToolWindows, ProjectInformationShowsTheCountsCentredOverTheMainWindow) {
 
     information->findChild<QPushButton*>("TerugKnop")->click();
     EXPECT_FALSE(information->isVisible());
+}
+
+TEST_F(ToolWindows, ProjectInformationHasAVersionRowOnlyForAProjectWithAVersion) {
+    QDialog* information = nullptr;
+    const auto versionRow = [&]() -> QString {
+        action("MenuProjectInfo")->trigger();
+        information = find<QDialog>("Form4");
+        auto* grid = information->findChild<QGridLayout*>();
+        auto* value = information->findChild<QLabel*>("ToonVersion");
+        if (!value) return {};
+        const int row = grid->indexOf(value) / 2;  // caption and value side by side
+        return qobject_cast<QLabel*>(grid->itemAtPosition(row - 1, 0)->widget())->text() + " | " +
+               qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget())->text() + " " + value->text();
+    };
+    EXPECT_EQ(versionRow(), "") << "Three.vbp names no version";
+    EXPECT_EQ(information->findChildren<QLabel*>("ToonVersionCaption").size(), 0);
+    openThroughDialog(folder.write("Versioned.vbp", "Type=Exe\r\nModule=Module1; Module1.bas\r\nMajorVer=1\r\n"
+                                                    "MinorVer=2\r\nRevisionVer=3\r\n"));
+    EXPECT_EQ(versionRow(), "Name Exefile | Version 1.2.3");
+    openThroughDialog(folder.path().string() + "/Three.vbp");
+    EXPECT_EQ(versionRow(), "");
+    EXPECT_EQ(information->findChildren<QLabel*>("ToonSubAantal").size(), 1) << "each value once";
 }
 
 TEST_F(ToolWindows, TheProjectMakeFileWindowShowsTheFileLinesUnderItsTitle) {
