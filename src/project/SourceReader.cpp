@@ -32,6 +32,11 @@ std::string_view WithoutQuotes(std::string_view reference) {
     return reference;
 }
 
+// Lines never hold CR or LF, so a text of empty lines is their line ends alone.
+bool HoldsNonEmptyLine(std::string_view code) { return code.find_first_not_of("\r\n") != std::string_view::npos; }
+
+bool HoldsLineBeyondBlanks(std::string_view code) { return code.find_first_not_of(" \r\n") != std::string_view::npos; }
+
 bool ConsumePrefix(std::string_view& s, std::string_view prefix) {
     if (!s.starts_with(prefix)) return false;
     s.remove_prefix(prefix.size());
@@ -127,10 +132,9 @@ private:
         setRow(table_.row(number), MakeKey(number, fileName_, section_), std::move(name));
     }
 
+    // Every line from the current one to the file's end goes into a section, empty or not.
     bool splitCode() {
-        std::string_view line = current_;
-        for (;;) {
-            while (line.empty() && !reader_.atEnd()) line = reader_.next();
+        for (std::string_view line = current_;; line = reader_.next()) {
             const std::string_view trimmed = text::TrimBlanks(line);
             if (IsProcedureHeader(trimmed) && !startProcedure(trimmed)) return false;
             if (inDeclarations_) prefixes_.readDeclarationsLine(line);
@@ -143,19 +147,23 @@ private:
             }
             CountLine(project_.statistics, line, classFile_);
             if (IsProcedureEnd(trimmed)) endProcedure();
-            line = {};
             if (reader_.atEnd()) break;
         }
         if (inDeclarations_) {
             const RowNumber number = table_.advance();
             setRow(table_.row(number), MakeKey(number, fileName_, section_), section_);
+        } else if (procedureOpen_) {
+            endProcedure();  // the file ends inside it: it keeps what it collected
+        } else if (HoldsLineBeyondBlanks(collected_)) {
+            appendToLastProcedure();  // remarks after the last End, where VB's editor shows them
         }
         return true;
     }
 
     bool startProcedure(std::string_view header) {
         table_.advance();
-        if (inDeclarations_ && !text::TrimBlanks(collected_).empty()) {
+        // Empty lines alone make no declarations: they stay in front of the procedure.
+        if (inDeclarations_ && HoldsNonEmptyLine(collected_)) {
             result_ = table_.rowCount();
             storeDeclarations(table_.rowCount());
             table_.advance();
@@ -164,6 +172,7 @@ private:
         std::optional<std::string> name = ProcedureName(header);
         if (!name) return false;
         procedureName_ = std::move(*name);
+        procedureOpen_ = true;
         ProcedureRow& row = table_.row(table_.rowCount());
         row.fileName = fileName_;
         row.name = procedureName_;
@@ -177,6 +186,15 @@ private:
         ProcedureRow& row = table_.row(table_.rowCount());
         row.key = MakeKey(table_.rowCount(), fileName_, procedureName_);
         takeCollected(row);
+        procedureOpen_ = false;
+    }
+
+    // The text after the last procedure's End line runs on from that row's last line.
+    void appendToLastProcedure() {
+        ProcedureRow& row = table_.row(table_.rowCount());
+        row.code += collected_;
+        row.lines.append(collectedLines_);
+        doneWithCollected();
     }
 
     void setRow(ProcedureRow& row, std::string key, std::string name) {
@@ -198,13 +216,17 @@ private:
         collectedLines_.add(reader_.lineNumber());
     }
 
-    // Into the row, its size counted. An exact copy: the row keeps no spare capacity, and
-    // collected_ keeps its buffer for the next section instead of growing a new one line
-    // by line.
+    // Into the row. An exact copy: the row keeps no spare capacity, and collected_ keeps
+    // its buffer for the next section instead of growing a new one line by line.
     void takeCollected(ProcedureRow& row) {
-        project_.statistics.sourceSize += static_cast<std::int64_t>(collected_.size());
         row.code = collected_;
         row.lines = std::move(collectedLines_);
+        doneWithCollected();
+    }
+
+    // The collected text is stored: it counts for the source size.
+    void doneWithCollected() {
+        project_.statistics.sourceSize += static_cast<std::int64_t>(collected_.size());
         collected_.clear();
         collectedLines_ = {};
     }
@@ -217,6 +239,7 @@ private:
     EventPrefixes prefixes_;
     bool classFile_ = false;
     bool inDeclarations_ = true;
+    bool procedureOpen_ = false;  // a header was read and its End line was not
     std::string collected_;
     LineMap collectedLines_;
     std::string section_{kDeclarations};

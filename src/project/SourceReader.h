@@ -21,6 +21,8 @@ inline constexpr RowNumber kErrorReadingFile = -2;
 // form or a designer: .FRM, .CTL, .DOB, .PAG, .DSR) or class header, records the
 // form's .FRX reference, stores the "Attribute" lines, the
 // declarations and one row per procedure under fileName, and counts every code line.
+// Every code line is stored, empty ones too, except a file's last lines after its last
+// procedure when they are all empty or blanks; other lines there go with that procedure.
 // Returns the row to show first (0 when there is none), kFileNotFound or
 // kErrorReadingFile. Rows stored before an error stay.
 RowNumber ReadSourceFile(Project& project, const host::FileSystem& files, std::string_view path,

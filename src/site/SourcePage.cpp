@@ -32,26 +32,18 @@ std::vector<std::string_view> LinesOf(std::string_view bytes) {
 
 // Numbers the rows' code lines with the file lines the reader took them from, as the file
 // on disk still holds them: a line the file holds otherwise now has no number, and no link,
-// since the links' columns are those of the file. The reader passes over the blank lines
-// between sections: those are shown again, not the form description before them.
+// since the links' columns are those of the file.
 class FileLines {
 public:
     explicit FileLines(std::string_view bytes) : lines_(LinesOf(bytes)) {}
 
-    // The blank file lines just before the code line, then the code line's number (0 for none).
-    template <class ShowBlank>
-    std::uint32_t numberOf(std::string_view line, std::uint32_t fileLine, ShowBlank showBlank) {
-        if (fileLine == 0 || fileLine > lines_.size() || lines_[fileLine - 1] != line) return 0;
-        std::uint32_t blank = fileLine;
-        while (blank > passed_ + 1 && text::TrimBlanks(lines_[blank - 2]).empty()) --blank;
-        for (; blank < fileLine; ++blank) showBlank(blank);
-        passed_ = fileLine;
-        return fileLine;
+    // The code line's number, 0 for none.
+    std::uint32_t numberOf(std::string_view line, std::uint32_t fileLine) const {
+        return fileLine == 0 || fileLine > lines_.size() || lines_[fileLine - 1] != line ? 0 : fileLine;
     }
 
 private:
     std::vector<std::string_view> lines_;
-    std::uint32_t passed_ = 0;  // the last file line shown
 };
 
 // The links of one line among a page's links, which are in file order.
@@ -173,7 +165,7 @@ private:
         html_ += "</section>\n";
     }
 
-    void rowSection(RowNumber row, FileLines& lines) {
+    void rowSection(RowNumber row, const FileLines& lines) {
         const project::ProcedureRow& shown = table_.row(row);
         html_ += "<section id=\"" + map_.anchorOf(row) + "\">\n<h2>";
         text(text::TrimBlanks(shown.name));
@@ -220,17 +212,14 @@ private:
         }
     }
 
-    void code(RowNumber row, FileLines& lines) {
+    void code(RowNumber row, const FileLines& lines) {
         html_ += "<pre class=\"code\">";
         const project::ProcedureRow& shown = table_.row(row);
         CodeLineState state;
         project::LineReader reader(shown.code);
         for (std::uint32_t i = 0; !reader.atEnd(); ++i) {
             const std::string_view line = reader.next();
-            const std::uint32_t number = lines.numberOf(line, shown.lines.fileLine(i), [&](std::uint32_t blank) {
-                AppendLineNumber(html_, blank);
-                html_ += '\n';
-            });
+            const std::uint32_t number = lines.numberOf(line, shown.lines.fileLine(i));
             AppendLineNumber(html_, number);
             const std::span<const CodeLink> links = number == 0 ? std::span<const CodeLink>() : LinksOn(links_, number);
             AppendCodeLine(html_, line, state, {map_, row, links, decoder_});

@@ -125,10 +125,10 @@ TEST(ListingCommand, TwoUpPrintsLandscapeSheetsOfThePaperAsked) {
         return RunShell(folder, "pdfinfo '" + pdf + "'").out;
     };
     const std::string pages = info(" --paper a4");
-    ASSERT_TRUE(std::regex_search(pages, std::regex("Pages: +8\n"))) << pages;
+    ASSERT_TRUE(std::regex_search(pages, std::regex("Pages: +9\n"))) << pages;
     for (const auto& [paper, size] : {std::pair("a4", "842 x 595 pts"), std::pair("letter", "792 x 612 pts")}) {
         const std::string sheets = info(std::string(" --two-up --paper ") + paper);
-        EXPECT_TRUE(std::regex_search(sheets, std::regex("Pages: +4\n"))) << sheets;
+        EXPECT_TRUE(std::regex_search(sheets, std::regex("Pages: +5\n"))) << sheets;
         EXPECT_NE(sheets.find(size), std::string::npos) << sheets;
     }
 }

@@ -42,7 +42,13 @@ def check(pdf, pages_per_sheet):
     # of the page number printed, on which that procedure's heading stands.
     index = reader.pages[-1]
     links = sorted((a.get_object() for a in index.get("/Annots", [])), key=lambda a: -float(a["/Rect"][1]))
-    rows = re.findall(r"^\s*(\S.*?)\s{2,}\S+\s{2,}(\d+)\s*$", page_text(len(reader.pages) - 1, ["-layout"]), re.M)
+    # On a sheet of two pages the index may share it with the last page of code: its half.
+    width, height = int(float(index.mediabox.width)), int(float(index.mediabox.height))
+    halves = [[]] if pages_per_sheet == 1 else [
+        ["-x", str(x), "-y", "0", "-W", str(width // 2), "-H", str(height)] for x in (0, width // 2)]
+    index_text = next(t for t in (page_text(len(reader.pages) - 1, ["-layout"] + half) for half in halves)
+                      if "CodeListing index" in t)
+    rows = re.findall(r"^\s*(\S.*?)\s{2,}\S+\s{2,}(\d+)\s*$", index_text, re.M)
     assert len(rows) == len(links) == 19, (pdf, rows, len(links))
     for (name, number), link in zip(rows, links):
         target = reader.get_page_number(link["/Dest"][0].get_object())

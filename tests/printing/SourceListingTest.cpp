@@ -392,7 +392,7 @@ std::vector<std::string> CodeRecords(const std::string& trace) {
 TEST_F(SourceListingTest, CodeOptionsLayTheCodeOutAsTheyDescribe) {
     AddRow(project, "A.BAS", "Go",
            "Sub Go()\r\n    x = 1 ' note\r\n    s = \"Sub\" & \"" + std::string(70, 'w') + "\"\r\nEnd Sub\r\n");
-    for (std::uint32_t line : {9u, 10u, 12u, 13u}) project.procedures.row(1).lines.add(line);
+    for (std::uint32_t line : {9u, 10u, 11u, 12u}) project.procedures.row(1).lines.add(line);
     struct Case {
         const char* what;
         CheckValue PrintOptions::*option;
@@ -404,8 +404,8 @@ TEST_F(SourceListingTest, CodeOptionsLayTheCodeOutAsTheyDescribe) {
           "1.2500 Symbol 00  \xDE ", "1.4900 Arial 00 \"" + std::string(70, 'w') + "\"", "1.2500 Arial 00 End Sub"}},
         {"line numbers", &PrintOptions::lineNumbers,
          {"1.3300 Arial 00 9", "1.5700 Arial 00 Sub Go()", "1.2500 Arial 00 10", "1.5700 Arial 00     x = 1 ' note",
-          "1.2500 Arial 00 12", "1.5700 Arial 00     s = \"Sub\" & ", "1.5700 Symbol 00  \xDE ",
-          "1.8100 Arial 00 \"" + std::string(70, 'w') + "\"", "1.2500 Arial 00 13", "1.5700 Arial 00 End Sub"}},
+          "1.2500 Arial 00 11", "1.5700 Arial 00     s = \"Sub\" & ", "1.5700 Symbol 00  \xDE ",
+          "1.8100 Arial 00 \"" + std::string(70, 'w') + "\"", "1.2500 Arial 00 12", "1.5700 Arial 00 End Sub"}},
         {"monospace", &PrintOptions::monospace,
          {"1.2500 Liberation Mono 00 Sub Go()", "1.2500 Liberation Mono 00     x = 1 ' note",
           "1.2500 Liberation Mono 00     s = \"Sub\" & ", "1.2500 Symbol 00  \xDE ",

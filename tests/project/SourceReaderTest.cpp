@@ -34,12 +34,13 @@ TEST_F(SourceReaderTest, ModuleSplitsIntoAttributesDeclarationsAndProcedures) {
     EXPECT_TRUE(row(4).key.empty());
     EXPECT_EQ(result, 5);
     EXPECT_EQ(row(5).key, "5\tM.bas\t(declarations)");
-    EXPECT_EQ(row(5).code, "Option Explicit\r\nDim x As Integer\r\n");  // empty lines are not kept
+    EXPECT_EQ(row(5).code, "Option Explicit\r\n\r\nDim x As Integer\r\n");  // empty lines are kept
     EXPECT_EQ(row(6).key, "6\tM.bas\tFoo");
     EXPECT_EQ(row(6).mark, "r");
     EXPECT_EQ(row(6).code, "Sub Foo()\r\n  x = 1\r\nEnd Sub\r\n");
     EXPECT_EQ(row(7).name, "Function Bar");  // the word after the modifier stays
-    EXPECT_EQ(row(7).code, "Private Function Bar(a) As Long\r\nEnd Function\r\n");
+    // The empty line between two procedures goes with the one it comes before.
+    EXPECT_EQ(row(7).code, "\r\nPrivate Function Bar(a) As Long\r\nEnd Function\r\n");
     EXPECT_EQ(rowCount(), 7);
 }
 
@@ -174,13 +175,45 @@ TEST_F(SourceReaderTest, AnyLineEndWorksAndCodeTextsEndInCrLf) {
     }
 }
 
-TEST_F(SourceReaderTest, BlankOnlyDeclarationsAndTrailingEmptyLinesAreKept) {
-    read("M.bas", "Dim a\r\nSub A()\r\nEnd Sub\r\n   \r\n\r\n\r\n");
-    // After the last procedure, the blank line and one CR LF for the empty run stay
-    // in the collected text, which no row receives.
-    EXPECT_EQ(rowCount(), 5);
+TEST_F(SourceReaderTest, EmptyLinesAreKeptWithoutMakingSectionsOfTheirOwn) {
+    // Lines of blanks make a declarations row; empty lines alone do not: they lead the procedure.
     read("B.bas", "   \r\nSub A()\r\nEnd Sub\r\n");
     EXPECT_EQ(row(4).code, "   \r\n");
+    EXPECT_EQ(read("E.bas", "\r\n\r\nSub A()\r\nEnd Sub\r\n"), 4);
+    EXPECT_EQ(row(4).code, "\r\n\r\nSub A()\r\nEnd Sub\r\n");
+    EXPECT_EQ(rowCount(), 4);
+    // A file of declarations keeps all its lines, its last empty ones too.
+    read("D.bas", "Dim a\r\n\r\n\r\nDim b\r\n\r\n\r\n");
+    EXPECT_EQ(row(rowCount()).code, "Dim a\r\n\r\n\r\nDim b\r\n\r\n\r\n");
+}
+
+// What follows the last procedure's End line stays with that procedure, unless it is only
+// empty lines and blanks; a procedure the file ends inside is stored as if it had ended.
+TEST_F(SourceReaderTest, TheFilesLastLinesStayWithItsLastProcedure) {
+    const std::string a = "Sub A()\r\nEnd Sub\r\n";
+    const struct {
+        std::string bytes, lastCode;
+        RowNumber rows;
+        std::uint32_t lastFileLine;
+    } cases[] = {
+        {a + "Sub B()\r\nEnd Sub\r\n\r\n' Sub C()\r\n'   x = 1\r\n' End Sub\r\n   \r\n",
+         "Sub B()\r\nEnd Sub\r\n\r\n' Sub C()\r\n'   x = 1\r\n' End Sub\r\n   \r\n", 5, 9},
+        {a + "Sub B()\r\nEnd Sub\r\n   \r\n\r\n\r\n", "Sub B()\r\nEnd Sub\r\n", 5, 4},
+        {a + "Sub B()\r\n  x = 1\r\n\r\n", "Sub B()\r\n  x = 1\r\n\r\n", 5, 5},
+        {a + "x = 1", "Sub A()\r\nEnd Sub\r\nx = 1\r\n", 4, 3},
+    };
+    for (const auto& c : cases) {
+        project.statistics.sourceSize = 0;
+        const RowNumber result = read("M.bas", c.bytes);
+        EXPECT_EQ(result, 4) << c.bytes;
+        EXPECT_EQ(rowCount(), c.rows) << c.bytes;
+        const ProcedureRow& last = row(rowCount());
+        EXPECT_EQ(last.key, std::to_string(rowCount()) + "\tM.bas\t" + last.name) << c.bytes;
+        EXPECT_EQ(last.code, c.lastCode) << c.bytes;
+        EXPECT_EQ(last.lines.lastFileLine(), c.lastFileLine) << c.bytes;
+        const std::size_t stored = (c.rows == 5 ? row(4).code.size() : 0) + last.code.size();
+        EXPECT_EQ(project.statistics.sourceSize, static_cast<std::int64_t>(stored)) << c.bytes;
+    }
 }
 
 TEST_F(SourceReaderTest, ProjectSizedTablesHaveNoFixedCapacity) {
@@ -261,9 +294,9 @@ TEST_F(SourceReaderTest, RowsKnowTheFileLineOfEachOfTheirLines) {
         return numbers;
     };
     EXPECT_EQ(lines(2), (std::vector<std::int64_t>{1}));
-    EXPECT_EQ(lines(5), (std::vector<std::int64_t>{2, 5}));
-    EXPECT_EQ(lines(6), (std::vector<std::int64_t>{6, 8, 9}));
-    EXPECT_EQ(lines(7), (std::vector<std::int64_t>{11, 12}));
+    EXPECT_EQ(lines(5), (std::vector<std::int64_t>{2, 3, 4, 5}));
+    EXPECT_EQ(lines(6), (std::vector<std::int64_t>{6, 7, 8, 9}));
+    EXPECT_EQ(lines(7), (std::vector<std::int64_t>{10, 11, 12}));
     EXPECT_EQ(LineMap().fileLine(0), 0u);
 }
 

@@ -113,7 +113,7 @@ TEST_P(LineNumbers, ChosenProcedureShowsItsFileLinesUntilTurnedOff) {
     procedures->setCurrentIndex(main);
     emit procedures->activated(main);
     ASSERT_TRUE(activeText().startsWith("Sub Main()"));
-    EXPECT_EQ(shownNumbers(), (std::vector<std::int64_t>{4, 5, 8, 9, 0}));
+    EXPECT_EQ(shownNumbers(), (std::vector<std::int64_t>{4, 5, 6, 7, 8, 9, 0}));
     const QWidget& gutter = window->sourceWindows().active()->pane().gutter();
     EXPECT_FALSE(gutter.isHidden());
     EXPECT_GT(gutter.width(), 0);

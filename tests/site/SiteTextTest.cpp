@@ -60,6 +60,21 @@ TEST(SiteText, CodeThatIsNotUtf8IsReadInTheChosenEncoding) {
               std::string::npos);
 }
 
+// Remarks after the last procedure are shown with it, under their file lines.
+TEST(SiteText, LinesAfterTheLastProcedureAreShownWithIt) {
+    const TempFolder folder;
+    const std::string module = folder.write("Old.bas", CrLf({"Attribute VB_Name = \"Old\"", "Sub Main()", "End Sub", "",
+                                                            "' Sub Gone()", "' End Sub"}));
+    const fs::path site = folder.path() / "site";
+    ASSERT_EQ(RunCli(folder, "site '" + module + "' -o '" + site.string() + "'").exitCode, 0);
+    EXPECT_NE(ReadFileBytes(site / "Old.bas.html")
+                  .find("<span class=\"ln\" id=\"L3\">3</span><span class=\"k\">End</span> <span class=\"k\">Sub</span>\n"
+                        "<span class=\"ln\" id=\"L4\">4</span>\n"
+                        "<span class=\"ln\" id=\"L5\">5</span><span class=\"c\">&#39; Sub Gone()</span>\n"
+                        "<span class=\"ln\" id=\"L6\">6</span><span class=\"c\">&#39; End Sub</span>\n</pre>"),
+              std::string::npos);
+}
+
 std::string Names(const DescribedControl& control) {
     std::string names = control.name;
     if (control.children.empty()) return names;
