@@ -55,7 +55,7 @@ void BatchSession::open(const std::string& typedPath) {
 
 void BatchSession::noteLoad(const project::SourceLoad& load, bool projectFile, const std::string& path) {
     if (const std::optional<std::string> message = project::NotReadMessage(load)) {
-        notices_.push_back(*load.path + ": " + *message);
+        notices_.push_back(project::EscapedSeparators(*load.path) + ": " + *message);
     } else if (load.result == project::kFileNotFound) {
         if (projectFile) problems_.push_back({*load.path + ":" + std::string(project::LoadResultCaption(*load.result)), false});
         else notePathUnreadable(project::FileNotFoundMessage(path));

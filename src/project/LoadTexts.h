@@ -15,8 +15,12 @@ std::string FileNotFoundMessage(std::string_view path);
 // What a source saved in binary format is told as (after a blank in its window's caption).
 std::string BinaryFileMessage(std::string_view fileName);
 
-// What a source whose name holds a tab, CR or LF is told as: the name with those
-// characters written \t, \r and \n, and why it is not read.
+// The text with its tabs, CRs and LFs written \t, \r and \n, so that a name holding
+// them stays on one line of a message.
+std::string EscapedSeparators(std::string_view text);
+
+// What a source whose name holds a tab, CR or LF is told as: the name escaped, and why
+// it is not read.
 std::string RefusedNameMessage(std::string_view fileName);
 
 // Why a load that found its file did not read it (binary format, a refused name);

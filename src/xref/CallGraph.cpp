@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 #include <span>
 #include <utility>
 
@@ -176,7 +175,7 @@ std::vector<bool> WithinCalls(const ProcedureGraph& graph, const std::vector<std
     for (std::uint32_t step = 0; step < depth && !ring.empty(); ++step) {
         std::vector<std::uint32_t> next;
         for (const std::uint32_t node : ring)
-            for (const std::uint32_t callee : graph.callsFrom(node) | std::views::values)
+            for (const auto& [caller, callee] : graph.callsFrom(node))
                 if (!shown[callee]) shown[callee] = true, next.push_back(callee);
         ring = std::move(next);
     }
