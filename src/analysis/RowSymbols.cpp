@@ -9,15 +9,12 @@
 namespace quillbox::analysis {
 
 RowSymbols::RowSymbols(const project::ProcedureTable& table, const index::SymbolIndex& index)
-    : table_(table), index_(index) {
-    const std::vector<index::FileIndex>& files = index.files();
-    for (std::uint32_t f = 0; f < files.size(); ++f) files_.emplace(text::UpperAscii(files[f].fileName), f);
-}
+    : table_(table), index_(index) {}
 
 std::optional<std::uint32_t> RowSymbols::fileOf(project::RowNumber row) const {
-    const auto found = files_.find(text::UpperAscii(project::FileOfKey(table_.row(row).key)));
-    if (found == files_.end()) return std::nullopt;
-    return found->second;
+    const project::SourcePlace source = table_.row(row).source;
+    if (source >= index_.files().size()) return std::nullopt;
+    return source;
 }
 
 std::optional<SymbolPlace> RowSymbols::procedureOf(project::RowNumber row) const {

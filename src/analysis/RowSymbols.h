@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace quillbox::analysis {
 
@@ -20,7 +19,8 @@ struct SymbolPlace {
 };
 
 // The index's side of the procedure table's rows. The rows and the index read the same
-// files, so a row's procedure is the one whose header stands among the row's lines.
+// files (the index's files are the loaded sources, in their order), so a row's
+// procedure is the one whose header stands among the row's lines.
 class RowSymbols {
 public:
     RowSymbols(const project::ProcedureTable& table, const index::SymbolIndex& index);
@@ -35,7 +35,6 @@ public:
 private:
     const project::ProcedureTable& table_;
     const index::SymbolIndex& index_;
-    std::unordered_map<std::string, std::uint32_t> files_;  // by the upper-case name the rows carry
 };
 
 }  // namespace quillbox::analysis

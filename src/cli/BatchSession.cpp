@@ -47,7 +47,7 @@ void BatchSession::open(const std::string& typedPath) {
     for (project::SourceLoad& load : outcome.loads) {
         if (load.path) {
             ++sourceWindows_;
-            projectWindowItems_.push_back(load.entry + '\t');
+            projectWindowItems_.push_back({load.entry + '\t', load.source.value_or(project::kNoSource)});
         }
         noteLoad(load, outcome.projectFile, path);
         loads_.push_back(std::move(load));
@@ -59,8 +59,8 @@ void BatchSession::open(const std::string& typedPath) {
 }
 
 void BatchSession::noteLoad(const project::SourceLoad& load, bool projectFile, const std::string& path) {
-    if (load.binary) {
-        notices_.push_back(*load.path + ": " + project::BinaryFileMessage(load.entry));
+    if (const std::optional<std::string> message = project::NotReadMessage(load)) {
+        notices_.push_back(project::EscapedSeparators(*load.path) + ": " + *message);
     } else if (load.result == project::kFileNotFound) {
         if (projectFile) problems_.push_back({ReadFailure(SlashSeparated(*load.path)), false});
         else notePathUnreadable(ReadFailure(path));

@@ -31,13 +31,20 @@ public:
     // Writes the notices and a line for every load that failed to err; the exit code: 1
     // when a path or a source could not be read or an open stopped early, 0 when only
     // entries of a project are missing on disk (projects often name files never
-    // shipped) or saved in binary format, or all is well.
+    // shipped), saved in binary format or refused for their names, or all is well.
     int reportFailures(std::ostream& err) const;
-    // The project window's file items after the last open: each loaded file, a tab.
-    const std::vector<std::string>& projectWindowItems() const { return projectWindowItems_; }
+    // An item of the project window: a file's name and a tab, and its place among the
+    // loaded sources (kNoSource when it was not loaded).
+    struct ProjectWindowItem {
+        std::string text;
+        project::SourcePlace source = project::kNoSource;
+    };
+    // The project window's file items after the last open, one for each file found.
+    const std::vector<ProjectWindowItem>& projectWindowItems() const { return projectWindowItems_; }
     // Every file the opens read or tried to read: the paths given and the files they name.
     std::vector<std::string> inputPaths() const;
-    // Writes the notices to err: the sources that were not read for being binary files.
+    // Writes the notices to err: the sources that were not read for being binary files
+    // or for their names.
     void reportNotices(std::ostream& err) const;
 
 private:
@@ -54,7 +61,7 @@ private:
     std::vector<project::SourceLoad> loads_;
     std::optional<Failure> projectFailure_;
     std::vector<Problem> problems_;
-    std::vector<std::string> projectWindowItems_;
+    std::vector<ProjectWindowItem> projectWindowItems_;
     std::vector<std::string> notices_;
     std::vector<std::string> openedPaths_;
     bool pathUnreadable_ = false;

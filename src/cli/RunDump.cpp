@@ -112,9 +112,9 @@ void WriteLoads(Dump& dump, const std::vector<project::SourceLoad>& loads) {
         json.key("result");
         if (load.result) json.value(*load.result);
         else json.null();
-        if (load.binary) {
+        if (const std::optional<std::string> message = project::NotReadMessage(load)) {
             json.key("message");
-            dump.text(project::BinaryFileMessage(load.entry));
+            dump.text(*message);
         }
         json.endObject();
     }

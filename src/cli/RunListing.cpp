@@ -45,12 +45,12 @@ FileChoice ChooseFiles(const BatchSession& session, const std::vector<std::strin
     std::transform(selected.begin(), selected.end(), std::back_inserter(keys), NameKey);
     std::vector<bool> matched(keys.size(), false);
     FileChoice choice;
-    for (const std::string& item : session.projectWindowItems()) {
-        const std::string file = NameKey(item.substr(0, item.find('\t')));
+    for (const BatchSession::ProjectWindowItem& item : session.projectWindowItems()) {
+        const std::string file = NameKey(item.text.substr(0, item.text.find('\t')));
         bool chosen = false;
         for (std::size_t i = 0; i < keys.size(); ++i)
             if (keys[i] == file) chosen = matched[i] = true;
-        choice.list.push_back({item, chosen});
+        choice.list.push_back({item.text, chosen, item.source});
     }
     for (std::size_t i = 0; i < keys.size(); ++i)
         if (!matched[i]) choice.unmatched.push_back(selected[i]);

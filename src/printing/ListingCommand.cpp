@@ -34,7 +34,7 @@ private:
 
 std::vector<FileListEntry> FileList(const std::vector<shell::ProjectItems::Item>& items) {
     std::vector<FileListEntry> list;
-    for (const shell::ProjectItems::Item& item : items) list.push_back({item.text, item.selected});
+    for (const shell::ProjectItems::Item& item : items) list.push_back({item.text, item.selected, item.source});
     return list;
 }
 

@@ -93,7 +93,7 @@ std::vector<std::string> SourceListing::run() {
         const project::ProcedureRow& row = table.row(number);
         if (!text::TrimBlanks(row.key).empty() && printing()) {
             const std::string file = project::FileOfKey(row.key);
-            if (!IsOn(options_.selectedPrint) || IsSelectedFile(job_.fileList, file)) {
+            if (!IsOn(options_.selectedPrint) || IsSelectedFile(job_.fileList, row.source)) {
                 if (file != lastFile && !file.empty()) {
                     page_.numberDigits = widestNumberDigits(number);
                     printModuleHeading(file);
@@ -242,9 +242,10 @@ void SourceListing::printClosingSections() {
 
 }  // namespace
 
-bool IsSelectedFile(const std::vector<FileListEntry>& fileList, std::string_view file) {
+bool IsSelectedFile(const std::vector<FileListEntry>& fileList, project::SourcePlace source) {
+    if (source == project::kNoSource) return false;
     const auto entry = std::find_if(fileList.begin(), fileList.end(),
-                                    [&](const FileListEntry& item) { return item.text.starts_with(file); });
+                                    [&](const FileListEntry& item) { return item.source == source; });
     return entry != fileList.end() && entry->selected;
 }
 

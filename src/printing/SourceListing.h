@@ -2,6 +2,7 @@
 
 #include "printing/ListingPage.h"
 #include "printing/PrintOptions.h"
+#include "project/ProcedureTable.h"
 
 #include <optional>
 #include <string>
@@ -14,11 +15,12 @@ struct Project;
 
 namespace quillbox::printing {
 
-// An item of the project window's file list (the file as the tables name it, a tab) and
-// whether the user has selected it.
+// An item of the project window's file list (the file as the tables name it, a tab),
+// whether the user has selected it, and the loaded file it stands for.
 struct FileListEntry {
     std::string text;
     bool selected = false;
+    project::SourcePlace source = project::kNoSource;
 };
 
 using TextBlockPrinter = void (*)(ListingPage& page, std::string_view text, double y, double x);
@@ -48,8 +50,8 @@ std::string ListingTitle(std::string_view projectTitle, std::string_view path);
 // else nothing asked (the printer as it is set up).
 std::optional<host::Orientation> ListingOrientation(const PrintOptions& options);
 
-// Whether a row of the given file is printed under "print selected files only": the first
-// item that starts with the file name decides.
-bool IsSelectedFile(const std::vector<FileListEntry>& fileList, std::string_view file);
+// Whether a row of the loaded file at source is printed under "print selected files
+// only": its item is selected. Another file's item never decides, whatever the names.
+bool IsSelectedFile(const std::vector<FileListEntry>& fileList, project::SourcePlace source);
 
 }  // namespace quillbox::printing

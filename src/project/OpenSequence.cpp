@@ -11,16 +11,43 @@
 
 namespace quillbox::project {
 
+bool HasUnlistableName(std::string_view entry) { return entry.find_first_of("\t\r\n") != std::string_view::npos; }
+
+namespace {
+
+// Refuses a load whose name no list could show apart from its fields.
+bool RefuseName(SourceLoad& load) {
+    load.nameRefused = HasUnlistableName(load.entry);
+    if (load.nameRefused) load.result = kErrorReadingFile;
+    return load.nameRefused;
+}
+
+// Marks the rows from first on that a file wrote as that file's.
+void ClaimRows(ProcedureTable& table, RowNumber first, SourcePlace place) {
+    for (RowNumber r = first; r <= table.rowCount(); ++r)
+        if (ProcedureRow& row = table.row(r); !row.fileName.empty()) row.source = place;
+}
+
+SourcePlace NextPlace(const Project& project) { return static_cast<SourcePlace>(project.loadedSources.size()); }
+
+void NoteLoaded(Project& project, SourceLoad& load, const SourceRead& read) {
+    load.result = read.result;
+    load.binary = read.binary;
+    load.source = NextPlace(project);
+    project.loadedSources.push_back({load.entry, *load.path});
+}
+
+}  // namespace
+
 SourceLoad LoadSourceEntry(Project& project, const host::FileSystem& files, std::string& entry,
                            std::string_view folder) {
     SourceLoad load;
     load.path = ResolveSourceEntry(entry, folder);
     load.entry = entry;
-    if (load.path) {
-        const SourceRead read = ReadSource(project, files, *load.path, entry);
-        load.result = read.result;
-        load.binary = read.binary;
-        project.loadedSources.push_back({entry, *load.path});
+    if (load.path && !RefuseName(load)) {
+        const RowNumber first = project.procedures.rowCount() + 1;
+        NoteLoaded(project, load, ReadSource(project, files, *load.path, entry));
+        ClaimRows(project.procedures, first, *load.source);
     }
     return load;
 }
@@ -46,19 +73,18 @@ bool LoadEntries(Project& project, const host::FileSystem& files, OpenOutcome& o
         stopped = !load.path;
         if (stopped) break;
     }
-    const std::size_t read = outcome.loads.size() - first - (stopped ? 1 : 0);
-    std::vector<SplitSource> split(read);
-    RunInParallel(read, [&](std::size_t i) {
-        const SourceLoad& load = outcome.loads[first + i];
-        split[i] = SplitSourceFile(files, *load.path, load.entry);
+    const std::size_t resolved = outcome.loads.size() - first - (stopped ? 1 : 0);
+    std::vector<SourceLoad*> read;
+    for (std::size_t i = 0; i < resolved; ++i)
+        if (SourceLoad& load = outcome.loads[first + i]; !RefuseName(load)) read.push_back(&load);
+    std::vector<SplitSource> split(read.size());
+    const SourcePlace firstPlace = NextPlace(project);
+    RunInParallel(read.size(), [&](std::size_t i) {
+        split[i] = SplitSourceFile(files, *read[i]->path, read[i]->entry);
+        ClaimRows(split[i].rows, 1, firstPlace + static_cast<SourcePlace>(i));
     });
     const std::vector<SourceRead> reads = AppendSources(project, split);
-    for (std::size_t i = 0; i < read; ++i) {
-        SourceLoad& load = outcome.loads[first + i];
-        load.result = reads[i].result;
-        load.binary = reads[i].binary;
-        project.loadedSources.push_back({load.entry, *load.path});
-    }
+    for (std::size_t i = 0; i < read.size(); ++i) NoteLoaded(project, *read[i], reads[i]);
     return !stopped;
 }
 

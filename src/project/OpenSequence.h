@@ -23,7 +23,14 @@ struct SourceLoad {
     std::optional<std::string> path;   // as built from the entry; none when it could not be
     std::optional<RowNumber> result;   // ReadSourceFile's result; none when not read
     bool binary = false;               // saved in binary format, so not read (result -2)
+    bool nameRefused = false;          // HasUnlistableName: not read (result -2) nor loaded
+    std::optional<SourcePlace> source; // its place among the project's loaded sources
 };
+
+// True when a name holds a tab, CR or LF: the characters that part the fields and lines
+// of the keys, lists and reports its rows would stand in, so that no tool could tell
+// where the name ends.
+bool HasUnlistableName(std::string_view entry);
 
 struct OpenOutcome {
     bool opened = false;                    // false for a blank path: nothing happened

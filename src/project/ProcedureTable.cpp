@@ -64,6 +64,7 @@ void UnlistRows(ProcedureTable& table) {
         row.fileName.clear();
         row.name.clear();
         row.mark.clear();
+        row.source = kNoSource;
     }
 }
 

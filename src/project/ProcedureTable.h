@@ -12,6 +12,11 @@ namespace quillbox::project {
 
 using RowNumber = std::int64_t;
 
+// The place (from 0) of a loaded file among the project's loaded sources, which is also
+// its file in the symbol index built from them; kNoSource for a row of no loaded file.
+using SourcePlace = std::uint32_t;
+inline constexpr SourcePlace kNoSource = UINT32_MAX;
+
 // One section of a source file: its declarations, attributes or one procedure.
 struct ProcedureRow {
     std::string fileName;
@@ -20,6 +25,9 @@ struct ProcedureRow {
     std::string key;   // row number, tab, file name, tab, name
     std::string code;  // lines, each ending in CR LF
     LineMap lines;     // the file line of each line of code
+    // The file it was read from: rows are found by it, never by their file name, which two
+    // files can share and a third can contain.
+    SourcePlace source = kNoSource;
     // Named after an object of its module (EventPrefixes): an event procedure whatever
     // its header holds. Kept when the row is unlisted.
     bool objectEvent = false;
@@ -57,7 +65,7 @@ private:
 };
 
 // "&Close windows" with the one-window option on: every row keeps its key and code but
-// loses its file name, name and list mark, so that no list shows it again.
+// loses its file name, name, list mark and file, so that no list shows it again.
 void UnlistRows(ProcedureTable& table);
 
 std::string MakeKey(RowNumber row, std::string_view fileName, std::string_view name);

@@ -32,7 +32,8 @@ ReportPrintCommand::ReportPrintCommand(shell::ToolHost& host, const project::Pro
 void ReportPrintCommand::run() {
     std::vector<OpenWindow> windows;
     for (const shell::SourceWindow* window : host_.clientArea().sourceWindows())
-        windows.push_back({window->caption(), host::Utf8CodeOfShown(window->text().toPlainText())});
+        windows.push_back(
+            {window->caption(), host::Utf8CodeOfShown(window->text().toPlainText()), !window->isReportScreen()});
     const std::vector<std::string_view> texts = ReportTextsToPrint(kind_, windows);
     if (texts.empty()) {
         dialogs_.ask({"No report window is open, so there is nothing to print.", kProgramTitle});

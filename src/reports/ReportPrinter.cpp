@@ -137,7 +137,7 @@ void PrintReportText(host::PrintSurface& surface, PrintState& state, std::string
 std::vector<std::string_view> ReportTextsToPrint(const ReportPrintKind& kind, const std::vector<OpenWindow>& windows) {
     std::vector<std::string_view> texts;
     for (const OpenWindow& window : windows) {
-        if (window.caption.find(kind.extension) == std::string::npos) continue;
+        if (window.showsCode || window.caption.find(kind.extension) == std::string::npos) continue;
         texts.emplace_back(window.text);
         if (!kind.everyScreen) break;
     }

@@ -57,10 +57,11 @@ struct ReportPrintKind {
 struct OpenWindow {
     std::string caption;
     std::string text;
+    bool showsCode = false;  // a file window or the shared window: no report, whatever its caption
 };
 
-// The texts to print: those of the windows whose caption holds the kind's extension
-// (only the first unless everyScreen), in the order given.
+// The texts to print: those of the report screens whose caption holds the kind's
+// extension (only the first unless everyScreen), in the order given.
 std::vector<std::string_view> ReportTextsToPrint(const ReportPrintKind& kind, const std::vector<OpenWindow>& windows);
 
 // The surface for the next document, or nullptr when it cannot start.

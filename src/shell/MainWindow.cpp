@@ -78,7 +78,7 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     drops->watch(*this);
     sourceWindows_ = new SourceWindows(*mdiArea_, settings_.options, settings_.font, encoding_, *drops);
     projectWindow_ = new ProjectWindow(*this, encoding_);
-    browser_ = new SourceBrowser(project_.procedures, settings_.options, services_.clipboard, *toolbar_, *mdiArea_,
+    browser_ = new SourceBrowser(project_, settings_.options, services_.clipboard, *toolbar_, *mdiArea_,
                                  *sourceWindows_, *projectWindow_, this);
     lists_ = new ToolbarLists(*toolbar_, *browser_, [this](bool enabled) { showCopyButton(enabled); }, this);
     clientArea_ = std::make_unique<ClientArea>(*mdiArea_, *sourceWindows_);
@@ -421,15 +421,17 @@ void MainWindow::showProjectWindow(const std::string& caption) {
 
 void MainWindow::showLoad(const project::SourceLoad& load) {
     if (!load.path) return;  // the entry gave no path: nothing of it was loaded
-    projectWindow_->addFile(load.entry);
+    const project::SourcePlace source = load.source.value_or(project::kNoSource);
+    projectWindow_->addFile(load.entry, source);
     if (settings_.options.oneWindow) return;
-    const std::string failed = load.binary ? " " + project::BinaryFileMessage(load.entry)
-                                           : std::string(project::LoadResultCaption(*load.result));
+    const std::optional<std::string> notRead = project::NotReadMessage(load);
+    const std::string failed = notRead ? " " + *notRead : std::string(project::LoadResultCaption(*load.result));
+    const project::SourceIdentity identity = project::IdentityOf(project_, source);
     if (failed.empty()) {
         const project::ProcedureRow& row = project_.procedures.row(*load.result);
-        sourceWindows_->addFileWindow(load.entry, {}, row.code, row.lines);
+        sourceWindows_->addFileWindow(identity, load.entry, {}, row.code, row.lines);
     } else {
-        sourceWindows_->addFileWindow(load.entry, failed, {});
+        sourceWindows_->addFileWindow(identity, load.entry, failed, {});
     }
 }
 
@@ -442,7 +444,7 @@ void MainWindow::enableAfterOpen() {
         clientArea_->arrange();
         projectWindow_->selectFirstItem();
         browser_->clear();
-        if (const std::optional<std::string> first = projectWindow_->firstFileName()) browser_->showFile(*first);
+        if (const std::optional<project::SourcePlace> first = projectWindow_->firstFile()) browser_->showFile(*first);
         browser_->showFirstSection();
     }
 }

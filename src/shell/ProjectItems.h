@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/ProcedureTable.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,7 @@ public:
         std::string text;  // as listed: a file's name and a tab, or a report screen's name
         bool reportScreen = false;
         bool selected = false;  // the user has selected it
+        project::SourcePlace source = project::kNoSource;  // a file: its place among the loaded sources
     };
 
     // One more item for a report's screens: choosing it brings forward the windows whose

@@ -6,18 +6,18 @@
 
 namespace quillbox::shell {
 
-void ProjectList::addFile(std::string_view fileName) {
-    entries_.push_back({std::string(fileName) + text::kTab, std::string(fileName), {}});
+void ProjectList::addFile(std::string_view fileName, project::SourcePlace source) {
+    entries_.push_back({std::string(fileName) + text::kTab, source, {}});
 }
 
 void ProjectList::addReportScreen(std::string_view name, std::string_view reportCaptionPart) {
     entries_.push_back({std::string(name), {}, std::string(reportCaptionPart)});
 }
 
-std::optional<std::string> ProjectList::firstFileName() const {
+std::optional<project::SourcePlace> ProjectList::firstFile() const {
     const auto file = std::ranges::find_if(entries_, [](const ProjectEntry& e) { return !e.isReportScreen(); });
     if (file == entries_.end()) return std::nullopt;
-    return file->fileName;
+    return file->source;
 }
 
 }  // namespace quillbox::shell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/ProcedureTable.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +12,7 @@ namespace quillbox::shell {
 // One entry of the project window: a loaded file or a report screen.
 struct ProjectEntry {
     std::string text;               // as listed: fields separated by tabs
-    std::string fileName;           // a file: the name its rows carry
+    project::SourcePlace source = project::kNoSource;  // a file: where it is among the loaded sources
     std::string reportCaptionPart;  // a report screen: what its windows' captions contain
 
     bool isReportScreen() const { return !reportCaptionPart.empty(); }
@@ -20,14 +22,16 @@ struct ProjectEntry {
 // out of the texts shown.
 class ProjectList {
 public:
-    void addFile(std::string_view fileName);
+    // A file by the name its rows carry and its place among the loaded sources, if it
+    // was loaded.
+    void addFile(std::string_view fileName, project::SourcePlace source);
     // reportCaptionPart is the report's extension (".OPT").
     void addReportScreen(std::string_view name, std::string_view reportCaptionPart);
     void clear() { entries_.clear(); }
 
     const std::vector<ProjectEntry>& entries() const { return entries_; }
-    // The name of the first file listed, if any.
-    std::optional<std::string> firstFileName() const;
+    // The place among the loaded sources of the first file listed, if any.
+    std::optional<project::SourcePlace> firstFile() const;
 
 private:
     std::vector<ProjectEntry> entries_;

@@ -55,8 +55,8 @@ ProjectWindow::ProjectWindow(QWidget& mainWindow, const host::CodeEncoding& enco
     resize(240, 320);
 }
 
-void ProjectWindow::addFile(const std::string& fileName) {
-    entries_.addFile(fileName);
+void ProjectWindow::addFile(const std::string& fileName, project::SourcePlace source) {
+    entries_.addFile(fileName, source);
     addItem(entries_.entries().back());
 }
 
@@ -69,7 +69,7 @@ std::vector<ProjectItems::Item> ProjectWindow::items() const {
     std::vector<Item> items;
     int row = 0;
     for (const ProjectEntry& entry : entries_.entries())
-        items.push_back({entry.text, entry.isReportScreen(), isItemSelected(row++)});
+        items.push_back({entry.text, entry.isReportScreen(), isItemSelected(row++), entry.source});
     return items;
 }
 
@@ -105,7 +105,7 @@ void ProjectWindow::itemSelected(int row) {
     if (entry.isReportScreen()) {
         emit reportScreensSelected(QString::fromStdString(entry.reportCaptionPart));
     } else {
-        emit fileSelected(entry.fileName);
+        emit fileSelected(entry.source);
     }
 }
 

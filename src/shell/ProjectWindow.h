@@ -26,8 +26,8 @@ public:
     ProjectWindow(QWidget& mainWindow, const host::CodeEncoding& encoding);
 
     QListWidget& list() const { return *list_; }
-    // A loaded file, by the name its rows carry.
-    void addFile(const std::string& fileName);
+    // A file, by the name its rows carry and its place among the loaded sources.
+    void addFile(const std::string& fileName, project::SourcePlace source);
     // ProjectItems
     void addReportScreen(const std::string& name, std::string_view reportCaptionPart) override;
     std::vector<Item> items() const override;
@@ -37,7 +37,7 @@ public:
     const std::vector<ProjectEntry>& entries() const { return entries_.entries(); }
     bool isItemSelected(int row) const;
     int itemCount() const;
-    std::optional<std::string> firstFileName() const { return entries_.firstFileName(); }
+    std::optional<project::SourcePlace> firstFile() const { return entries_.firstFile(); }
     void clearList();
     // Selects the first item and runs the selection handling, also when it was selected.
     void selectFirstItem();
@@ -45,8 +45,9 @@ public:
 signals:
     // "Print Code" was pressed with an item selected.
     void printCodeRequested();
-    // A file item was selected: its text before the first tab.
-    void fileSelected(const std::string& fileName);
+    // A file item was selected: its place among the loaded sources (kNoSource for a file
+    // that was not loaded).
+    void fileSelected(project::SourcePlace source);
     // A report-screen item was selected: the windows whose caption contains the
     // given text are the report's windows.
     void reportScreensSelected(const QString& captionPart);

@@ -3,7 +3,6 @@
 #include "project/ProcedureTable.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace quillbox::shell {
@@ -19,14 +18,8 @@ struct SectionLists {
     std::vector<Section> objects;  // every other row: the "Object:" list
 };
 
-// The rows 1..row count whose file name equals fileName, ignoring letter case.
-SectionLists SectionsOfFile(const project::ProcedureTable& table, std::string_view fileName);
-
-// The rows whose file name contains text, ignoring letter case.
-SectionLists SectionsContaining(const project::ProcedureTable& table, std::string_view text);
-
-// A source window's caption without its running number: the text after the first
-// blank, or the whole caption when it has none ("3: Form1.frm" -> "Form1.frm").
-std::string_view CaptionFileName(std::string_view caption);
+// The rows 1..row count read from the loaded file at source: two files of one name, or
+// one whose name contains the other's, keep their rows apart.
+SectionLists SectionsOfSource(const project::ProcedureTable& table, project::SourcePlace source);
 
 }  // namespace quillbox::shell

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/ShownText.h"
+#include "project/Project.h"
 #include "shell/ProjectWindow.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
@@ -22,11 +23,12 @@ std::string OneWindowCaption(std::string_view fileName) { return "Sourcecode " +
 
 }  // namespace
 
-SourceBrowser::SourceBrowser(const project::ProcedureTable& procedures, const Options& options,
-                             host::Clipboard& clipboard, ToolbarStrip& toolbar, QMdiArea& area,
-                             SourceWindows& windows, ProjectWindow& projectWindow, QObject* parent)
+SourceBrowser::SourceBrowser(const project::Project& project, const Options& options, host::Clipboard& clipboard,
+                             ToolbarStrip& toolbar, QMdiArea& area, SourceWindows& windows,
+                             ProjectWindow& projectWindow, QObject* parent)
     : QObject(parent),
-      procedures_(procedures),
+      project_(project),
+      procedures_(project.procedures),
       options_(options),
       clipboard_(clipboard),
       toolbar_(toolbar),
@@ -38,11 +40,13 @@ SourceBrowser::SourceBrowser(const project::ProcedureTable& procedures, const Op
     connect(&projectWindow, &ProjectWindow::reportScreensSelected, this, &SourceBrowser::reportScreensSelected);
 }
 
-void SourceBrowser::showFile(const std::string& fileName) {
+void SourceBrowser::showFile(project::SourcePlace source) {
     clear();
-    fillLists(SectionsOfFile(procedures_, fileName));
+    fillLists(SectionsOfSource(procedures_, source));
     if (options_.oneWindow) {
-        windows_.shared().setCaption(OneWindowCaption(fileName));
+        const std::vector<project::LoadedSource>& loaded = project_.loadedSources;
+        windows_.shared().setCaption(OneWindowCaption(source < loaded.size() ? loaded[source].entry : std::string()));
+        windows_.shared().setSource(project::IdentityOf(project_, source));
         windows_.shared().setCode({});
     }
 }
@@ -116,22 +120,20 @@ void SourceBrowser::showSectionsOf(SourceWindow* window) {
     if (!window || windows_.makingPendingWindows()) return;
     const host::OverridePointer busy(Qt::WaitCursor);
     clear();
-    fillLists(SectionsContaining(procedures_, CaptionFileName(window->caption())));
+    fillLists(SectionsOfSource(procedures_, project::PlaceOf(project_, window->source()).value_or(project::kNoSource)));
 }
 
-void SourceBrowser::projectFileSelected(const std::string& fileName) {
+void SourceBrowser::projectFileSelected(project::SourcePlace source) {
     {
         const host::OverridePointer busy(Qt::WaitCursor);
-        showFile(fileName);
-        if (SourceWindow* window = bringFileWindowForward(fileName)) window->setCode({});
+        showFile(source);
+        if (SourceWindow* window = bringFileWindowForward(source)) window->setCode({});
     }
     showFirstSection();
 }
 
-SourceWindow* SourceBrowser::bringFileWindowForward(const std::string& fileName) {
-    SourceWindow* window = windows_.firstWindow([&](const std::string& caption) {
-        return text::ContainsIgnoringCase(caption, fileName) && !caption.starts_with("QuillBox -");
-    });
+SourceWindow* SourceBrowser::bringFileWindowForward(project::SourcePlace source) {
+    SourceWindow* window = windows_.firstWindowOf(project::IdentityOf(project_, source));
     if (!window) return nullptr;
     if (window->isMinimized()) window->showNormal();
     area_.setActiveSubWindow(window);
@@ -139,10 +141,10 @@ SourceWindow* SourceBrowser::bringFileWindowForward(const std::string& fileName)
 }
 
 void SourceBrowser::showRowAt(project::RowNumber row, int line) {
-    const std::string& fileName = procedures_.row(row).fileName;
-    SourceWindow* window = options_.oneWindow ? nullptr : bringFileWindowForward(fileName);
+    const project::SourcePlace source = procedures_.row(row).source;
+    SourceWindow* window = options_.oneWindow ? nullptr : bringFileWindowForward(source);
     if (!window) {
-        showFile(fileName);
+        showFile(source);
         window = &windows_.shared();
         area_.setActiveSubWindow(window);
     }
@@ -161,7 +163,7 @@ void SourceBrowser::showRowAt(project::RowNumber row, int line) {
 
 void SourceBrowser::reportScreensSelected(const QString& captionPart) {
     for (SourceWindow* window : windows_.windows()) {
-        if (!text::Contains(window->caption(), captionPart.toStdString())) continue;
+        if (!window->isReportScreen() || !text::Contains(window->caption(), captionPart.toStdString())) continue;
         if (window->isMinimized()) window->showNormal();
         window->show();
         area_.setActiveSubWindow(window);

@@ -2,6 +2,7 @@
 
 #include "host/Clipboard.h"
 #include "project/ProcedureTable.h"
+#include "project/SourceIdentity.h"
 #include "shell/CodeBrowsing.h"
 #include "shell/SectionLists.h"
 #include "shell/Settings.h"
@@ -16,6 +17,10 @@ class QComboBox;
 class QMdiArea;
 class QString;
 
+namespace quillbox::project {
+struct Project;
+}
+
 namespace quillbox::shell {
 
 class ProjectWindow;
@@ -29,12 +34,13 @@ class ToolbarStrip;
 class SourceBrowser : public QObject, public ListsOwner, public CodeBrowsing {
     Q_OBJECT
 public:
-    SourceBrowser(const project::ProcedureTable& procedures, const Options& options, host::Clipboard& clipboard,
+    SourceBrowser(const project::Project& project, const Options& options, host::Clipboard& clipboard,
                   ToolbarStrip& toolbar, QMdiArea& area, SourceWindows& windows, ProjectWindow& projectWindow,
                   QObject* parent);
 
-    // Lists the file's sections; with the one-window option the shared window is its.
-    void showFile(const std::string& fileName);
+    // Lists the sections of the loaded file at source; with the one-window option the
+    // shared window is its.
+    void showFile(project::SourcePlace source);
     // Shows the first listed section in the shared window, or says there is no code.
     void showFirstSection();
     // Lists the sections of the window's file: when it becomes active, and again after
@@ -59,10 +65,11 @@ public:
 private:
     void fillLists(const SectionLists& lists);
     void chooseListEntry(QComboBox& list, int index);
-    void projectFileSelected(const std::string& fileName);
+    void projectFileSelected(project::SourcePlace source);
     void reportScreensSelected(const QString& captionPart);
-    SourceWindow* bringFileWindowForward(const std::string& fileName);
+    SourceWindow* bringFileWindowForward(project::SourcePlace source);
 
+    const project::Project& project_;
     const project::ProcedureTable& procedures_;
     const Options& options_;
     host::Clipboard& clipboard_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/ProcedureTable.h"
+#include "project/SourceIdentity.h"
 #include "shell/Settings.h"
 
 #include <QMdiSubWindow>
@@ -37,6 +38,14 @@ public:
     // The caption as bytes (file names as the tables hold them); shown decoded.
     void setCaption(const std::string& caption);
     const std::string& caption() const { return caption_; }
+    // The loaded file whose code it shows: its rows are the ones the lists name when it
+    // becomes active, whatever its caption says. None for a report screen.
+    void setSource(project::SourceIdentity source) { source_ = std::move(source); }
+    const project::SourceIdentity& source() const { return source_; }
+    // A report screen holds a report's text, captioned with its path: printing and the
+    // project window find the reports among these, never among windows that show code.
+    void markReportScreen() { reportScreen_ = true; }
+    bool isReportScreen() const { return reportScreen_; }
     // Shows a code text: bytes decoded as ShownCode does, CR LF line ends; the file lines
     // number it.
     void setCode(std::string_view code, project::LineMap fileLines = {});
@@ -63,6 +72,8 @@ private:
     const host::CodeEncoding& encoding_;
     CodePane* text_;
     std::string caption_;
+    project::SourceIdentity source_;
+    bool reportScreen_ = false;
     std::string code_;
     const Options* codeView_ = nullptr;
     QSyntaxHighlighter* highlighter_ = nullptr;

@@ -49,10 +49,11 @@ SourceWindow& SourceWindows::shared() {
     return *shared_;
 }
 
-void SourceWindows::addFileWindow(const std::string& entry, const std::string& captionEnd, std::string code,
-                                  project::LineMap fileLines) {
+void SourceWindows::addFileWindow(const project::SourceIdentity& source, const std::string& entry,
+                                  const std::string& captionEnd, std::string code, project::LineMap fileLines) {
     ++count_;
-    PendingWindow window{std::to_string(count_) + ": " + entry + captionEnd, std::move(code), std::move(fileLines)};
+    PendingWindow window{source, std::to_string(count_) + ": " + entry + captionEnd, std::move(code),
+                         std::move(fileLines)};
     if (pending_.empty() && static_cast<std::size_t>(counted_.size()) < kWindowsAtOnce) {
         makeFileWindow(std::move(window));
         return;
@@ -63,6 +64,7 @@ void SourceWindows::addFileWindow(const std::string& entry, const std::string& c
 
 void SourceWindows::makeFileWindow(PendingWindow pending) {
     SourceWindow& window = create(pending.caption);
+    window.setSource(std::move(pending.source));
     window.followCodeView(options_);
     window.setCode(pending.code, std::move(pending.fileLines));
     counted_.append(&window);
@@ -105,6 +107,7 @@ void SourceWindows::makePendingWindows() {
 SourceWindow& SourceWindows::addWindow(const std::string& caption) {
     makePendingWindows();  // the windows stay in the order of their files
     SourceWindow& window = create(caption);
+    window.markReportScreen();
     ++count_;
     counted_.append(&window);
     return window;
@@ -120,13 +123,14 @@ QList<SourceWindow*> SourceWindows::windows() {
     return result;
 }
 
-SourceWindow* SourceWindows::firstWindow(const std::function<bool(const std::string& caption)>& test) {
+SourceWindow* SourceWindows::firstWindowOf(const project::SourceIdentity& source) {
+    if (source.place == project::kNoSource) return nullptr;
     for (QMdiSubWindow* window : area_.subWindowList(QMdiArea::CreationOrder)) {
-        auto* source = qobject_cast<SourceWindow*>(window);
-        if (source && test(source->caption())) return source;
+        auto* shown = qobject_cast<SourceWindow*>(window);
+        if (shown && shown->source() == source) return shown;
     }
     const auto found = std::find_if(pending_.begin(), pending_.end(),
-                                    [&](const PendingWindow& pending) { return test(pending.caption); });
+                                    [&](const PendingWindow& pending) { return pending.source == source; });
     if (found == pending_.end()) return nullptr;
     for (auto made = found - pending_.begin(); made >= 0; --made) makeFirstPendingWindow();
     return counted_.back();

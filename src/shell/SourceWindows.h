@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/ProcedureTable.h"
+#include "project/SourceIdentity.h"
 #include "shell/Settings.h"
 
 #include <QList>
@@ -8,7 +9,6 @@
 #include <QPointer>
 
 #include <deque>
-#include <functional>
 #include <string>
 
 class QMdiArea;
@@ -43,10 +43,11 @@ public:
     SourceWindow& shared();
     SourceWindow* sharedIfOpen() const { return shared_; }
 
-    // A new file window captioned with the next running number and the entry, then
-    // captionEnd: "3: Form1.frm", "4: Gone.bas File not found". It shows code.
-    void addFileWindow(const std::string& entry, const std::string& captionEnd, std::string code,
-                       project::LineMap fileLines = {});
+    // A new file window for the loaded file source, captioned with the next running
+    // number and the entry, then captionEnd: "3: Form1.frm", "4: Gone.bas File not found".
+    // It shows code.
+    void addFileWindow(const project::SourceIdentity& source, const std::string& entry, const std::string& captionEnd,
+                       std::string code, project::LineMap fileLines = {});
     // Makes the file windows still waiting to be made.
     void makePendingWindows();
     // True while windows are made between events: the windows they activate and the focus
@@ -63,9 +64,9 @@ public:
     // The current child window, when it is a source window.
     SourceWindow* active() const;
     QList<SourceWindow*> windows();  // in creation order, pending ones made first
-    // The first window in creation order whose caption passes the test; pending windows
-    // are made only as far as the one found.
-    SourceWindow* firstWindow(const std::function<bool(const std::string& caption)>& test);
+    // The first window in creation order that shows the loaded file; pending windows are
+    // made only as far as the one found.
+    SourceWindow* firstWindowOf(const project::SourceIdentity& source);
 
     // The options' syntax colours and line numbers, applied to every code window.
     void applyCodeView();
@@ -83,6 +84,7 @@ signals:
 
 private:
     struct PendingWindow {
+        project::SourceIdentity source;
         std::string caption;
         std::string code;
         project::LineMap fileLines;

@@ -83,25 +83,21 @@ SiteMap::SiteMap(const project::Project& project, const std::vector<ProcedureUse
     collectAdvice(project.procedures, counsel);
 }
 
-// Each loaded file takes the keyed rows that carry its name, from where the last file's
-// rows ended.
+// Each loaded file's page takes the keyed rows read from it: a page for every loaded
+// source, in their order.
 void SiteMap::placeRows(const project::Project& project) {
-    const project::ProcedureTable& table = project.procedures;
     PageNames names;
     const std::string projectFolder = project::FolderOf(project.openedPath);
-    RowNumber next = 1;
-    for (const project::LoadedSource& source : project.loadedSources) {
-        SourcePage page{source.entry, source.path, project::RelativeFile(source.path, projectFolder),
-                        names.nameFor(project::FileNameOf(source.entry)), {}};
-        for (; next <= table.rowCount(); ++next) {
-            const project::ProcedureRow& row = table.row(next);
-            if (row.key.empty()) continue;
-            if (row.fileName != source.entry) break;
-            page.rows.push_back(next);
-            pageOfRow_[Index(next)] = pages_.size();
-            linesOfRow_[Index(next)] = {row.lines.fileLine(0), row.lines.lastFileLine()};
-        }
-        pages_.push_back(std::move(page));
+    for (const project::LoadedSource& source : project.loadedSources)
+        pages_.push_back({source.entry, source.path, project::RelativeFile(source.path, projectFolder),
+                          names.nameFor(project::FileNameOf(source.entry)), {}});
+    const project::ProcedureTable& table = project.procedures;
+    for (RowNumber next = 1; next <= table.rowCount(); ++next) {
+        const project::ProcedureRow& row = table.row(next);
+        if (row.key.empty() || row.source >= pages_.size()) continue;
+        pages_[row.source].rows.push_back(next);
+        pageOfRow_[Index(next)] = row.source;
+        linesOfRow_[Index(next)] = {row.lines.fileLine(0), row.lines.lastFileLine()};
     }
 }
 

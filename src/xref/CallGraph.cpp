@@ -141,13 +141,12 @@ void AddEventHandlers(const project::Project& project, const index::SymbolIndex&
     for (project::RowNumber r = 1; r <= table.rowCount(); ++r) {
         const project::ProcedureRow& row = table.row(r);
         if (row.mark != "l" && !row.objectEvent) continue;
-        const std::optional<std::uint32_t> file = index.fileNamed(row.fileName);
-        if (!file) continue;
-        const std::vector<index::BodySpan>& spans = index.files()[*file].spans;
+        if (row.source >= index.files().size()) continue;
+        const std::vector<index::BodySpan>& spans = index.files()[row.source].spans;
         const auto span = std::lower_bound(spans.begin(), spans.end(), row.lines.fileLine(0),
                                            [](const index::BodySpan& s, std::uint32_t line) { return s.firstLine < line; });
         if (span != spans.end() && span->firstLine <= row.lines.lastFileLine())
-            roots.push_back(graph.nodeOf({*file, span->symbol}));
+            roots.push_back(graph.nodeOf({row.source, span->symbol}));
     }
 }
 

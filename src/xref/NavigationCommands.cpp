@@ -8,7 +8,6 @@
 #include "shell/CodeBrowsing.h"
 #include "shell/CodePane.h"
 #include "shell/MenuNames.h"
-#include "shell/SectionLists.h"
 #include "shell/SettingValues.h"
 #include "shell/SourceWindow.h"
 #include "shell/SyntaxHighlighter.h"
@@ -135,7 +134,9 @@ std::optional<project::RowNumber> NavigationCommands::rowShownIn(const shell::So
     if (const std::optional<project::RowNumber> shown = host_.lists().browsing().shownSection()) return shown;
     // A file window shows its file's first section until one is chosen from the lists.
     const auto firstLine = static_cast<std::uint32_t>(source.pane().shownLineNumber(0));
-    return navigation().rowShowing(shell::CaptionFileName(source.caption()), firstLine);
+    const std::optional<project::SourcePlace> file = project::PlaceOf(project_, source.source());
+    if (!file) return std::nullopt;
+    return navigation().rowShowing(*file, firstLine);
 }
 
 index::SymbolId NavigationCommands::symbolUnderCursor(const shell::SourceWindow& source) {

@@ -6,7 +6,6 @@
 #include "project/SourceReader.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace quillbox::xref {
 
@@ -60,16 +59,12 @@ NavigationIndex::NavigationIndex(const project::Project& project, index::SymbolI
 }
 
 void NavigationIndex::collectRows() {
-    std::unordered_map<std::string, std::uint32_t> fileOfName;
-    const std::vector<index::FileIndex>& files = symbols_.files();
-    for (std::uint32_t f = 0; f < files.size(); ++f) fileOfName.try_emplace(text::UpperAscii(files[f].fileName), f);
-    rowsOfFile_.assign(files.size(), {});
+    rowsOfFile_.assign(symbols_.files().size(), {});
     for (project::RowNumber number = 1; number <= table_.rowCount(); ++number) {
         const project::ProcedureRow& row = table_.row(number);
-        const auto file = fileOfName.find(text::UpperAscii(row.fileName));
-        if (row.fileName.empty() || row.lines.lastFileLine() == 0 || file == fileOfName.end()) continue;
+        if (row.source >= rowsOfFile_.size() || row.lines.lastFileLine() == 0) continue;
         const auto count = static_cast<std::uint32_t>(std::count(row.code.begin(), row.code.end(), '\n'));
-        rowsOfFile_[file->second].push_back({row.lines.fileLine(0), row.lines.lastFileLine(), number, count});
+        rowsOfFile_[row.source].push_back({row.lines.fileLine(0), row.lines.lastFileLine(), number, count});
     }
     for (std::vector<RowLines>& rows : rowsOfFile_)
         std::stable_sort(rows.begin(), rows.end(), [](const RowLines& a, const RowLines& b) { return a.first < b.first; });
@@ -83,18 +78,17 @@ const NavigationIndex::RowLines* NavigationIndex::rowLinesAt(std::uint32_t file,
     return &*std::prev(after);
 }
 
-std::optional<project::RowNumber> NavigationIndex::rowShowing(std::string_view fileName, std::uint32_t fileLine) const {
-    const std::optional<std::uint32_t> file = symbols_.fileNamed(fileName);
-    const RowLines* rows = file ? rowLinesAt(*file, fileLine) : nullptr;
+std::optional<project::RowNumber> NavigationIndex::rowShowing(project::SourcePlace source,
+                                                              std::uint32_t fileLine) const {
+    const RowLines* rows = source < rowsOfFile_.size() ? rowLinesAt(source, fileLine) : nullptr;
     if (!rows) return std::nullopt;
     return rows->row;
 }
 
 index::SymbolId NavigationIndex::symbolAt(project::RowNumber row, int line, std::uint32_t column) const {
     const project::ProcedureRow& shown = table_.row(row);
-    const std::optional<std::uint32_t> file = symbols_.fileNamed(shown.fileName);
-    if (!file || line < 0) return index::kNoSymbol;
-    return symbols_.symbolAt(*file, {shown.lines.fileLine(static_cast<std::uint32_t>(line)), column});
+    if (shown.source >= symbols_.files().size() || line < 0) return index::kNoSymbol;
+    return symbols_.symbolAt(shown.source, {shown.lines.fileLine(static_cast<std::uint32_t>(line)), column});
 }
 
 std::optional<CodePlace> NavigationIndex::placeOfName(std::uint32_t file, index::Position at,

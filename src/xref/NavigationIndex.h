@@ -25,7 +25,8 @@ struct CodePlace {
 };
 
 // The symbol index of a loaded project, seen through the rows of its procedure table:
-// the code a source window shows is a row, and the index speaks of file lines.
+// the code a source window shows is a row, and the index speaks of file lines. The
+// index's files are the project's loaded sources, in their order.
 class NavigationIndex {
 public:
     // The project is the one the index's files were loaded into; it outlives this.
@@ -47,8 +48,8 @@ public:
     // section's name without its header words, the line of the file.
     std::vector<CodePlace> usesOf(index::SymbolId id) const;
 
-    // The row that shows line fileLine of a file the rows name fileName.
-    std::optional<project::RowNumber> rowShowing(std::string_view fileName, std::uint32_t fileLine) const;
+    // The row that shows line fileLine of the loaded file at source.
+    std::optional<project::RowNumber> rowShowing(project::SourcePlace source, std::uint32_t fileLine) const;
 
 private:
     // The file lines one row shows.

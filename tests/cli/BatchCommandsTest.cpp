@@ -101,18 +101,24 @@ TEST(BatchCommands, UnreadableInputsAreReportedWithExitCodeOne) {
     EXPECT_EQ(run.out, "");
 }
 
-TEST(BatchCommands, BinarySourcesAreNamedAndTheRestIsLoaded) {
+TEST(BatchCommands, BinarySourcesAndNamesHoldingATabAreNamedAndTheRestIsLoaded) {
     quillbox::testing::TempFolder folder;
     folder.write("OLD.FRM", std::string("\xff\xcc\x00\x01", 4) + "VERSION 2.00");
     folder.write("OLD.BAS", std::string("\xfc\x05\x00", 3));
+    folder.write("TAB\tED.BAS", CrLf({"Sub Hidden ()", "End Sub"}));
     folder.write("TEXT.BAS", CrLf({"Sub Main ()", "End Sub"}));
-    const std::string mak = folder.write("OLD.MAK", CrLf({"OLD.FRM", "OLD.BAS", "TEXT.BAS"}));
+    const std::string mak = folder.write("OLD.MAK", CrLf({"OLD.FRM", "OLD.BAS", "TAB\tED.BAS", "TEXT.BAS"}));
     const CommandRun run = Dump({mak});
     EXPECT_EQ(run.exitCode, 0);
     const std::string root = folder.path().string() + "/";  // so that a run over many projects can be traced
     EXPECT_EQ(run.err,
               root + "OLD.FRM: OLD.FRM is saved in binary format; open it in VB and save it as text\n" + root +
-                  "OLD.BAS: OLD.BAS is saved in binary format; open it in VB and save it as text\n");
+                  "OLD.BAS: OLD.BAS is saved in binary format; open it in VB and save it as text\n" + root +
+                  "TAB\\tED.BAS: TAB\\tED.BAS is not read: a tab or line end in its name would split the lists and "
+                  "reports; rename it\n");
+    EXPECT_TRUE(Has(run.out, "\"path\":\"" + root +
+                                 "TAB\\tED.BAS\",\"result\":-2,\"message\":\"TAB\\\\tED.BAS is not read:"));
+    EXPECT_FALSE(Has(run.out, "Hidden"));
     EXPECT_TRUE(Has(run.out, "{\"entry\":\"OLD.FRM\",\"path\":\"" + folder.path().string() +
                                  "/OLD.FRM\",\"result\":-2,\"message\":\"OLD.FRM is saved in binary format;"));
     EXPECT_TRUE(Has(run.out, "\"name\":\"Main \""));

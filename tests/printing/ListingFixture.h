@@ -91,9 +91,12 @@ inline void AddRow(project::Project& project, std::string_view file, std::string
     if (table.rowCount() == 0) table.makeEmpty();
     const project::RowNumber number = table.rowCount();
     project::ProcedureRow& row = table.row(number);
+    std::vector<project::LoadedSource>& loaded = project.loadedSources;
+    if (loaded.empty() || loaded.back().entry != file) loaded.push_back({std::string(file), std::string(file)});
     row.fileName = file;
     row.name = name;
     row.mark = "r";
+    row.source = static_cast<project::SourcePlace>(loaded.size() - 1);
     row.key = project::MakeKey(number, file, name);
     row.code = code;
     table.advance();

@@ -166,21 +166,22 @@ TEST(ListingTitleTest, TheProjectsTitleElseTheFileNameOfItsPath) {
     EXPECT_EQ(ListingTitle("", "Module1.bas"), "Module1.bas");
 }
 
-TEST(IsSelectedFileTest, TheFirstItemStartingWithTheFileDecides) {
-    const std::vector<FileListEntry> list = {{"AB.BAS\t", false}, {"A.BAS\t", true}, {"A.BAS\t", false}};
-    EXPECT_TRUE(IsSelectedFile(list, "A.BAS"));
-    EXPECT_FALSE(IsSelectedFile(list, "AB.BAS"));
-    EXPECT_FALSE(IsSelectedFile(list, "A"));
-    EXPECT_FALSE(IsSelectedFile(list, "a.bas"));
-    EXPECT_FALSE(IsSelectedFile(list, "C.BAS"));
-    EXPECT_FALSE(IsSelectedFile({}, "A.BAS"));
+TEST(IsSelectedFileTest, AFilesOwnItemDecidesWhateverTheNamesOfTheOthers) {
+    const std::vector<FileListEntry> list = {
+        {"AB.BAS\t", false, 0}, {"A.BAS\t", true, 1}, {"A.BAS\t", false, 2}, {"B.BAS\t", true}};
+    EXPECT_FALSE(IsSelectedFile(list, 0));
+    EXPECT_TRUE(IsSelectedFile(list, 1));
+    EXPECT_FALSE(IsSelectedFile(list, 2)) << "another folder's A.BAS";
+    EXPECT_FALSE(IsSelectedFile(list, 3)) << "no item stands for it";
+    EXPECT_FALSE(IsSelectedFile(list, project::kNoSource)) << "a file that was not loaded";
+    EXPECT_FALSE(IsSelectedFile({}, 1));
 }
 
 TEST_F(SourceListingTest, SelectedFilesOnlyPrintsTheSelectedFilesOrNone) {
     options.selectedPrint = 1;
     AddRow(project, "A.BAS", "One", "Sub One()\r\nEnd Sub\r\n");
     AddRow(project, "B.BAS", "Two", "Sub Two()\r\nEnd Sub\r\n");
-    fileList = {{"A.BAS\t", false}, {"B.BAS\t", false}};
+    fileList = {{"A.BAS\t", false, 0}, {"B.BAS\t", false, 1}};
     const Listing none = print();
     EXPECT_EQ(none.trace.find("Module:"), std::string::npos);
     EXPECT_EQ(Occurrences(none.trace, "newpage"), 0u);

@@ -1,5 +1,7 @@
 #include "project/OpenSequence.h"
 
+#include "project/LoadTexts.h"
+
 #include "support/NameSoup.h"
 #include "project/ProjectFileReader.h"
 #include "project/SourcePaths.h"
@@ -122,6 +124,64 @@ TEST_F(OpenSequenceTest, AnEntryThatClimbsOutOfTheFolderEndsTheOpen) {
     EXPECT_FALSE(open(vbp).ended);
 }
 
+// Rows are found by the file they were read from: two files of one name, or one whose
+// name ends in the other's, keep theirs apart.
+TEST_F(OpenSequenceTest, EveryRowKnowsTheLoadedFileItWasReadFrom) {
+    write("CALCZAF.FRM", CrLf({"VERSION 5.00", "Begin VB.Form Calc", "End", "Sub Calc()", "End Sub"}));
+    write("ZAF.FRM", CrLf({"VERSION 5.00", "Begin VB.Form Zaf", "End", "Sub Zaf()", "End Sub"}));
+    write("a/Util.bas", CrLf({"Sub FromA()", "End Sub"}));
+    write("b/Util.bas", CrLf({"Dim x", "Sub FromB()", "End Sub"}));
+    const std::string vbp = write("P.vbp", CrLf({"Form=CALCZAF.FRM", "Module=Gone; Gone.bas", "Form=ZAF.FRM",
+                                                 "Module=UtilA; a\\Util.bas", "Module=UtilB; b\\Util.bas"}));
+    const OpenOutcome outcome = open(vbp);
+    ASSERT_EQ(outcome.loads.size(), 5u);
+    ASSERT_EQ(project.loadedSources.size(), 5u);
+    for (SourcePlace place = 0; place < 5; ++place) {
+        EXPECT_EQ(outcome.loads[place].source, place);
+        EXPECT_EQ(project.loadedSources[place].path, outcome.loads[place].path);
+    }
+    std::vector<std::string> rows;
+    for (RowNumber r = 1; r <= project.procedures.rowCount(); ++r) {
+        const ProcedureRow& row = project.procedures.row(r);
+        if (!row.fileName.empty()) rows.push_back(std::to_string(row.source) + " " + row.name);
+        else EXPECT_EQ(row.source, kNoSource) << "an empty row belongs to no file";
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"0 Calc", "2 Zaf", "3 FromA", "4 (declarations)", "4 FromB"}));
+
+    // A single file joining them takes the next place; unlisted rows lose theirs.
+    const OpenOutcome joined = open(write("One.bas", CrLf({"Sub One()", "End Sub"})), OpenStart::KeepLoaded, true);
+    EXPECT_EQ(joined.loads[0].source, 5u);
+    EXPECT_EQ(project.procedures.row(*joined.loads[0].result).source, 5u);
+    UnlistRows(project.procedures);
+    EXPECT_EQ(project.procedures.row(*joined.loads[0].result).source, kNoSource);
+}
+
+// A tab would cut the name out of the row keys and split the fields of every list and
+// report that names the file; a line end would split their lines.
+TEST_F(OpenSequenceTest, ASourceWhoseNameHoldsATabOrALineEndIsNotReadAndSaysWhy) {
+    write("Tab\tName.bas", CrLf({"Sub Hidden()", "End Sub"}));
+    write("Line\nEnd.bas", CrLf({"Sub Hidden()", "End Sub"}));
+    write("Fine.bas", CrLf({"Sub Fine()", "End Sub"}));
+    const std::string vbp =
+        write("P.vbp", CrLf({"Module=T; Tab\tName.bas", "Module=L; Line\nEnd.bas", "Module=F; Fine.bas"}));
+    const OpenOutcome outcome = open(vbp);
+    ASSERT_EQ(outcome.loads.size(), 3u) << "the project file's line ends at the LF: its entry is Line";
+    EXPECT_TRUE(outcome.loads[0].nameRefused);
+    EXPECT_EQ(outcome.loads[0].result, kErrorReadingFile);
+    EXPECT_EQ(outcome.loads[0].source, std::nullopt);
+    EXPECT_EQ(NotReadMessage(outcome.loads[0]),
+              "Tab\\tName.bas is not read: a tab or line end in its name would split the lists and reports; "
+              "rename it");
+    EXPECT_EQ(outcome.loads[2].source, 1u) << "a refused file is no loaded source";
+    EXPECT_EQ(fileNamesOfRows(), std::vector<std::string>{"Fine.bas"});
+
+    const OpenOutcome alone = open((folder.path() / "Line\nEnd.bas").string());
+    EXPECT_TRUE(alone.loads[0].nameRefused);
+    EXPECT_NE(NotReadMessage(alone.loads[0]).value_or("").find("/Line\\nEnd.bas is not read"), std::string::npos);
+    EXPECT_TRUE(project.loadedSources.empty());
+    EXPECT_FALSE(NotReadMessage(open(write("Fine.bas", CrLf({"Sub Fine()", "End Sub"}))).loads[0]));
+}
+
 TEST_F(OpenSequenceTest, BlankPathDoesNothing) {
     project.procedures.setRowCount(7);
     EXPECT_FALSE(open("   ").opened);
@@ -136,7 +196,7 @@ std::string Described(const Project& p, const std::vector<SourceLoad>& loads) {
     for (RowNumber r = 1; r <= p.procedures.rowCount(); ++r) {
         const ProcedureRow& row = p.procedures.row(r);
         out += std::to_string(r) + "|" + row.fileName + "|" + row.name + "|" + row.mark + "|" + row.key + "|" +
-               row.code + "\n";
+               std::to_string(row.source) + "|" + row.code + "\n";
     }
     const Statistics& s = p.statistics;
     for (std::int64_t n : {s.subs, s.functions, s.globalVariables, s.globalConstants, s.globalArrays,
@@ -147,7 +207,8 @@ std::string Described(const Project& p, const std::vector<SourceLoad>& loads) {
     for (const std::string& entry : p.sourceEntries) out += "\nentry " + entry;
     for (const SourceLoad& load : loads)
         out += "\nload " + load.entry + " " + load.path.value_or("-") + " " +
-               (load.result ? std::to_string(*load.result) : "-");
+               (load.result ? std::to_string(*load.result) : "-") + " " +
+               (load.source ? std::to_string(*load.source) : "-");
     return out;
 }
 

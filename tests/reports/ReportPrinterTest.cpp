@@ -129,6 +129,7 @@ std::string PrintOf(const ReportPrintKind& kind, const std::vector<OpenWindow>& 
 TEST(ReportPrinterTest, CounselPrintsEveryReportScreenAndLinkerOnlyTheFirst) {
     const std::vector<OpenWindow> windows{{"/r/P.XRF", "x1\r\n"},
                                           {"/s/Form1.frm", "code\r\n"},
+                                          {"1: NOTES.OPT", "code of a file named like a report\r\n", true},
                                           {"/r/P.OPT", "o1\r\n"},
                                           {"/r/P.XRF", "x2\r\n"},
                                           {"/r/P.OPT", "o2\r\n"}};

@@ -22,7 +22,7 @@ protected:
 TEST_F(OneWindowMode, TheSharedWindowShowsTheFirstFileUnderItsUpperCasedName) {
     EXPECT_EQ(captions(), QStringList{"Sourcecode FORM1.FRM"});
     EXPECT_EQ(window->sourceWindows().count(), 0);
-    // The rows carry "Form1.frm": the caption finds them ignoring letter case.
+    // The rows carry "Form1.frm": the window lists its file's rows, whatever its caption says.
     EXPECT_EQ(items("Combo1"), (QStringList{"(attributes)", "(declarations)", "Tally"}));
     EXPECT_EQ(items("Combo2"), (QStringList{"Sub Form_Load", "Sub Command1_Click"}));
     EXPECT_TRUE(sharedText().startsWith("Attribute VB_Name = \"Form1\""));

@@ -10,17 +10,18 @@ namespace {
 project::ProcedureTable Table() {
     project::ProcedureTable table;
     table.makeEmpty();
-    auto add = [&](const char* file, const char* name, const char* mark) {
+    auto add = [&](const char* file, project::SourcePlace source, const char* name, const char* mark) {
         project::ProcedureRow& row = table.row(table.advance());
         row.fileName = file;
         row.name = name;
         row.mark = mark;
+        row.source = source;
     };
-    add("Form1.frm", "(declarations)", "r");
-    add("Form1.frm", "Form_Load", "l");
+    add("Form1.frm", 0, "(declarations)", "r");
+    add("Form1.frm", 0, "Form_Load", "l");
     table.advance();  // an empty row between files
-    add("frmForm1.frm", "Command1_Click", "l");
-    add("Form1.frm", "Sub Foo", "r");
+    add("frmForm1.frm", 1, "Command1_Click", "l");
+    add("Form1.frm", 2, "Sub Foo", "r");  // another folder's Form1.frm
     return table;
 }
 
@@ -33,17 +34,14 @@ std::vector<std::string> Names(const std::vector<shell::Section>& sections) {
 }  // namespace
 
 TEST(SectionLists, AFileSRowsGoToProcOrObjectByMarkWithTheirRowNumbers) {
-    const shell::SectionLists lists = shell::SectionsOfFile(Table(), "FORM1.FRM");
-    EXPECT_EQ(Names(lists.procs), (std::vector<std::string>{"(declarations)@2", "Sub Foo@6"}));
+    const shell::SectionLists lists = shell::SectionsOfSource(Table(), 0);
+    EXPECT_EQ(Names(lists.procs), (std::vector<std::string>{"(declarations)@2"}));
     EXPECT_EQ(Names(lists.objects), (std::vector<std::string>{"Form_Load@3"}));
 }
 
-TEST(SectionLists, AWindowCaptionFindsEveryFileThatContainsItsName) {
+TEST(SectionLists, AFileGetsOnlyItsOwnRowsWhateverTheOtherFilesAreCalled) {
     const project::ProcedureTable table = Table();
-    EXPECT_EQ(shell::CaptionFileName("3: Form1.frm"), "Form1.frm");
-    EXPECT_EQ(shell::CaptionFileName("Sourcecode FORM1.FRM"), "FORM1.FRM");
-    EXPECT_EQ(shell::CaptionFileName("SourceWindow"), "SourceWindow");
-    const shell::SectionLists lists = shell::SectionsContaining(table, shell::CaptionFileName("Sourcecode FORM1.FRM"));
-    EXPECT_EQ(Names(lists.objects), (std::vector<std::string>{"Form_Load@3", "Command1_Click@5"}));
-    EXPECT_TRUE(shell::SectionsContaining(table, "Form1.frm Error reading file").procs.empty());
+    EXPECT_EQ(Names(shell::SectionsOfSource(table, 1).objects), (std::vector<std::string>{"Command1_Click@5"}));
+    EXPECT_EQ(Names(shell::SectionsOfSource(table, 2).procs), (std::vector<std::string>{"Sub Foo@6"}));
+    EXPECT_TRUE(shell::SectionsOfSource(table, project::kNoSource).procs.empty());
 }

@@ -103,3 +103,21 @@ TEST(SiteLinks, EveryPageIsValidHtmlToTidy) {
 }
 
 }  // namespace
+
+// A module the project names twice is loaded twice: each page holds the rows read into
+// its own load, not every row that carries its name.
+TEST(SiteLinks, AFileLoadedTwiceGetsTwoPagesEachWithItsOwnRows) {
+    const TempFolder folder;
+    folder.write("Util.bas", "Attribute VB_Name = \"Util\"\r\nSub One()\r\nEnd Sub\r\nSub Two()\r\nEnd Sub\r\n");
+    quillbox::cli::BatchSession session;
+    session.open(folder.write("Twice.vbp", "Module=Util; Util.bas\r\nModule=Util; Util.bas\r\n"));
+    const quillbox::project::Project& model = session.project();
+    quillbox::host::LocalFileSystem files;
+    quillbox::site::SiteInputs inputs = quillbox::compose::GatherSiteInputs(model, files);
+    const quillbox::site::SiteMap map(model, inputs.procedureUses, inputs.counsel);
+    ASSERT_EQ(map.pages().size(), 2u);
+    for (std::size_t page = 0; page < 2; ++page) {
+        EXPECT_EQ(map.pages()[page].rows.size(), 3u) << page;  // (attributes), One, Two
+        for (const quillbox::project::RowNumber r : map.pages()[page].rows) EXPECT_EQ(map.pageOf(r), page);
+    }
+}

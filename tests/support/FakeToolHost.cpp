@@ -1,6 +1,6 @@
 #include "support/FakeToolHost.h"
 
-#include "project/ProcedureTable.h"
+#include "project/Project.h"
 #include "shell/ClientArea.h"
 #include "shell/FileDrops.h"
 #include "shell/ProjectWindow.h"
@@ -19,9 +19,9 @@ namespace quillbox::testing {
 
 namespace {
 
-const project::ProcedureTable& NoSections() {
-    static const project::ProcedureTable table;
-    return table;
+const project::Project& NoProject() {
+    static const project::Project project;
+    return project;
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ FakeToolHost::FakeToolHost(host::Clipboard& clipboard) : window_(std::make_uniqu
     drops_ = new shell::FileDrops([this](const std::string& path) { open(path); }, window_.get());
     windows_ = new shell::SourceWindows(*mdiArea_, shellOptions, font, encoding, *drops_);
     projectWindow_ = new shell::ProjectWindow(*window_, encoding);
-    browser_ = new shell::SourceBrowser(NoSections(), shellOptions, clipboard, *toolbar_, *mdiArea_, *windows_,
+    browser_ = new shell::SourceBrowser(NoProject(), shellOptions, clipboard, *toolbar_, *mdiArea_, *windows_,
                                         *projectWindow_, window_.get());
     lists_ = new shell::ToolbarLists(*toolbar_, *browser_, [this](bool enabled) { states.copyButton = enabled; },
                                      window_.get());
