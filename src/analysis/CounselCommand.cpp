@@ -9,6 +9,7 @@
 #include "host/local/SafeFile.h"
 #include "index/SymbolIndex.h"
 #include "project/Project.h"
+#include "project/RootedPaths.h"
 #include "project/SourcePaths.h"
 #include "reports/ReportStamp.h"
 #include "shell/ClientArea.h"
@@ -35,7 +36,9 @@ void CounselCommand::run() {
     const std::optional<std::string> path = runAndSave(progress, counsel::kReportExtension, [&](ByteSink& file) {
         const CounselResult result = RunCounsel(project_, files_, reports::CurrentStamp(), progress);
         report = result.report;
-        findings_ = CounselFindings(project_, result, index::IndexProject(project_, files_));
+        const project::RootedPaths paths = project::ProjectRootedPaths(files_, project_);
+        findings_ = CounselFindings(project_, result, index::IndexProject(project_, files_), paths);
+        sourceRoot_ = paths.root();
         file.write(CounselFileBytes(report));
     });
     if (!path) return;
@@ -72,7 +75,7 @@ void CounselCommand::saveFindings() {
         return;
     }
     std::optional<Failure> failure = host::OutputOverInput(*chosen, InputsOf(project_));
-    if (!failure) failure = files_.writeFile(*chosen, FindingsDocument(findings_, *format));
+    if (!failure) failure = files_.writeFile(*chosen, FindingsDocument(findings_, *format, sourceRoot_));
     if (failure) dialogs_.ask({failure->message, kProgramTitle});
 }
 

@@ -21,6 +21,7 @@ private:
     void saveFindings();
 
     std::vector<Finding> findings_;
+    std::string sourceRoot_;  // the folder the findings' relative files start from
     std::string reportName_;  // the last report's name, without its extension
 };
 

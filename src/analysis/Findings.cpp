@@ -8,7 +8,7 @@
 #include "base/Text.h"
 #include "base/Utf8.h"
 #include "project/Project.h"
-#include "project/SourcePaths.h"
+#include "project/RootedPaths.h"
 #include "project/SourceReader.h"
 
 #include <algorithm>
@@ -84,8 +84,8 @@ bool IsPublicHeader(std::string_view header) {
 
 class FindingsBuilder {
 public:
-    FindingsBuilder(const project::Project& project, const CounselResult& run)
-        : table_(project.procedures), run_(run), folder_(project::FolderOf(project.openedPath)),
+    FindingsBuilder(const project::Project& project, const CounselResult& run, const project::RootedPaths& paths)
+        : table_(project.procedures), run_(run), paths_(paths),
           activeX_(IsActiveXProject(project)),
           removableRows_(static_cast<std::size_t>(std::max<RowNumber>(project.procedures.rowCount(), 0)) + 1) {}
 
@@ -119,7 +119,7 @@ private:
         Finding finding;
         finding.kind = kind;
         finding.name = text::CodeAsUtf8(name);
-        finding.file = text::CodeAsUtf8(project::RelativeFile(project::FileOfKey(r.key), folder_));
+        finding.file = paths_.nameOfSource(project::FileOfKey(r.key));
         finding.line = r.lines.fileLine(lineIndex);
         finding.reason = kNoReference;
         finding.row = row;
@@ -201,7 +201,7 @@ private:
             const std::string_view path = line.substr(kStart.size(), line.size() - kStart.size() - kEnd.size());
             Finding finding;
             finding.kind = FindingKind::OrphanFrx;
-            finding.file = text::CodeAsUtf8(project::RelativeFile(path, folder_));
+            finding.file = paths_.nameOf(path);
             finding.name = finding.file.substr(finding.file.rfind('/') + 1);
             finding.reason = kNoReference;
             findings_.push_back(std::move(finding));
@@ -255,7 +255,7 @@ private:
 
     const project::ProcedureTable& table_;
     const CounselResult& run_;
-    std::string folder_;
+    const project::RootedPaths& paths_;
     bool activeX_;
     std::vector<bool> removableRows_;  // by row
     std::vector<Finding> findings_;
@@ -264,8 +264,8 @@ private:
 }  // namespace
 
 std::vector<Finding> CounselFindings(const project::Project& project, const CounselResult& run,
-                                     const index::SymbolIndex& index) {
-    std::vector<Finding> findings = FindingsBuilder(project, run).build();
+                                     const index::SymbolIndex& index, const project::RootedPaths& paths) {
+    std::vector<Finding> findings = FindingsBuilder(project, run, paths).build();
     PlaceFindingsOnIndex(findings, project.procedures, index);
     return findings;
 }

@@ -11,6 +11,7 @@
 
 namespace quillbox::project {
 struct Project;
+class RootedPaths;
 }
 namespace quillbox::index {
 class SymbolIndex;
@@ -32,7 +33,7 @@ inline constexpr std::string_view kCalledByVb = "called by VB itself";
 struct Finding {
     FindingKind kind = FindingKind::Procedure;
     std::string name;        // as written in the code
-    std::string file;        // relative to the project's folder, "/" separators
+    std::string file;        // as RootedPaths names it: relative to the root, or absolute outside it
     std::uint32_t line = 0;  // 1-based line of the declaration's or header's name; 0 for an orphan FRX file
     std::uint32_t column = 0;  // 1-based column of the name in UTF-16 units of its line; 0 when not known
     std::string procedure;   // the procedure a local variable sits in; empty elsewhere
@@ -49,8 +50,8 @@ struct Finding {
 // "Attribute NAME.VB_UserMemId" line and, in an ActiveX project (Type OleDll, OleExe or
 // Control), for the Public procedures and globals of its classes and controls. The
 // decisions are the run's; each finding is then placed at its symbol in the index
-// (PlaceFindingsOnIndex).
+// (PlaceFindingsOnIndex). Files are named by paths.
 std::vector<Finding> CounselFindings(const project::Project& project, const CounselResult& run,
-                                     const index::SymbolIndex& index);
+                                     const index::SymbolIndex& index, const project::RootedPaths& paths);
 
 }  // namespace quillbox::analysis

@@ -15,6 +15,8 @@ using base::JsonWriter;
 std::string_view KindName(const Finding& finding) { return kFindingKindNames[static_cast<std::size_t>(finding.kind)]; }
 std::string_view Level(const Finding& finding) { return finding.note ? "note" : "removable"; }
 
+constexpr std::string_view kSourceRootId = "%SRCROOT%";
+
 // A relative URI reference: "/" and the unreserved characters stay, other bytes are %XX.
 std::string UriOf(std::string_view path) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -25,6 +27,30 @@ std::string UriOf(std::string_view path) {
         else uri += {'%', kHex[c >> 4], kHex[c & 15]};
     }
     return uri;
+}
+
+// Where a finding's file is: from %SRCROOT% when its name is relative, else its own file URI.
+void WriteArtifactLocation(JsonWriter& json, const std::string& file) {
+    json.key("artifactLocation");
+    json.beginObject();
+    if (file.starts_with('/')) {
+        json.key("uri"), json.value("file://" + UriOf(file));
+    } else {
+        json.key("uri"), json.value(UriOf(file));
+        json.key("uriBaseId"), json.value(kSourceRootId);
+    }
+    json.endObject();
+}
+
+// The absolute file URI of %SRCROOT%, the folder the relative names start from.
+void WriteOriginalUriBaseIds(JsonWriter& json, std::string_view sourceRoot) {
+    json.key("originalUriBaseIds");
+    json.beginObject();
+    json.key(kSourceRootId);
+    json.beginObject();
+    json.key("uri"), json.value("file://" + UriOf(sourceRoot) + (sourceRoot.ends_with('/') ? "" : "/"));
+    json.endObject();
+    json.endObject();
 }
 
 JsonWriter Writer() { return JsonWriter(JsonWriter::Style::Spaced, base::JsonText::Utf8); }
@@ -71,7 +97,7 @@ constexpr std::string_view kRuleTexts[] = {"Declare statement that nothing calls
                                            "Variable that nothing uses",           "Procedure that nothing calls",
                                            "Local variable that nothing uses",     "Form graphics file no form refers to"};
 
-std::string Sarif(const std::vector<Finding>& findings) {
+std::string Sarif(const std::vector<Finding>& findings, std::string_view sourceRoot) {
     JsonWriter json = Writer();
     json.beginObject();
     json.key("$schema"), json.value("https://json.schemastore.org/sarif-2.1.0.json");
@@ -99,6 +125,7 @@ std::string Sarif(const std::vector<Finding>& findings) {
     json.endArray();
     json.endObject();
     json.endObject();
+    WriteOriginalUriBaseIds(json, sourceRoot);
     json.key("columnKind"), json.value("utf16CodeUnits");
     json.key("results");
     json.beginArray();
@@ -116,10 +143,7 @@ std::string Sarif(const std::vector<Finding>& findings) {
         json.beginObject();
         json.key("physicalLocation");
         json.beginObject();
-        json.key("artifactLocation");
-        json.beginObject();
-        json.key("uri"), json.value(UriOf(f.file));
-        json.endObject();
+        WriteArtifactLocation(json, f.file);
         if (f.line > 0) {
             json.key("region");
             json.beginObject();
@@ -157,11 +181,11 @@ std::optional<FindingsFormat> FindingsFormatNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::string FindingsDocument(const std::vector<Finding>& findings, FindingsFormat format) {
+std::string FindingsDocument(const std::vector<Finding>& findings, FindingsFormat format, std::string_view sourceRoot) {
     switch (format) {
     case FindingsFormat::Json: return Json(findings);
     case FindingsFormat::Csv: return Csv(findings);
-    case FindingsFormat::Sarif: return Sarif(findings);
+    case FindingsFormat::Sarif: return Sarif(findings, sourceRoot);
     }
     return {};
 }

@@ -8,7 +8,7 @@
 #include "base/Utf8.h"
 #include "index/SymbolIndex.h"
 #include "project/Project.h"
-#include "project/SourcePaths.h"
+#include "project/RootedPaths.h"
 #include "project/SourceReader.h"
 #include "syntax/VbTokenizer.h"
 
@@ -161,9 +161,9 @@ CodeCounts CountCode(std::string_view code) {
     return counts;
 }
 
-std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project, const index::SymbolIndex& index) {
+std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project, const index::SymbolIndex& index,
+                                             const project::RootedPaths& paths) {
     const project::ProcedureTable& table = project.procedures;
-    const std::string folder = project::FolderOf(project.openedPath);
     const RowSymbols symbols(table, index);
     const Fans fans = FansOf(index);
     // The procedures are counted on every processor, then summed up in row order.
@@ -172,7 +172,7 @@ std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project, co
         const project::ProcedureRow& row = table.row(r);
         if (!IsProcedure(row)) return;
         ProcedureMetrics m;
-        m.file = text::CodeAsUtf8(project::RelativeFile(project::FileOfKey(row.key), folder));
+        m.file = paths.nameOfSource(project::FileOfKey(row.key));
         m.name = text::CodeAsUtf8(WrittenName(row));
         m.firstLine = row.lines.fileLine(0);
         if (const std::optional<SymbolPlace> place = symbols.procedureOf(r)) {

@@ -8,6 +8,7 @@
 
 namespace quillbox::project {
 struct Project;
+class RootedPaths;
 }
 namespace quillbox::index {
 class SymbolIndex;
@@ -30,7 +31,7 @@ CodeCounts CountCode(std::string_view code);
 
 // One row of the metrics: a procedure, or the project's summary (file empty).
 struct ProcedureMetrics {
-    std::string file;  // relative to the project's folder, "/" separators; UTF-8
+    std::string file;  // as RootedPaths names it; UTF-8
     std::string name;  // as its header writes it
     std::int64_t firstLine = 0, lastLine = 0, lines = 0;  // firstLine: the line of the header's name
     CodeCounts counts;
@@ -42,8 +43,10 @@ struct ProcedureMetrics {
 // A row per procedure in row order, then the summary: name "(project)", lines 0, the
 // sums of the counts, complexity and fans, the deepest nesting. The header's line and
 // the fans are the index's (a property's accessors are one procedure); a row whose
-// procedure the index does not hold keeps its first line and has no fans.
-std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project, const index::SymbolIndex& index);
+// procedure the index does not hold keeps its first line and has no fans. Files are
+// named by paths.
+std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project, const index::SymbolIndex& index,
+                                             const project::RootedPaths& paths);
 
 enum class MetricsFormat { Json, Csv };
 std::optional<MetricsFormat> MetricsFormatNamed(std::string_view name);

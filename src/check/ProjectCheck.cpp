@@ -126,6 +126,11 @@ ProjectCheck CheckProject(const host::FileSystem& files, std::string_view projec
     return check;
 }
 
+std::optional<std::string> FindingPath(const ProjectCheck& check, const Finding& finding) {
+    if (finding.file.empty() || finding.kind == FindingKind::UnusedControl) return std::nullopt;
+    return project::ResolveInFolder(finding.file, project::FolderOf(check.path));
+}
+
 bool IsNote(FindingKind kind) {
     return kind == FindingKind::CaseOnly;
 }

@@ -2,6 +2,7 @@
 
 #include "host/FileSystem.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,11 @@ struct ProjectCheck {
 // Checks a .VBP or .MAK project and the files it names. projectPath is best absolute:
 // a "..\" entry climbs from its folder.
 ProjectCheck CheckProject(const host::FileSystem& files, std::string_view projectPath);
+
+// The path of the project's file that the finding names, where it is (or would be) on
+// disk; nothing for the project file itself and for a control's file, which lies among
+// the system's.
+std::optional<std::string> FindingPath(const ProjectCheck& check, const Finding& finding);
 
 // Whether VB loads the project with the finding all the same (on Windows).
 bool IsNote(FindingKind kind);

@@ -11,6 +11,8 @@
 #include "host/local/LocalFileSystem.h"
 #include "project/PathKind.h"
 #include "project/Project.h"
+#include "project/RootedPaths.h"
+#include "project/SourcePaths.h"
 #include "project/ProjectFileReader.h"
 #include "project/SourceReader.h"
 
@@ -76,15 +78,29 @@ void WriteText(const std::vector<check::ProjectCheck>& checks, std::ostream& out
     }
 }
 
-void WriteJson(const std::vector<check::ProjectCheck>& checks, std::ostream& out) {
+// The names of a project's files: from the root given, else from the default one.
+project::RootedPaths PathsOf(const host::FileSystem& files, const check::ProjectCheck& check,
+                             const std::optional<std::string>& root) {
+    return project::RootedPaths(files, root ? *root : project::DefaultSourceRoot(files, project::FolderOf(check.path)));
+}
+
+// The finding's file by its path on disk; a control's file as the project names it.
+std::string FileOf(const check::ProjectCheck& check, const check::Finding& finding, const project::RootedPaths& paths) {
+    const std::optional<std::string> path = check::FindingPath(check, finding);
+    return path ? paths.nameOf(*path) : finding.file;
+}
+
+void WriteJson(const std::vector<check::ProjectCheck>& checks, const host::FileSystem& files,
+               const std::optional<std::string>& root, std::ostream& out) {
     JsonWriter json(JsonWriter::Style::Spaced);
     json.beginObject();
     json.key("projects");
     json.beginArray();
     for (const check::ProjectCheck& check : checks) {
+        const project::RootedPaths paths = PathsOf(files, check, root);
         json.beginObject();
         json.key("path");
-        json.value(FromCurrentFolder(check.path));
+        json.value(paths.nameOf(check.path));
         json.key("findings");
         json.beginArray();
         for (const check::Finding& finding : check.findings) {
@@ -94,7 +110,7 @@ void WriteJson(const std::vector<check::ProjectCheck>& checks, std::ostream& out
             json.key("severity");
             json.value(Severity(finding));
             json.key("file");
-            json.value(finding.file);
+            json.value(FileOf(check, finding, paths));
             json.key("line");
             json.value(static_cast<std::int64_t>(finding.line));
             json.key("detail");
@@ -164,12 +180,13 @@ int FixGitAttributes(const std::string& folder, std::ostream& out, std::ostream&
 }  // namespace
 
 std::variant<CheckRequest, std::string> ParseCheckRequest(const std::vector<std::string>& operands) {
-    static constexpr KnownOption kOptions[] = {{"--format", true}, {"--fix-gitattributes", true}};
+    static constexpr KnownOption kOptions[] = {{"--format", true}, {"--fix-gitattributes", true}, {"--source-root", true}};
     auto scanned = ScanArguments(operands, kOptions);
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
     CheckRequest request;
     for (const auto& [name, value] : std::get<ScannedArguments>(scanned).options) {
         if (name == "--fix-gitattributes") request.gitattributesFolder = value;
+        else if (name == "--source-root") request.sourceRoot = value;
         else if (value == "json" || value == "text") request.json = value == "json";
         else return "--format is text or json, not '" + value + "'";
     }
@@ -177,6 +194,10 @@ std::variant<CheckRequest, std::string> ParseCheckRequest(const std::vector<std:
     if (AnyBlank(request.paths)) return "a PATH is empty";
     if (request.gitattributesFolder && !request.paths.empty()) return "--fix-gitattributes takes one DIR and no PATH";
     if (!request.gitattributesFolder && request.paths.empty()) return "check needs at least one PATH";
+    if (request.sourceRoot && !request.json) return "--source-root is only for --format json";
+    if (std::error_code error; request.sourceRoot && !fs::is_directory(*request.sourceRoot, error))
+        return "--source-root wants a folder, not '" + *request.sourceRoot + "'";
+    if (request.sourceRoot) request.sourceRoot = AbsolutePath(*request.sourceRoot);
     return request;
 }
 
@@ -185,7 +206,7 @@ int RunCheck(const CheckRequest& request, std::ostream& out, std::ostream& err) 
     host::LocalFileSystem files;
     std::vector<check::ProjectCheck> checks;
     for (const std::string& path : ProjectPaths(request.paths)) checks.push_back(check::CheckProject(files, path));
-    if (request.json) WriteJson(checks, out);
+    if (request.json) WriteJson(checks, files, request.sourceRoot, out);
     else WriteText(checks, out);
     const bool found = std::any_of(checks.begin(), checks.end(), [](const check::ProjectCheck& c) {
         return std::any_of(c.findings.begin(), c.findings.end(), [](const check::Finding& f) { return !check::IsNote(f.kind); });

@@ -8,11 +8,12 @@
 
 namespace quillbox::cli {
 
-// check PATH... [--format text|json] | check --fix-gitattributes DIR.
+// check PATH... [--format text|json] [--source-root DIR] | check --fix-gitattributes DIR.
 struct CheckRequest {
     std::vector<std::string> paths;  // project files, or folders searched for them
     bool json = false;
     std::optional<std::string> gitattributesFolder;
+    std::optional<std::string> sourceRoot = {};  // absolute: where the JSON's paths start
 };
 
 // The request, or the reason the operands are wrong.
@@ -21,7 +22,8 @@ std::variant<CheckRequest, std::string> ParseCheckRequest(const std::vector<std:
 // Checks every project, in the order given (a folder's in path order), and prints the
 // findings: one "PROJECT:LINE: FILE: what" line each, PROJECT relative to the current
 // folder and a note marked "note: " (a clean project: "PROJECT: clean"), or one JSON
-// document. The exit code: 0 nothing found but notes, 1 anything else found or the
+// document whose paths are the files' on disk, relative to the source root (DIR, else
+// the git work tree that holds the project, else its folder) or absolute outside it. The exit code: 0 nothing found but notes, 1 anything else found or the
 // output not written. --fix-gitattributes writes or extends DIR/.gitattributes with the
 // lines it lacks: 0 done, 1 with the reason on err when it could not be or a binary
 // source was left without its line.

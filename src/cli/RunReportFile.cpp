@@ -5,6 +5,7 @@
 #include "analysis/FindingsFormats.h"
 #include "base/Text.h"
 #include "cli/BatchSession.h"
+#include "cli/CurrentFolder.h"
 #include "cli/FinishOutput.h"
 #include "host/local/SafeFile.h"
 #include "index/SymbolIndex.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 
@@ -79,6 +81,11 @@ std::string OneOf(const std::vector<std::string>& words) {
 
 }  // namespace
 
+project::RootedPaths RootedPathsOf(const project::Project& project, const host::FileSystem& files,
+                                   const ReportOptions& options) {
+    return project::ProjectRootedPaths(files, project, options.sourceRoot.value_or(""), AbsolutePath("."));
+}
+
 std::variant<reports::ReportStamp, std::string> DefaultStamp() {
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
     if (epoch == nullptr || *epoch == '\0') return reports::CurrentStamp();
@@ -109,6 +116,10 @@ std::variant<ReportOptions, std::string> ReportOptionsOf(const ScannedArguments&
             options.format = value;
         } else if (name == "-o") {
             options.output = FullName(value);
+        } else if (name == "--source-root") {
+            if (std::error_code error; !std::filesystem::is_directory(value, error))
+                return "--source-root wants a folder, not '" + value + "'";
+            options.sourceRoot = AbsolutePath(value);
         }
     }
     if (scanned.operands.empty()) return "a PATH is needed";
@@ -123,7 +134,7 @@ namespace {
 std::vector<KnownOption> ReportOptionNames(bool withTime, bool withFormat) {
     std::vector<KnownOption> known = {{"--date", true}, {"-o", true}};
     if (withTime) known.push_back({"--time", true});
-    if (withFormat) known.push_back({"--format", true});
+    if (withFormat) known.insert(known.end(), {{"--format", true}, {"--source-root", true}});
     return known;
 }
 
@@ -175,8 +186,10 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
                                  return;
                              }
                              const index::SymbolIndex index = index::IndexProject(project, files);
-                             sink.write(analysis::FindingsDocument(analysis::CounselFindings(project, run, index),
-                                                                   *analysis::FindingsFormatNamed(*options.format)));
+                             const project::RootedPaths paths = RootedPathsOf(project, files, options);
+                             sink.write(analysis::FindingsDocument(analysis::CounselFindings(project, run, index, paths),
+                                                                   *analysis::FindingsFormatNamed(*options.format),
+                                                                   paths.root()));
                          });
 }
 
@@ -185,7 +198,8 @@ int RunLinker(BatchSession& session, const ReportOptions& options, std::ostream&
     const auto plan = [&](const project::Project& project, const host::FileSystem& files) -> ReportPlan {
         if (options.format)
             return xref::LinkerDocument(project, index::IndexProject(project, files),
-                                        *xref::LinkerFormatNamed(*options.format), options.graph);
+                                        RootedPathsOf(project, files, options), *xref::LinkerFormatNamed(*options.format),
+                                        options.graph);
         return [&](ByteSink& sink) {
             xref::LinkerProgress silent;
             xref::WriteCrossReference(project, options.stamp.date, silent, sink);

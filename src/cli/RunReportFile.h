@@ -4,6 +4,7 @@
 #include "base/Failure.h"
 #include "cli/CommandLine.h"
 #include "host/FileSystem.h"
+#include "project/RootedPaths.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportStamp.h"
 #include "xref/CallGraph.h"
@@ -31,19 +32,26 @@ struct ReportOptions {
     std::optional<std::string> output;  // standard output when absent
     std::optional<std::string> format;  // the report's own bytes when absent
     xref::CallGraphScope graph;         // what the linker's call graph shows
+    std::optional<std::string> sourceRoot;  // --source-root, absolute: where the data's paths start
 };
+
+// The names the data formats give the project's files: from --source-root, else from
+// the git work tree that holds the project, else from its folder (the current folder
+// for standard input).
+project::RootedPaths RootedPathsOf(const project::Project& project, const host::FileSystem& files,
+                                   const ReportOptions& options);
 
 // The date and time of reports unless given: SOURCE_DATE_EPOCH's moment in UTC when it is
 // set (a build of reports is then reproducible), else now; or why its value is wrong.
 std::variant<reports::ReportStamp, std::string> DefaultStamp();
 
-// The report options among scanned (--date, --time, --format one of formats, -o) and its
-// one PATH, or the reason they are wrong.
+// The report options among scanned (--date, --time, --format one of formats, -o,
+// --source-root, which names a folder) and its one PATH, or the reason they are wrong.
 std::variant<ReportOptions, std::string> ReportOptionsOf(const ScannedArguments& scanned,
                                                          const std::vector<std::string>& formats = {});
 
 // The options, or the reason they are wrong. --time is an option only withTime; --format
-// takes one of formats.
+// (and --source-root) only with formats, --format one of them.
 std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<std::string>& operands, bool withTime,
                                                             const std::vector<std::string>& formats = {});
 

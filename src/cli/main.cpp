@@ -48,13 +48,14 @@ constexpr CommandUsage kCommands[] = {
         "open PATH and print the project information, one\n"
         "\"Caption: value\" line each\n"},
     {"counsel",
-        "counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [--format json|csv|sarif] [-o FILE]\n",
+        "counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [--format json|csv|sarif] [-o FILE]\n"
+        "        [--source-root DIR]\n",
         "open PATH and write the CodeCounsel report (the bytes of\n"
         "its .OPT file), or its findings as data, to FILE or\n"
         "standard output\n"},
     {"linker",
         "linker PATH [--date MM-DD-YYYY] [--format json|csv|dot] [-o FILE]\n"
-        "       [--root NAME]... [--depth N]\n",
+        "       [--root NAME]... [--depth N] [--source-root DIR]\n",
         "open PATH and write the CodeLinker cross reference (the\n"
         "bytes of its .XRF file), every resolved use of a module-level\n"
         "name as data (json, csv) or the call graph (dot), to FILE or\n"
@@ -65,10 +66,14 @@ constexpr CommandUsage kCommands[] = {
         "(counsel, linker and report: date and time default to now, or\n"
         "to the moment SOURCE_DATE_EPOCH names, in UTC)\n"},
     {"metrics",
-        "metrics PATH [--format json|csv] [-o FILE]\n",
+        "metrics PATH [--format json|csv] [-o FILE] [--source-root DIR]\n",
         "open PATH and write one row per procedure (lines, code and\n"
         "comment lines, decisions, complexity, nesting, fan-in and\n"
-        "fan-out) and the project's summary, JSON unless csv\n"},
+        "fan-out) and the project's summary, JSON unless csv\n"
+        "(counsel, linker, metrics and check: the data name each file\n"
+        "by its path on disk, relative to DIR, else to the git work\n"
+        "tree holding the project, else to the project's folder;\n"
+        "SARIF from %SRCROOT%, which originalUriBaseIds gives)\n"},
     {"report",
         "report counsel|linker PATH [--date MM-DD-YYYY] [--time HH:MM]\n"
         "       (-o FILE.pdf | --layout) [--paper a4|letter] [--encoding NAME]\n",
@@ -92,7 +97,7 @@ constexpr CommandUsage kCommands[] = {
         "replace the 766-byte icon at POSITION with the 766-byte icon file\n"
         "ICON (a backup FILE.bak is kept before the first change)\n"},
     {"check",
-        "check PATH... [--format text|json]\n",
+        "check PATH... [--format text|json] [--source-root DIR]\n",
         "check each project (a folder: every project in it) for what\n"
         "stops VB loading it from a git checkout: LF line ends, names found\n"
         "only ignoring case (a note), missing files, FRX offsets and records\n"
@@ -193,6 +198,11 @@ int UsageError(const std::string& why) {
     return 2;
 }
 
+// --source-root says where the data formats' paths start: a report's own bytes have none.
+bool RootWithoutData(const quillbox::cli::ReportOptions& options) { return options.sourceRoot && !options.format; }
+
+constexpr std::string_view kRootOnlyForData = "--source-root is only for a --format";
+
 // The paths of stats, which takes no options.
 std::variant<std::vector<std::string>, std::string> PathsOf(const std::vector<std::string>& operands) {
     auto scanned = quillbox::cli::ScanArguments(operands, {});
@@ -221,11 +231,13 @@ int RunCommand(const std::string& command, const std::vector<std::string>& opera
     if (command == "counsel") {
         auto parsed = ParseReportOptions(operands, /*withTime=*/true, {"json", "csv", "sarif"});
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("counsel: " + *why);
+        if (RootWithoutData(std::get<ReportOptions>(parsed))) return UsageError("counsel: " + std::string(kRootOnlyForData));
         return RunCounsel(Session(), std::get<ReportOptions>(parsed), std::cout, std::cerr);
     }
     if (command == "linker") {
         auto parsed = ParseLinkerOptions(operands);
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("linker: " + *why);
+        if (RootWithoutData(std::get<ReportOptions>(parsed))) return UsageError("linker: " + std::string(kRootOnlyForData));
         return RunLinker(Session(), std::get<ReportOptions>(parsed), std::cout, std::cerr);
     }
     if (command == "metrics") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "index/SymbolIndex.h"
+#include "project/RootedPaths.h"
 
 #include <cstdint>
 #include <string>
@@ -10,11 +11,10 @@
 namespace quillbox::xref {
 
 // The texts the machine outputs write for an index's files and symbols, made once on
-// every processor: each file relative to the project's folder with "/" separators and
-// each symbol's name, as UTF-8.
+// every processor: each file as RootedPaths names it and each symbol's name, as UTF-8.
 class IndexTexts {
 public:
-    IndexTexts(const index::SymbolIndex& index, std::string_view projectFolder);
+    IndexTexts(const index::SymbolIndex& index, const project::RootedPaths& paths);
 
     const std::string& file(std::uint32_t file) const { return files_[file]; }
     const std::string& name(index::SymbolId id) const { return names_[id.file][id.local]; }

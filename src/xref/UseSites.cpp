@@ -4,7 +4,6 @@
 #include "base/Json.h"
 #include "base/Parallel.h"
 #include "project/Project.h"
-#include "project/SourcePaths.h"
 
 #include <algorithm>
 #include <memory>
@@ -141,9 +140,10 @@ void WriteUsesCsv(const index::SymbolIndex& index, const IndexTexts& texts, Byte
 }
 
 std::variant<reports::ReportWriter, Failure> LinkerDocument(const project::Project& project, index::SymbolIndex index,
-                                                            LinkerFormat format, const CallGraphScope& scope) {
+                                                            const project::RootedPaths& paths, LinkerFormat format,
+                                                            const CallGraphScope& scope) {
     const auto indexed = std::make_shared<const index::SymbolIndex>(std::move(index));
-    const auto texts = std::make_shared<const IndexTexts>(*indexed, project::FolderOf(project.openedPath));
+    const auto texts = std::make_shared<const IndexTexts>(*indexed, paths);
     if (format == LinkerFormat::Dot) {
         auto dot = CallGraphDot(project, *indexed, *texts, scope);
         if (const Failure* failure = std::get_if<Failure>(&dot)) return *failure;

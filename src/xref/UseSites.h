@@ -35,9 +35,10 @@ std::optional<LinkerFormat> LinkerFormatNamed(std::string_view name);
 void WriteUsesJson(const index::SymbolIndex& index, const IndexTexts& texts, ByteSink& out);
 void WriteUsesCsv(const index::SymbolIndex& index, const IndexTexts& texts, ByteSink& out);
 
-// The document of a format for the project and its index: the writer of its bytes, or
-// (dot) why the scope's roots name no procedure.
+// The document of a format for the project and its index, its files named by paths:
+// the writer of its bytes, or (dot) why the scope's roots name no procedure.
 std::variant<reports::ReportWriter, Failure> LinkerDocument(const project::Project& project, index::SymbolIndex index,
-                                                            LinkerFormat format, const CallGraphScope& scope);
+                                                            const project::RootedPaths& paths, LinkerFormat format,
+                                                            const CallGraphScope& scope);
 
 }  // namespace quillbox::xref

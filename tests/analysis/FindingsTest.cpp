@@ -7,6 +7,7 @@
 #include "index/Statements.h"
 #include "index/SymbolIndex.h"
 #include "base/Utf8.h"
+#include "project/RootedPaths.h"
 #include "project/SourcePaths.h"
 #include "support/NameSoup.h"
 #include "support/ProjectFixture.h"
@@ -34,7 +35,9 @@ std::vector<Finding> FindingsOf(const std::string& path, std::string* report = n
     analysis::CounselProgress silent;
     const analysis::CounselResult run = analysis::RunCounsel(session.project(), files, kStamp, silent);
     if (report) *report = run.report;
-    return analysis::CounselFindings(session.project(), run, index::IndexProject(session.project(), files));
+    // The project's folder as the root: the fixtures' names do not depend on the checkout.
+    const project::RootedPaths paths(files, project::FolderOf(path), session.project().loadedSources);
+    return analysis::CounselFindings(session.project(), run, index::IndexProject(session.project(), files), paths);
 }
 
 std::string Slashed(std::string path) {
@@ -57,7 +60,11 @@ std::pair<std::vector<std::string>, std::vector<std::string>> ReportAndFindingLi
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find('\t') != std::string::npos && !line.starts_with("Date: ")) listed.push_back(Slashed(line));
-        else if (line.starts_with("File ")) listed.push_back(Slashed(line.substr(0, line.find(" not referred"))));
+        else if (line.starts_with("File ")) {
+            // The report spells the file as the project does; a finding names it as it is on disk.
+            const std::string path = line.substr(5, line.find(" not referred") - 5);
+            listed.push_back("File " + host::LocalFileSystem().nameOnDisk(path).value_or("not on disk"));
+        }
     }
     std::vector<std::string> found;
     for (const Finding& f : findings) {
@@ -172,17 +179,17 @@ TEST(Findings, JsonAndSarifCarryTheResolvedUsesAndSarifTheColumnWhileCsvKeepsIts
     unplaced.name = "ghost", unplaced.line = 9, unplaced.column = 0, unplaced.resolvedUses = 0;
     const std::vector<Finding> findings = {used, unplaced};
 
-    EXPECT_EQ(analysis::FindingsDocument(findings, analysis::FindingsFormat::Json),
+    EXPECT_EQ(analysis::FindingsDocument(findings, analysis::FindingsFormat::Json, "/src"),
               "{\"findings\": [{\"kind\": \"local variable\", \"name\": \"count\", \"file\": \"M.bas\", \"line\": 6, "
               "\"procedure\": \"Main\", \"reason\": \"no reference found\", \"level\": \"removable\", \"tier\": 1, "
               "\"properties\": {\"resolvedUses\": 2}}, {\"kind\": \"local variable\", \"name\": \"ghost\", \"file\": "
               "\"M.bas\", \"line\": 9, \"procedure\": \"Main\", \"reason\": \"no reference found\", \"level\": "
               "\"removable\", \"tier\": 1}]}\n");
-    EXPECT_EQ(analysis::FindingsDocument(findings, analysis::FindingsFormat::Csv),
+    EXPECT_EQ(analysis::FindingsDocument(findings, analysis::FindingsFormat::Csv, "/src"),
               "kind,name,file,line,procedure,reason,level,tier\n"
               "local variable,count,M.bas,6,Main,no reference found,removable,1\n"
               "local variable,ghost,M.bas,9,Main,no reference found,removable,1\n");
-    const std::string sarif = analysis::FindingsDocument(findings, analysis::FindingsFormat::Sarif);
+    const std::string sarif = analysis::FindingsDocument(findings, analysis::FindingsFormat::Sarif, "/src");
     for (const char* piece : {"\"columnKind\": \"utf16CodeUnits\", \"results\"",
                               "\"region\": {\"startLine\": 6, \"startColumn\": 9}",
                               "\"level\": \"removable\", \"tier\": 1, \"resolvedUses\": 2}",

@@ -6,6 +6,7 @@
 #include "support/TempFolder.h"
 #include "host/local/LocalFileSystem.h"
 #include "index/SymbolIndex.h"
+#include "project/RootedPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,8 @@ TEST(Metrics, RowsHoldFileLinesAndFansAndTheSummaryAddsThemUp) {
     session.open((folder.path() / "P.vbp").string());
     host::LocalFileSystem files;
     const std::vector<analysis::ProcedureMetrics> rows =
-        analysis::ProjectMetrics(session.project(), index::IndexProject(session.project(), files));
+        analysis::ProjectMetrics(session.project(), index::IndexProject(session.project(), files),
+                                 project::ProjectRootedPaths(files, session.project()));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(std::tuple(rows[0].file, rows[0].name, rows[0].firstLine, rows[0].lastLine, rows[0].lines),
               std::tuple(std::string("M.bas"), std::string("Caller"), 4, 8, 5));
@@ -87,7 +89,8 @@ TEST(Metrics, HeadersAndFansComeFromTheIndex) {
     host::LocalFileSystem files;
     std::vector<std::tuple<std::string, std::int64_t, std::int64_t, std::int64_t, std::int64_t>> got;
     for (const analysis::ProcedureMetrics& m :
-         analysis::ProjectMetrics(session.project(), index::IndexProject(session.project(), files)))
+         analysis::ProjectMetrics(session.project(), index::IndexProject(session.project(), files),
+                                 project::ProjectRootedPaths(files, session.project())))
         got.emplace_back(m.name, m.firstLine, m.lines, m.fanIn, m.fanOut);
     // name, first line, lines, fan-in, fan-out. Total's remark is above its header; Part
     // calling itself and the remark naming Unused are no calls; Bar's accessors are one

@@ -82,7 +82,8 @@ TEST(ReportCommands, RefuseWrongUsageAndUnreadableInputWithoutWriting) {
 // The call graph of the sample from one root: its calls, two deep.
 TEST(LinkerCommand, DrawsTheCallGraphFromARoot) {
     const TempFolder folder;
-    const Outcome run = RunCli(folder, "linker " + kSample + " --format dot --root frmMain.cmdAdd_Click --depth=1");
+    const Outcome run = RunCli(folder, "linker " + kSample + " --format dot --root frmMain.cmdAdd_Click --depth=1 --source-root " +
+                                           std::string(QUILLBOX_EXAMPLES_DIR));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
               "digraph calls {\n  graph [nslimit=1, nslimit1=1];\n  node [shape=box];\n"

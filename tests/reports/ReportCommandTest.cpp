@@ -8,6 +8,7 @@
 #include "base/Text.h"
 #include "host/qtkit/ShownText.h"
 #include "index/SymbolIndex.h"
+#include "project/RootedPaths.h"
 #include "project/SourceReader.h"
 #include "shell/ProjectWindow.h"
 #include "shell/ShellFixture.h"
@@ -270,15 +271,16 @@ TEST_F(ReportCommands, SaveFindingsAsWritesTheLastRunsFindingsInTheFormatOfTheEx
 
     analysis::CounselProgress silent;
     const analysis::CounselResult result = analysis::RunCounsel(project, files, {"01-01-2026", "00:00"}, silent);
+    const project::RootedPaths paths = project::ProjectRootedPaths(files, project);
     const std::vector<analysis::Finding> findings =
-        analysis::CounselFindings(project, result, index::IndexProject(project, files));
+        analysis::CounselFindings(project, result, index::IndexProject(project, files), paths);
     for (const auto& [extension, format] : {std::pair{".json", analysis::FindingsFormat::Json},
                                             {".CSV", analysis::FindingsFormat::Csv},
                                             {".sarif", analysis::FindingsFormat::Sarif}}) {
         const std::string path = (home.path() / ("findings" + std::string(extension))).string();
         dialogs.chooseNextFile(path);
         action("mnuSaveFindings")->trigger();
-        EXPECT_EQ(fileText(path), analysis::FindingsDocument(findings, format)) << extension;
+        EXPECT_EQ(fileText(path), analysis::FindingsDocument(findings, format, paths.root())) << extension;
     }
     const host::FileDialogRequest& asked = dialogs.fileRequests().back();
     EXPECT_EQ(asked.title, "Save findings as");

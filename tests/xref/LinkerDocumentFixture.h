@@ -3,6 +3,7 @@
 #include "cli/BatchSession.h"
 #include "host/local/LocalFileSystem.h"
 #include "index/SymbolIndex.h"
+#include "project/RootedPaths.h"
 #include "support/ProjectFixture.h"
 #include "support/TempFolder.h"
 #include "xref/UseSites.h"
@@ -26,7 +27,8 @@ protected:
     // The document's bytes, or why it has none.
     std::variant<std::string, Failure> document(xref::LinkerFormat format, const xref::CallGraphScope& scope = {}) {
         const project::Project& project = session.project();
-        auto made = xref::LinkerDocument(project, index::IndexProject(project, files), format, scope);
+        auto made = xref::LinkerDocument(project, index::IndexProject(project, files),
+                                         project::ProjectRootedPaths(files, project), format, scope);
         if (const Failure* failure = std::get_if<Failure>(&made)) return *failure;
         StringSink sink;
         std::get<reports::ReportWriter>(made)(sink);
