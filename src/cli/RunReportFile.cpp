@@ -4,6 +4,8 @@
 #include "analysis/CounselRun.h"
 #include "analysis/FindingsFormats.h"
 #include "base/Text.h"
+#include "project/GitCheckout.h"
+#include "project/Project.h"
 #include "cli/BatchSession.h"
 #include "cli/FinishOutput.h"
 #include "host/local/SafeFile.h"
@@ -165,6 +167,16 @@ std::variant<ReportOptions, std::string> ParseLinkerOptions(const std::vector<st
     return options;
 }
 
+namespace {
+
+// The SARIF invocation, and the checkout the project lies in.
+analysis::FindingsRun FindingsRunOf(const project::Project& project, const host::FileSystem& files,
+                                    const ReportOptions& options) {
+    return {options.commandLine, project::GitCheckoutHolding(project.openedPath, files)};
+}
+
+}  // namespace
+
 int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err) {
     return WriteReportOf(session, options, out, err,
                          [&](const project::Project& project, const host::FileSystem& files, ByteSink& sink) {
@@ -176,7 +188,8 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
                              }
                              const index::SymbolIndex index = index::IndexProject(project, files);
                              sink.write(analysis::FindingsDocument(analysis::CounselFindings(project, run, index),
-                                                                   *analysis::FindingsFormatNamed(*options.format)));
+                                                                   *analysis::FindingsFormatNamed(*options.format),
+                                                                   FindingsRunOf(project, files, options)));
                          });
 }
 

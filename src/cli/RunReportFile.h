@@ -31,6 +31,7 @@ struct ReportOptions {
     std::optional<std::string> output;  // standard output when absent
     std::optional<std::string> format;  // the report's own bytes when absent
     xref::CallGraphScope graph;         // what the linker's call graph shows
+    std::string commandLine;            // as a shell reads it back, for the SARIF invocation
 };
 
 // The date and time of reports unless given: SOURCE_DATE_EPOCH's moment in UTC when it is
