@@ -66,6 +66,12 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 [[ -f $share/icons/hicolor/scalable/apps/quillbox.svg ]] || fail "no scalable icon"
 [[ -f $share/doc/quillbox/README.md.gz && ! -e $share/doc/quillbox/README.md ]] || fail "the README is not compressed"
+# The SARIF findings' rules link to the help page the package installs.
+help_uri=$("$cli" counsel "$source/examples/StockKeeper.vbp" --format sarif |
+    python3 -c 'import json, sys; print(json.load(sys.stdin)["runs"][0]["tool"]["driver"]["rules"][0]["helpUri"])')
+help_page=${help_uri#file://}
+help_page=${help_page%%#*}
+grep -q "id=\"${help_uri##*#}\"" "$root$help_page" || fail "the SARIF rules' help $help_uri is not in the package"
 
 # Manual pages: rendered without a warning.
 for page in quillbox quillbox-cli; do

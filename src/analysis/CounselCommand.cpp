@@ -75,7 +75,10 @@ void CounselCommand::saveFindings() {
         return;
     }
     std::optional<Failure> failure = host::OutputOverInput(*chosen, InputsOf(project_));
-    if (!failure) failure = files_.writeFile(*chosen, FindingsDocument(findings_, *format, sourceRoot_));
+    if (!failure)
+        failure = files_.writeFile(*chosen, FindingsDocument(findings_, *format,
+                                                             {{}, project::GitCheckoutHolding(project_.openedPath, files_),
+                                                              sourceRoot_}));
     if (failure) dialogs_.ask({failure->message, kProgramTitle});
 }
 

@@ -1,10 +1,17 @@
 #include "analysis/FindingsFormats.h"
 
+#include "analysis/FindingRules.h"
+
 #include "base/Csv.h"
 #include "base/Json.h"
 #include "base/NameAndVersion.h"
+#include "base/Text.h"
+#include "base/Uri.h"
+#include "formats/Sha1.h"
 
-#include <cctype>
+#include <algorithm>
+#include <filesystem>
+#include <map>
 
 namespace quillbox::analysis {
 
@@ -14,44 +21,6 @@ using base::JsonWriter;
 
 std::string_view KindName(const Finding& finding) { return kFindingKindNames[static_cast<std::size_t>(finding.kind)]; }
 std::string_view Level(const Finding& finding) { return finding.note ? "note" : "removable"; }
-
-constexpr std::string_view kSourceRootId = "%SRCROOT%";
-
-// A relative URI reference: "/" and the unreserved characters stay, other bytes are %XX.
-std::string UriOf(std::string_view path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string uri;
-    for (unsigned char c : path) {
-        if (std::isalnum(c) != 0 && c < 0x80) uri += static_cast<char>(c);
-        else if (c == '/' || c == '-' || c == '.' || c == '_' || c == '~') uri += static_cast<char>(c);
-        else uri += {'%', kHex[c >> 4], kHex[c & 15]};
-    }
-    return uri;
-}
-
-// Where a finding's file is: from %SRCROOT% when its name is relative, else its own file URI.
-void WriteArtifactLocation(JsonWriter& json, const std::string& file) {
-    json.key("artifactLocation");
-    json.beginObject();
-    if (file.starts_with('/')) {
-        json.key("uri"), json.value("file://" + UriOf(file));
-    } else {
-        json.key("uri"), json.value(UriOf(file));
-        json.key("uriBaseId"), json.value(kSourceRootId);
-    }
-    json.endObject();
-}
-
-// The absolute file URI of %SRCROOT%, the folder the relative names start from.
-void WriteOriginalUriBaseIds(JsonWriter& json, std::string_view sourceRoot) {
-    json.key("originalUriBaseIds");
-    json.beginObject();
-    json.key(kSourceRootId);
-    json.beginObject();
-    json.key("uri"), json.value("file://" + UriOf(sourceRoot) + (sourceRoot.ends_with('/') ? "" : "/"));
-    json.endObject();
-    json.endObject();
-}
 
 JsonWriter Writer() { return JsonWriter(JsonWriter::Style::Spaced, base::JsonText::Utf8); }
 
@@ -93,11 +62,180 @@ std::string Csv(const std::vector<Finding>& findings) {
     return out;
 }
 
-constexpr std::string_view kRuleTexts[] = {"Declare statement that nothing calls", "Constant that nothing uses",
-                                           "Variable that nothing uses",           "Procedure that nothing calls",
-                                           "Local variable that nothing uses",     "Form graphics file no form refers to"};
+void TextObject(JsonWriter& json, std::string_view key, std::string_view text) {
+    json.key(key);
+    json.beginObject();
+    json.key("text"), json.value(text);
+    json.endObject();
+}
 
-std::string Sarif(const std::vector<Finding>& findings, std::string_view sourceRoot) {
+void Rule(JsonWriter& json, const FindingRule& rule) {
+    json.beginObject();
+    json.key("id"), json.value(rule.id);
+    json.key("name"), json.value(rule.name);
+    TextObject(json, "shortDescription", rule.shortDescription);
+    TextObject(json, "fullDescription", rule.fullDescription);
+    json.key("help");
+    json.beginObject();
+    json.key("text"), json.value(RuleHelpText(rule));
+    json.key("markdown"), json.value(RuleHelpMarkdown(rule));
+    json.endObject();
+    json.key("helpUri"), json.value(RuleHelpUri(rule));
+    json.key("defaultConfiguration");
+    json.beginObject();
+    json.key("level"), json.value(rule.defaultLevel);
+    json.endObject();
+    json.key("properties");
+    json.beginObject();
+    json.key("tags");
+    json.beginArray();
+    for (std::string_view tag : rule.tags) json.value(tag);
+    json.endArray();
+    json.endObject();
+    json.endObject();
+}
+
+void Driver(JsonWriter& json) {
+    json.key("driver");
+    json.beginObject();
+    json.key("name"), json.value(std::string(kProgramTitle) + " CodeCounsel");
+    json.key("version"), json.value(Version());
+    json.key("semanticVersion"), json.value(Version());
+    json.key("informationUri"), json.value(HelpContentsUri());
+    json.key("rules");
+    json.beginArray();
+    for (const FindingRule& rule : kFindingRules) Rule(json, rule);
+    json.endArray();
+    json.endObject();
+}
+
+void Invocations(JsonWriter& json, const FindingsRun& run) {
+    json.key("invocations");
+    json.beginArray();
+    json.beginObject();
+    if (!run.commandLine.empty()) json.key("commandLine"), json.value(run.commandLine);
+    json.key("executionSuccessful"), json.boolean(true);
+    json.endObject();
+    json.endArray();
+}
+
+constexpr std::string_view kSourceRootId = "%SRCROOT%";
+
+// A folder without the "/" it may end with.
+std::string_view TrimmedFolder(std::string_view folder) {
+    while (folder.size() > 1 && folder.ends_with('/')) folder.remove_suffix(1);
+    return folder;
+}
+
+// The checkout, mapped to %SRCROOT% when the relative names start from its work tree.
+void Provenance(JsonWriter& json, const project::GitCheckout& checkout, std::string_view sourceRoot) {
+    json.key("versionControlProvenance");
+    json.beginArray();
+    json.beginObject();
+    json.key("repositoryUri"), json.value(checkout.repositoryUri);
+    if (!checkout.revision.empty()) json.key("revisionId"), json.value(checkout.revision);
+    if (!checkout.branch.empty()) json.key("branch"), json.value(checkout.branch);
+    if (checkout.workTree == TrimmedFolder(sourceRoot)) {
+        json.key("mappedTo");
+        json.beginObject();
+        json.key("uriBaseId"), json.value(kSourceRootId);
+        json.endObject();
+    }
+    json.endObject();
+    json.endArray();
+}
+
+// Removable locals are many and cheap to keep, so they are notes, as are the findings that
+// VB or another program may call after all.
+std::string_view SarifLevel(const Finding& finding) {
+    return finding.note ? "note" : RuleOf(finding.kind).defaultLevel;
+}
+
+// What identifies a finding across commits: its rule, its file's name without the folder,
+// its procedure and its name, in any letter case (VB's editor changes the case of every use
+// of a name when one is retyped), and not its line. Findings alike in all of that are told
+// apart by their order.
+std::vector<std::string> FingerprintsOf(const std::vector<Finding>& findings) {
+    std::map<std::string, int> seen;
+    std::vector<std::string> fingerprints;
+    fingerprints.reserve(findings.size());
+    for (const Finding& f : findings) {
+        std::string key = std::string(RuleOf(f.kind).id) + "\n" +
+                          text::LowerAscii(std::filesystem::path(f.file).filename().string()) + "\n" +
+                          text::LowerAscii(f.procedure) + "\n" + text::LowerAscii(f.name);
+        if (const int earlier = seen[key]++; earlier > 0) key += "\n" + std::to_string(earlier);
+        fingerprints.push_back(formats::Sha1Hex(key));
+    }
+    return fingerprints;
+}
+
+// Where a finding's file is: from %SRCROOT% when its name is relative, else its own file URI.
+void ArtifactLocation(JsonWriter& json, const std::string& file) {
+    json.key("artifactLocation");
+    json.beginObject();
+    if (file.starts_with('/')) {
+        json.key("uri"), json.value(uri::OfFile(file));
+    } else {
+        json.key("uri"), json.value(uri::OfPath(file));
+        json.key("uriBaseId"), json.value(kSourceRootId);
+    }
+    json.endObject();
+}
+
+// The file URI of %SRCROOT%, the folder the relative names start from.
+void OriginalUriBaseIds(JsonWriter& json, std::string_view sourceRoot) {
+    json.key("originalUriBaseIds");
+    json.beginObject();
+    json.key(kSourceRootId);
+    json.beginObject();
+    json.key("uri"), json.value(uri::OfFile(sourceRoot) + (sourceRoot.ends_with('/') ? "" : "/"));
+    json.endObject();
+    json.endObject();
+}
+
+void Location(JsonWriter& json, const Finding& f) {
+    json.key("locations");
+    json.beginArray();
+    json.beginObject();
+    json.key("physicalLocation");
+    json.beginObject();
+    ArtifactLocation(json, f.file);
+    // Code scanning shows a result only at a line: an orphan FRX file, which has none, at its first.
+    json.key("region");
+    json.beginObject();
+    json.key("startLine"), json.value(std::int64_t{std::max<std::uint32_t>(f.line, 1)});
+    if (f.column > 0) json.key("startColumn"), json.value(std::int64_t{f.column});
+    json.endObject();
+    json.endObject();
+    json.endObject();
+    json.endArray();
+}
+
+void Result(JsonWriter& json, const Finding& f, std::string_view fingerprint) {
+    json.beginObject();
+    json.key("ruleId"), json.value(RuleOf(f.kind).id);
+    json.key("ruleIndex"), json.value(static_cast<std::int64_t>(f.kind));
+    json.key("level"), json.value(SarifLevel(f));
+    TextObject(json, "message", f.name + ": " + std::string(f.reason) + ".");
+    Location(json, f);
+    json.key("partialFingerprints");
+    json.beginObject();
+    json.key(kFingerprintName), json.value(fingerprint);
+    json.endObject();
+    json.key("properties");
+    json.beginObject();
+    json.key("kind"), json.value(KindName(f));
+    json.key("name"), json.value(f.name);
+    if (!f.procedure.empty()) json.key("procedure"), json.value(f.procedure);
+    json.key("reason"), json.value(f.reason);
+    json.key("level"), json.value(Level(f));
+    json.key("tier"), json.value(std::int64_t{f.tier});
+    if (f.resolvedUses > 0) json.key("resolvedUses"), json.value(f.resolvedUses);
+    json.endObject();
+    json.endObject();
+}
+
+std::string Sarif(const std::vector<Finding>& findings, const FindingsRun& run) {
     JsonWriter json = Writer();
     json.beginObject();
     json.key("$schema"), json.value("https://json.schemastore.org/sarif-2.1.0.json");
@@ -107,64 +245,16 @@ std::string Sarif(const std::vector<Finding>& findings, std::string_view sourceR
     json.beginObject();
     json.key("tool");
     json.beginObject();
-    json.key("driver");
-    json.beginObject();
-    json.key("name"), json.value(std::string(kProgramTitle) + " CodeCounsel");
-    json.key("version"), json.value(Version());
-    json.key("rules");
-    json.beginArray();
-    for (std::size_t k = 0; k < kFindingKindNames.size(); ++k) {
-        json.beginObject();
-        json.key("id"), json.value(kFindingKindNames[k]);
-        json.key("shortDescription");
-        json.beginObject();
-        json.key("text"), json.value(kRuleTexts[k]);
-        json.endObject();
-        json.endObject();
-    }
-    json.endArray();
+    Driver(json);
     json.endObject();
-    json.endObject();
-    WriteOriginalUriBaseIds(json, sourceRoot);
+    Invocations(json, run);
+    if (run.checkout) Provenance(json, *run.checkout, run.sourceRoot);
+    if (!run.sourceRoot.empty()) OriginalUriBaseIds(json, run.sourceRoot);
     json.key("columnKind"), json.value("utf16CodeUnits");
     json.key("results");
     json.beginArray();
-    for (const Finding& f : findings) {
-        json.beginObject();
-        json.key("ruleId"), json.value(KindName(f));
-        json.key("ruleIndex"), json.value(static_cast<std::int64_t>(f.kind));
-        json.key("level"), json.value(f.note ? "note" : "warning");
-        json.key("message");
-        json.beginObject();
-        json.key("text"), json.value(f.name + ": " + std::string(f.reason));
-        json.endObject();
-        json.key("locations");
-        json.beginArray();
-        json.beginObject();
-        json.key("physicalLocation");
-        json.beginObject();
-        WriteArtifactLocation(json, f.file);
-        if (f.line > 0) {
-            json.key("region");
-            json.beginObject();
-            json.key("startLine"), json.value(std::int64_t{f.line});
-            if (f.column > 0) json.key("startColumn"), json.value(std::int64_t{f.column});
-            json.endObject();
-        }
-        json.endObject();
-        json.endObject();
-        json.endArray();
-        json.key("properties");
-        json.beginObject();
-        json.key("name"), json.value(f.name);
-        if (!f.procedure.empty()) json.key("procedure"), json.value(f.procedure);
-        json.key("reason"), json.value(f.reason);
-        json.key("level"), json.value(Level(f));
-        json.key("tier"), json.value(std::int64_t{f.tier});
-        if (f.resolvedUses > 0) json.key("resolvedUses"), json.value(f.resolvedUses);
-        json.endObject();
-        json.endObject();
-    }
+    const std::vector<std::string> fingerprints = FingerprintsOf(findings);
+    for (std::size_t i = 0; i < findings.size(); ++i) Result(json, findings[i], fingerprints[i]);
     json.endArray();
     json.endObject();
     json.endArray();
@@ -181,11 +271,11 @@ std::optional<FindingsFormat> FindingsFormatNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::string FindingsDocument(const std::vector<Finding>& findings, FindingsFormat format, std::string_view sourceRoot) {
+std::string FindingsDocument(const std::vector<Finding>& findings, FindingsFormat format, const FindingsRun& run) {
     switch (format) {
     case FindingsFormat::Json: return Json(findings);
     case FindingsFormat::Csv: return Csv(findings);
-    case FindingsFormat::Sarif: return Sarif(findings, sourceRoot);
+    case FindingsFormat::Sarif: return Sarif(findings, run);
     }
     return {};
 }

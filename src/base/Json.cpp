@@ -90,4 +90,9 @@ void JsonWriter::null() {
     out_ += "null";
 }
 
+void JsonWriter::boolean(bool truth) {
+    separate();
+    out_ += truth ? "true" : "false";
+}
+
 }  // namespace quillbox::base

@@ -29,6 +29,8 @@ public:
     void value(std::string_view bytes);
     void value(std::int64_t number);
     void null();
+    // Not an overload of value: a string literal would convert to bool before string_view.
+    void boolean(bool truth);
 
     const std::string& text() const { return out_; }
 

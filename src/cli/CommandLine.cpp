@@ -61,6 +61,27 @@ bool AnyBlank(const std::vector<std::string>& words) {
     return std::any_of(words.begin(), words.end(), [](const std::string& word) { return text::TrimBlanks(word).empty(); });
 }
 
+namespace {
+
+bool ShellLeavesAlone(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || std::string_view("%+,-./:=@_").find(c) != std::string_view::npos;
+}
+
+std::string ShellWord(const std::string& word) {
+    if (!word.empty() && std::all_of(word.begin(), word.end(), ShellLeavesAlone)) return word;
+    std::string quoted = "'";
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+}  // namespace
+
+std::string ShellCommandLine(const std::vector<std::string>& words) {
+    std::string line;
+    for (const std::string& word : words) line += (line.empty() ? "" : " ") + ShellWord(word);
+    return line;
+}
+
 bool AsksForHelp(const std::vector<std::string>& words) {
     const auto end = std::find(words.begin(), words.end(), "--");
     return std::any_of(words.begin(), end, [](const std::string& word) { return word == "--help" || word == "-h"; });

@@ -38,6 +38,10 @@ std::string FullName(const std::string& name);
 // Whether any of the words is empty or only blanks (an empty PATH).
 bool AnyBlank(const std::vector<std::string>& words);
 
+// The words as a POSIX shell reads them back: each joined by a blank, a word with any
+// character but letters, digits and "%+,-./:=@_" in single quotes.
+std::string ShellCommandLine(const std::vector<std::string>& words);
+
 // Whether "--help" or "-h" is among the options of the words (before any "--").
 bool AsksForHelp(const std::vector<std::string>& words);
 

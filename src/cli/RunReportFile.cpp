@@ -4,6 +4,8 @@
 #include "analysis/CounselRun.h"
 #include "analysis/FindingsFormats.h"
 #include "base/Text.h"
+#include "project/GitCheckout.h"
+#include "project/Project.h"
 #include "cli/BatchSession.h"
 #include "cli/CurrentFolder.h"
 #include "cli/FinishOutput.h"
@@ -176,6 +178,16 @@ std::variant<ReportOptions, std::string> ParseLinkerOptions(const std::vector<st
     return options;
 }
 
+namespace {
+
+// The SARIF invocation, and the checkout the project lies in.
+analysis::FindingsRun FindingsRunOf(const project::Project& project, const host::FileSystem& files,
+                                    const ReportOptions& options, const project::RootedPaths& paths) {
+    return {options.commandLine, project::GitCheckoutHolding(project.openedPath, files), std::string(paths.root())};
+}
+
+}  // namespace
+
 int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err) {
     return WriteReportOf(session, options, out, err,
                          [&](const project::Project& project, const host::FileSystem& files, ByteSink& sink) {
@@ -189,7 +201,7 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
                              const project::RootedPaths paths = RootedPathsOf(project, files, options);
                              sink.write(analysis::FindingsDocument(analysis::CounselFindings(project, run, index, paths),
                                                                    *analysis::FindingsFormatNamed(*options.format),
-                                                                   paths.root()));
+                                                                   FindingsRunOf(project, files, options, paths)));
                          });
 }
 

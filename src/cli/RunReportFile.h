@@ -33,6 +33,7 @@ struct ReportOptions {
     std::optional<std::string> format;  // the report's own bytes when absent
     xref::CallGraphScope graph;         // what the linker's call graph shows
     std::optional<std::string> sourceRoot;  // --source-root, absolute: where the data's paths start
+    std::string commandLine;            // as a shell reads it back, for the SARIF invocation
 };
 
 // The names the data formats give the project's files: from --source-root, else from

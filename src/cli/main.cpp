@@ -232,7 +232,11 @@ int RunCommand(const std::string& command, const std::vector<std::string>& opera
         auto parsed = ParseReportOptions(operands, /*withTime=*/true, {"json", "csv", "sarif"});
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("counsel: " + *why);
         if (RootWithoutData(std::get<ReportOptions>(parsed))) return UsageError("counsel: " + std::string(kRootOnlyForData));
-        return RunCounsel(Session(), std::get<ReportOptions>(parsed), std::cout, std::cerr);
+        ReportOptions& options = std::get<ReportOptions>(parsed);
+        std::vector<std::string> words = {"quillbox-cli", command};
+        words.insert(words.end(), operands.begin(), operands.end());
+        options.commandLine = ShellCommandLine(words);
+        return RunCounsel(Session(), options, std::cout, std::cerr);
     }
     if (command == "linker") {
         auto parsed = ParseLinkerOptions(operands);

@@ -179,17 +179,17 @@ TEST(Findings, JsonAndSarifCarryTheResolvedUsesAndSarifTheColumnWhileCsvKeepsIts
     unplaced.name = "ghost", unplaced.line = 9, unplaced.column = 0, unplaced.resolvedUses = 0;
     const std::vector<Finding> findings = {used, unplaced};
 
-    EXPECT_EQ(analysis::FindingsDocument(findings, analysis::FindingsFormat::Json, "/src"),
+    EXPECT_EQ(analysis::FindingsDocument(findings, analysis::FindingsFormat::Json, {{}, {}, "/src"}),
               "{\"findings\": [{\"kind\": \"local variable\", \"name\": \"count\", \"file\": \"M.bas\", \"line\": 6, "
               "\"procedure\": \"Main\", \"reason\": \"no reference found\", \"level\": \"removable\", \"tier\": 1, "
               "\"properties\": {\"resolvedUses\": 2}}, {\"kind\": \"local variable\", \"name\": \"ghost\", \"file\": "
               "\"M.bas\", \"line\": 9, \"procedure\": \"Main\", \"reason\": \"no reference found\", \"level\": "
               "\"removable\", \"tier\": 1}]}\n");
-    EXPECT_EQ(analysis::FindingsDocument(findings, analysis::FindingsFormat::Csv, "/src"),
+    EXPECT_EQ(analysis::FindingsDocument(findings, analysis::FindingsFormat::Csv, {{}, {}, "/src"}),
               "kind,name,file,line,procedure,reason,level,tier\n"
               "local variable,count,M.bas,6,Main,no reference found,removable,1\n"
               "local variable,ghost,M.bas,9,Main,no reference found,removable,1\n");
-    const std::string sarif = analysis::FindingsDocument(findings, analysis::FindingsFormat::Sarif, "/src");
+    const std::string sarif = analysis::FindingsDocument(findings, analysis::FindingsFormat::Sarif, {{}, {}, "/src"});
     for (const char* piece : {"\"columnKind\": \"utf16CodeUnits\", \"results\"",
                               "\"region\": {\"startLine\": 6, \"startColumn\": 9}",
                               "\"level\": \"removable\", \"tier\": 1, \"resolvedUses\": 2}",

@@ -46,7 +46,7 @@ def check_counsel(cli, schema, project):
     if csv_rows(run(cli, "counsel", project, "--format", "csv")) != [as_csv_fields(f) for f in columns]:
         sys.exit(f"{project}: the CSV findings differ from the JSON ones")
     results = sarif["runs"][0]["results"]
-    if [(r["ruleId"], r["properties"]["name"]) for r in results] != [(f["kind"], f["name"]) for f in findings]:
+    if [(r["properties"]["kind"], r["properties"]["name"]) for r in results] != [(f["kind"], f["name"]) for f in findings]:
         sys.exit(f"{project}: the SARIF results differ from the JSON findings")
     for r, f in zip(results, findings):
         location = r["locations"][0]["physicalLocation"]

@@ -4,6 +4,7 @@
 #include "analysis/CounselRun.h"
 #include "analysis/Findings.h"
 #include "analysis/FindingsFormats.h"
+#include "project/GitCheckout.h"
 #include "base/NameAndVersion.h"
 #include "base/Text.h"
 #include "host/qtkit/ShownText.h"
@@ -280,7 +281,11 @@ TEST_F(ReportCommands, SaveFindingsAsWritesTheLastRunsFindingsInTheFormatOfTheEx
         const std::string path = (home.path() / ("findings" + std::string(extension))).string();
         dialogs.chooseNextFile(path);
         action("mnuSaveFindings")->trigger();
-        EXPECT_EQ(fileText(path), analysis::FindingsDocument(findings, format, paths.root())) << extension;
+        // The SARIF also names the checkout the sample lies in, if any.
+        EXPECT_EQ(fileText(path), analysis::FindingsDocument(findings, format,
+                                                             {{}, project::GitCheckoutHolding(project.openedPath, files),
+                                                              paths.root()}))
+            << extension;
     }
     const host::FileDialogRequest& asked = dialogs.fileRequests().back();
     EXPECT_EQ(asked.title, "Save findings as");
