@@ -51,7 +51,7 @@ std::size_t FindIgnoringCase(std::string_view haystack, std::string_view needle)
         const std::size_t count = std::min(kBlock, places - block);
         const char* const at = haystack.data() + block;
         for (std::size_t k = 0; k < count; ++k)
-            marked[k] = (UpperChar(at[k]) == first) & (UpperChar(at[k + lastOffset]) == last);
+            marked[k] = static_cast<unsigned char>(int{UpperChar(at[k]) == first} & int{UpperChar(at[k + lastOffset]) == last});
         const unsigned char* const end = marked + count;
         for (const auto* mark = marked; (mark = static_cast<const unsigned char*>(std::memchr(mark, 1, end - mark)));
              ++mark) {
