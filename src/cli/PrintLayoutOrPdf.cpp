@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/FinishOutput.h"
 #include "host/RecordingSurface.h"
+#include "host/local/RemovedOnInterrupt.h"
 #include "host/local/SafeFile.h"
 
 #include <unistd.h>
@@ -33,7 +34,7 @@ int PrintPdf(const std::string& path, const PdfSettings& settings, const PdfOpen
 }
 
 // A PDF for standard output is written into a temporary file first (the PDF writer needs
-// a file it can seek in), then copied out and removed.
+// a file it can seek in), then copied out and removed (also when interrupted).
 int PrintPdfToStream(const PdfSettings& settings, const PdfOpener& openPdf, const std::function<void(host::PrintSurface&)>& print,
                      std::ostream& out, std::ostream& err) {
     std::string name = (std::filesystem::temp_directory_path() / "quillbox-cli-XXXXXX.pdf").string();
@@ -43,6 +44,7 @@ int PrintPdfToStream(const PdfSettings& settings, const PdfOpener& openPdf, cons
         return 1;
     }
     ::close(descriptor);
+    const host::RemovedOnInterrupt removed(name, host::RemovedOnInterrupt::Kind::File);
     int code = PrintPdf(name, settings, openPdf, print, err);
     if (code == 0) {
         std::ifstream pdf(name, std::ios::binary);

@@ -111,13 +111,13 @@ std::variant<ListingCommandOptions, std::string> ParseListingOptions(const std::
 int RunListing(const ListingCommandOptions& options, const PdfOpener& openPdf, std::ostream& out, std::ostream& err) {
     BatchSession session;
     for (const std::string& path : options.paths) session.open(path);
-    int loaded = session.reportFailures(err);
+    const int loaded = session.reportFailures(err);
     if (session.pathUnreadable()) return loaded;
     FileChoice files = ChooseFiles(session, options.selectedFiles);
-    for (const std::string& name : files.unmatched) {
+    // Decided before anything is written: a listing of fewer files never replaces one.
+    for (const std::string& name : files.unmatched)
         err << "--selected-only: " << name << " is not a file of the project window\n";
-        loaded = 1;
-    }
+    if (!files.unmatched.empty()) return 1;
     const printing::ListingJob job{session.project(), options.options, std::move(files.list)};
     reports::PrintState state;
     printing::ListingProgress silent;

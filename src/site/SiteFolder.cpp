@@ -19,9 +19,12 @@ bool HoldsMarker(const fs::path& folder) {
     return fs::is_regular_file(fs::symlink_status(folder / kSiteMarker, error));
 }
 
+// Empty but for a staging folder an earlier export left.
 bool IsEmptyFolder(const fs::path& folder) {
     std::error_code error;
-    return fs::directory_iterator(folder, error) == fs::directory_iterator();
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        if (entry.path().filename() != kSiteStaging) return false;
+    return true;
 }
 
 constexpr std::string_view kMarkerLine = "A site QuillBox wrote.\n";
@@ -55,36 +58,103 @@ std::optional<Failure> Refused(const std::string& folder, std::string_view why) 
     return Failure{"The site is not written into " + folder + ": " + std::string(why) + "."};
 }
 
+// Makes the folder and those above it that are missing; the ones made, the deepest first.
+std::variant<std::vector<fs::path>, Failure> MakeMissing(const std::string& folder) {
+    std::vector<fs::path> missing;
+    std::error_code error;
+    for (fs::path at = fs::path(folder).lexically_normal(); !at.empty() && !fs::exists(fs::symlink_status(at, error));
+         at = at.parent_path()) {
+        missing.push_back(at);
+        if (at == at.parent_path()) break;
+    }
+    std::vector<fs::path> made;
+    for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
+        if (fs::create_directory(*at, error)) made.insert(made.begin(), *at);
+        if (error) {
+            const std::string why = error.message();
+            for (const fs::path& emptied : made) fs::remove(emptied, error);
+            return *Refused(folder, why);
+        }
+    }
+    return made;
+}
+
 std::optional<Failure> UsableFolder(const std::string& folder) {
     std::error_code error;
-    const fs::file_status status = fs::status(folder, error);
-    if (!fs::exists(status)) {
-        if (fs::create_directories(folder, error); error) return Refused(folder, error.message());
-        return std::nullopt;
-    }
-    if (!fs::is_directory(status)) return Refused(folder, "it is not a folder");
+    if (!fs::is_directory(fs::status(folder, error))) return Refused(folder, "it is not a folder");
     if (!IsEmptyFolder(folder) && !HoldsMarker(folder))
         return Refused(folder, "the folder holds other files and no site QuillBox wrote");
     return std::nullopt;
 }
 
+// The folder, made where missing, and its lock; made holds the folders made.
+std::variant<host::FolderLock, Failure> LockedFolder(const std::string& folder, std::chrono::milliseconds patience,
+                                                     std::vector<fs::path>& made) {
+    // An export before this one that made the folder removes it again when it fails.
+    for (int attempt = 0;; ++attempt) {
+        auto making = MakeMissing(folder);
+        if (const Failure* failure = std::get_if<Failure>(&making)) return *failure;
+        made = std::get<std::vector<fs::path>>(std::move(making));
+        if (std::optional<Failure> refused = UsableFolder(folder)) return *refused;
+        auto lock = host::FolderLock::Take(folder, patience);
+        std::error_code error;
+        if (std::holds_alternative<host::FolderLock>(lock) || attempt == 2 || fs::exists(folder, error)) return lock;
+    }
+}
+
 }  // namespace
 
-std::variant<SiteFolder, Failure> SiteFolder::Open(const std::string& folder) {
+std::variant<SiteFolder, Failure> SiteFolder::Open(const std::string& folder, std::chrono::milliseconds patience) {
+    std::vector<fs::path> made;
+    auto lock = LockedFolder(folder, patience, made);
+    if (const Failure* failure = std::get_if<Failure>(&lock)) {
+        std::error_code error;
+        for (const fs::path& emptied : made) fs::remove(emptied, error);
+        return *failure;
+    }
+    SiteFolder site{fs::path(folder), std::get<host::FolderLock>(std::move(lock))};
+    site.made_ = std::move(made);
+    for (const fs::path& emptied : site.made_)
+        site.madeOnInterrupt_.push_back(
+            std::make_unique<host::RemovedOnInterrupt>(emptied.string(), host::RemovedOnInterrupt::Kind::EmptyFolder));
+    // Checked again under the lock: the export it waited for may have filled the folder.
     if (std::optional<Failure> refused = UsableFolder(folder)) return *refused;
-    SiteFolder site{fs::path(folder)};
+    host::SafeFileBatch::RemoveStaging(site.root_ / kSiteStaging);
+    site.written_ = std::make_unique<host::SafeFileBatch>(site.root_ / kSiteStaging);
+    if (const std::optional<Failure>& failure = site.written_->failure()) return *failure;
     site.earlier_ = ListedFiles(site.root_);
-    // First, so that a folder the site went into has its marker whatever fails later.
-    if (std::optional<Failure> failure = site.write(kSiteMarker, kMarkerLine)) return *failure;
     return site;
+}
+
+SiteFolder::~SiteFolder() {
+    written_.reset();
+    std::error_code error;
+    for (const fs::path& emptied : made_) fs::remove(emptied, error);  // only when empty
 }
 
 std::optional<Failure> SiteFolder::commit() {
     std::string marker(kMarkerLine);
     for (const std::string& name : names_) marker += name + "\n";
     if (std::optional<Failure> failure = write(kSiteMarker, marker)) return failure;
-    if (std::optional<Failure> failure = written_.commit()) return failure;
+    if (std::optional<Failure> failure = prepareTargets()) return failure;
+    if (std::optional<Failure> failure = written_->commit()) return failure;
+    made_.clear();
+    madeOnInterrupt_.clear();
     removeEarlierFiles();
+    return std::nullopt;
+}
+
+// The folders of the files made and the links where they go removed, only now: an export
+// that does not commit leaves the site's folder as it found it.
+std::optional<Failure> SiteFolder::prepareTargets() const {
+    for (const std::string& name : names_) {
+        const fs::path file = root_ / name;
+        if (std::optional<Failure> failure = makeFolderFor(file)) return failure;
+        std::error_code error;
+        if (IsLink(file) && !fs::remove(file, error)) return Failure{file.string() + " is a link that could not be removed"};
+    }
+    std::error_code error;
+    if (IsLink(root_ / kSiteMarker)) fs::remove(root_ / kSiteMarker, error);
     return std::nullopt;
 }
 
@@ -113,12 +183,8 @@ std::optional<Failure> SiteFolder::makeFolderFor(const fs::path& file) const {
 }
 
 std::optional<Failure> SiteFolder::write(std::string_view relative, std::string_view bytes) {
-    const fs::path file = root_ / relative;
-    if (std::optional<Failure> failure = makeFolderFor(file)) return failure;
-    std::error_code error;
-    if (IsLink(file) && !fs::remove(file, error)) return Failure{file.string() + " is a link that could not be removed"};
     if (relative != kSiteMarker) names_.insert(MarkerName(relative));
-    return written_.write(file.string(), [bytes](ByteSink& sink) { sink.write(bytes); });
+    return written_->write((root_ / relative).string(), [bytes](ByteSink& sink) { sink.write(bytes); });
 }
 
 }  // namespace quillbox::site

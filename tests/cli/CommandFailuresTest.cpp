@@ -77,7 +77,14 @@ TEST(CommandFailures, SelectedFilesMatchAsTheProjectWindowShowsThemAndAnUnmatche
     const Outcome unmatched = layout("Inventory.bas,Nowhere.bas,Controls\\StockGauge.ctl");
     EXPECT_EQ(unmatched.exitCode, 1);
     EXPECT_EQ(unmatched.err, "quillbox-cli: --selected-only: Nowhere.bas is not a file of the project window\n");
-    EXPECT_EQ(unmatched.out, exact.out);
+    EXPECT_EQ(unmatched.out, "") << "nothing is printed";
+
+    const std::string listing = folder.path().string() + "/k.pdf";
+    ASSERT_EQ(RunCli(folder, "listing " + sample + " -o " + Quoted(listing)).exitCode, 0);
+    const std::string good = quillbox::testing::ReadFileBytes(listing);
+    const Outcome failed = RunCli(folder, "listing " + sample + " --selected-only nosuch.bas -o " + Quoted(listing));
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(quillbox::testing::ReadFileBytes(listing), good) << "a command that fails keeps the file it would replace";
 }
 
 }  // namespace

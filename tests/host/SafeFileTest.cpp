@@ -1,11 +1,15 @@
 #include "host/local/SafeFile.h"
 
 #include "support/FileSizeLimit.h"
+#include "support/SignalledChild.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <csignal>
 
 #include <filesystem>
 
@@ -76,22 +80,60 @@ TEST(SafeFile, AWriteThatFailsLeavesTheOldFileWholeAndNoTemporaryFile) {
     EXPECT_EQ(ReadFileBytes(file), "the old report");
     EXPECT_EQ(EntriesIn(folder.path()), 1u);
 
-    {
-        SafeFile unfinished(file);  // never committed
-        unfinished.write("half");
-        EXPECT_EQ(EntriesIn(folder.path()), 2u);
+    // The new file has no name until it is committed; only a named one shows beside the target.
+    for (const auto& [kind, entries] : {std::pair{SafeFile::Temporary::Unnamed, 1u}, {SafeFile::Temporary::Named, 2u}}) {
+        {
+            SafeFile unfinished(file, kind);  // never committed
+            unfinished.write("half");
+            EXPECT_EQ(EntriesIn(folder.path()), entries);
+        }
+        EXPECT_EQ(ReadFileBytes(file), "the old report");
+        EXPECT_EQ(EntriesIn(folder.path()), 1u);
     }
-    EXPECT_EQ(ReadFileBytes(file), "the old report");
+    SafeFile named(file, SafeFile::Temporary::Named);
+    named.write("the new report");
+    EXPECT_EQ(named.commit(), std::nullopt);
+    EXPECT_EQ(ReadFileBytes(file), "the new report");
     EXPECT_EQ(EntriesIn(folder.path()), 1u);
+}
+
+TEST(SafeFile, AnInterruptedOrKilledWriteLeavesOnlyTheOldFile) {
+    struct Case {
+        int signal;
+        SafeFile::Temporary kind;
+    };
+    // A killed process cannot clean up: only an unnamed new file goes with it.
+    const Case cases[] = {{SIGINT, SafeFile::Temporary::Named},  {SIGTERM, SafeFile::Temporary::Named},
+                          {SIGHUP, SafeFile::Temporary::Named},  {SIGKILL, SafeFile::Temporary::Unnamed},
+                          {SIGTERM, SafeFile::Temporary::Unnamed}};
+    for (const Case& c : cases) {
+        const TempFolder folder;
+        const std::string file = folder.write("out.pdf", "the old listing");
+        const int status = quillbox::testing::StatusAfterSignal(
+            [&](const std::function<void()>& ready) {
+                SafeFile unfinished(file, c.kind);
+                unfinished.write(std::string(1 << 20, 'x'));
+                ready();
+            },
+            c.signal);
+        // Removing a named file, the process ends as a shell reports the signal.
+        if (c.kind == SafeFile::Temporary::Named)
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + c.signal) << c.signal << " " << status;
+        else
+            EXPECT_NE(status, -1) << "the child was ready";
+        EXPECT_EQ(ReadFileBytes(file), "the old listing") << c.signal;
+        EXPECT_EQ(EntriesIn(folder.path()), 1u) << c.signal;
+    }
 }
 
 TEST(SafeFile, ABatchRenamesItsFilesOnlyAtCommitAndLeavesNothingBehindWhenItFails) {
     const TempFolder folder;
     const std::string old = folder.write("site/index.html", "the old page");
     const std::string fresh = (folder.path() / "site" / "new.html").string();
+    const fs::path staging = folder.path() / "site" / ".staging";
     const auto bytes = [](std::string_view text) { return [text](quillbox::ByteSink& file) { file.write(text); }; };
     {
-        quillbox::host::SafeFileBatch batch;
+        quillbox::host::SafeFileBatch batch(staging);
         ASSERT_EQ(batch.write(old, bytes("the new page")), std::nullopt);
         ASSERT_EQ(batch.write(fresh, bytes("another")), std::nullopt);
         EXPECT_EQ(ReadFileBytes(old), "the old page") << "nothing takes its name before the commit";
@@ -102,17 +144,45 @@ TEST(SafeFile, ABatchRenamesItsFilesOnlyAtCommitAndLeavesNothingBehindWhenItFail
             EXPECT_EQ(batch.write(tooLong, bytes(std::string(64, 'x'))),
                       Failure{tooLong + " could not be written: File too large"});
         }
-    }  // never committed: the new files go
+        EXPECT_EQ(batch.commit(), Failure{(folder.path() / "site" / "long.html").string() +
+                                          " could not be written: File too large"})
+            << "a failed write fails the commit";
+    }  // never committed: the new files go, and their folder
     EXPECT_EQ(ReadFileBytes(old), "the old page");
     EXPECT_EQ(EntriesIn(folder.path() / "site"), 1u);
 
-    quillbox::host::SafeFileBatch batch;
+    {
+        quillbox::host::SafeFileBatch batch(staging);
+        ASSERT_EQ(batch.write(old, bytes("the new page")), std::nullopt);
+        ASSERT_EQ(batch.write((folder.path() / "site").string(), bytes("over a folder")), std::nullopt);
+        EXPECT_EQ(batch.commit(), Failure{(folder.path() / "site").string() + " could not be written: not a regular file"});
+        EXPECT_EQ(ReadFileBytes(old), "the old page") << "every target is checked before the first rename";
+    }
+
+    quillbox::host::SafeFileBatch batch(staging);
     ASSERT_EQ(batch.write(old, bytes("the new page")), std::nullopt);
     ASSERT_EQ(batch.write(fresh, bytes("another")), std::nullopt);
     EXPECT_EQ(batch.commit(), std::nullopt);
     EXPECT_EQ(ReadFileBytes(old), "the new page");
     EXPECT_EQ(ReadFileBytes(fresh), "another");
     EXPECT_EQ(EntriesIn(folder.path() / "site"), 2u);
+}
+
+TEST(SafeFile, AnInterruptedBatchTakesItsStagingFolderWithIt) {
+    const TempFolder folder;
+    const std::string old = folder.write("site/index.html", "the old page");
+    const int status = quillbox::testing::StatusAfterSignal(
+        [&](const std::function<void()>& ready) {
+            quillbox::host::SafeFileBatch batch(folder.path() / "site" / ".staging");
+            for (const char* page : {"index.html", "a.html", "b.html"})
+                if (batch.write((folder.path() / "site" / page).string(), [](quillbox::ByteSink& file) { file.write("new"); }))
+                    return;
+            ready();
+        },
+        SIGINT);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << status;
+    EXPECT_EQ(ReadFileBytes(old), "the old page");
+    EXPECT_EQ(EntriesIn(folder.path() / "site"), 1u);
 }
 
 TEST(SafeFile, AnOutputNamingAnInputIsRefusedInAnySpelling) {

@@ -55,22 +55,41 @@ fs::path TargetOf(const std::string& path, std::string& why) {
     return target;
 }
 
-// A new, exclusively created file beside target, with the permissions of the file it
-// replaces (or, for a new name, those of a new file). -1 when none can be made.
-int CreateTemporaryBeside(const fs::path& target, fs::path& temporary) {
-    static std::atomic<unsigned> counter{0};
+// The permissions the new file gets: those of the file it replaces, or for a new name
+// those of a new file.
+struct NewFileMode {
+    mode_t mode = 0666;
+    bool replacing = false;
+};
+
+NewFileMode ModeFor(const fs::path& target) {
     struct stat existing {};
-    const bool replacing = ::stat(target.c_str(), &existing) == 0;
-    const mode_t mode = replacing ? (existing.st_mode & 07777) : 0666;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target;
-        temporary.replace_filename("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                                   std::to_string(counter++) + ".tmp");
-        const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (descriptor >= 0 && replacing) ::fchmod(descriptor, mode);  // the umask applies to new files only
-        if (descriptor >= 0 || errno != EEXIST) return descriptor;
-    }
-    return -1;
+    if (::stat(target.c_str(), &existing) != 0) return {};
+    return {static_cast<mode_t>(existing.st_mode & 07777), true};
+}
+
+int Opened(int descriptor, const NewFileMode& mode) {
+    if (descriptor >= 0 && mode.replacing) ::fchmod(descriptor, mode.mode);  // the umask applies to new files only
+    return descriptor;
+}
+
+fs::path FolderOf(const fs::path& file) { return file.parent_path().empty() ? fs::path(".") : file.parent_path(); }
+
+// A hidden name beside target that no file of this process had before.
+fs::path TemporaryNameBeside(const fs::path& target) {
+    static std::atomic<unsigned> counter{0};
+    fs::path temporary = target;
+    temporary.replace_filename("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
+                               std::to_string(counter++) + ".tmp");
+    return temporary;
+}
+
+// Gives the open unnamed file a name; false, with errno saying why, when it cannot.
+bool LinkUnnamed(int descriptor, const fs::path& name) {
+    const std::string own = "/proc/self/fd/" + std::to_string(descriptor);
+    if (::linkat(AT_FDCWD, own.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    // Without /proc mounted only a process allowed to read any folder may link by descriptor.
+    return errno == ENOENT && ::linkat(descriptor, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
 }
 
 // Makes the rename itself last: a crash after commit keeps the new name.
@@ -81,6 +100,19 @@ void SyncFolderOf(const fs::path& file) {
     ::fsync(descriptor);
     ::close(descriptor);
 }
+
+// The bytes of one staged file; after the first failed write the rest are dropped.
+class StagedSink final : public ByteSink {
+public:
+    explicit StagedSink(int descriptor) : descriptor_(descriptor) {}
+    void write(std::string_view bytes) override {
+        if (why == 0 && !WriteAll(descriptor_, bytes)) why = errno;
+    }
+    int why = 0;  // the errno of the first failure
+
+private:
+    int descriptor_;
+};
 
 }  // namespace
 
@@ -95,18 +127,51 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-SafeFile::SafeFile(std::string path) : path_(std::move(path)) {
+SafeFile::SafeFile(std::string path, Temporary temporary) : path_(std::move(path)) {
     std::string why;
     target_ = TargetOf(path_, why);
     if (target_.empty()) {
         fail(why);
         return;
     }
-    descriptor_ = CreateTemporaryBeside(target_, temporary_);
-    if (descriptor_ < 0) {
-        temporary_.clear();
-        fail(std::strerror(errno));
+    const NewFileMode mode = ModeFor(target_);
+    if (temporary == Temporary::Unnamed)
+        descriptor_ = Opened(::open(FolderOf(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode.mode), mode);
+    if (descriptor_ < 0) openNamed();
+}
+
+// The file system refuses unnamed files (or the caller asked for a name): an exclusively
+// created hidden file, which an interrupt removes.
+void SafeFile::openNamed() {
+    const NewFileMode mode = ModeFor(target_);
+    for (int attempt = 0; attempt < 100 && descriptor_ < 0; ++attempt) {
+        temporary_ = TemporaryNameBeside(target_);
+        named_ = std::make_unique<RemovedOnInterrupt>(temporary_.string(), RemovedOnInterrupt::Kind::File);
+        descriptor_ = Opened(::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.mode), mode);
+        if (descriptor_ < 0 && errno != EEXIST) break;
     }
+    if (descriptor_ >= 0) return;
+    const int why = errno;
+    temporary_.clear();
+    named_.reset();
+    fail(std::strerror(why));
+}
+
+// An unnamed file gets its hidden name only now, for the rename: a kill in between leaves
+// it only when no interrupt could remove it.
+void SafeFile::giveName() {
+    if (failure_ || !temporary_.empty()) return;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path name = TemporaryNameBeside(target_);
+        named_ = std::make_unique<RemovedOnInterrupt>(name.string(), RemovedOnInterrupt::Kind::File);
+        if (LinkUnnamed(descriptor_, name)) {
+            temporary_ = std::move(name);
+            return;
+        }
+        if (errno != EEXIST) break;
+    }
+    named_.reset();
+    fail(std::strerror(errno));
 }
 
 SafeFile::~SafeFile() { removeTemporary(); }
@@ -119,6 +184,7 @@ void SafeFile::removeTemporary() {
     if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();
+    named_.reset();
 }
 
 void SafeFile::write(std::string_view bytes) {
@@ -127,55 +193,79 @@ void SafeFile::write(std::string_view bytes) {
 
 std::optional<Failure> SafeFile::commit() {
     if (!failure_ && ::fsync(descriptor_) != 0) fail(std::strerror(errno));
-    if (std::optional<Failure> failure = close()) return failure;
-    if (std::optional<Failure> failure = takeName()) return failure;
-    SyncFolderOf(target_);
-    return std::nullopt;
-}
-
-std::optional<Failure> SafeFile::close() {
+    giveName();
     if (!failure_ && ::close(std::exchange(descriptor_, -1)) != 0) fail(std::strerror(errno));
-    if (!failure_) return std::nullopt;
-    removeTemporary();
-    return failure_;
-}
-
-std::optional<Failure> SafeFile::takeName() {
     if (!failure_ && ::rename(temporary_.c_str(), target_.c_str()) != 0) fail(std::strerror(errno));
     if (failure_) {
         removeTemporary();
         return failure_;
     }
     temporary_.clear();
+    named_.reset();
+    SyncFolderOf(target_);
     return std::nullopt;
+}
+
+SafeFileBatch::SafeFileBatch(fs::path staging) : staging_(std::move(staging)) {
+    removed_ = std::make_unique<RemovedOnInterrupt>(staging_.string(), RemovedOnInterrupt::Kind::FolderOfFiles);
+    if (::mkdir(staging_.c_str(), 0700) == 0) return;
+    failure_ = CouldNotWrite(staging_.string(), std::strerror(errno));
+    removed_.reset();  // not ours to remove
+}
+
+SafeFileBatch::~SafeFileBatch() {
+    if (removed_) RemoveStaging(staging_);
+}
+
+void SafeFileBatch::RemoveStaging(const fs::path& staging) {
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(staging, error))) {
+        fs::remove(staging, error);
+        return;
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(staging, error)) fs::remove(entry.path(), error);
+    fs::remove(staging, error);
 }
 
 std::optional<Failure> SafeFileBatch::write(const std::string& path, const std::function<void(ByteSink&)>& produce) {
-    auto file = std::make_unique<SafeFile>(path);
-    if (file->failure()) return file->failure();
-    produce(*file);
-    if (std::optional<Failure> failure = file->close()) return failure;
-    written_.push_back(std::move(file));
-    return std::nullopt;
+    if (failure_) return failure_;
+    fs::path file = staging_ / std::to_string(staged_.size());
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0) return failure_ = CouldNotWrite(path, std::strerror(errno));
+    staged_.push_back({std::move(file), path});
+    StagedSink sink(descriptor);
+    produce(sink);
+    const bool closed = ::close(descriptor) == 0;
+    if (!sink.why && !closed) sink.why = errno;
+    if (sink.why) failure_ = CouldNotWrite(path, std::strerror(sink.why));
+    return failure_;
 }
 
 std::optional<Failure> SafeFileBatch::commit() {
+    if (failure_) return failure_;
+    std::vector<fs::path> targets;
+    for (const Staged& staged : staged_) {
+        std::string why;
+        targets.push_back(TargetOf(staged.target, why));
+        if (targets.back().empty()) return failure_ = CouldNotWrite(staged.target, why);
+        if (const NewFileMode mode = ModeFor(targets.back()); mode.replacing) ::chmod(staged.file.c_str(), mode.mode);
+    }
+    const int folder = ::open(staging_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = folder >= 0 && ::syncfs(folder) == 0;
+    const int why = errno;
+    if (folder >= 0) ::close(folder);
+    if (!synced) return failure_ = CouldNotWrite(staging_.string(), std::strerror(why));
     std::vector<fs::path> folders;
-    for (const std::unique_ptr<SafeFile>& file : written_) {
-        fs::path folder = file->target().parent_path().empty() ? fs::path(".") : file->target().parent_path();
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
+    for (std::size_t i = 0; i < staged_.size(); ++i) {
+        if (::rename(staged_[i].file.c_str(), targets[i].c_str()) != 0)
+            return failure_ = CouldNotWrite(staged_[i].target, std::strerror(errno));
+        fs::path into = FolderOf(targets[i]);
+        if (std::find(folders.begin(), folders.end(), into) == folders.end()) folders.push_back(std::move(into));
     }
-    for (const fs::path& folder : folders) {
-        const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        const bool synced = descriptor >= 0 && ::syncfs(descriptor) == 0;
-        const int why = errno;
-        if (descriptor >= 0) ::close(descriptor);
-        if (!synced) return CouldNotWrite(written_.front()->path(), std::strerror(why));
-    }
-    for (const std::unique_ptr<SafeFile>& file : written_)
-        if (std::optional<Failure> failure = file->takeName()) return failure;
-    written_.clear();
-    for (const fs::path& folder : folders) SyncFolderOf(folder / ".");
+    staged_.clear();
+    ::rmdir(staging_.c_str());
+    removed_.reset();
+    for (const fs::path& into : folders) SyncFolderOf(into / ".");
     return std::nullopt;
 }
 
