@@ -2,6 +2,7 @@
 // on the same layout: the texts are measured and shaped by the same faces (TextFaces) and
 // drawn as glyph runs, the outline and links through cairo's tags.
 // Usage: quillbox_cairo_listing [listing] PATH... -o FILE.pdf [the listing's options]
+#include "base/Utf8.h"
 #include "cli/RunListing.h"
 #include "host/pdf/TextFaces.h"
 
@@ -20,23 +21,7 @@ using namespace quillbox;
 
 std::string Utf8(std::u32string_view text) {
     std::string out;
-    for (const char32_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (const char32_t c : text) quillbox::text::AppendUtf8(out, c);
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace quillbox::analysis {
 
@@ -23,6 +24,16 @@ std::string_view KindName(const Finding& finding) { return kFindingKindNames[sta
 std::string_view Level(const Finding& finding) { return finding.note ? "note" : "removable"; }
 
 JsonWriter Writer() { return JsonWriter(JsonWriter::Style::Spaced, base::JsonText::Utf8); }
+
+// The findings a document lists: with a baseline, only the new ones.
+std::vector<Finding> Listed(const std::vector<Finding>& findings, const std::optional<FindingsBaseline>& baseline) {
+    if (!baseline) return findings;
+    const std::vector<bool> fresh = NewFindings(findings, baseline);
+    std::vector<Finding> listed;
+    for (std::size_t i = 0; i < findings.size(); ++i)
+        if (fresh[i]) listed.push_back(findings[i]);
+    return listed;
+}
 
 std::string Json(const std::vector<Finding>& findings) {
     JsonWriter json = Writer();
@@ -145,10 +156,8 @@ void Provenance(JsonWriter& json, const project::GitCheckout& checkout, std::str
     json.endArray();
 }
 
-// Removable locals are many and cheap to keep, so they are notes, as are the findings that
-// VB or another program may call after all.
 std::string_view SarifLevel(const Finding& finding) {
-    return finding.note ? "note" : RuleOf(finding.kind).defaultLevel;
+    return SeverityOf(finding) == FindingSeverity::Note ? "note" : "warning";
 }
 
 // What identifies a finding across commits: its rule, its file's name without the folder,
@@ -211,17 +220,22 @@ void Location(JsonWriter& json, const Finding& f) {
     json.endArray();
 }
 
-void Result(JsonWriter& json, const Finding& f, std::string_view fingerprint) {
+void Fingerprint(JsonWriter& json, std::string_view fingerprint) {
+    json.key("partialFingerprints");
+    json.beginObject();
+    json.key(kFingerprintName), json.value(fingerprint);
+    json.endObject();
+}
+
+void Result(JsonWriter& json, const Finding& f, std::string_view fingerprint, std::string_view baselineState) {
     json.beginObject();
     json.key("ruleId"), json.value(RuleOf(f.kind).id);
     json.key("ruleIndex"), json.value(static_cast<std::int64_t>(f.kind));
     json.key("level"), json.value(SarifLevel(f));
     TextObject(json, "message", f.name + ": " + std::string(f.reason) + ".");
     Location(json, f);
-    json.key("partialFingerprints");
-    json.beginObject();
-    json.key(kFingerprintName), json.value(fingerprint);
-    json.endObject();
+    Fingerprint(json, fingerprint);
+    if (!baselineState.empty()) json.key("baselineState"), json.value(baselineState);
     json.key("properties");
     json.beginObject();
     json.key("kind"), json.value(KindName(f));
@@ -233,6 +247,50 @@ void Result(JsonWriter& json, const Finding& f, std::string_view fingerprint) {
     if (f.resolvedUses > 0) json.key("resolvedUses"), json.value(f.resolvedUses);
     json.endObject();
     json.endObject();
+}
+
+// A baseline's result that no finding matches any more, written back as it was read.
+void AbsentResult(JsonWriter& json, const BaselineResult& gone) {
+    json.beginObject();
+    json.key("ruleId"), json.value(gone.ruleId);
+    if (!gone.level.empty()) json.key("level"), json.value(gone.level);
+    TextObject(json, "message", gone.message);
+    json.key("locations");
+    json.beginArray();
+    json.beginObject();
+    json.key("physicalLocation");
+    json.beginObject();
+    json.key("artifactLocation");
+    json.beginObject();
+    json.key("uri"), json.value(gone.uri);
+    if (!gone.uriBaseId.empty()) json.key("uriBaseId"), json.value(gone.uriBaseId);
+    json.endObject();
+    json.key("region");
+    json.beginObject();
+    json.key("startLine"), json.value(gone.startLine);
+    if (gone.startColumn > 0) json.key("startColumn"), json.value(gone.startColumn);
+    json.endObject();
+    json.endObject();
+    json.endObject();
+    json.endArray();
+    Fingerprint(json, gone.fingerprint);
+    json.key("baselineState"), json.value("absent");
+    json.endObject();
+}
+
+void Results(JsonWriter& json, const std::vector<Finding>& findings, const std::optional<FindingsBaseline>& baseline) {
+    json.key("results");
+    json.beginArray();
+    const std::vector<std::string> fingerprints = FingerprintsOf(findings);
+    const std::vector<bool> fresh = NewFindings(findings, baseline);
+    for (std::size_t i = 0; i < findings.size(); ++i)
+        Result(json, findings[i], fingerprints[i], !baseline ? "" : fresh[i] ? "new" : "unchanged");
+    if (baseline) {
+        const std::set<std::string> current(fingerprints.begin(), fingerprints.end());
+        for (const BaselineResult& earlier : *baseline)
+            if (!current.contains(earlier.fingerprint)) AbsentResult(json, earlier);
+    }
+    json.endArray();
 }
 
 std::string Sarif(const std::vector<Finding>& findings, const FindingsRun& run) {
@@ -251,11 +309,7 @@ std::string Sarif(const std::vector<Finding>& findings, const FindingsRun& run) 
     if (run.checkout) Provenance(json, *run.checkout, run.sourceRoot);
     if (!run.sourceRoot.empty()) OriginalUriBaseIds(json, run.sourceRoot);
     json.key("columnKind"), json.value("utf16CodeUnits");
-    json.key("results");
-    json.beginArray();
-    const std::vector<std::string> fingerprints = FingerprintsOf(findings);
-    for (std::size_t i = 0; i < findings.size(); ++i) Result(json, findings[i], fingerprints[i]);
-    json.endArray();
+    Results(json, findings, run.baseline);
     json.endObject();
     json.endArray();
     json.endObject();
@@ -263,6 +317,30 @@ std::string Sarif(const std::vector<Finding>& findings, const FindingsRun& run) 
 }
 
 }  // namespace
+
+// Removable locals are many and cheap to keep, so they are notes, as are the findings that
+// VB or another program may call after all.
+FindingSeverity SeverityOf(const Finding& finding) {
+    return finding.note || RuleOf(finding.kind).defaultLevel == "note" ? FindingSeverity::Note : FindingSeverity::Warning;
+}
+
+std::vector<bool> NewFindings(const std::vector<Finding>& findings, const std::optional<FindingsBaseline>& baseline) {
+    if (!baseline) return std::vector<bool>(findings.size(), true);
+    std::set<std::string> earlier;
+    for (const BaselineResult& result : *baseline) earlier.insert(result.fingerprint);
+    std::vector<bool> fresh;
+    fresh.reserve(findings.size());
+    for (const std::string& fingerprint : FingerprintsOf(findings)) fresh.push_back(!earlier.contains(fingerprint));
+    return fresh;
+}
+
+bool AnyNewFindingAtLeast(const std::vector<Finding>& findings, const std::optional<FindingsBaseline>& baseline,
+                          FindingSeverity severity) {
+    const std::vector<bool> fresh = NewFindings(findings, baseline);
+    for (std::size_t i = 0; i < findings.size(); ++i)
+        if (fresh[i] && SeverityOf(findings[i]) >= severity) return true;
+    return false;
+}
 
 std::optional<FindingsFormat> FindingsFormatNamed(std::string_view name) {
     if (name == "json") return FindingsFormat::Json;
@@ -273,8 +351,8 @@ std::optional<FindingsFormat> FindingsFormatNamed(std::string_view name) {
 
 std::string FindingsDocument(const std::vector<Finding>& findings, FindingsFormat format, const FindingsRun& run) {
     switch (format) {
-    case FindingsFormat::Json: return Json(findings);
-    case FindingsFormat::Csv: return Csv(findings);
+    case FindingsFormat::Json: return Json(Listed(findings, run.baseline));
+    case FindingsFormat::Csv: return Csv(Listed(findings, run.baseline));
     case FindingsFormat::Sarif: return Sarif(findings, run);
     }
     return {};

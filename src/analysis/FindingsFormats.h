@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/Findings.h"
+#include "analysis/FindingsBaseline.h"
 #include "project/GitCheckout.h"
 
 #include <optional>
@@ -20,7 +21,22 @@ struct FindingsRun {
     std::string commandLine;                       // the invocation's; left out when empty
     std::optional<project::GitCheckout> checkout;  // the revision the project was read at
     std::string sourceRoot;  // the absolute folder relative file names start from (%SRCROOT%)
+    std::optional<FindingsBaseline> baseline = std::nullopt;  // an earlier run the findings are compared with
 };
+
+// How much a finding matters, as SARIF's levels: a note, or a warning (removable).
+enum class FindingSeverity { Note, Warning };
+
+// A finding's SARIF level: removable locals and the notes are notes, the rest warnings.
+FindingSeverity SeverityOf(const Finding& finding);
+
+// Whether each finding is new: its fingerprint is not among the baseline's (every one is
+// without a baseline).
+std::vector<bool> NewFindings(const std::vector<Finding>& findings, const std::optional<FindingsBaseline>& baseline);
+
+// Whether a new finding (see NewFindings) is at the severity or above.
+bool AnyNewFindingAtLeast(const std::vector<Finding>& findings, const std::optional<FindingsBaseline>& baseline,
+                          FindingSeverity severity);
 
 // The key of a SARIF result's partialFingerprints.
 inline constexpr std::string_view kFingerprintName = "quillboxFinding/v1";
@@ -35,6 +51,9 @@ inline constexpr std::string_view kFingerprintName = "quillboxFinding/v1";
 //       resolvedUses among a result's properties; a relative file from uriBaseId
 //       "%SRCROOT%", which run.originalUriBaseIds gives as the file URI of run.sourceRoot,
 //       an absolute one as its own file URI.
+// With a baseline, Json and Csv hold only the new findings; Sarif gives each result its
+// baselineState ("new" or "unchanged") and appends the baseline's results no finding
+// matches as "absent".
 std::string FindingsDocument(const std::vector<Finding>& findings, FindingsFormat format,
                              const FindingsRun& run = {});
 

@@ -5,6 +5,9 @@
 
 namespace quillbox::text {
 
+// The code point's UTF-8 bytes added to the end of out.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
 // True when the bytes are valid UTF-8 (shortest forms, no surrogates).
 bool IsValidUtf8(std::string_view bytes);
 

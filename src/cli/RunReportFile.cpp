@@ -178,31 +178,81 @@ std::variant<ReportOptions, std::string> ParseLinkerOptions(const std::vector<st
     return options;
 }
 
+std::variant<ReportOptions, std::string> ParseCounselOptions(const std::vector<std::string>& operands) {
+    std::vector<KnownOption> known = ReportOptionNames(/*withTime=*/true, /*withFormat=*/true);
+    known.insert(known.end(), {{"--fail-on", true}, {"--baseline", true}});
+    auto scanned = ScanArguments(operands, known);
+    if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
+    const ScannedArguments& arguments = std::get<ScannedArguments>(scanned);
+    auto parsed = ReportOptionsOf(arguments, {"json", "csv", "sarif"});
+    if (const std::string* why = std::get_if<std::string>(&parsed)) return *why;
+    ReportOptions& options = std::get<ReportOptions>(parsed);
+    for (const auto& [name, value] : arguments.options) {
+        if (name == "--fail-on") {
+            if (value != "warning" && value != "note" && value != "none")
+                return "--fail-on wants warning|note|none, not '" + value + "'";
+            options.failOn = value == "none" ? std::nullopt : std::optional<std::string>(value);
+        } else if (name == "--baseline") {
+            options.baseline = FullName(value);
+        }
+    }
+    if (options.baseline && !options.format && !options.failOn)
+        return std::string("--baseline is only for a --format or --fail-on");
+    return parsed;
+}
+
 namespace {
 
 // The SARIF invocation, and the checkout the project lies in.
 analysis::FindingsRun FindingsRunOf(const project::Project& project, const host::FileSystem& files,
                                     const ReportOptions& options, const project::RootedPaths& paths) {
-    return {options.commandLine, project::GitCheckoutHolding(project.openedPath, files), std::string(paths.root())};
+    return {options.commandLine, project::GitCheckoutHolding(project.openedPath, files), std::string(paths.root()), {}};
+}
+
+// The earlier run named by --baseline, or why it cannot be read.
+std::variant<analysis::FindingsBaseline, Failure> BaselineOf(const host::FileSystem& files, const std::string& path) {
+    const std::optional<std::string> bytes = files.readFile(path);
+    if (!bytes) return Failure{"cannot read the baseline '" + path + "'"};
+    auto baseline = analysis::ReadFindingsBaseline(*bytes);
+    if (const std::string* why = std::get_if<std::string>(&baseline))
+        return Failure{"the baseline '" + path + "' is " + *why};
+    return std::get<analysis::FindingsBaseline>(std::move(baseline));
 }
 
 }  // namespace
 
+// The findings are only made when they are written or --fail-on needs them.
 int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err) {
-    return WriteReportOf(session, options, out, err,
-                         [&](const project::Project& project, const host::FileSystem& files, ByteSink& sink) {
-                             analysis::CounselProgress silent;
-                             const analysis::CounselResult run = analysis::RunCounsel(project, files, options.stamp, silent);
-                             if (!options.format) {
-                                 sink.write(analysis::CounselFileBytes(run.report));
-                                 return;
-                             }
-                             const index::SymbolIndex index = index::IndexProject(project, files);
-                             const project::RootedPaths paths = RootedPathsOf(project, files, options);
-                             sink.write(analysis::FindingsDocument(analysis::CounselFindings(project, run, index, paths),
-                                                                   *analysis::FindingsFormatNamed(*options.format),
-                                                                   FindingsRunOf(project, files, options, paths)));
-                         });
+    bool gateReached = false;
+    const auto plan = [&](const project::Project& project, const host::FileSystem& files) -> ReportPlan {
+        std::optional<analysis::FindingsBaseline> baseline;
+        if (options.baseline) {
+            auto read = BaselineOf(files, *options.baseline);
+            if (const Failure* failure = std::get_if<Failure>(&read)) return *failure;
+            baseline = std::get<analysis::FindingsBaseline>(std::move(read));
+        }
+        analysis::CounselProgress silent;
+        const analysis::CounselResult run = analysis::RunCounsel(project, files, options.stamp, silent);
+        std::string bytes;
+        if (options.format || options.failOn) {
+            const index::SymbolIndex index = index::IndexProject(project, files);
+            const project::RootedPaths paths = RootedPathsOf(project, files, options);
+            const std::vector<analysis::Finding> findings = analysis::CounselFindings(project, run, index, paths);
+            if (options.failOn)
+                gateReached = analysis::AnyNewFindingAtLeast(
+                    findings, baseline,
+                    *options.failOn == "note" ? analysis::FindingSeverity::Note : analysis::FindingSeverity::Warning);
+            if (options.format) {
+                analysis::FindingsRun described = FindingsRunOf(project, files, options, paths);
+                described.baseline = std::move(baseline);
+                bytes = analysis::FindingsDocument(findings, *analysis::FindingsFormatNamed(*options.format), described);
+            }
+        }
+        if (!options.format) bytes = analysis::CounselFileBytes(run.report);
+        return [bytes = std::move(bytes)](ByteSink& sink) { sink.write(bytes); };
+    };
+    const int code = WritePlannedReportOf(session, options, out, err, plan);
+    return code == 0 && gateReached ? 1 : code;
 }
 
 // The data formats come from the symbol index; the ".XRF" text from its own search.

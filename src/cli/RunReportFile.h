@@ -34,6 +34,8 @@ struct ReportOptions {
     xref::CallGraphScope graph;         // what the linker's call graph shows
     std::optional<std::string> sourceRoot;  // --source-root, absolute: where the data's paths start
     std::string commandLine;            // as a shell reads it back, for the SARIF invocation
+    std::optional<std::string> failOn;  // counsel's --fail-on: "warning" or "note"; never fails when absent
+    std::optional<std::string> baseline;  // counsel's --baseline: a SARIF file of an earlier run
 };
 
 // The names the data formats give the project's files: from --source-root, else from
@@ -61,6 +63,11 @@ std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<st
 // takes; or the reason they are wrong.
 std::variant<ReportOptions, std::string> ParseLinkerOptions(const std::vector<std::string>& operands);
 
+// counsel's options: the report options with --format json|csv|sarif, --source-root, --time,
+// --fail-on warning|note|none and --baseline FILE (which only a --format or --fail-on takes); or the
+// reason they are wrong.
+std::variant<ReportOptions, std::string> ParseCounselOptions(const std::vector<std::string>& operands);
+
 // What a command writes: the report of the project, into the sink, as it is built.
 using ReportMaker = std::function<void(const project::Project&, const host::FileSystem&, ByteSink&)>;
 
@@ -82,8 +89,8 @@ int WritePlannedReportOf(BatchSession& session, const ReportOptions& options, st
 // counsel and linker open the path in session, a fresh one, and write exactly what the
 // ".OPT" / ".XRF" file would receive, or with a format the findings (json, csv, sarif) or
 // the uses and the call graph (json, csv, dot). The exit code: 0 done, 1 the path could
-// not be read or a --root names no procedure (nothing is written then) or the output not
-// written.
+// not be read, the baseline not read, or a --root names no procedure (nothing is written
+// then), the output not written, or a new finding at counsel's --fail-on level or above.
 int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err);
 int RunLinker(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err);
 

@@ -49,10 +49,14 @@ constexpr CommandUsage kCommands[] = {
         "\"Caption: value\" line each\n"},
     {"counsel",
         "counsel PATH [--date MM-DD-YYYY] [--time HH:MM] [--format json|csv|sarif] [-o FILE]\n"
-        "        [--source-root DIR]\n",
+        "        [--source-root DIR] [--fail-on warning|note|none] [--baseline FILE.sarif]\n",
         "open PATH and write the CodeCounsel report (the bytes of\n"
         "its .OPT file), or its findings as data, to FILE or\n"
-        "standard output\n"},
+        "standard output; with --fail-on exit 1 when a finding at\n"
+        "that SARIF level or above is found (a removable local is a\n"
+        "note); with --baseline only the findings whose fingerprints\n"
+        "that earlier SARIF run lacks (SARIF: all, with baselineState\n"
+        "new, unchanged or absent)\n"},
     {"linker",
         "linker PATH [--date MM-DD-YYYY] [--format json|csv|dot] [-o FILE]\n"
         "       [--root NAME]... [--depth N] [--source-root DIR]\n",
@@ -229,7 +233,7 @@ int RunCommand(const std::string& command, const std::vector<std::string>& opera
         return RunStats(Session(), paths.front(), std::cout, std::cerr);
     }
     if (command == "counsel") {
-        auto parsed = ParseReportOptions(operands, /*withTime=*/true, {"json", "csv", "sarif"});
+        auto parsed = ParseCounselOptions(operands);
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("counsel: " + *why);
         if (RootWithoutData(std::get<ReportOptions>(parsed))) return UsageError("counsel: " + std::string(kRootOnlyForData));
         ReportOptions& options = std::get<ReportOptions>(parsed);
