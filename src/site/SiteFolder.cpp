@@ -95,7 +95,10 @@ std::variant<host::FolderLock, Failure> LockedFolder(const std::string& folder, 
         auto making = MakeMissing(folder);
         if (const Failure* failure = std::get_if<Failure>(&making)) return *failure;
         made = std::get<std::vector<fs::path>>(std::move(making));
-        if (std::optional<Failure> refused = UsableFolder(folder)) return *refused;
+        // What the folder holds is judged under the lock only: an export that holds it may be
+        // halfway through moving its pages in.
+        std::error_code status;
+        if (!fs::is_directory(fs::status(folder, status))) return *Refused(folder, "it is not a folder");
         auto lock = host::FolderLock::Take(folder, patience);
         std::error_code error;
         if (std::holds_alternative<host::FolderLock>(lock) || attempt == 2 || fs::exists(folder, error)) return lock;
