@@ -166,28 +166,45 @@ std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<st
     return ReportOptionsOf(std::get<ScannedArguments>(scanned), formats);
 }
 
-std::variant<ReportOptions, std::string> ParseLinkerOptions(const std::vector<std::string>& operands) {
-    std::vector<KnownOption> known = ReportOptionNames(/*withTime=*/false, /*withFormat=*/true);
-    known.insert(known.end(), {{"--root", true}, {"--depth", true}});
+namespace {
+
+// The report options of a command that takes options of its own beside them, and what was
+// scanned, to read those from.
+struct ScannedReport {
+    ScannedArguments arguments;
+    ReportOptions options;
+};
+
+std::variant<ScannedReport, std::string> ScanReport(const std::vector<std::string>& operands, bool withTime,
+                                                    std::initializer_list<KnownOption> own,
+                                                    const std::vector<std::string>& formats) {
+    std::vector<KnownOption> known = ReportOptionNames(withTime, /*withFormat=*/true);
+    known.insert(known.end(), own);
     auto scanned = ScanArguments(operands, known);
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
-    const ScannedArguments& arguments = std::get<ScannedArguments>(scanned);
-    auto options = ReportOptionsOf(arguments, {"json", "csv", "dot"});
+    ScannedArguments& arguments = std::get<ScannedArguments>(scanned);
+    auto options = ReportOptionsOf(arguments, formats);
     if (const std::string* why = std::get_if<std::string>(&options)) return *why;
-    if (const std::optional<std::string> why = ReadCallGraphScope(arguments, std::get<ReportOptions>(options))) return *why;
-    return options;
+    return ScannedReport{std::move(arguments), std::get<ReportOptions>(std::move(options))};
+}
+
+}  // namespace
+
+std::variant<ReportOptions, std::string> ParseLinkerOptions(const std::vector<std::string>& operands) {
+    auto scanned = ScanReport(operands, /*withTime=*/false, {{"--root", true}, {"--depth", true}}, {"json", "csv", "dot"});
+    if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
+    ScannedReport& report = std::get<ScannedReport>(scanned);
+    if (const std::optional<std::string> why = ReadCallGraphScope(report.arguments, report.options)) return *why;
+    return std::move(report.options);
 }
 
 std::variant<ReportOptions, std::string> ParseCounselOptions(const std::vector<std::string>& operands) {
-    std::vector<KnownOption> known = ReportOptionNames(/*withTime=*/true, /*withFormat=*/true);
-    known.insert(known.end(), {{"--fail-on", true}, {"--baseline", true}});
-    auto scanned = ScanArguments(operands, known);
+    auto scanned =
+        ScanReport(operands, /*withTime=*/true, {{"--fail-on", true}, {"--baseline", true}}, {"json", "csv", "sarif"});
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
-    const ScannedArguments& arguments = std::get<ScannedArguments>(scanned);
-    auto parsed = ReportOptionsOf(arguments, {"json", "csv", "sarif"});
-    if (const std::string* why = std::get_if<std::string>(&parsed)) return *why;
-    ReportOptions& options = std::get<ReportOptions>(parsed);
-    for (const auto& [name, value] : arguments.options) {
+    ScannedReport& report = std::get<ScannedReport>(scanned);
+    ReportOptions& options = report.options;
+    for (const auto& [name, value] : report.arguments.options) {
         if (name == "--fail-on") {
             if (value != "warning" && value != "note" && value != "none")
                 return "--fail-on wants warning|note|none, not '" + value + "'";
@@ -198,7 +215,7 @@ std::variant<ReportOptions, std::string> ParseCounselOptions(const std::vector<s
     }
     if (options.baseline && !options.format && !options.failOn)
         return std::string("--baseline is only for a --format or --fail-on");
-    return parsed;
+    return std::move(options);
 }
 
 namespace {

@@ -5,12 +5,17 @@
 
 namespace quillbox::index {
 
+namespace {
+
+// The sources of a loaded project as the index reads them, in load order.
 std::vector<IndexedSource> SourcesOf(const project::Project& project) {
     std::vector<IndexedSource> sources;
     sources.reserve(project.loadedSources.size());
     for (const project::LoadedSource& source : project.loadedSources) sources.push_back({source.entry, source.path});
     return sources;
 }
+
+}  // namespace
 
 std::vector<std::string> ProjectNamesOf(const project::Project& project) {
     std::vector<std::string> names;

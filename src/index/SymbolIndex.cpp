@@ -97,11 +97,6 @@ std::optional<std::uint32_t> SymbolIndex::fileNamed(std::string_view fileName) c
     return std::nullopt;
 }
 
-SymbolId SymbolIndex::containerAt(std::uint32_t file, std::uint32_t line) const {
-    const BodySpan* span = BodyAtLine(files_[file], line);
-    return {file, span ? span->symbol : 0};
-}
-
 namespace {
 
 // What another file can see of a symbol: all but locals and parameters.

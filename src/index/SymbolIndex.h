@@ -54,8 +54,6 @@ public:
     // The file of a name the rows carry, ignoring letter case.
     std::optional<std::uint32_t> fileNamed(std::string_view fileName) const;
 
-    // The symbol that a position's line lies in: its procedure, else the module.
-    SymbolId containerAt(std::uint32_t file, std::uint32_t line) const;
 
     // Reads one file anew (its text changed, read through text). When what other files see
     // of it stays the same, only its own references are resolved again; otherwise every
@@ -74,9 +72,6 @@ private:
     std::vector<std::uint32_t> uses_;            // references by number, grouped by target
     std::vector<std::uint32_t> useStart_;        // per symbol number: where its uses start, and the end
 };
-
-// The sources of a loaded project as the index reads them, in load order.
-std::vector<IndexedSource> SourcesOf(const project::Project& project);
 
 // The names the project file gives its project: the value of a .VBP's Name= line.
 std::vector<std::string> ProjectNamesOf(const project::Project& project);
