@@ -38,6 +38,7 @@ TEST(CodePageGuess, NamesTheEastAsianCodePageOfTheTextsTogether) {
                       korean = Encoded(kKorean, "EUC-KR"),
                       traditional = Encoded(kTraditional, "BIG5");
     const std::string ascii = "Option Explicit\r\nDim x As Integer\r\n";
+    const std::string cutShort = japanese.substr(0, japanese.size() - 1) + "\x82";
     const struct {
         std::vector<std::string_view> texts;
         std::optional<std::string> codePage;
@@ -49,7 +50,7 @@ TEST(CodePageGuess, NamesTheEastAsianCodePageOfTheTextsTogether) {
         {{ascii}, std::nullopt},
         {{kJapanese}, std::nullopt},  // already UTF-8
         {{"' Caf\xe9 cr\xe8me br\xfbl\xe9" "e, na\xefve fa\xe7" "ade\r\n"}, std::nullopt},
-        {{japanese, japanese.substr(0, japanese.size() - 1) + "\x82"}, std::nullopt},  // a cut character
+        {{japanese, cutShort}, std::nullopt},  // a cut character
         {{}, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(GuessEastAsianCodePage(c.texts), c.codePage) << c.texts.size();
