@@ -111,7 +111,7 @@ std::string ProjectPages::advicePage(const std::string& orphanText) const {
     else html += "<table>\n<tr><th>Item</th><th>Name</th><th>Module</th></tr>\n";
     for (const AdviceItem& item : map_.advice()) {
         const SourcePage& page = map_.pages()[map_.pageOf(item.row)];
-        html += "<tr>" + Cell(item.what) + Cell(link(page.page + "#" + item.id, item.name)) +
+        html += "<tr>" + Cell(text(item.kind())) + Cell(link(page.page + "#" + item.id, item.name)) +
                 Cell(text(page.fileName)) + "</tr>\n";
     }
     if (!map_.advice().empty()) html += "</table>\n";

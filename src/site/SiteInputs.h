@@ -19,6 +19,12 @@ struct CounselName {
     std::string name;  // Declares, constants and procedures in upper case; variables as written
     project::RowNumber row = 0;
     bool removable = false;  // nothing but its declaration mentions it
+    // Of a removable name, as the symbol index tells: what it is ("Constant", "Local
+    // variable" ...), the procedure of a local, the file line of its name; empty and 0 when
+    // the index does not know it.
+    std::string what;
+    std::string procedure;
+    std::uint32_t line = 0;
 };
 
 // CodeCounsel's names, in the order it found them (procedures in row order).

@@ -154,20 +154,23 @@ std::optional<std::string> SiteMap::hrefOf(const CodeLink& link, RowNumber from)
     return hrefOf(row);
 }
 
+// An item the index does not know keeps the name of CodeCounsel's group and is marked at
+// the top of its row.
 void SiteMap::collectAdvice(const project::ProcedureTable& table, const CounselNames& counsel) {
     adviceOfRow_.resize(pageOfRow_.size());
-    const auto add = [&](const std::vector<CounselName>& list, std::string_view what) {
+    const auto add = [&](const std::vector<CounselName>& list, std::string_view group) {
         for (const CounselName& found : list) {
             if (!found.removable || pageOf(found.row) == kNoPage) continue;
             const project::ProcedureRow& row = table.row(found.row);
-            std::string name(what == "Procedure" ? CalledName(row) : NameAsWritten(row.code, found.name));
+            std::string name(group == "Procedure" ? CalledName(row) : NameAsWritten(row.code, found.name));
+            if (name.ends_with('(')) name.pop_back();  // an array as the variable rule keeps it
             adviceOfRow_[Index(found.row)].push_back(advice_.size());
-            advice_.push_back({std::string(what), std::move(name), found.row,
-                               "advice-" + std::to_string(advice_.size() + 1)});
+            advice_.push_back({found.what.empty() ? std::string(group) : found.what, std::move(name), found.row,
+                               "advice-" + std::to_string(advice_.size() + 1), found.procedure, found.line});
         }
     };
     add(counsel.procedures, "Procedure");
-    add(counsel.declares, "Declare");
+    add(counsel.declares, "Declaration");
     add(counsel.globals, "Constant");
     add(counsel.variables, "Variable");
 }

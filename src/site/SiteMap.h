@@ -28,10 +28,15 @@ struct SourcePage {
 
 // A removable item CodeCounsel found, marked where it is defined.
 struct AdviceItem {
-    std::string what;  // "Procedure", "Declare", "Constant", "Variable"
+    std::string what;  // "Procedure", "Declaration", "Constant", "Variable", "Local variable" ...
     std::string name;
     project::RowNumber row = 0;
-    std::string id;    // its mark's id on the row's page
+    std::string id;          // its mark's id on the row's page
+    std::string procedure;   // of a local variable
+    std::uint32_t line = 0;  // the file line its mark sits at; 0: at the top of its row's section
+
+    // "Local variable of Main", "Constant".
+    std::string kind() const { return procedure.empty() ? what : what + " of " + procedure; }
 };
 
 // Where everything of the site is: each row's page, anchor and file lines, the uses

@@ -170,17 +170,24 @@ private:
         html_ += "<section id=\"" + map_.anchorOf(row) + "\">\n<h2>";
         text(text::TrimBlanks(shown.name));
         html_ += "</h2>\n";
+        // A mark sits at the line of its item's name; one of no known line, or of a line
+        // the file no longer holds, at the top.
+        std::vector<const AdviceItem*> atLines;
         for (const std::size_t i : map_.adviceOn(row)) {
             const AdviceItem& item = map_.advice()[i];
-            html_ += "<p class=\"advice\" id=\"" + item.id + "\">CodeCounsel: " + item.what + " ";
-            text(item.name);
-            html_ += " is not used; it can be removed.</p>\n";
+            if (item.line != 0 && numbered(shown, lines, item.line)) {
+                atLines.push_back(&item);
+                continue;
+            }
+            html_ += "<p class=\"advice\" id=\"" + item.id + "\">";
+            mark(item);
+            html_ += "</p>\n";
         }
         if (SiteMap::IsProcedure(shown)) {
             references("Called from", map_.referrersOf(row));
             references("Calls", map_.calleesOf(row));
         }
-        code(row, lines);
+        code(row, lines, atLines);
         html_ += "</section>\n";
     }
 
@@ -212,7 +219,27 @@ private:
         }
     }
 
-    void code(RowNumber row, const FileLines& lines) {
+    // "CodeCounsel: local variable i of Main is not used; it can be removed."
+    void mark(const AdviceItem& item) {
+        html_ += "CodeCounsel: " + Escaped(text::LowerAscii(item.what.substr(0, 1)) + item.what.substr(1)) + " ";
+        text(item.name);
+        if (!item.procedure.empty()) {
+            html_ += " of ";
+            text(item.procedure);
+        }
+        html_ += " is not used; it can be removed.";
+    }
+
+    static bool numbered(const project::ProcedureRow& row, const FileLines& lines, std::uint32_t fileLine) {
+        project::LineReader reader(row.code);
+        for (std::uint32_t i = 0; !reader.atEnd(); ++i) {
+            const std::string_view line = reader.next();
+            if (row.lines.fileLine(i) == fileLine) return lines.numberOf(line, fileLine) != 0;
+        }
+        return false;
+    }
+
+    void code(RowNumber row, const FileLines& lines, const std::vector<const AdviceItem*>& marks) {
         html_ += "<pre class=\"code\">";
         const project::ProcedureRow& shown = table_.row(row);
         CodeLineState state;
@@ -223,6 +250,12 @@ private:
             AppendLineNumber(html_, number);
             const std::span<const CodeLink> links = number == 0 ? std::span<const CodeLink>() : LinksOn(links_, number);
             AppendCodeLine(html_, line, state, {map_, row, links, decoder_});
+            for (const AdviceItem* item : marks) {
+                if (number == 0 || item->line != number) continue;
+                html_ += "<span class=\"advice\" id=\"" + item->id + "\">";
+                mark(*item);
+                html_ += "</span>";
+            }
             html_ += '\n';
         }
         html_ += "</pre>\n";

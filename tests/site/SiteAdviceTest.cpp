@@ -1,0 +1,98 @@
+#include "frx/FrxFixtures.h"
+#include "support/ProjectFixture.h"
+#include "support/RunCli.h"
+#include "support/SiteLinks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using quillbox::testing::CrLf;
+using quillbox::testing::Outcome;
+using quillbox::testing::ReadFileBytes;
+using quillbox::testing::RunCli;
+using quillbox::testing::TempFolder;
+
+fs::path SiteOf(const TempFolder& folder, const std::string& project) {
+    const fs::path site = folder.path() / "site";
+    const Outcome made = RunCli(folder, "site '" + project + "' -o '" + site.string() + "'");
+    EXPECT_EQ(made.exitCode, 0) << made.err;
+    return site;
+}
+
+// CodeCounsel keeps a Global variable among its constants and knows rows, not lines: each
+// mark says what its item is and sits at the line of its name.
+TEST(SiteAdvice, EachMarkSaysWhatItsItemIsAtTheLineOfItsName) {
+    const TempFolder folder;
+    folder.write("Util.bas", CrLf({"Attribute VB_Name = \"Util\"",
+                                   "Global VbColon As String * 1",  // 2
+                                   "Public Const UNUSED_C = 3",     // 3
+                                   "Public Const USED_C = 4",
+                                   "Private Declare Function GetTickCount Lib \"kernel32\" () As Long",  // 5
+                                   "Public Sub Main()",
+                                   "    Dim zqIdle As Long",  // 7
+                                   "    Helper USED_C",
+                                   "End Sub",
+                                   "Private Sub Helper(ByVal n As Long)",
+                                   "End Sub",
+                                   "' an orphan",
+                                   "Private Sub Orphan()",  // 13
+                                   "End Sub"}));
+    const fs::path site = SiteOf(folder, folder.write("A.vbp", CrLf({"Module=Util; Util.bas"})));
+    const std::string page = ReadFileBytes(site / "Util.bas.html");
+    struct Case {
+        int line;
+        const char* mark;
+    };
+    const Case cases[] = {
+        {2, "CodeCounsel: variable VbColon is not used"},
+        {3, "CodeCounsel: constant UNUSED_C is not used"},
+        {5, "CodeCounsel: declaration GetTickCount is not used"},
+        {7, "CodeCounsel: local variable zqIdle of Main is not used"},
+        {13, "CodeCounsel: procedure Orphan is not used"},
+    };
+    for (const Case& c : cases) {
+        const std::string number = std::to_string(c.line);
+        const std::size_t at = page.find("<span class=\"ln\" id=\"L" + number + "\">");
+        ASSERT_NE(at, std::string::npos) << number;
+        const std::string line = page.substr(at, page.find('\n', at) - at);
+        EXPECT_NE(line.find(c.mark), std::string::npos) << line;
+    }
+    EXPECT_EQ(page.find("<p class=\"advice\""), std::string::npos) << "no mark stacked at a section's top";
+    const std::string advice = ReadFileBytes(site / "advice.html");
+    for (const char* row : {"<td>Variable</td><td><a href=\"Util.bas.html#advice-", "<td>Local variable of Main</td>",
+                            "<td>Declaration</td>", "<td>Constant</td><td><a href=\"Util.bas.html#advice-"})
+        EXPECT_NE(advice.find(row), std::string::npos) << row;
+    EXPECT_TRUE(quillbox::testing::BrokenLinks(site).empty());
+}
+
+// A user control's, property page's and user document's pictures are in their own
+// companions (.ctx, .pgx, .dox), found in the letter case the disk holds them in.
+TEST(SiteAdvice, UserControlsPropertyPagesAndDocumentsShowTheirPictures) {
+    const TempFolder folder;
+    const struct {
+        const char* source;
+        const char* companion;
+        const char* begin;
+    } kinds[] = {{"ctlDial.ctl", "ctlDial.ctx", "Begin VB.UserControl ctlDial"},
+                 {"PPAGE.PAG", "PPAGE.PGX", "Begin VB.PropertyPage PPAGE"},
+                 {"docMain.dob", "docMain.DOX", "Begin VB.UserDocument docMain"}};
+    std::vector<std::string> entries;
+    for (const auto& kind : kinds) {
+        folder.write(kind.companion, quillbox::testing::Lt12Record(quillbox::testing::SixteenColourIcon()));
+        folder.write(kind.source, CrLf({"VERSION 5.00", kind.begin, std::string("   Picture = \"") + kind.companion + "\":0000",
+                                        "End", "Attribute VB_Name = \"x\""}));
+        entries.push_back(std::string("UserControl=") + kind.source);
+    }
+    const fs::path site = SiteOf(folder, folder.write("A.vbp", CrLf({entries[0], "PropertyPage=PPAGE.PAG",
+                                                                      "UserDocument=docMain.dob"})));
+    for (const auto& kind : kinds) {
+        const std::string page = ReadFileBytes(site / (std::string(kind.source) + ".html"));
+        EXPECT_NE(page.find("<section id=\"pictures\">"), std::string::npos) << kind.source;
+        EXPECT_NE(page.find("<img src=\"pictures/" + std::string(kind.source) + "-1.ico\""), std::string::npos) << page;
+    }
+    EXPECT_TRUE(quillbox::testing::BrokenLinks(site).empty());
+}
+
+}  // namespace
