@@ -127,6 +127,7 @@ private:
         text(control.type);
         html_ += "</span> ";
         text(control.name);
+        if (control.index) html_ += "(" + std::to_string(*control.index) + ")";
         events(eventObject);
         if (!control.children.empty()) {
             html_ += "\n<ul class=\"tree\">\n";

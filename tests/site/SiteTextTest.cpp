@@ -105,6 +105,25 @@ TEST(SiteText, TheControlTreeOfAFormDescription) {
     EXPECT_FALSE(ReadFormDescription(CrLf({"Attribute VB_Name = \"x\"", "Sub Main()", "End Sub"})));
 }
 
+// A control array's elements are told apart by their own Index, not one of a property group.
+TEST(SiteText, AControlsPropertiesAndItsIndexInAnArray) {
+    const std::optional<DescribedControl> form = ReadFormDescription(
+        CrLf({"Begin VB.Form frmA", "   Caption = \"A = B\"", "   Begin VB.CommandButton cmdPage", "      Index = 0",
+              "      BeginProperty Font", "         Name = \"Arial\"", "         BeginProperty Inner", "            Index = 9",
+              "         EndProperty", "      EndProperty", "      Caption = \"One\"", "   End",
+              "   Begin VB.CommandButton cmdPage", "      Index = 1", "   End", "   Begin VB.Label lbl", "      Index = x1",
+              "   End", "End"}));
+    ASSERT_TRUE(form);
+    using Properties = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(form->properties, (Properties{{"Caption", "\"A = B\""}}));
+    EXPECT_FALSE(form->index);
+    ASSERT_EQ(form->children.size(), 3u);
+    EXPECT_EQ(form->children[0].properties, (Properties{{"Index", "0"}, {"Caption", "\"One\""}}));
+    EXPECT_EQ(form->children[0].index, 0);
+    EXPECT_EQ(form->children[1].index, 1);
+    EXPECT_FALSE(form->children[2].index) << "not a number";
+}
+
 TEST(SiteText, ADeeplyNestedDescriptionIsReadWithoutExhaustingTheStack) {
     std::string deep;
     for (int i = 0; i < 200000; ++i) deep += "Begin VB.Frame f\r\n";

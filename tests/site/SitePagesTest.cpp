@@ -23,7 +23,7 @@ fs::path SiteOf(const TempFolder& folder, const std::string& project) {
 
 // CodeCounsel keeps a Global variable among its constants and knows rows, not lines: each
 // mark says what its item is and sits at the line of its name.
-TEST(SiteAdvice, EachMarkSaysWhatItsItemIsAtTheLineOfItsName) {
+TEST(SitePages, EachMarkSaysWhatItsItemIsAtTheLineOfItsName) {
     const TempFolder folder;
     folder.write("Util.bas", CrLf({"Attribute VB_Name = \"Util\"",
                                    "Global VbColon As String * 1",  // 2
@@ -69,7 +69,7 @@ TEST(SiteAdvice, EachMarkSaysWhatItsItemIsAtTheLineOfItsName) {
 
 // A user control's, property page's and user document's pictures are in their own
 // companions (.ctx, .pgx, .dox), found in the letter case the disk holds them in.
-TEST(SiteAdvice, UserControlsPropertyPagesAndDocumentsShowTheirPictures) {
+TEST(SitePages, UserControlsPropertyPagesAndDocumentsShowTheirPictures) {
     const TempFolder folder;
     const struct {
         const char* source;
@@ -93,6 +93,21 @@ TEST(SiteAdvice, UserControlsPropertyPagesAndDocumentsShowTheirPictures) {
         EXPECT_NE(page.find("<img src=\"pictures/" + std::string(kind.source) + "-1.ico\""), std::string::npos) << page;
     }
     EXPECT_TRUE(quillbox::testing::BrokenLinks(site).empty());
+}
+
+// Each element of a control array shows its index, linked to the handler they share.
+TEST(SitePages, AControlArraysElementsShowTheirIndexes) {
+    const TempFolder folder;
+    const std::string form = folder.write(
+        "frmA.frm", CrLf({"VERSION 5.00", "Begin VB.Form frmA", "   Begin VB.CommandButton cmdPage", "      Index = 0",
+                          "   End", "   Begin VB.CommandButton cmdPage", "      Index = 1", "   End", "End",
+                          "Attribute VB_Name = \"frmA\"", "Private Sub cmdPage_Click(Index As Integer)", "End Sub"}));
+    const std::string page = ReadFileBytes(SiteOf(folder, form) / "frmA.frm.html");
+    for (const char* element : {"<li id=\"L3\"><span class=\"type\">VB.CommandButton</span> cmdPage(0): "
+                                "<a href=\"#p-cmdPage_Click\">cmdPage_Click</a>",
+                                "<li id=\"L6\"><span class=\"type\">VB.CommandButton</span> cmdPage(1): "
+                                "<a href=\"#p-cmdPage_Click\">cmdPage_Click</a>"})
+        EXPECT_NE(page.find(element), std::string::npos) << element << "\n" << page;
 }
 
 }  // namespace
