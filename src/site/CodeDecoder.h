@@ -25,12 +25,17 @@ public:
     // A text that stands on its own (a file name, a project's title) as UTF-8, read by
     // the same rule as a file.
     std::string textAsUtf8(std::string_view bytes) const;
+    // The language code that text in the code page is written in: "ja" for Shift_JIS,
+    // "zh-Hans", "zh-Hant", "ko"; "en" for any other.
+    std::string_view language() const { return language_; }
 
 private:
     void convert(std::string& out, std::string_view bytes) const;
-    explicit CodeDecoder(text::CodePageConverter converter) : converter_(std::move(converter)) {}
+    CodeDecoder(text::CodePageConverter converter, std::string_view language)
+        : converter_(std::move(converter)), language_(language) {}
 
     text::CodePageConverter converter_;
+    std::string_view language_;
     bool utf8_ = false;
 };
 

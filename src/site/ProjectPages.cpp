@@ -28,9 +28,8 @@ std::string NumberCell(std::size_t number) { return "<td class=\"number\">" + st
 
 }  // namespace
 
-std::string ProjectPages::title() const {
-    if (!project_.info.title.empty()) return text(project_.info.title);
-    return text(project::FileNameOf(project_.openedPath));
+std::string ProjectPages::TitleOf(const project::Project& project, const CodeDecoder& decoder) {
+    return decoder.textAsUtf8(project.info.title.empty() ? project::FileNameOf(project.openedPath) : project.info.title);
 }
 
 std::string ProjectPages::text(std::string_view bytes) const { return Escaped(decoder_.textAsUtf8(bytes)); }
@@ -51,13 +50,7 @@ std::string ProjectPages::orphanList(const std::string& orphanText) const {
 }
 
 std::string ProjectPages::startPage(const std::vector<PageFacts>& facts, const std::string& orphanText) const {
-    const std::string name = decoder_.textAsUtf8(project_.info.title.empty() ? project::FileNameOf(project_.openedPath)
-                                                                              : project_.info.title);
-    std::string html = PageStart(name, name);
-    html += "<section id=\"search-names\">\n<h2>Search</h2>\n"
-            "<input id=\"search\" type=\"search\" placeholder=\"A part of a name\" aria-label=\"Search names\">\n"
-            "<ul id=\"results\">\n<li>Type a part of a procedure, constant, variable or file name.</li>\n</ul>\n"
-            "</section>\n";
+    std::string html = frame_.pageStart({}, frame_.project(), {});
     html += "<section id=\"information\">\n<h2>Project information</h2>\n<table>\n";
     for (const project::InformationItem& item : project::ProjectInformationItems(project_))
         html += "<tr>" + Cell(text(item.caption), "th") + Cell(text(item.value)) + "</tr>\n";
@@ -78,8 +71,7 @@ std::string ProjectPages::startPage(const std::vector<PageFacts>& facts, const s
     html += "<p>CodeCounsel finds " + std::to_string(map_.advice().size()) + " items that are not used";
     for (const auto& [what, count] : counts) html += "; " + what + ": " + std::to_string(count);
     html += ". <a href=\"advice.html\">All advice</a></p>\n" + orphanList(orphanText) + "</section>\n";
-    html += "<script src=\"search-index.js\"></script>\n<script src=\"search.js\"></script>\n";
-    html += PageEnd();
+    html += SiteFrame::PageEnd();
     return html;
 }
 
@@ -93,7 +85,7 @@ std::string ProjectPages::procedureIndex() const {
                                      r);
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return text::BeforeIgnoringCase(a.first, b.first); });
-    std::string html = PageStart("Procedures - " + title(), "Procedures");
+    std::string html = frame_.pageStart("Procedures", "Procedures", {{"Procedures", {}}});
     html += "<table>\n<tr><th>Procedure</th><th>Module</th></tr>\n";
     for (const auto& [entry, row] : entries) {
         const std::size_t tab = entry.find(text::kTab);
@@ -101,12 +93,12 @@ std::string ProjectPages::procedureIndex() const {
                 Cell(text(std::string_view(entry).substr(tab + 1))) + "</tr>\n";
     }
     html += "</table>\n";
-    html += PageEnd();
+    html += SiteFrame::PageEnd();
     return html;
 }
 
 std::string ProjectPages::advicePage(const std::string& orphanText) const {
-    std::string html = PageStart("Advice - " + title(), "Advice");
+    std::string html = frame_.pageStart("Advice", "Advice", {{"Advice", {}}});
     if (map_.advice().empty()) html += "<p>CodeCounsel finds nothing that is not used.</p>\n";
     else html += "<table>\n<tr><th>Item</th><th>Name</th><th>Module</th></tr>\n";
     for (const AdviceItem& item : map_.advice()) {
@@ -116,7 +108,7 @@ std::string ProjectPages::advicePage(const std::string& orphanText) const {
     }
     if (!map_.advice().empty()) html += "</table>\n";
     if (!orphanText.empty()) html += "<h2>Graphics files</h2>\n" + orphanList(orphanText);
-    html += PageEnd();
+    html += SiteFrame::PageEnd();
     return html;
 }
 
@@ -147,6 +139,20 @@ std::string ProjectPages::searchIndex(const CounselNames& counsel) const {
     entries(counsel.variables, "Variable");
     if (js.ends_with(",\n")) js.erase(js.size() - 2, 1);
     return js + "];\n";
+}
+
+std::string ProjectPages::fileList() const {
+    const auto json = [](std::string_view utf8) { return base::JsonString(utf8, base::JsonText::Utf8); };
+    std::string js = "var QUILLBOX_FILES = [";
+    for (const SourceKind& kind : SourceKinds()) {
+        std::string files;
+        for (const SourcePage& page : map_.pages())
+            if (KindOfSource(page.fileName) == kind.name)
+                files += std::string(files.empty() ? "" : ",") + "[" + json(decoder_.textAsUtf8(page.fileName)) + "," +
+                         json(page.page) + "]";
+        if (!files.empty()) js += std::string(js.ends_with("[") ? "" : ",") + "\n[" + json(kind.plural) + ", [" + files + "]]";
+    }
+    return js + "\n];\n";
 }
 
 }  // namespace quillbox::site

@@ -141,17 +141,20 @@ RowNumber SiteMap::rowAt(SourceLine place) const {
     return place.line <= linesOfRow_[Index(row)].second ? row : 0;
 }
 
+// A link to a place of its own page names the place alone: the pages of dense code hold
+// several links a line.
 std::optional<std::string> SiteMap::hrefOf(const CodeLink& link, RowNumber from) const {
     if (link.declared.source >= pages_.size()) return std::nullopt;
-    const std::string& page = pages_[link.declared.source].page;
+    const bool samePage = pageOf(from) == link.declared.source;
+    const std::string page = samePage ? std::string() : pages_[link.declared.source].page;
     switch (link.target) {
-        case LinkTarget::Source: return page;
+        case LinkTarget::Source: return pages_[link.declared.source].page;
         case LinkTarget::Line: return page + "#L" + std::to_string(link.declared.line);
         case LinkTarget::Procedure: break;
     }
     const RowNumber row = rowAt(link.declared);
     if (row == 0 || row == from) return std::nullopt;
-    return hrefOf(row);
+    return page + "#" + anchors_[Index(row)];
 }
 
 // An item the index does not know keeps the name of CodeCounsel's group and is marked at

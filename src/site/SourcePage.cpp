@@ -7,6 +7,7 @@
 #include "site/CodeLine.h"
 #include "site/FormDescription.h"
 #include "site/HtmlText.h"
+#include "site/SiteFrame.h"
 #include "site/SitePages.h"
 
 #include <algorithm>
@@ -53,13 +54,14 @@ std::span<const CodeLink> LinksOn(std::span<const CodeLink> links, std::uint32_t
     return {first, last};
 }
 
-void AppendLineNumber(std::string& html, std::size_t number) {
+// A numbered line is an element of its own, the target of #L55, its number a link to it.
+void AppendLineStart(std::string& html, std::size_t number) {
     if (number == 0) {
         html += "<span class=\"ln\">&#160;</span>";
         return;
     }
     const std::string digits = std::to_string(number);
-    html += "<span class=\"ln\" id=\"L" + digits + "\">" + digits + "</span>";
+    html += "<span id=\"L" + digits + "\"><a class=\"ln\" href=\"#L" + digits + "\">" + digits + "</a>";
 }
 
 // The object name of a form's own events: Form_Load, UserControl_Resize ...
@@ -75,18 +77,19 @@ std::string_view OwnEventObject(const SourcePage& page, const DescribedControl& 
 class PageWriter {
 public:
     PageWriter(const project::Project& project, const SiteMap& map, std::size_t page, std::span<const CodeLink> links,
-               const CodeDecoder& decoder)
-        : table_(project.procedures), map_(map), page_(map.pages()[page]), links_(links), decoder_(decoder) {}
+               const CodeDecoder& decoder, const SiteFrame& frame)
+        : table_(project.procedures), map_(map), page_(map.pages()[page]), links_(links), decoder_(decoder),
+          frame_(frame) {}
 
     std::string write(std::string_view fileBytes, const std::vector<ShownPicture>& pictures) {
         const std::string name = decoder_.textAsUtf8(page_.fileName);
-        html_ = PageStart(name + " - " + decoder_.textAsUtf8(page_.shownPath), name);
+        html_ = frame_.pageStart(name, name, {{KindOfSource(page_.fileName), "index.html#files"}, {name, {}}});
         summary(fileBytes);
         if (project::IsFormRuleFile(page_.fileName)) controls(fileBytes);
         picturesSection(pictures);
         FileLines lines(fileBytes);
         for (const RowNumber row : page_.rows) rowSection(row, lines);
-        html_ += PageEnd();
+        html_ += SiteFrame::PageEnd();
         return std::move(html_);
     }
 
@@ -96,6 +99,10 @@ private:
         decoder_.appendUtf8(utf8, bytes);
         AppendEscaped(html_, utf8);
     }
+
+    // A text that stands on its own (a path, a file name, the name of another file's
+    // procedure): read by its own bytes, not by the rule of the page's file.
+    void ownText(std::string_view bytes) { AppendEscaped(html_, decoder_.textAsUtf8(bytes)); }
 
     void link(const std::string& href, std::string_view bytes) {
         html_ += "<a href=\"" + Escaped(href) + "\">";
@@ -108,7 +115,7 @@ private:
         for (const RowNumber row : page_.rows) procedures += SiteMap::IsProcedure(table_.row(row)) ? 1 : 0;
         html_ += "<p class=\"summary\">" + std::string(KindOfSource(page_.fileName)) + ", " +
                  std::to_string(LineCount(fileBytes)) + " lines, " + std::to_string(procedures) + " procedures. ";
-        text(page_.shownPath);
+        ownText(page_.shownPath);
         html_ += "</p>\n";
         if (page_.rows.empty()) html_ += "<p>No code of this file is loaded.</p>\n";
     }
@@ -216,7 +223,11 @@ private:
         for (auto it = first; it != last; ++it) {
             const project::ProcedureRow& row = table_.row(*it);
             if (it != first) html_ += ", ";
-            link(map_.hrefOf(*it), row.fileName + ": " + std::string(SiteMap::ShownName(row)));
+            html_ += "<a href=\"" + Escaped(map_.hrefOf(*it)) + "\">";
+            ownText(row.fileName);
+            html_ += ": ";
+            ownText(SiteMap::ShownName(row));
+            html_ += "</a>";
         }
     }
 
@@ -248,7 +259,7 @@ private:
         for (std::uint32_t i = 0; !reader.atEnd(); ++i) {
             const std::string_view line = reader.next();
             const std::uint32_t number = lines.numberOf(line, shown.lines.fileLine(i));
-            AppendLineNumber(html_, number);
+            AppendLineStart(html_, number);
             const std::span<const CodeLink> links = number == 0 ? std::span<const CodeLink>() : LinksOn(links_, number);
             AppendCodeLine(html_, line, state, {map_, row, links, decoder_});
             for (const AdviceItem* item : marks) {
@@ -257,6 +268,7 @@ private:
                 mark(*item);
                 html_ += "</span>";
             }
+            if (number != 0) html_ += "</span>";
             html_ += '\n';
         }
         html_ += "</pre>\n";
@@ -267,24 +279,29 @@ private:
     const SourcePage& page_;
     std::span<const CodeLink> links_;
     const CodeDecoder& decoder_;
+    const SiteFrame& frame_;
     std::string html_;
 };
 
 }  // namespace
 
+std::span<const SourceKind> SourceKinds() {
+    static constexpr SourceKind kKinds[] = {{".frm", "Form", "Forms"},
+                                            {".bas", "Module", "Modules"},
+                                            {".cls", "Class", "Classes"},
+                                            {".ctl", "User control", "User controls"},
+                                            {".dob", "User document", "User documents"},
+                                            {".pag", "Property page", "Property pages"},
+                                            {".dsr", "Designer", "Designers"},
+                                            {"", "Source", "Other sources"}};
+    return kKinds;
+}
+
 std::string_view KindOfSource(std::string_view fileName) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kKinds{
-        {{".frm", "Form"},
-         {".bas", "Module"},
-         {".cls", "Class"},
-         {".ctl", "User control"},
-         {".dob", "User document"},
-         {".pag", "Property page"},
-         {".dsr", "Designer"}}};
     const std::string_view extension = text::LastChars(fileName, 4);
-    for (const auto& [ending, kind] : kKinds)
-        if (text::EqualsIgnoringCase(extension, ending)) return kind;
-    return "Source";
+    for (const SourceKind& kind : SourceKinds())
+        if (kind.extension.empty() || text::EqualsIgnoringCase(extension, kind.extension)) return kind.name;
+    return {};
 }
 
 std::size_t LineCount(std::string_view bytes) {
@@ -295,8 +312,8 @@ std::size_t LineCount(std::string_view bytes) {
 
 std::string SourcePageHtml(const project::Project& project, const SiteMap& map, std::size_t page,
                            std::span<const CodeLink> links, std::string_view fileBytes, const CodeDecoder& decoder,
-                           const std::vector<ShownPicture>& pictures) {
-    return PageWriter(project, map, page, links, decoder).write(fileBytes, pictures);
+                           const std::vector<ShownPicture>& pictures, const SiteFrame& frame) {
+    return PageWriter(project, map, page, links, decoder, frame).write(fileBytes, pictures);
 }
 
 }  // namespace quillbox::site

@@ -54,7 +54,7 @@ TEST(SitePages, EachMarkSaysWhatItsItemIsAtTheLineOfItsName) {
     };
     for (const Case& c : cases) {
         const std::string number = std::to_string(c.line);
-        const std::size_t at = page.find("<span class=\"ln\" id=\"L" + number + "\">");
+        const std::size_t at = page.find("<span id=\"L" + number + "\">");
         ASSERT_NE(at, std::string::npos) << number;
         const std::string line = page.substr(at, page.find('\n', at) - at);
         EXPECT_NE(line.find(c.mark), std::string::npos) << line;

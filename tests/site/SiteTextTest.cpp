@@ -37,7 +37,7 @@ TEST(SiteText, MarkupQuotesAndNonAsciiNamesShowAsText) {
     const std::string evil = ReadFileBytes(site / "Evil.bas.html");
     EXPECT_NE(evil.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; &quot;&quot;q&quot;&quot;"), std::string::npos)
         << evil;
-    EXPECT_EQ(evil.find("<script"), std::string::npos);
+    EXPECT_EQ(quillbox::testing::Occurrences(evil, "<script"), 2u) << "the page's own scripts only";
     EXPECT_EQ(evil.find("<b>"), std::string::npos);
     EXPECT_NE(evil.find("Gr\xC3\xB6\xC3\x9F" "e"), std::string::npos) << "Windows-1252 shown as UTF-8";
     EXPECT_NE(evil.find("caf\xC3\xA9 &lt;/pre&gt;"), std::string::npos);
@@ -68,10 +68,11 @@ TEST(SiteText, LinesAfterTheLastProcedureAreShownWithIt) {
     const fs::path site = folder.path() / "site";
     ASSERT_EQ(RunCli(folder, "site '" + module + "' -o '" + site.string() + "'").exitCode, 0);
     EXPECT_NE(ReadFileBytes(site / "Old.bas.html")
-                  .find("<span class=\"ln\" id=\"L3\">3</span><span class=\"k\">End</span> <span class=\"k\">Sub</span>\n"
-                        "<span class=\"ln\" id=\"L4\">4</span>\n"
-                        "<span class=\"ln\" id=\"L5\">5</span><span class=\"c\">&#39; Sub Gone()</span>\n"
-                        "<span class=\"ln\" id=\"L6\">6</span><span class=\"c\">&#39; End Sub</span>\n</pre>"),
+                  .find("<span id=\"L3\"><a class=\"ln\" href=\"#L3\">3</a><span class=\"k\">End</span> "
+                        "<span class=\"k\">Sub</span></span>\n"
+                        "<span id=\"L4\"><a class=\"ln\" href=\"#L4\">4</a></span>\n"
+                        "<span id=\"L5\"><a class=\"ln\" href=\"#L5\">5</a><span class=\"c\">&#39; Sub Gone()</span></span>\n"
+                        "<span id=\"L6\"><a class=\"ln\" href=\"#L6\">6</a><span class=\"c\">&#39; End Sub</span></span>\n</pre>"),
               std::string::npos);
 }
 
@@ -149,7 +150,7 @@ TEST(SiteText, NamesLinkToTheirDefinitionsAndCodeIsColoured) {
         // a procedure of another module, a constant of another module at its line, a procedure of the form
         "<a href=\"Inventory.bas.html#p-LoadStock\">LoadStock</a> App.Path &amp; <span class=\"s\">&quot;\\&quot;</span> "
         "&amp; <a href=\"Inventory.bas.html#L14\">STOCK_FILE</a>",
-        "<span class=\"ln\" id=\"L56\">56</span>    <a href=\"frmMain.frm.html#p-RefreshList\">RefreshList</a>\n",
+        "<span id=\"L56\"><a class=\"ln\" href=\"#L56\">56</a>    <a href=\"#p-RefreshList\">RefreshList</a></span>\n",
         // a procedure's own name in its header is no link; keywords, comments, numbers are coloured
         "<span class=\"k\">Private</span> <span class=\"k\">Sub</span> Form_Load()",
         "<span class=\"c\">&#39; Fill the list from the stock file</span>",
