@@ -1,3 +1,4 @@
+#include "base/Utf8.h"
 #include "site/FormDescription.h"
 #include "support/Occurrences.h"
 #include "support/ProjectFixture.h"
@@ -58,6 +59,33 @@ TEST(SiteText, CodeThatIsNotUtf8IsReadInTheChosenEncoding) {
     ASSERT_EQ(RunCli(folder, "site '" + module + "' --encoding Windows-1251 -o '" + site.string() + "'").exitCode, 0);
     EXPECT_NE(ReadFileBytes(site / "Cyr.bas.html").find("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"),
               std::string::npos);
+}
+
+// A page holds nothing but UTF-8 whatever the bytes of the names it shows: a file's path
+// and another file's procedures are read by their own bytes, not by the page's file.
+TEST(SiteText, EveryFileOfTheSiteIsUtf8AndItsLanguageIsTheCodePages) {
+    const TempFolder folder;
+    // An ASCII file in a Windows-1252 path, used by a Windows-1252 procedure.
+    folder.write("M\xFCll.bas", CrLf({"Attribute VB_Name = \"Muell\"", "Sub Main()", "End Sub"}));
+    folder.write("Other.bas", CrLf({"Attribute VB_Name = \"Other\"", "Sub Gr\xF6\xDF" "e()", "    Main", "End Sub"}));
+    const std::string project = folder.write("A.vbp", CrLf({"Module=Muell; M\xFCll.bas", "Module=Other; Other.bas"}));
+    struct Case {
+        const char* options;
+        const char* language;
+    };
+    for (const Case& c : {Case{"", "en"}, Case{" --encoding Shift_JIS", "ja"}, Case{" --encoding Big5", "zh-Hant"}}) {
+        const fs::path site = folder.path() / ("site" + std::string(c.language));
+        const Outcome made = RunCli(folder, "site '" + project + "'" + c.options + " -o '" + site.string() + "'");
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+        for (const fs::directory_entry& entry : fs::directory_iterator(site)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string bytes = ReadFileBytes(entry.path());
+            EXPECT_TRUE(quillbox::text::IsValidUtf8(bytes)) << entry.path();
+            if (entry.path().extension() == ".html") {
+                EXPECT_NE(bytes.find(std::string("<html lang=\"") + c.language + "\">"), std::string::npos) << entry.path();
+            }
+        }
+    }
 }
 
 // Remarks after the last procedure are shown with it, under their file lines.
