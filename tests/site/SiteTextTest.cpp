@@ -1,3 +1,4 @@
+#include "base/CodePageConverter.h"
 #include "base/Utf8.h"
 #include "site/FormDescription.h"
 #include "support/Occurrences.h"
@@ -85,6 +86,34 @@ TEST(SiteText, EveryFileOfTheSiteIsUtf8AndItsLanguageIsTheCodePages) {
                 EXPECT_NE(bytes.find(std::string("<html lang=\"") + c.language + "\">"), std::string::npos) << entry.path();
             }
         }
+    }
+}
+
+// Shift-JIS code is found as such over all the sources and read so, with a word on
+// standard error, unless --encoding says how to read it.
+TEST(SiteText, ShiftJisCodeIsFoundUnlessAnEncodingIsGiven) {
+    const std::string japanese =
+        "' \xE5\xA3\xB2\xE4\xB8\x8A\xE4\xBC\x9D\xE7\xA5\xA8\xE3\x81\xAE\xE6\x98\x8E\xE7\xB4\xB0\xE3\x82\x92"
+        "\xE8\xAA\xAD\xE3\x81\xBF\xE8\xBE\xBC\xE3\x81\xBF\xE3\x80\x81\xE5\x90\x88\xE8\xA8\x88\xE9\x87\x91"
+        "\xE9\xA1\x8D\xE3\x82\x92\xE8\xA8\x88\xE7\xAE\x97\xE3\x81\x97\xE3\x81\xA6\xE7\x94\xBB\xE9\x9D\xA2"
+        "\xE3\x81\xAB\xE8\xA1\xA8\xE7\xA4\xBA\xE3\x81\x97\xE3\x81\xBE\xE3\x81\x99\xE3\x80\x82";  // UTF-8
+    auto opened = quillbox::text::CodePageConverter::Open("UTF-8", "CP932");
+    ASSERT_TRUE(std::holds_alternative<quillbox::text::CodePageConverter>(opened));
+    const std::string shiftJis = std::get<quillbox::text::CodePageConverter>(opened).convertWhole(japanese).value_or("");
+    const TempFolder folder;
+    const std::string module = folder.write("Jp.bas", CrLf({"Attribute VB_Name = \"Jp\"", "Sub Main()", shiftJis, "End Sub"}));
+    const struct {
+        const char* options;
+        bool found;
+    } cases[] = {{"", true}, {" --encoding Windows-1252", false}};
+    for (const auto& c : cases) {
+        const fs::path site = folder.path() / (c.found ? "found" : "given");
+        const Outcome made = RunCli(folder, "site '" + module + "'" + c.options + " -o '" + site.string() + "'");
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+        EXPECT_EQ(made.err.find("the code reads as Shift_JIS") != std::string::npos, c.found) << made.err;
+        const std::string page = ReadFileBytes(site / "Jp.bas.html");
+        EXPECT_EQ(page.find(japanese.substr(2)) != std::string::npos, c.found);
+        EXPECT_EQ(page.find("<html lang=\"ja\">") != std::string::npos, c.found);
     }
 }
 

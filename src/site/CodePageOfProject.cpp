@@ -1,0 +1,20 @@
+#include "site/CodePageOfProject.h"
+
+#include "base/CodePageGuess.h"
+#include "project/Project.h"
+
+#include <string_view>
+#include <vector>
+
+namespace quillbox::site {
+
+std::optional<std::string> GuessedCodePage(const project::Project& project, const host::FileSystem& files) {
+    std::vector<std::string> texts;
+    texts.reserve(project.loadedSources.size());
+    for (const project::LoadedSource& source : project.loadedSources)
+        if (std::optional<std::string> bytes = files.readFile(source.path)) texts.push_back(std::move(*bytes));
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    return text::GuessEastAsianCodePage(views);
+}
+
+}  // namespace quillbox::site
