@@ -16,7 +16,7 @@ public:
            const SiteOptions& options, SiteProgress& progress, SiteFolder& folder, CodeDecoder decoder)
         : project_(project), files_(files), options_(options), progress_(progress), folder_(folder),
           decoder_(std::move(decoder)), inputs_(std::move(inputs)),
-          map_(project, inputs_.procedureUses, inputs_.counsel),
+          map_(project, inputs_),
           frame_(ProjectPages::TitleOf(project, decoder_), decoder_.language()), pages_(project, map_, decoder_, frame_) {}
 
     std::optional<Failure> write() {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <iterator>
 #include <span>
 #include <utility>
@@ -78,10 +79,11 @@ class PageWriter {
 public:
     PageWriter(const project::Project& project, const SiteMap& map, std::size_t page, std::span<const CodeLink> links,
                const CodeDecoder& decoder, const SiteFrame& frame)
-        : table_(project.procedures), map_(map), page_(map.pages()[page]), links_(links), decoder_(decoder),
+        : table_(project.procedures), map_(map), index_(page), page_(map.pages()[page]), links_(links), decoder_(decoder),
           frame_(frame) {}
 
     std::string write(std::string_view fileBytes, const std::vector<ShownPicture>& pictures) {
+        pictures_ = &pictures;
         const std::string name = decoder_.textAsUtf8(page_.fileName);
         html_ = frame_.pageStart(name, name, {{KindOfSource(page_.fileName), "index.html#files"}, {name, {}}});
         summary(fileBytes);
@@ -89,6 +91,7 @@ public:
         picturesSection(pictures);
         FileLines lines(fileBytes);
         for (const RowNumber row : page_.rows) rowSection(row, lines);
+        usesSection();
         html_ += SiteFrame::PageEnd();
         return std::move(html_);
     }
@@ -123,25 +126,61 @@ private:
     void controls(std::string_view fileBytes) {
         const std::optional<DescribedControl> form = ReadFormDescription(fileBytes);
         if (!form) return;
+        ownObject_ = OwnEventObject(page_, *form);
         html_ += "<section id=\"controls\">\n<h2>Controls</h2>\n<ul class=\"tree\">\n";
-        control(*form, OwnEventObject(page_, *form));
+        control(*form, ownObject_);
         html_ += "</ul>\n</section>\n";
     }
 
     // A control's item has the id of its line, where the code's links to it lead.
     void control(const DescribedControl& control, std::string_view eventObject) {
         html_ += "<li id=\"L" + std::to_string(control.line) + "\"><span class=\"type\">";
-        text(control.type);
+        if (const std::optional<std::string> userControl = map_.userControlPage(control.type)) link(*userControl, control.type);
+        else text(control.type);
         html_ += "</span> ";
         text(control.name);
         if (control.index) html_ += "(" + std::to_string(*control.index) + ")";
         events(eventObject);
+        properties(control);
         if (!control.children.empty()) {
             html_ += "\n<ul class=\"tree\">\n";
             for (const DescribedControl& child : control.children) this->control(child, child.name);
             html_ += "</ul>\n";
         }
         html_ += "</li>\n";
+    }
+
+    // The properties the form description gives a control, a picture's value linked to the
+    // picture it names in the FRX file.
+    void properties(const DescribedControl& control) {
+        if (control.properties.empty()) return;
+        html_ += "\n<details class=\"properties\"><summary>" + std::to_string(control.properties.size()) +
+                 (control.properties.size() == 1 ? " property" : " properties") + "</summary>\n<table>\n";
+        for (const auto& [name, value] : control.properties) {
+            html_ += "<tr><td>";
+            text(name);
+            html_ += "</td><td>";
+            const ShownPicture* picture = pictureNamedBy(value);
+            if (picture && !picture->file.empty()) link(picture->file, value);
+            else text(value);
+            if (picture) html_ += ": " + Escaped(picture->caption);
+            html_ += "</td></tr>\n";
+        }
+        html_ += "</table>\n</details>";
+    }
+
+    // The picture of a value "FILE.frx":0000 ($"FILE.frx":0000 too): the one at that offset
+    // of the page's FRX file.
+    const ShownPicture* pictureNamedBy(std::string_view value) const {
+        const std::size_t colon = value.rfind(':');
+        if (colon == std::string_view::npos || colon == 0 || value[colon - 1] != '"' || colon + 1 == value.size()) return nullptr;
+        std::uint64_t offset = 0;
+        const std::string_view digits = value.substr(colon + 1);
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), offset, 16);
+        if (error != std::errc() || end != digits.data() + digits.size()) return nullptr;
+        for (const ShownPicture& picture : *pictures_)
+            if (picture.offset == offset) return &picture;
+        return nullptr;
     }
 
     // The event procedures of one object: OBJECT_Event, in row order.
@@ -192,22 +231,97 @@ private:
             html_ += "</p>\n";
         }
         if (SiteMap::IsProcedure(shown)) {
-            references("Called from", map_.referrersOf(row));
+            references("Called from", map_.referrersOf(row), eventCaller(row));
             references("Calls", map_.calleesOf(row));
         }
         code(row, lines, atLines);
         html_ += "</section>\n";
     }
 
+    // Each name declared outside procedures has the list of its uses, which the link of its
+    // declaration opens: "N references", then the lines of each file that uses it.
+    void usesSection() {
+        const std::span<const DeclaredName> declared = map_.declaredOn(index_);
+        if (declared.empty()) return;
+        html_ += "<section id=\"uses\">\n";
+        for (const DeclaredName& name : declared) {
+            html_ += "<div id=\"" + UsesId(name.line, name.column) + "\">\n<p><a href=\"#L" + std::to_string(name.line) +
+                     "\">";
+            text(name.name);
+            html_ += "</a>: " + std::to_string(name.uses.size()) + (name.uses.size() == 1 ? " reference" : " references") +
+                     "</p>\n";
+            useLines(name.uses);
+            html_ += "</div>\n";
+        }
+        html_ += "</section>\n";
+    }
+
+    // The lines of the uses by file, each line once; the lines beyond the first
+    // kShownReferences folded under "show all N".
+    void useLines(const std::vector<SourceLine>& uses) {
+        std::vector<SourceLine> lines;
+        for (const SourceLine& use : uses)
+            if (lines.empty() || lines.back().source != use.source || lines.back().line != use.line) lines.push_back(use);
+        const auto fold = lines.begin() + static_cast<std::ptrdiff_t>(std::min(lines.size(), kShownReferences));
+        useLines(lines.begin(), fold);
+        if (fold == lines.end()) return;
+        html_ += "<details><summary>show all " + std::to_string(lines.size()) + " lines</summary>\n";
+        useLines(fold, lines.end());
+        html_ += "</details>\n";
+    }
+
+    void useLines(std::vector<SourceLine>::const_iterator first, std::vector<SourceLine>::const_iterator last) {
+        for (auto it = first; it != last; ++it) {
+            const bool newFile = it == first || std::prev(it)->source != it->source;
+            if (newFile) {
+                if (it != first) html_ += "</p>\n";
+                html_ += "<p>";
+                ownText(map_.pages()[it->source].fileName);
+                html_ += ": ";
+            } else {
+                html_ += ", ";
+            }
+            const std::string number = std::to_string(it->line);
+            if (map_.rowAt(*it) == 0) {
+                html_ += number;
+                continue;
+            }
+            const std::string page = it->source == index_ ? std::string() : map_.pages()[it->source].page;
+            html_ += "<a href=\"" + Escaped(page) + "#L" + number + "\">" + number + "</a>";
+        }
+        if (first != last) html_ += "</p>\n";
+    }
+
     // A long list shows its first kShownReferences and folds the rest away, so that the
     // pages of a huge project stay small to open.
-    void references(std::string_view label, const std::vector<std::uint32_t>& rows) {
+    // "the Click event of cmdAdd", the object linked to its declaration; "the Load event of
+    // Form" for the events of the form itself; empty for a procedure that handles no event.
+    std::string eventCaller(RowNumber row) const {
+        std::string html;
+        const auto event = [&](std::string_view name, std::string_view objectHtml) {
+            html = "the " + Escaped(decoder_.textAsUtf8(name)) + " event of " + std::string(objectHtml);
+        };
+        if (const EventHandler* handler = map_.handlerOf(row)) {
+            const std::string page = handler->objectLine.source == index_ ? std::string() : map_.pages()[handler->objectLine.source].page;
+            event(handler->event, "<a href=\"" + Escaped(page) + "#L" + std::to_string(handler->objectLine.line) + "\">" +
+                                      Escaped(decoder_.textAsUtf8(handler->object)) + "</a>");
+        } else if (!ownObject_.empty()) {
+            const std::string_view name = SiteMap::CalledName(table_.row(row));
+            if (name.size() > ownObject_.size() + 1 && text::StartsWithIgnoringCase(name, ownObject_ + "_"))
+                event(name.substr(ownObject_.size() + 1), Escaped(decoder_.textAsUtf8(ownObject_)));
+        }
+        return html;
+    }
+
+    // An event procedure's list starts with the event that calls it (caller, as HTML).
+    void references(std::string_view label, const std::vector<std::uint32_t>& rows, const std::string& caller = {}) {
         std::vector<std::uint32_t> shown;
         std::copy_if(rows.begin(), rows.end(), std::back_inserter(shown),
                      [this](std::uint32_t row) { return map_.pageOf(row) != SiteMap::kNoPage; });
         const bool folded = shown.size() > kShownReferences;
-        html_ += std::string(folded ? "<div" : "<p") + " class=\"refs\">" + std::string(label) + ": ";
-        if (shown.empty()) html_ += "none";
+        html_ += std::string(folded ? "<div" : "<p") + " class=\"refs\">" + std::string(label) + ": " + caller;
+        if (!caller.empty() && !shown.empty()) html_ += ", ";
+        if (shown.empty() && caller.empty()) html_ += "none";
         const auto fold = shown.begin() + static_cast<std::ptrdiff_t>(std::min(shown.size(), kShownReferences));
         referenceLinks(shown.begin(), fold);
         if (folded) {
@@ -276,10 +390,13 @@ private:
 
     const project::ProcedureTable& table_;
     const SiteMap& map_;
+    std::size_t index_;
     const SourcePage& page_;
     std::span<const CodeLink> links_;
     const CodeDecoder& decoder_;
     const SiteFrame& frame_;
+    std::string ownObject_;  // Form, UserControl ...: the object of the file's own events
+    const std::vector<ShownPicture>* pictures_ = nullptr;
     std::string html_;
 };
 

@@ -5,6 +5,7 @@
 #include "site/SiteMap.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ struct ShownPicture {
     std::string caption;  // "Icon 1 (ICO, 766 bytes)"
     std::string file;     // relative to the pages; empty when the picture cannot be shown
     bool image = false;   // a file a browser shows as an image
+    std::uint64_t offset = 0;  // of its record in the FRX file, as the form description gives it
 };
 
 // A kind of source file by its extension; the last, of no extension, is any other.

@@ -204,19 +204,21 @@ TEST(SiteText, NamesLinkToTheirDefinitionsAndCodeIsColoured) {
     ASSERT_EQ(RunCli(folder, "site " + quillbox::testing::kSampleProject + " -o '" + site.string() + "'").exitCode, 0);
     const std::string form = ReadFileBytes(site / "frmMain.frm.html");
     const char* expected[] = {
-        // a procedure of another module, a constant of another module at its line, a procedure of the form
-        "<a href=\"Inventory.bas.html#p-LoadStock\">LoadStock</a> App.Path &amp; <span class=\"s\">&quot;\\&quot;</span> "
-        "&amp; <a href=\"Inventory.bas.html#L14\">STOCK_FILE</a>",
+        // a procedure of another module, a constant of another module at its line, each saying
+        // on hover what it is; a procedure of the form
+        "<a href=\"Inventory.bas.html#p-LoadStock\" title=\"Sub LoadStock(ByVal fileName As String)\">LoadStock</a> "
+        "App.Path &amp; <span class=\"s\">&quot;\\&quot;</span> &amp; <a href=\"Inventory.bas.html#L14\" "
+        "title=\"Inventory.bas:14: Public Const STOCK_FILE = &quot;stock.dat&quot;\">STOCK_FILE</a>",
         "<span id=\"L56\"><a class=\"ln\" href=\"#L56\">56</a>    <a href=\"#p-RefreshList\">RefreshList</a></span>\n",
-        // a procedure's own name in its header is no link; keywords, comments, numbers are coloured
-        "<span class=\"k\">Private</span> <span class=\"k\">Sub</span> Form_Load()",
+        // a procedure's own name in its header leads to its uses; keywords, comments, numbers are coloured
+        "<span class=\"k\">Private</span> <span class=\"k\">Sub</span> <a href=\"#u53-13\" class=\"d\">Form_Load</a>()",
         "<span class=\"c\">&#39; Fill the list from the stock file</span>",
         "&gt; <span class=\"n\">0</span> <span class=\"k\">Then</span>",
         // Called from and Calls, both ways
         "<p class=\"refs\">Calls: <a href=\"frmMain.frm.html#p-RefreshList\">frmMain.frm: RefreshList</a>, "
         "<a href=\"Inventory.bas.html#p-LoadStock\">Inventory.bas: LoadStock</a></p>",
         // the control tree links each control to its event procedures; its item is its line
-        "<li id=\"L16\"><span class=\"type\">VB.CommandButton</span> cmdAdd: <a href=\"#p-cmdAdd_Click\">cmdAdd_Click</a></li>",
+        "<li id=\"L16\"><span class=\"type\">VB.CommandButton</span> cmdAdd: <a href=\"#p-cmdAdd_Click\">cmdAdd_Click</a>\n",
         "<img src=\"pictures/frmMain.frm-1.ico\" alt=\"Icon 1 (ICO, 766 bytes)\">",
     };
     for (const char* part : expected) EXPECT_NE(form.find(part), std::string::npos) << part;
@@ -239,7 +241,8 @@ TEST(SiteText, TheOldestFilesBlankBeforeTheParenthesisIsNoPartOfTheName) {
     ASSERT_EQ(RunCli(folder, "site '" + project + "' -o '" + site.string() + "'").exitCode, 0);
     const std::string form = ReadFileBytes(site / "INVOICE.FRM.html");
     EXPECT_NE(form.find("<section id=\"p-cmdPrint_Click\">\n<h2>cmdPrint_Click</h2>"), std::string::npos) << form;
-    EXPECT_NE(form.find("   <a href=\"UTIL.BAS.html#p-PrintInvoice\">PrintInvoice</a> "), std::string::npos);
+    EXPECT_NE(form.find("   <a href=\"UTIL.BAS.html#p-PrintInvoice\" title=\"Sub PrintInvoice (total As Currency)\">PrintInvoice</a> "),
+              std::string::npos);
     EXPECT_NE(form.find("<span class=\"type\">CommandButton</span> cmdPrint: <a href=\"#p-cmdPrint_Click\">cmdPrint_Click</a>"),
               std::string::npos);
 }
