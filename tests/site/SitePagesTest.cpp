@@ -110,4 +110,61 @@ TEST(SitePages, AControlArraysElementsShowTheirIndexes) {
         EXPECT_NE(page.find(element), std::string::npos) << element << "\n" << page;
 }
 
+// A form whose button is the project's own user control with a picture, a module's
+// commented procedure and constant used from both files.
+std::string WriteBrowsedProject(const TempFolder& folder) {
+    folder.write("frmMain.frx", quillbox::testing::Lt12Record(quillbox::testing::SixteenColourIcon()));
+    folder.write("frmMain.frm", CrLf({"VERSION 5.00", "Begin VB.Form frmMain",
+                                      "   Begin Project1.ctlDial dial",  // 3
+                                      "      Caption         =   \"Turn\"", "      Picture         =   \"frmMain.frx\":0000",
+                                      "   End", "   Begin VB.CommandButton cmdGo", "   End",  // 7
+                                      "End", "Attribute VB_Name = \"frmMain\"",
+                                      "Private Sub cmdGo_Click()",  // 11
+                                      "    Spin LIMIT",
+                                      "End Sub",
+                                      "Private Sub Form_Load()",  // 14
+                                      "End Sub"}));
+    folder.write("ctlDial.ctl", CrLf({"VERSION 5.00", "Begin VB.UserControl ctlDial", "End",
+                                      "Attribute VB_Name = \"ctlDial\""}));
+    folder.write("Util.bas", CrLf({"Attribute VB_Name = \"Util\"",
+                                   "Public Const LIMIT = 10",  // 2
+                                   "' Turns the dial",
+                                   "' by steps",
+                                   "Public Sub Spin(ByVal steps As Long)",  // 5
+                                   "    Spin LIMIT - steps",
+                                   "End Sub"}));
+    return folder.write("Project1.vbp", CrLf({"Form=frmMain.frm", "UserControl=ctlDial.ctl", "Module=Util; Util.bas",
+                                              "Name=\"Project1\""}));
+}
+
+TEST(SitePages, ANamesDeclarationListsItsUsesAndALinkSaysWhatItLeadsTo) {
+    const TempFolder folder;
+    const fs::path site = SiteOf(folder, WriteBrowsedProject(folder));
+    const std::string module = ReadFileBytes(site / "Util.bas.html");
+    const std::string form = ReadFileBytes(site / "frmMain.frm.html");
+    const char* parts[] = {
+        // the declaration's name opens its list: every line that uses it, by file
+        "<span class=\"k\">Const</span> <a href=\"#u2-14\" class=\"d\">LIMIT</a>",
+        "<div id=\"u2-14\">\n<p><a href=\"#L2\">LIMIT</a>: 2 references</p>\n"
+        "<p>frmMain.frm: <a href=\"frmMain.frm.html#L12\">12</a></p>\n<p>Util.bas: <a href=\"#L6\">6</a></p>\n</div>",
+    };
+    for (const char* part : parts) EXPECT_NE(module.find(part), std::string::npos) << part << "\n" << module;
+    const char* formParts[] = {
+        // a procedure of another page with its header and the comment above it; a constant with its line
+        "<a href=\"Util.bas.html#p-Spin\" title=\"Public Sub Spin(ByVal steps As Long)\nTurns the dial\nby steps\">Spin</a> "
+        "<a href=\"Util.bas.html#L2\" title=\"Util.bas:2: Public Const LIMIT = 10\">LIMIT</a>",
+        // what calls an event procedure
+        "<p class=\"refs\">Called from: the Click event of <a href=\"#L7\">cmdGo</a></p>",
+        "<p class=\"refs\">Called from: the Load event of Form</p>",
+        // the project's own user control, the control's properties, its picture
+        "<li id=\"L3\"><span class=\"type\"><a href=\"ctlDial.ctl.html\">Project1.ctlDial</a></span> dial\n"
+        "<details class=\"properties\"><summary>2 properties</summary>\n<table>\n"
+        "<tr><td>Caption</td><td>&quot;Turn&quot;</td></tr>\n"
+        "<tr><td>Picture</td><td><a href=\"pictures/frmMain.frm-1.ico\">&quot;frmMain.frx&quot;:0000</a>: Icon 1 (ICO, ",
+    };
+    for (const char* part : formParts) EXPECT_NE(form.find(part), std::string::npos) << part << "\n" << form;
+    const std::vector<std::string> broken = quillbox::testing::BrokenLinks(site);
+    EXPECT_TRUE(broken.empty()) << broken.front();
+}
+
 }  // namespace
