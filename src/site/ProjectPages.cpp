@@ -115,9 +115,12 @@ std::string ProjectPages::advicePage(const std::string& orphanText) const {
 std::string ProjectPages::searchIndex(const CounselNames& counsel) const {
     std::string js = "var QUILLBOX_INDEX = [\n";
     const auto json = [](std::string_view utf8) { return base::JsonString(utf8, base::JsonText::Utf8); };
-    const auto entry = [&](std::string_view name, std::string_view what, std::string_view file, const std::string& href) {
+    const auto entry = [&](std::string_view name, std::string_view what, std::string_view file, const std::string& href,
+                           std::string_view procedure = {}) {
         js += "[" + json(decoder_.textAsUtf8(name)) + "," + json(what) + "," + json(decoder_.textAsUtf8(file)) + "," +
-              json(href) + "],\n";
+              json(href);
+        if (!procedure.empty()) js += "," + json(decoder_.textAsUtf8(procedure));
+        js += "],\n";
     };
     for (const SourcePage& page : map_.pages()) {
         entry(page.fileName, "File", page.fileName, page.page);
@@ -125,16 +128,22 @@ std::string ProjectPages::searchIndex(const CounselNames& counsel) const {
             if (SiteMap::IsProcedure(project_.procedures.row(r)))
                 entry(SiteMap::CalledName(project_.procedures.row(r)), "Procedure", page.fileName, map_.hrefOf(r));
     }
-    const auto entries = [&](const std::vector<CounselName>& list, std::string_view what) {
+    // A local variable's entry names its procedure too: the search shows the procedures of
+    // one name in one line.
+    const auto entries = [&](const std::vector<CounselName>& list, std::string_view group) {
         for (const CounselName& found : list) {
             if (map_.pageOf(found.row) == SiteMap::kNoPage) continue;
             const project::ProcedureRow& row = project_.procedures.row(found.row);
             std::string_view name = found.name;
             if (name.ends_with('(')) name.remove_suffix(1);  // an array as the variable rule keeps it
-            entry(NameAsWritten(row.code, text::UpperAscii(name)), what, row.fileName, map_.hrefOf(found.row));
+            const std::string_view what = found.what.empty() ? group : std::string_view(found.what);
+            const std::string href = found.line == 0 ? map_.hrefOf(found.row)
+                                                     : map_.pages()[map_.pageOf(found.row)].page + "#L" + std::to_string(found.line);
+            entry(found.line == 0 ? NameAsWritten(row.code, text::UpperAscii(name)) : name, what, row.fileName, href,
+                  found.procedure);
         }
     };
-    entries(counsel.declares, "Declare");
+    entries(counsel.declares, "Declaration");
     entries(counsel.globals, "Constant");
     entries(counsel.variables, "Variable");
     if (js.ends_with(",\n")) js.erase(js.size() - 2, 1);

@@ -36,7 +36,8 @@ public:
     // advice.html: every removable item, linked to its mark, and the orphan graphics.
     std::string advicePage(const std::string& orphanText) const;
     // search-index.js: the JSON array of every name the search finds, each as
-    // [name, what, file, link], given to the search script as QUILLBOX_INDEX.
+    // [name, what, file, link], a local variable's as [name, what, file, link, procedure],
+    // given to the search script as QUILLBOX_INDEX.
     std::string searchIndex(const CounselNames& counsel) const;
     // files.js: the tree of the side bar, given to the page script as QUILLBOX_FILES: the
     // kinds of files, each as [kind, [[file, page], ...]], in the order the start page lists them.

@@ -16,12 +16,14 @@ namespace quillbox::site {
 
 // A name CodeCounsel found declared on a row.
 struct CounselName {
-    std::string name;  // Declares, constants and procedures in upper case; variables as written
+    // As declared when the symbol index knows it; else Declares, constants and procedures
+    // in upper case, variables as written.
+    std::string name;
     project::RowNumber row = 0;
     bool removable = false;  // nothing but its declaration mentions it
-    // Of a removable name, as the symbol index tells: what it is ("Constant", "Local
-    // variable" ...), the procedure of a local, the file line of its name; empty and 0 when
-    // the index does not know it.
+    // As the symbol index tells: what it is ("Constant", "Local variable" ...), the
+    // procedure of a local, the file line of its name; empty and 0 when the index does not
+    // know it.
     std::string what;
     std::string procedure;
     std::uint32_t line = 0;

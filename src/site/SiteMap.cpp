@@ -193,7 +193,9 @@ void SiteMap::collectAdvice(const project::ProcedureTable& table, const CounselN
         for (const CounselName& found : list) {
             if (!found.removable || pageOf(found.row) == kNoPage) continue;
             const project::ProcedureRow& row = table.row(found.row);
-            std::string name(group == "Procedure" ? CalledName(row) : NameAsWritten(row.code, found.name));
+            std::string name(found.line != 0 ? std::string_view(found.name)
+                             : group == "Procedure" ? CalledName(row)
+                                                    : NameAsWritten(row.code, found.name));
             if (name.ends_with('(')) name.pop_back();  // an array as the variable rule keeps it
             adviceOfRow_[Index(found.row)].push_back(advice_.size());
             advice_.push_back({found.what.empty() ? std::string(group) : found.what, std::move(name), found.row,
