@@ -15,18 +15,19 @@ using quillbox::testing::RunShell;
 using quillbox::testing::TempFolder;
 
 // Loads the page in headless Chromium and returns its document after the scripts ran.
-Outcome DomAfterScripts(const TempFolder& folder, const std::string& url) {
+Outcome DomAfterScripts(const TempFolder& folder, const std::string& url, const std::string& flags = {}) {
     // Chromium refuses to start as root inside its own sandbox.
     const std::string sandbox = ::geteuid() == 0 ? " --no-sandbox" : "";
     return RunShell(folder, "chromium --headless --disable-gpu --disable-background-networking --no-first-run"
-                            " --allow-file-access-from-files --virtual-time-budget=5000"
+                            " --allow-file-access-from-files --virtual-time-budget=5000 " + flags +
                             " --user-data-dir='" + (folder.path() / "profile").string() + "'" + sandbox +
                                 " --dump-dom '" + url + "'");
 }
 
 // Opens a page of the site in a frame of a page of the test's, runs script over it as a
 // reader would act (d: its document, w: its window; done(TEXT) ends) and returns TEXT.
-std::string Driven(const TempFolder& folder, const fs::path& site, const std::string& page, const std::string& script) {
+std::string Driven(const TempFolder& folder, const std::string& page, const std::string& script,
+                   const std::string& flags = {}) {
     const std::string driver = folder.write(
         "site/driver.html",
         "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>driver</title></head><body>\n"
@@ -35,8 +36,7 @@ std::string Driven(const TempFolder& folder, const fs::path& site, const std::st
         "var f = document.getElementById('f');\n"
         "f.onload = function () { var d = f.contentDocument, w = f.contentWindow;\n" + script + "\n};\n"
         "</script></body></html>\n");
-    (void)site;
-    const Outcome shown = DomAfterScripts(folder, "file://" + driver);
+    const Outcome shown = DomAfterScripts(folder, "file://" + driver, flags);
     EXPECT_EQ(shown.exitCode, 0) << shown.err;
     const std::size_t start = shown.out.find("<pre id=\"out\">");
     if (start == std::string::npos) return {};
@@ -106,7 +106,7 @@ protected:
     // What typing text into the search box of page shows: the address's query, then each
     // result's text.
     std::string typed(const std::string& page, const std::string& text) {
-        return Driven(folder, site, page,
+        return Driven(folder, page,
                       "var box = d.getElementById('search'); box.focus(); box.value = '" + text + "';"
                       "box.dispatchEvent(new Event('input'));"
                       "setTimeout(function () { var items = d.querySelectorAll('#results li'); var t = w.location.search;"
@@ -135,7 +135,7 @@ TEST_F(SearchInBrowser, RanksExactThenPrefixThenSubstringAndTheAddressFollowsThe
 // followed; the breadcrumbs end in the procedure; a link within the page tells its declaration.
 TEST_F(SearchInBrowser, TargetsOfTheAddressShowAndLinksWithinThePageTellWhatTheyLeadTo) {
     const std::string shown = Driven(
-        folder, site, "Names.bas.html#L10",
+        folder, "Names.bas.html#L10",
         "var lit = w.getComputedStyle(d.getElementById('L10')).backgroundColor;"
         "var plain = w.getComputedStyle(d.getElementById('L9')).backgroundColor;"
         "var crumbs = d.querySelector('nav.crumbs').textContent;"
@@ -146,6 +146,22 @@ TEST_F(SearchInBrowser, TargetsOfTheAddressShowAndLinksWithinThePageTellWhatThey
         "done([lit !== plain, crumbs, local.title, call.title, w.getComputedStyle(list).display, list.textContent.trim()].join('|')); }, 300);");
     EXPECT_EQ(shown, "true|Names / Module / Names.bas / Item|9: Dim item As Long|Sub AddItem()|block|"
                      "Item: 0 references");
+}
+
+// Line numbers and code keep a contrast of 4.5:1 at least in the light and the dark scheme.
+TEST_F(SiteInBrowser, LineNumbersAndCodeAreReadableInTheLightAndTheDarkScheme) {
+    const std::string contrast =
+        "function luminance(colour) { var c = colour.match(/\\d+/g).slice(0, 3).map(function (v) { v /= 255;"
+        "  return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); });"
+        "  return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]; }"
+        "function ratio(a, b) { var x = luminance(a), y = luminance(b); return (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05); }"
+        "var code = w.getComputedStyle(d.querySelector('pre.code')).backgroundColor;"
+        "var worst = Math.min(ratio(w.getComputedStyle(d.querySelector('a.ln')).color, code),"
+        "  ratio(w.getComputedStyle(d.querySelector('pre.code')).color, code), ratio(w.getComputedStyle(d.querySelector('.c')).color, code));"
+        "done(w.matchMedia('(prefers-color-scheme: dark)').matches + ' ' + (worst >= 4.5) + ' ' + code);";
+    EXPECT_EQ(Driven(folder, "frmMain.frm.html", contrast), "false true rgb(250, 250, 250)");
+    EXPECT_EQ(Driven(folder, "frmMain.frm.html", contrast, "--blink-settings=preferredColorScheme=0"),
+              "true true rgb(31, 34, 36)");
 }
 
 }  // namespace
