@@ -3,7 +3,7 @@
 namespace quillbox::site {
 
 std::string_view StyleSheetText() {
-    return R"(:root { --text: #1b1b1b; --page: #fff; --link: #0645ad; --rule: #ccc; --heading: #eef2f7; --bar: #5b7fb5;
+    return R"(:root { color-scheme: light dark; --text: #1b1b1b; --page: #fff; --link: #0645ad; --rule: #ccc; --heading: #eef2f7; --bar: #5b7fb5;
   --code: #fafafa; --frame: #e3e3e3; --number: #5f5f5f; --keyword: #00008b; --string: #a31515; --comment: #3a7d22;
   --literal: #905000; --note: #fff4d6; --noteBar: #e0a000; --target: #fff2a8; --side: #f5f7fa; --muted: #555; }
 @media (prefers-color-scheme: dark) {
@@ -49,6 +49,7 @@ pre.code .advice { font-family: "Liberation Sans", Arial, sans-serif; margin: 0 
 section#uses > div { display: none; }
 section#uses > div:target { display: block; position: fixed; left: 18em; right: 1em; bottom: 0; max-height: 40vh;
   overflow-y: auto; background: var(--page); border: 1px solid var(--rule); border-bottom: none; padding: .5em 1em;
+  box-sizing: border-box;
   box-shadow: 0 -2px 8px rgba(0, 0, 0, .25); }
 ul.tree { list-style: none; padding-left: 1.2em; }
 ul.tree > li { margin: .1em 0; }
@@ -79,7 +80,7 @@ figcaption { font-size: .85em; color: var(--muted); }
 }
 
 std::string_view SearchScriptText() {
-    return R"(// The script of every page: the file tree of the side bar, the search of the project's
+    return R"js(// The script of every page: the file tree of the side bar, the search of the project's
 // names, the procedure in the breadcrumbs and the hover text of the links within a page.
 (function () {
   "use strict";
@@ -100,9 +101,11 @@ std::string_view SearchScriptText() {
   var tree = document.getElementById("tree");
   if (tree && typeof QUILLBOX_FILES !== "undefined") {
     while (tree.firstChild) tree.removeChild(tree.firstChild);
+    // A phone's narrow side bar stands above the page: only the group of this page is open.
+    var narrow = window.matchMedia("(max-width: 760px)").matches;
     QUILLBOX_FILES.forEach(function (kind) {
       var group = element("details");
-      group.open = true;
+      group.open = !narrow || kind[1].some(function (file) { return file[1] === here; });
       group.appendChild(element("summary", kind[0]));
       var files = element("ul");
       kind[1].forEach(function (file) {
@@ -237,7 +240,7 @@ std::string_view SearchScriptText() {
     else if (target.parentNode && target.parentNode.tagName === "PRE") to.title = href.slice(2) + ": " + lineText(target);
   });
 })();
-)";
+)js";
 }
 
 }  // namespace quillbox::site
