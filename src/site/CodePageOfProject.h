@@ -12,7 +12,8 @@ struct Project;
 namespace quillbox::site {
 
 // The East Asian code page the loaded project's sources are written in, judged over all
-// of them as they are on disk; none when they are ASCII or UTF-8 or read as none of those.
+// of them that are not valid UTF-8, as they are on disk; none when there are none or they
+// read as none of those code pages.
 std::optional<std::string> GuessedCodePage(const project::Project& project, const host::FileSystem& files);
 
 }  // namespace quillbox::site

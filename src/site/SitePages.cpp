@@ -31,11 +31,12 @@ th, td { text-align: left; padding: .15em .8em .15em 0; vertical-align: top; }
 th { border-bottom: 1px solid var(--rule); }
 td.number { text-align: right; }
 pre.code { font-family: "Liberation Mono", "DejaVu Sans Mono", monospace; font-size: .9em; background: var(--code);
-  border: 1px solid var(--frame); padding: .4em; overflow-x: auto; line-height: 1.35; }
-pre.code > span[id] { display: inline-block; min-width: 100%; }
-pre.code > span[id]:target { background: var(--target); }
-.ln { display: inline-block; min-width: 4em; color: var(--number); text-align: right; padding-right: 1em; user-select: none; }
-pre.code a.ln { color: var(--number); border-bottom: none; }
+  border: 1px solid var(--frame); padding: .4em; overflow-x: auto; line-height: 1.35; position: relative; z-index: 0; }
+.ln, pre.code > a[id] { display: inline-block; min-width: 4em; color: var(--number); text-align: right; padding-right: 1em;
+  user-select: none; }
+pre.code > a[id] { border-bottom: none; scroll-margin-top: 30vh; }
+pre.code > a[id]:target::before { content: ""; position: absolute; left: 0; right: 0; height: 1.35em; z-index: -1;
+  background: var(--target); }
 .k { color: var(--keyword); font-weight: bold; }
 .s { color: var(--string); }
 .c { color: var(--comment); font-style: italic; }
@@ -66,7 +67,7 @@ figcaption { font-size: .85em; color: var(--muted); }
   body { display: block; }
   aside#side { position: static; height: auto; max-height: 45vh; border-right: none; border-bottom: 1px solid var(--rule); }
   main { padding: .6em .8em 2em; }
-  .ln { min-width: 2.5em; padding-right: .5em; }
+  .ln, pre.code > a[id] { min-width: 2.5em; padding-right: .5em; }
   section#uses > div:target { left: 0; right: 0; }
 }
 @media print {
@@ -214,13 +215,18 @@ std::string_view SearchScriptText() {
 
   // A link within the page says, on hover, what it leads to: the line that declares the
   // name, or a procedure's header with the comment above it.
-  function lineText(line) {
-    var number = line.querySelector(".ln");
-    return line.textContent.slice(number ? number.textContent.length : 0).trim();
+  function lineText(number) {
+    var text = "";
+    for (var node = number.nextSibling; node; node = node.nextSibling) {
+      var part = node.textContent, end = part.indexOf("\n");
+      if (end >= 0) return (text + part.slice(0, end)).trim();
+      text += part;
+    }
+    return text.trim();
   }
   function procedureText(section) {
     var comments = [];
-    var lines = section.querySelectorAll("pre.code > span[id]");
+    var lines = section.querySelectorAll("pre.code > a[id]");
     for (var i = 0; i < lines.length; i++) {
       var text = lineText(lines[i]);
       if (text === "") continue;
@@ -231,7 +237,7 @@ std::string_view SearchScriptText() {
   }
   document.addEventListener("mouseover", function (event) {
     var to = event.target.closest ? event.target.closest("pre.code a") : null;
-    if (!to || to.title || to.classList.contains("ln")) return;
+    if (!to || to.title || to.id) return;
     var href = to.getAttribute("href");
     if (!href || href.charAt(0) !== "#") return;
     var target = document.getElementById(href.slice(1));

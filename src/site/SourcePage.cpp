@@ -55,14 +55,15 @@ std::span<const CodeLink> LinksOn(std::span<const CodeLink> links, std::uint32_t
     return {first, last};
 }
 
-// A numbered line is an element of its own, the target of #L55, its number a link to it.
-void AppendLineStart(std::string& html, std::size_t number) {
+// A line's number is the target of #L55 and a link to itself; the style marks the whole
+// line of the target. No element wraps the line: dense code has many short ones.
+void AppendLineNumber(std::string& html, std::size_t number) {
     if (number == 0) {
         html += "<span class=\"ln\">&#160;</span>";
         return;
     }
     const std::string digits = std::to_string(number);
-    html += "<span id=\"L" + digits + "\"><a class=\"ln\" href=\"#L" + digits + "\">" + digits + "</a>";
+    html += "<a id=\"L" + digits + "\" href=\"#L" + digits + "\">" + digits + "</a>";
 }
 
 // The object name of a form's own events: Form_Load, UserControl_Resize ...
@@ -373,7 +374,7 @@ private:
         for (std::uint32_t i = 0; !reader.atEnd(); ++i) {
             const std::string_view line = reader.next();
             const std::uint32_t number = lines.numberOf(line, shown.lines.fileLine(i));
-            AppendLineStart(html_, number);
+            AppendLineNumber(html_, number);
             const std::span<const CodeLink> links = number == 0 ? std::span<const CodeLink>() : LinksOn(links_, number);
             AppendCodeLine(html_, line, state, {map_, row, links, decoder_});
             for (const AdviceItem* item : marks) {
@@ -382,7 +383,6 @@ private:
                 mark(*item);
                 html_ += "</span>";
             }
-            if (number != 0) html_ += "</span>";
             html_ += '\n';
         }
         html_ += "</pre>\n";

@@ -136,12 +136,12 @@ TEST_F(SearchInBrowser, RanksExactThenPrefixThenSubstringAndTheAddressFollowsThe
 TEST_F(SearchInBrowser, TargetsOfTheAddressShowAndLinksWithinThePageTellWhatTheyLeadTo) {
     const std::string shown = Driven(
         folder, "Names.bas.html#L10",
-        "var lit = w.getComputedStyle(d.getElementById('L10')).backgroundColor;"
-        "var plain = w.getComputedStyle(d.getElementById('L9')).backgroundColor;"
+        "var lit = w.getComputedStyle(d.getElementById('L10'), '::before').backgroundColor;"
+        "var plain = w.getComputedStyle(d.getElementById('L9'), '::before').backgroundColor;"
         "var crumbs = d.querySelector('nav.crumbs').textContent;"
-        "var local = d.querySelector('#L10 a[href=\"#L9\"]'); local.dispatchEvent(new MouseEvent('mouseover', {bubbles: true}));"
-        "var call = d.querySelector('#L11 a[href=\"#p-AddItem\"]'); call.dispatchEvent(new MouseEvent('mouseover', {bubbles: true}));"
-        "w.location.hash = '#' + d.querySelector('#L8 a.d').getAttribute('href').slice(1);"
+        "var local = d.querySelector('#L10 ~ a[href=\"#L9\"]'); local.dispatchEvent(new MouseEvent('mouseover', {bubbles: true}));"
+        "var call = d.querySelector('#L11 ~ a[href=\"#p-AddItem\"]'); call.dispatchEvent(new MouseEvent('mouseover', {bubbles: true}));"
+        "w.location.hash = '#' + d.querySelector('#L8 ~ a.d').getAttribute('href').slice(1);"
         "setTimeout(function () { var list = d.getElementById(w.location.hash.slice(1));"
         "done([lit !== plain, crumbs, local.title, call.title, w.getComputedStyle(list).display, list.textContent.trim()].join('|')); }, 300);");
     EXPECT_EQ(shown, "true|Names / Module / Names.bas / Item|9: Dim item As Long|Sub AddItem()|block|"
@@ -156,7 +156,7 @@ TEST_F(SiteInBrowser, LineNumbersAndCodeAreReadableInTheLightAndTheDarkScheme) {
         "  return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]; }"
         "function ratio(a, b) { var x = luminance(a), y = luminance(b); return (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05); }"
         "var code = w.getComputedStyle(d.querySelector('pre.code')).backgroundColor;"
-        "var worst = Math.min(ratio(w.getComputedStyle(d.querySelector('a.ln')).color, code),"
+        "var worst = Math.min(ratio(w.getComputedStyle(d.querySelector('pre.code > a[id]')).color, code),"
         "  ratio(w.getComputedStyle(d.querySelector('pre.code')).color, code), ratio(w.getComputedStyle(d.querySelector('.c')).color, code));"
         "done(w.matchMedia('(prefers-color-scheme: dark)').matches + ' ' + (worst >= 4.5) + ' ' + code);";
     EXPECT_EQ(Driven(folder, "frmMain.frm.html", contrast), "false true rgb(250, 250, 250)");

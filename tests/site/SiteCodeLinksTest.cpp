@@ -66,8 +66,8 @@ TEST(SiteCodeLinks, NamesLinkWhereTheIndexResolvedThemAndNowhereElse) {
         // a control to its line of the form description; a TextBox's own member to nothing;
         // names in a string and a comment to nothing; columns counted in the file's bytes
         "<a href=\"#L4\">txtName</a>.Text = <span class=\"s\">&quot;Gr\xC3\xB6\xC3\x9F" "e Size&quot;</span>: "
-        "<a href=\"Util.bas.html#p-Grow\" title=\"Public Sub Grow()\">Grow</a>  <span class=\"c\">&#39; Size</span></span>\n",
-        "    <a href=\"Util.bas.html#p-Grow\" title=\"Public Sub Grow()\">[Grow]</a></span>\n",
+        "<a href=\"Util.bas.html#p-Grow\" title=\"Public Sub Grow()\">Grow</a>  <span class=\"c\">&#39; Size</span>\n",
+        "    <a href=\"Util.bas.html#p-Grow\" title=\"Public Sub Grow()\">[Grow]</a>\n",
         // an event procedure's header links its control, not the procedure itself
         "<span class=\"k\">Sub</span> <a href=\"#L4\">txtName</a>_Change()",
         "<li id=\"L4\"><span class=\"type\">VB.TextBox</span> txtName: ",

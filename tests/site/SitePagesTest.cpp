@@ -54,7 +54,7 @@ TEST(SitePages, EachMarkSaysWhatItsItemIsAtTheLineOfItsName) {
     };
     for (const Case& c : cases) {
         const std::string number = std::to_string(c.line);
-        const std::size_t at = page.find("<span id=\"L" + number + "\">");
+        const std::size_t at = page.find("<a id=\"L" + number + "\" href=");
         ASSERT_NE(at, std::string::npos) << number;
         const std::string line = page.substr(at, page.find('\n', at) - at);
         EXPECT_NE(line.find(c.mark), std::string::npos) << line;
@@ -165,6 +165,41 @@ TEST(SitePages, ANamesDeclarationListsItsUsesAndALinkSaysWhatItLeadsTo) {
     for (const char* part : formParts) EXPECT_NE(form.find(part), std::string::npos) << part << "\n" << form;
     const std::vector<std::string> broken = quillbox::testing::BrokenLinks(site);
     EXPECT_TRUE(broken.empty()) << broken.front();
+}
+
+// Dense code (a name to link every few bytes, calls between modules) gives a site of less
+// than eight times the sources' bytes: the side bar's tree is one list for every page, a
+// link within its page names the place alone, and only links to other pages carry their
+// hover text.
+TEST(SitePages, TheSiteOfDenseCodeStaysUnderEightTimesItsSources) {
+    const TempFolder folder;
+    constexpr int kModules = 40, kProcedures = 12;
+    std::uintmax_t sourceBytes = 0;
+    std::vector<std::string> entries;
+    for (int m = 0; m < kModules; ++m) {
+        const std::string n = std::to_string(m);
+        std::vector<std::string> lines{"Attribute VB_Name = \"M" + n + "\"", "Global Counter" + n + " As Long",
+                                       "Global Const LIMIT" + n + " = 100 ' upper bound"};
+        for (int p = 0; p < kProcedures; ++p) {
+            lines.push_back("Public Function Load" + n + "_" + std::to_string(p) + "(ByVal x As Long) As Long");
+            lines.push_back("    Dim i As Integer, total As Long");
+            for (int l = 0; l < 16; ++l)
+                lines.push_back(l % 4 == 0 ? "    total = Load" + std::to_string((m + l + 1) % kModules) + "_" + std::to_string(p) + "(i)"
+                                           : "    total = total + x * " + std::to_string(l) + " + Counter" + n);
+            lines.push_back("End Function");
+        }
+        std::vector<std::string_view> views(lines.begin(), lines.end());
+        const std::string text = CrLf(views);
+        folder.write("M" + n + ".bas", text);
+        sourceBytes += text.size();
+        entries.push_back("Module=M" + n + "; M" + n + ".bas");
+    }
+    std::vector<std::string_view> project(entries.begin(), entries.end());
+    const fs::path site = SiteOf(folder, folder.write("Dense.vbp", CrLf(project)));
+    std::uintmax_t siteBytes = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(site))
+        if (entry.is_regular_file()) siteBytes += entry.file_size();
+    EXPECT_LT(siteBytes, 8 * sourceBytes) << siteBytes << " bytes for " << sourceBytes;
 }
 
 }  // namespace

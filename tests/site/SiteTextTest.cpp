@@ -125,11 +125,10 @@ TEST(SiteText, LinesAfterTheLastProcedureAreShownWithIt) {
     const fs::path site = folder.path() / "site";
     ASSERT_EQ(RunCli(folder, "site '" + module + "' -o '" + site.string() + "'").exitCode, 0);
     EXPECT_NE(ReadFileBytes(site / "Old.bas.html")
-                  .find("<span id=\"L3\"><a class=\"ln\" href=\"#L3\">3</a><span class=\"k\">End</span> "
-                        "<span class=\"k\">Sub</span></span>\n"
-                        "<span id=\"L4\"><a class=\"ln\" href=\"#L4\">4</a></span>\n"
-                        "<span id=\"L5\"><a class=\"ln\" href=\"#L5\">5</a><span class=\"c\">&#39; Sub Gone()</span></span>\n"
-                        "<span id=\"L6\"><a class=\"ln\" href=\"#L6\">6</a><span class=\"c\">&#39; End Sub</span></span>\n</pre>"),
+                  .find("<a id=\"L3\" href=\"#L3\">3</a><span class=\"k\">End</span> <span class=\"k\">Sub</span>\n"
+                        "<a id=\"L4\" href=\"#L4\">4</a>\n"
+                        "<a id=\"L5\" href=\"#L5\">5</a><span class=\"c\">&#39; Sub Gone()</span>\n"
+                        "<a id=\"L6\" href=\"#L6\">6</a><span class=\"c\">&#39; End Sub</span>\n</pre>"),
               std::string::npos);
 }
 
@@ -209,7 +208,7 @@ TEST(SiteText, NamesLinkToTheirDefinitionsAndCodeIsColoured) {
         "<a href=\"Inventory.bas.html#p-LoadStock\" title=\"Sub LoadStock(ByVal fileName As String)\">LoadStock</a> "
         "App.Path &amp; <span class=\"s\">&quot;\\&quot;</span> &amp; <a href=\"Inventory.bas.html#L14\" "
         "title=\"Inventory.bas:14: Public Const STOCK_FILE = &quot;stock.dat&quot;\">STOCK_FILE</a>",
-        "<span id=\"L56\"><a class=\"ln\" href=\"#L56\">56</a>    <a href=\"#p-RefreshList\">RefreshList</a></span>\n",
+        "<a id=\"L56\" href=\"#L56\">56</a>    <a href=\"#p-RefreshList\">RefreshList</a>\n",
         // a procedure's own name in its header leads to its uses; keywords, comments, numbers are coloured
         "<span class=\"k\">Private</span> <span class=\"k\">Sub</span> <a href=\"#u53-13\" class=\"d\">Form_Load</a>()",
         "<span class=\"c\">&#39; Fill the list from the stock file</span>",
