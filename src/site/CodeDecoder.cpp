@@ -3,6 +3,7 @@
 #include "base/CodePageConverter.h"
 #include "base/Text.h"
 #include "base/Utf8.h"
+#include "site/HtmlText.h"
 
 #include <algorithm>
 #include <utility>
@@ -41,6 +42,12 @@ void CodeDecoder::startFile(std::string_view fileBytes) { utf8_ = text::IsValidU
 void CodeDecoder::appendUtf8(std::string& out, std::string_view bytes) const {
     if (utf8_ || IsAscii(bytes)) out += bytes;
     else convert(out, bytes);
+}
+
+void CodeDecoder::appendHtml(std::string& html, std::string_view bytes) const {
+    std::string utf8;
+    appendUtf8(utf8, bytes);
+    AppendEscaped(html, utf8);
 }
 
 std::string CodeDecoder::textAsUtf8(std::string_view bytes) const {

@@ -22,6 +22,8 @@ public:
     void startFile(std::string_view fileBytes);
     // Bytes of the current file as UTF-8; a byte the code page lacks becomes U+FFFD.
     void appendUtf8(std::string& out, std::string_view bytes) const;
+    // The same, escaped as HTML text.
+    void appendHtml(std::string& html, std::string_view bytes) const;
     // A text that stands on its own (a file name, a project's title) as UTF-8, read by
     // the same rule as a file.
     std::string textAsUtf8(std::string_view bytes) const;

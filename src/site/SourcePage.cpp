@@ -5,14 +5,13 @@
 #include "project/Project.h"
 #include "project/SourceReader.h"
 #include "site/CodeLine.h"
+#include "site/ControlTree.h"
 #include "site/FormDescription.h"
 #include "site/HtmlText.h"
 #include "site/SiteFrame.h"
 #include "site/SitePages.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <iterator>
 #include <span>
 #include <utility>
@@ -66,16 +65,6 @@ void AppendLineNumber(std::string& html, std::size_t number) {
     html += "<a id=\"L" + digits + "\" href=\"#L" + digits + "\">" + digits + "</a>";
 }
 
-// The object name of a form's own events: Form_Load, UserControl_Resize ...
-std::string_view OwnEventObject(const SourcePage& page, const DescribedControl& form) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kObjects{
-        {{".ctl", "UserControl"}, {".dob", "UserDocument"}, {".pag", "PropertyPage"}, {".dsr", ""}}};
-    const std::string_view extension = text::LastChars(page.fileName, 4);
-    for (const auto& [ending, object] : kObjects)
-        if (text::EqualsIgnoringCase(extension, ending)) return object.empty() ? std::string_view(form.name) : object;
-    return text::ContainsIgnoringCase(form.type, "MDIForm") ? "MDIForm" : "Form";
-}
-
 class PageWriter {
 public:
     PageWriter(const project::Project& project, const SiteMap& map, std::size_t page, std::span<const CodeLink> links,
@@ -84,11 +73,10 @@ public:
           frame_(frame) {}
 
     std::string write(std::string_view fileBytes, const std::vector<ShownPicture>& pictures) {
-        pictures_ = &pictures;
         const std::string name = decoder_.textAsUtf8(page_.fileName);
         html_ = frame_.pageStart(name, name, {{KindOfSource(page_.fileName), "index.html#files"}, {name, {}}});
         summary(fileBytes);
-        if (project::IsFormRuleFile(page_.fileName)) controls(fileBytes);
+        if (project::IsFormRuleFile(page_.fileName)) controls(fileBytes, pictures);
         picturesSection(pictures);
         FileLines lines(fileBytes);
         for (const RowNumber row : page_.rows) rowSection(row, lines);
@@ -98,21 +86,12 @@ public:
     }
 
 private:
-    void text(std::string_view bytes) {
-        std::string utf8;
-        decoder_.appendUtf8(utf8, bytes);
-        AppendEscaped(html_, utf8);
-    }
+    void text(std::string_view bytes) { decoder_.appendHtml(html_, bytes); }
 
     // A text that stands on its own (a path, a file name, the name of another file's
     // procedure): read by its own bytes, not by the rule of the page's file.
     void ownText(std::string_view bytes) { AppendEscaped(html_, decoder_.textAsUtf8(bytes)); }
 
-    void link(const std::string& href, std::string_view bytes) {
-        html_ += "<a href=\"" + Escaped(href) + "\">";
-        text(bytes);
-        html_ += "</a>";
-    }
 
     void summary(std::string_view fileBytes) {
         std::size_t procedures = 0;
@@ -124,78 +103,11 @@ private:
         if (page_.rows.empty()) html_ += "<p>No code of this file is loaded.</p>\n";
     }
 
-    void controls(std::string_view fileBytes) {
+    void controls(std::string_view fileBytes, const std::vector<ShownPicture>& pictures) {
         const std::optional<DescribedControl> form = ReadFormDescription(fileBytes);
         if (!form) return;
-        ownObject_ = OwnEventObject(page_, *form);
-        html_ += "<section id=\"controls\">\n<h2>Controls</h2>\n<ul class=\"tree\">\n";
-        control(*form, ownObject_);
-        html_ += "</ul>\n</section>\n";
-    }
-
-    // A control's item has the id of its line, where the code's links to it lead.
-    void control(const DescribedControl& control, std::string_view eventObject) {
-        html_ += "<li id=\"L" + std::to_string(control.line) + "\"><span class=\"type\">";
-        if (const std::optional<std::string> userControl = map_.userControlPage(control.type)) link(*userControl, control.type);
-        else text(control.type);
-        html_ += "</span> ";
-        text(control.name);
-        if (control.index) html_ += "(" + std::to_string(*control.index) + ")";
-        events(eventObject);
-        properties(control);
-        if (!control.children.empty()) {
-            html_ += "\n<ul class=\"tree\">\n";
-            for (const DescribedControl& child : control.children) this->control(child, child.name);
-            html_ += "</ul>\n";
-        }
-        html_ += "</li>\n";
-    }
-
-    // The properties the form description gives a control, a picture's value linked to the
-    // picture it names in the FRX file.
-    void properties(const DescribedControl& control) {
-        if (control.properties.empty()) return;
-        html_ += "\n<details class=\"properties\"><summary>" + std::to_string(control.properties.size()) +
-                 (control.properties.size() == 1 ? " property" : " properties") + "</summary>\n<table>\n";
-        for (const auto& [name, value] : control.properties) {
-            html_ += "<tr><td>";
-            text(name);
-            html_ += "</td><td>";
-            const ShownPicture* picture = pictureNamedBy(value);
-            if (picture && !picture->file.empty()) link(picture->file, value);
-            else text(value);
-            if (picture) html_ += ": " + Escaped(picture->caption);
-            html_ += "</td></tr>\n";
-        }
-        html_ += "</table>\n</details>";
-    }
-
-    // The picture of a value "FILE.frx":0000 ($"FILE.frx":0000 too): the one at that offset
-    // of the page's FRX file.
-    const ShownPicture* pictureNamedBy(std::string_view value) const {
-        const std::size_t colon = value.rfind(':');
-        if (colon == std::string_view::npos || colon == 0 || value[colon - 1] != '"' || colon + 1 == value.size()) return nullptr;
-        std::uint64_t offset = 0;
-        const std::string_view digits = value.substr(colon + 1);
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), offset, 16);
-        if (error != std::errc() || end != digits.data() + digits.size()) return nullptr;
-        for (const ShownPicture& picture : *pictures_)
-            if (picture.offset == offset) return &picture;
-        return nullptr;
-    }
-
-    // The event procedures of one object: OBJECT_Event, in row order.
-    void events(std::string_view object) {
-        if (object.empty()) return;
-        const std::string prefix = std::string(object) + "_";
-        const char* separator = ": ";
-        for (const RowNumber row : page_.rows) {
-            const std::string_view name = SiteMap::CalledName(table_.row(row));
-            if (!SiteMap::IsProcedure(table_.row(row)) || !text::StartsWithIgnoringCase(name, prefix)) continue;
-            html_ += separator;
-            link("#" + map_.anchorOf(row), name);
-            separator = ", ";
-        }
+        ownObject_ = OwnEventObject(page_.fileName, *form);
+        AppendControlTree(html_, *form, {map_, table_, page_, decoder_, pictures});
     }
 
     void picturesSection(const std::vector<ShownPicture>& pictures) {
@@ -396,7 +308,6 @@ private:
     const CodeDecoder& decoder_;
     const SiteFrame& frame_;
     std::string ownObject_;  // Form, UserControl ...: the object of the file's own events
-    const std::vector<ShownPicture>* pictures_ = nullptr;
     std::string html_;
 };
 
