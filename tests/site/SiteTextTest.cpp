@@ -205,17 +205,17 @@ TEST(SiteText, NamesLinkToTheirDefinitionsAndCodeIsColoured) {
     const char* expected[] = {
         // a procedure of another module, a constant of another module at its line, each saying
         // on hover what it is; a procedure of the form
-        "<a href=\"Inventory.bas.html#p-LoadStock\" title=\"Sub LoadStock(ByVal fileName As String)\">LoadStock</a> "
-        "App.Path &amp; <span class=\"s\">&quot;\\&quot;</span> &amp; <a href=\"Inventory.bas.html#L14\" "
-        "title=\"Inventory.bas:14: Public Const STOCK_FILE = &quot;stock.dat&quot;\">STOCK_FILE</a>",
+        ("<a href=\"Inventory.bas.html#p-LoadStock\" title=\"Sub LoadStock(ByVal fileName As String)\">LoadStock</a> "
+         "App.Path &amp; <span class=\"s\">&quot;\\&quot;</span> &amp; <a href=\"Inventory.bas.html#L14\" "
+         "title=\"Inventory.bas:14: Public Const STOCK_FILE = &quot;stock.dat&quot;\">STOCK_FILE</a>"),
         "<a id=\"L56\" href=\"#L56\">56</a>    <a href=\"#p-RefreshList\">RefreshList</a>\n",
         // a procedure's own name in its header leads to its uses; keywords, comments, numbers are coloured
         "<span class=\"k\">Private</span> <span class=\"k\">Sub</span> <a href=\"#u53-13\" class=\"d\">Form_Load</a>()",
         "<span class=\"c\">&#39; Fill the list from the stock file</span>",
         "&gt; <span class=\"n\">0</span> <span class=\"k\">Then</span>",
         // Called from and Calls, both ways
-        "<p class=\"refs\">Calls: <a href=\"frmMain.frm.html#p-RefreshList\">frmMain.frm: RefreshList</a>, "
-        "<a href=\"Inventory.bas.html#p-LoadStock\">Inventory.bas: LoadStock</a></p>",
+        ("<p class=\"refs\">Calls: <a href=\"frmMain.frm.html#p-RefreshList\">frmMain.frm: RefreshList</a>, "
+         "<a href=\"Inventory.bas.html#p-LoadStock\">Inventory.bas: LoadStock</a></p>"),
         // the control tree links each control to its event procedures; its item is its line
         "<li id=\"L16\"><span class=\"type\">VB.CommandButton</span> cmdAdd: <a href=\"#p-cmdAdd_Click\">cmdAdd_Click</a>\n",
         "<img src=\"pictures/frmMain.frm-1.ico\" alt=\"Icon 1 (ICO, 766 bytes)\">",
