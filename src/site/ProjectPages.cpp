@@ -103,7 +103,10 @@ std::string ProjectPages::advicePage(const std::string& orphanText) const {
     else html += "<table>\n<tr><th>Item</th><th>Name</th><th>Module</th></tr>\n";
     for (const AdviceItem& item : map_.advice()) {
         const SourcePage& page = map_.pages()[map_.pageOf(item.row)];
-        html += "<tr>" + Cell(text(item.kind())) + Cell(link(page.page + "#" + item.id, item.name)) +
+        // A mark at its item's line is reached by the line, which the page highlights.
+        const bool atLine = item.line != 0 && map_.rowAt({static_cast<std::uint32_t>(map_.pageOf(item.row)), item.line}) == item.row;
+        const std::string place = atLine ? "#L" + std::to_string(item.line) : "#" + item.id;
+        html += "<tr>" + Cell(text(item.kind())) + Cell(link(page.page + place, item.name)) +
                 Cell(text(page.fileName)) + "</tr>\n";
     }
     if (!map_.advice().empty()) html += "</table>\n";

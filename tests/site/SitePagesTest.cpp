@@ -61,8 +61,9 @@ TEST(SitePages, EachMarkSaysWhatItsItemIsAtTheLineOfItsName) {
     }
     EXPECT_EQ(page.find("<p class=\"advice\""), std::string::npos) << "no mark stacked at a section's top";
     const std::string advice = ReadFileBytes(site / "advice.html");
-    for (const char* row : {"<td>Variable</td><td><a href=\"Util.bas.html#advice-", "<td>Local variable of Main</td>",
-                            "<td>Declaration</td>", "<td>Constant</td><td><a href=\"Util.bas.html#advice-"})
+    for (const char* row : {"<td>Variable</td><td><a href=\"Util.bas.html#L2\">VbColon</a>",
+                            "<td>Local variable of Main</td><td><a href=\"Util.bas.html#L7\">zqIdle</a>",
+                            "<td>Declaration</td>", "<td>Constant</td><td><a href=\"Util.bas.html#L3\">UNUSED_C</a>"})
         EXPECT_NE(advice.find(row), std::string::npos) << row;
     EXPECT_TRUE(quillbox::testing::BrokenLinks(site).empty());
 }

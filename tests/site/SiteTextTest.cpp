@@ -225,8 +225,9 @@ TEST(SiteText, NamesLinkToTheirDefinitionsAndCodeIsColoured) {
     EXPECT_NE(module.find("Called from: <a href=\"frmMain.frm.html#p-Form_Load\">frmMain.frm: Form_Load</a>"),
               std::string::npos);
     const std::string advice = ReadFileBytes(site / "advice.html");
-    EXPECT_NE(advice.find("<td>Declaration</td><td><a href=\"frmMain.frm.html#advice-"), std::string::npos);
-    EXPECT_NE(advice.find("\">GetSysColor</a></td><td>frmMain.frm</td>"), std::string::npos) << "named as written";
+    EXPECT_NE(advice.find("<td>Declaration</td><td><a href=\"frmMain.frm.html#L48\">GetSysColor</a></td><td>frmMain.frm</td>"),
+              std::string::npos)
+        << "named as written, linked to its line";
 }
 
 }  // namespace
