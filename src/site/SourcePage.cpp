@@ -174,7 +174,9 @@ private:
     void useLines(const std::vector<SourceLine>& uses) {
         std::vector<SourceLine> lines;
         for (const SourceLine& use : uses)
-            if (lines.empty() || lines.back().source != use.source || lines.back().line != use.line) lines.push_back(use);
+            if (use.source < map_.pages().size() &&
+                (lines.empty() || lines.back().source != use.source || lines.back().line != use.line))
+                lines.push_back(use);
         const auto fold = lines.begin() + static_cast<std::ptrdiff_t>(std::min(lines.size(), kShownReferences));
         useLines(lines.begin(), fold);
         if (fold == lines.end()) return;
@@ -205,8 +207,6 @@ private:
         if (first != last) html_ += "</p>\n";
     }
 
-    // A long list shows its first kShownReferences and folds the rest away, so that the
-    // pages of a huge project stay small to open.
     // "the Click event of cmdAdd", the object linked to its declaration; "the Load event of
     // Form" for the events of the form itself; empty for a procedure that handles no event.
     std::string eventCaller(RowNumber row) const {
@@ -214,7 +214,7 @@ private:
         const auto event = [&](std::string_view name, std::string_view objectHtml) {
             html = "the " + Escaped(decoder_.textAsUtf8(name)) + " event of " + std::string(objectHtml);
         };
-        if (const EventHandler* handler = map_.handlerOf(row)) {
+        if (const EventHandler* handler = map_.handlerOf(row); handler && handler->objectLine.source < map_.pages().size()) {
             const std::string page = handler->objectLine.source == index_ ? std::string() : map_.pages()[handler->objectLine.source].page;
             event(handler->event, "<a href=\"" + Escaped(page) + "#L" + std::to_string(handler->objectLine.line) + "\">" +
                                       Escaped(decoder_.textAsUtf8(handler->object)) + "</a>");
@@ -226,7 +226,9 @@ private:
         return html;
     }
 
-    // An event procedure's list starts with the event that calls it (caller, as HTML).
+    // A long list shows its first kShownReferences and folds the rest away, so that the
+    // pages of a huge project stay small to open. An event procedure's list starts with the
+    // event that calls it (caller, as HTML).
     void references(std::string_view label, const std::vector<std::uint32_t>& rows, const std::string& caller = {}) {
         std::vector<std::uint32_t> shown;
         std::copy_if(rows.begin(), rows.end(), std::back_inserter(shown),
