@@ -1,6 +1,7 @@
 #!/bin/bash
 # Times whole `quillbox-cli site` processes on the generated projects: 175 files of about
-# 81,000 lines, and 500 files of 300,000 lines. Each site goes into a new folder.
+# 81,000 lines, and 500 files of 300,000 lines. Each site goes into a new folder; its size is
+# told against the sources' bytes.
 # Usage: bench/time_site.sh [BUILD_FOLDER]   (build by default)
 set -euo pipefail
 build=${1:-build}
@@ -14,5 +15,8 @@ for project in large largest; do
         /usr/bin/time -f "$project ($lines lines), run $run: %e s elapsed, %U s user, %S s system, %M KB at most" \
             "$build/src/cli/quillbox-cli" site "$work/$project/Generated.vbp" -o "$work/$project-site-$run"
     done
-    echo "$project: $(find "$work/$project-site-1" -type f | wc -l) files, $(du -sh "$work/$project-site-1" | cut -f1)"
+    sources=$(cat "$work/$project"/*.frm "$work/$project"/*.bas "$work/$project"/*.cls | wc -c)
+    site=$(find "$work/$project-site-1" -type f -printf '%s\n' | awk '{ total += $1 } END { print total }')
+    echo "$project: $(find "$work/$project-site-1" -type f | wc -l) files, $site bytes," \
+        "$(awk -v s="$site" -v c="$sources" 'BEGIN { printf "%.1f", s / c }') times the sources' $sources"
 done

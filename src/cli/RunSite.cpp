@@ -6,6 +6,7 @@
 #include "cli/DesktopEncoding.h"
 #include "compose/GatherSiteInputs.h"
 #include "site/CodeDecoder.h"
+#include "site/CodePageOfProject.h"
 #include "site/SiteWriter.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ std::variant<SiteCommandOptions, std::string> ParseSiteOptions(const std::vector
             return *unknown;
         } else {
             parsed.encoding = value;
+            parsed.encodingGiven = true;
         }
     }
     parsed.paths = std::get<ScannedArguments>(scanned).operands;
@@ -48,7 +50,13 @@ int RunSite(BatchSession& session, const SiteCommandOptions& options, const site
     if (session.pathUnreadable()) return session.reportFailures(err);
     const int loaded = session.reportFailures(err);
     site::SiteProgress silent;
-    const site::SiteOptions siteOptions{options.folder, options.encoding, draw};
+    site::SiteOptions siteOptions{options.folder, options.encoding, draw};
+    if (!options.encodingGiven) {
+        if (const std::optional<std::string> guessed = site::GuessedCodePage(session.project(), session.files())) {
+            err << "quillbox-cli: site: the code reads as " << *guessed << " and is shown so; --encoding NAME reads it otherwise\n";
+            siteOptions.codePage = *guessed;
+        }
+    }
     if (const std::optional<Failure> failure =
             site::WriteSite(session.project(), session.files(), compose::GatherSiteInputs, siteOptions, silent)) {
         err << failure->message << '\n';

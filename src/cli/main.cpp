@@ -126,8 +126,9 @@ constexpr CommandUsage kCommands[] = {
         "site PATH... -o DIR [--encoding NAME]\n",
         "open each PATH in turn and write the project as a browsable\n"
         "HTML site into DIR (missing, empty or a site written before);\n"
-        "code that is not UTF-8 is read as NAME (the desktop program's\n"
-        "Encoding setting, else Windows-1252)\n"},
+        "code that is not UTF-8 is read as NAME (without it: the East\n"
+        "Asian code page its bytes read as, with a word on standard error,\n"
+        "else the desktop program's Encoding setting, else Windows-1252)\n"},
 };
 
 constexpr std::string_view kUsageEnd =

@@ -1,5 +1,6 @@
 #include "compose/FormPictureList.h"
 
+#include "base/Text.h"
 #include "formats/CompanionSource.h"
 #include "formats/FrxListing.h"
 #include "formats/PictureKind.h"
@@ -8,6 +9,8 @@
 #include "project/SourceReader.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace quillbox::compose {
 
@@ -29,8 +32,25 @@ std::string_view ExtensionOf(PictureKind kind) {
     return {};
 }
 
-std::string FrxPathOf(std::string_view formPath) {
-    return std::string(formPath.substr(0, formPath.size() - std::min<std::size_t>(3, formPath.size()))) + "frx";
+// The binary companion of each kind of source the form rule reads: a form's .frx, a user
+// control's .ctx, a user document's .dox, a property page's .pgx, a designer's .dsx.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kCompanions{
+    {{"frm", "frx"}, {"ctl", "ctx"}, {"dob", "dox"}, {"pag", "pgx"}, {"dsr", "dsx"}}};
+
+// The companion beside the source as it is on disk: its extension in the letter case of the
+// source's, else in lower case, else in upper case; the first of these when none is there.
+std::string CompanionPathOf(const host::FileSystem& files, std::string_view sourcePath) {
+    const std::string_view extension = text::LastChars(sourcePath, 3);
+    const auto companion = std::find_if(kCompanions.begin(), kCompanions.end(),
+                                        [&](const auto& kind) { return text::EqualsIgnoringCase(extension, kind.first); });
+    const std::string stem(sourcePath.substr(0, sourcePath.size() - extension.size()));
+    const std::string lower(companion == kCompanions.end() ? "frx" : companion->second);
+    const bool upper = !extension.empty() && extension.front() >= 'A' && extension.front() <= 'Z';
+    const std::string candidates[] = {stem + (upper ? text::UpperAscii(lower) : lower), stem + lower,
+                                      stem + text::UpperAscii(lower)};
+    for (const std::string& candidate : candidates)
+        if (files.exists(candidate)) return candidate;
+    return candidates[0];
 }
 
 site::ListedPicture Listed(std::string_view frx, const formats::ListEntry& entry) {
@@ -46,7 +66,7 @@ site::ListedPicture Listed(std::string_view frx, const formats::ListEntry& entry
 }
 
 site::FormPictures PicturesOf(const host::FileSystem& files, const std::string& formPath) {
-    std::string frxPath = FrxPathOf(formPath);
+    std::string frxPath = CompanionPathOf(files, formPath);
     const std::optional<std::string> frx = files.readFile(frxPath);
     if (!frx) return {};
     const std::string form = files.readFile(formPath).value_or(std::string());

@@ -2,37 +2,29 @@
 
 #include "analysis/CounselRun.h"
 #include "compose/CodeLinks.h"
+#include "compose/CounselPlaces.h"
 #include "compose/FormPictureList.h"
 #include "index/SymbolIndex.h"
+#include "project/Project.h"
 
 namespace quillbox::compose {
-
-namespace {
-
-std::vector<site::CounselName> NamesOf(const std::vector<analysis::Candidate>& candidates,
-                                       bool (*removable)(const analysis::Candidate&)) {
-    std::vector<site::CounselName> names;
-    names.reserve(candidates.size());
-    for (const analysis::Candidate& candidate : candidates)
-        names.push_back({candidate.name, candidate.row, removable(candidate)});
-    return names;
-}
-
-site::CounselNames NamesOf(const analysis::CandidateTables& tables) {
-    return {NamesOf(tables.procedures, analysis::IsRemovableProcedure),
-            NamesOf(tables.declares, analysis::IsRemovableDeclaration),
-            NamesOf(tables.globals, analysis::IsRemovableDeclaration),
-            NamesOf(tables.variables, analysis::IsRemovableDeclaration)};
-}
-
-}  // namespace
 
 site::SiteInputs GatherSiteInputs(const project::Project& project, const host::FileSystem& files) {
     analysis::CounselProgress quietCounsel;
     analysis::CounselResult counsel = analysis::RunCounsel(project, files, {}, quietCounsel);
-    CodeLinks links = CodeLinksOf(index::IndexProject(project, files));
-    return {NamesOf(counsel.tables), std::move(counsel.orphanText), std::move(links.links),
-            std::move(links.procedureUses), ListFormPictures(project, files)};
+    const index::SymbolIndex index = index::IndexProject(project, files);
+    CodeLinks links = CodeLinksOf(index, [&](std::size_t source) -> std::optional<std::string> {
+        if (source >= project.loadedSources.size()) return std::nullopt;
+        return files.readFile(project.loadedSources[source].path);
+    });
+    return {PlacedCounselNames(project, index, counsel.tables),
+            std::move(counsel.orphanText),
+            std::move(links.links),
+            std::move(links.procedureUses),
+            ListFormPictures(project, files),
+            std::move(links.declared),
+            std::move(links.moduleNames),
+            std::move(links.handlers)};
 }
 
 }  // namespace quillbox::compose

@@ -22,15 +22,22 @@ public:
     void startFile(std::string_view fileBytes);
     // Bytes of the current file as UTF-8; a byte the code page lacks becomes U+FFFD.
     void appendUtf8(std::string& out, std::string_view bytes) const;
+    // The same, escaped as HTML text.
+    void appendHtml(std::string& html, std::string_view bytes) const;
     // A text that stands on its own (a file name, a project's title) as UTF-8, read by
     // the same rule as a file.
     std::string textAsUtf8(std::string_view bytes) const;
+    // The language code that text in the code page is written in: "ja" for Shift_JIS,
+    // "zh-Hans", "zh-Hant", "ko"; "en" for any other.
+    std::string_view language() const { return language_; }
 
 private:
     void convert(std::string& out, std::string_view bytes) const;
-    explicit CodeDecoder(text::CodePageConverter converter) : converter_(std::move(converter)) {}
+    CodeDecoder(text::CodePageConverter converter, std::string_view language)
+        : converter_(std::move(converter)), language_(language) {}
 
     text::CodePageConverter converter_;
+    std::string_view language_;
     bool utf8_ = false;
 };
 

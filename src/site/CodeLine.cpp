@@ -63,12 +63,28 @@ private:
             const std::optional<std::string> href = place_.map.hrefOf(*next_, place_.row);
             if (start < shown || !href) continue;
             text(bytes.substr(shown, start - shown));
-            html_ += "<a href=\"" + Escaped(*href) + "\">";
+            html_ += "<a href=\"" + Escaped(*href) + "\"";
+            if (next_->target == LinkTarget::References) html_ += " class=\"d\"";
+            else if (!href->starts_with('#')) title(*next_);
+            html_ += ">";
             text(bytes.substr(start, end - start));
             html_ += "</a>";
             shown = end;
         }
         text(bytes.substr(shown));
+    }
+
+    // A link to another page says what it leads to; the page script tells it for a link
+    // within the page, whose declaration the page holds.
+    void title(const CodeLink& link) {
+        const DeclaredName* declared = place_.map.declarationOf(link);
+        if (!declared) return;
+        html_ += " title=\"";
+        if (link.target == LinkTarget::Line)
+            AppendEscaped(html_, place_.decoder.textAsUtf8(place_.map.pages()[link.declared.source].fileName) + ":" +
+                                     std::to_string(link.declared.line) + ": ");
+        AppendEscaped(html_, place_.decoder.textAsUtf8(declared->title));
+        html_ += "\"";
     }
 
     std::string& html_;

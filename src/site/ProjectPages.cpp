@@ -28,9 +28,8 @@ std::string NumberCell(std::size_t number) { return "<td class=\"number\">" + st
 
 }  // namespace
 
-std::string ProjectPages::title() const {
-    if (!project_.info.title.empty()) return text(project_.info.title);
-    return text(project::FileNameOf(project_.openedPath));
+std::string ProjectPages::TitleOf(const project::Project& project, const CodeDecoder& decoder) {
+    return decoder.textAsUtf8(project.info.title.empty() ? project::FileNameOf(project.openedPath) : project.info.title);
 }
 
 std::string ProjectPages::text(std::string_view bytes) const { return Escaped(decoder_.textAsUtf8(bytes)); }
@@ -51,13 +50,7 @@ std::string ProjectPages::orphanList(const std::string& orphanText) const {
 }
 
 std::string ProjectPages::startPage(const std::vector<PageFacts>& facts, const std::string& orphanText) const {
-    const std::string name = decoder_.textAsUtf8(project_.info.title.empty() ? project::FileNameOf(project_.openedPath)
-                                                                              : project_.info.title);
-    std::string html = PageStart(name, name);
-    html += "<section id=\"search-names\">\n<h2>Search</h2>\n"
-            "<input id=\"search\" type=\"search\" placeholder=\"A part of a name\" aria-label=\"Search names\">\n"
-            "<ul id=\"results\">\n<li>Type a part of a procedure, constant, variable or file name.</li>\n</ul>\n"
-            "</section>\n";
+    std::string html = frame_.pageStart({}, frame_.project(), {});
     html += "<section id=\"information\">\n<h2>Project information</h2>\n<table>\n";
     for (const project::InformationItem& item : project::ProjectInformationItems(project_))
         html += "<tr>" + Cell(text(item.caption), "th") + Cell(text(item.value)) + "</tr>\n";
@@ -78,8 +71,7 @@ std::string ProjectPages::startPage(const std::vector<PageFacts>& facts, const s
     html += "<p>CodeCounsel finds " + std::to_string(map_.advice().size()) + " items that are not used";
     for (const auto& [what, count] : counts) html += "; " + what + ": " + std::to_string(count);
     html += ". <a href=\"advice.html\">All advice</a></p>\n" + orphanList(orphanText) + "</section>\n";
-    html += "<script src=\"search-index.js\"></script>\n<script src=\"search.js\"></script>\n";
-    html += PageEnd();
+    html += SiteFrame::PageEnd();
     return html;
 }
 
@@ -93,7 +85,7 @@ std::string ProjectPages::procedureIndex() const {
                                      r);
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return text::BeforeIgnoringCase(a.first, b.first); });
-    std::string html = PageStart("Procedures - " + title(), "Procedures");
+    std::string html = frame_.pageStart("Procedures", "Procedures", {{"Procedures", {}}});
     html += "<table>\n<tr><th>Procedure</th><th>Module</th></tr>\n";
     for (const auto& [entry, row] : entries) {
         const std::size_t tab = entry.find(text::kTab);
@@ -101,31 +93,37 @@ std::string ProjectPages::procedureIndex() const {
                 Cell(text(std::string_view(entry).substr(tab + 1))) + "</tr>\n";
     }
     html += "</table>\n";
-    html += PageEnd();
+    html += SiteFrame::PageEnd();
     return html;
 }
 
 std::string ProjectPages::advicePage(const std::string& orphanText) const {
-    std::string html = PageStart("Advice - " + title(), "Advice");
+    std::string html = frame_.pageStart("Advice", "Advice", {{"Advice", {}}});
     if (map_.advice().empty()) html += "<p>CodeCounsel finds nothing that is not used.</p>\n";
     else html += "<table>\n<tr><th>Item</th><th>Name</th><th>Module</th></tr>\n";
     for (const AdviceItem& item : map_.advice()) {
         const SourcePage& page = map_.pages()[map_.pageOf(item.row)];
-        html += "<tr>" + Cell(item.what) + Cell(link(page.page + "#" + item.id, item.name)) +
+        // A mark at its item's line is reached by the line, which the page highlights.
+        const bool atLine = item.line != 0 && map_.rowAt({static_cast<std::uint32_t>(map_.pageOf(item.row)), item.line}) == item.row;
+        const std::string place = atLine ? "#L" + std::to_string(item.line) : "#" + item.id;
+        html += "<tr>" + Cell(text(item.kind())) + Cell(link(page.page + place, item.name)) +
                 Cell(text(page.fileName)) + "</tr>\n";
     }
     if (!map_.advice().empty()) html += "</table>\n";
     if (!orphanText.empty()) html += "<h2>Graphics files</h2>\n" + orphanList(orphanText);
-    html += PageEnd();
+    html += SiteFrame::PageEnd();
     return html;
 }
 
 std::string ProjectPages::searchIndex(const CounselNames& counsel) const {
     std::string js = "var QUILLBOX_INDEX = [\n";
     const auto json = [](std::string_view utf8) { return base::JsonString(utf8, base::JsonText::Utf8); };
-    const auto entry = [&](std::string_view name, std::string_view what, std::string_view file, const std::string& href) {
+    const auto entry = [&](std::string_view name, std::string_view what, std::string_view file, const std::string& href,
+                           std::string_view procedure = {}) {
         js += "[" + json(decoder_.textAsUtf8(name)) + "," + json(what) + "," + json(decoder_.textAsUtf8(file)) + "," +
-              json(href) + "],\n";
+              json(href);
+        if (!procedure.empty()) js += "," + json(decoder_.textAsUtf8(procedure));
+        js += "],\n";
     };
     for (const SourcePage& page : map_.pages()) {
         entry(page.fileName, "File", page.fileName, page.page);
@@ -133,20 +131,40 @@ std::string ProjectPages::searchIndex(const CounselNames& counsel) const {
             if (SiteMap::IsProcedure(project_.procedures.row(r)))
                 entry(SiteMap::CalledName(project_.procedures.row(r)), "Procedure", page.fileName, map_.hrefOf(r));
     }
-    const auto entries = [&](const std::vector<CounselName>& list, std::string_view what) {
+    // A local variable's entry names its procedure too: the search shows the procedures of
+    // one name in one line.
+    const auto entries = [&](const std::vector<CounselName>& list, std::string_view group) {
         for (const CounselName& found : list) {
             if (map_.pageOf(found.row) == SiteMap::kNoPage) continue;
             const project::ProcedureRow& row = project_.procedures.row(found.row);
             std::string_view name = found.name;
             if (name.ends_with('(')) name.remove_suffix(1);  // an array as the variable rule keeps it
-            entry(NameAsWritten(row.code, text::UpperAscii(name)), what, row.fileName, map_.hrefOf(found.row));
+            const std::string_view what = found.what.empty() ? group : std::string_view(found.what);
+            const std::string href = found.line == 0 ? map_.hrefOf(found.row)
+                                                     : map_.pages()[map_.pageOf(found.row)].page + "#L" + std::to_string(found.line);
+            entry(found.line == 0 ? NameAsWritten(row.code, text::UpperAscii(name)) : name, what, row.fileName, href,
+                  found.procedure);
         }
     };
-    entries(counsel.declares, "Declare");
+    entries(counsel.declares, "Declaration");
     entries(counsel.globals, "Constant");
     entries(counsel.variables, "Variable");
     if (js.ends_with(",\n")) js.erase(js.size() - 2, 1);
     return js + "];\n";
+}
+
+std::string ProjectPages::fileList() const {
+    const auto json = [](std::string_view utf8) { return base::JsonString(utf8, base::JsonText::Utf8); };
+    std::string js = "var QUILLBOX_FILES = [";
+    for (const SourceKind& kind : SourceKinds()) {
+        std::string files;
+        for (const SourcePage& page : map_.pages())
+            if (KindOfSource(page.fileName) == kind.name)
+                files += std::string(files.empty() ? "" : ",") + "[" + json(decoder_.textAsUtf8(page.fileName)) + "," +
+                         json(page.page) + "]";
+        if (!files.empty()) js += std::string(js.ends_with("[") ? "" : ",") + "\n[" + json(kind.plural) + ", [" + files + "]]";
+    }
+    return js + "\n];\n";
 }
 
 }  // namespace quillbox::site

@@ -16,9 +16,17 @@ namespace quillbox::site {
 
 // A name CodeCounsel found declared on a row.
 struct CounselName {
-    std::string name;  // Declares, constants and procedures in upper case; variables as written
+    // As declared when the symbol index knows it; else Declares, constants and procedures
+    // in upper case, variables as written.
+    std::string name;
     project::RowNumber row = 0;
     bool removable = false;  // nothing but its declaration mentions it
+    // As the symbol index tells: what it is ("Constant", "Local variable" ...), the
+    // procedure of a local, the file line of its name; empty and 0 when the index does not
+    // know it.
+    std::string what;
+    std::string procedure;
+    std::uint32_t line = 0;
 };
 
 // CodeCounsel's names, in the order it found them (procedures in row order).
@@ -54,9 +62,10 @@ struct SourceLine {
 
 // What a name of the code leads to.
 enum class LinkTarget : std::uint8_t {
-    Source,     // a module: its page
-    Procedure,  // a Sub, Function or Property: its row
-    Line,       // anything else: the line that declares it (a control's in the form description)
+    Source,      // a module: its page
+    Procedure,   // a Sub, Function or Property: its row
+    Line,        // anything else: the line that declares it (a control's in the form description)
+    References,  // a declaration's own name: the list of its uses
 };
 
 // A name of the code that the symbol index resolved, and the declaration it leads to.
@@ -66,6 +75,29 @@ struct CodeLink {
     std::uint32_t length = 0;  // its bytes, brackets and type suffix included
     LinkTarget target = LinkTarget::Line;
     SourceLine declared;       // the line of the declaration's name
+    // 1-based place of the declaration among its source's declared names; 0 for a local,
+    // a parameter, a control or a module.
+    std::uint32_t declaration = 0;
+};
+
+// A name declared outside any procedure (a procedure, constant, variable, Declare, type,
+// enum, event, or a member of a type or enum), and every resolved use of it.
+struct DeclaredName {
+    std::uint32_t line = 0;  // of its name
+    std::uint32_t column = 0;
+    std::string name;
+    // What a hover over a link to it shows, in the file's bytes: the line that declares it;
+    // a procedure's header with the comment lines above it.
+    std::string title;
+    std::vector<SourceLine> uses;  // in file order, then line order
+};
+
+// An event procedure and what calls it: an event of a control or WithEvents variable.
+struct EventHandler {
+    SourceLine header;  // of the procedure
+    std::string object;
+    std::string event;
+    SourceLine objectLine;  // where the object is declared
 };
 
 // A procedure's use of another: the line of the use and the header line of one body of
@@ -86,6 +118,12 @@ struct SiteInputs {
     std::vector<ProcedureUse> procedureUses;
     // One for each loaded source, in load order; empty for a source that is no form.
     std::vector<FormPictures> pictures;
+    // For each loaded source, in load order: the names it declares outside procedures, in
+    // file order; its module's name.
+    std::vector<std::vector<DeclaredName>> declared;
+    std::vector<std::string> moduleNames;
+    // The event procedures the index links to their objects, in file order.
+    std::vector<EventHandler> handlers;
 };
 
 // Gathers the inputs of a site of the loaded project, reading files through files.

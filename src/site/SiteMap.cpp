@@ -72,15 +72,42 @@ std::string_view SiteMap::ShownName(const project::ProcedureRow& row) {
     return name;
 }
 
-SiteMap::SiteMap(const project::Project& project, const std::vector<ProcedureUse>& uses, const CounselNames& counsel) {
+SiteMap::SiteMap(const project::Project& project, const SiteInputs& inputs) : inputs_(inputs) {
     const auto rows = static_cast<std::size_t>(std::max<RowNumber>(project.procedures.rowCount(), 0));
     pageOfRow_.assign(rows + 1, kNoPage);
     anchors_.resize(rows + 1);
     linesOfRow_.resize(rows + 1);
     placeRows(project);
     nameAnchors(project.procedures);
-    linkUses(project.procedures, uses);
-    collectAdvice(project.procedures, counsel);
+    linkUses(project.procedures, inputs.procedureUses);
+    collectAdvice(project.procedures, inputs.counsel);
+    for (std::size_t i = 0; i < inputs.handlers.size(); ++i)
+        if (const RowNumber row = rowAt(inputs.handlers[i].header); row != 0) handlerRows_.emplace_back(row, i);
+    std::sort(handlerRows_.begin(), handlerRows_.end());
+}
+
+const EventHandler* SiteMap::handlerOf(RowNumber row) const {
+    const auto found = std::lower_bound(handlerRows_.begin(), handlerRows_.end(), std::pair<RowNumber, std::size_t>(row, 0));
+    return found == handlerRows_.end() || found->first != row ? nullptr : &inputs_.handlers[found->second];
+}
+
+std::span<const DeclaredName> SiteMap::declaredOn(std::size_t page) const {
+    return page < inputs_.declared.size() ? std::span<const DeclaredName>(inputs_.declared[page]) : std::span<const DeclaredName>();
+}
+
+const DeclaredName* SiteMap::declarationOf(const CodeLink& link) const {
+    const std::span<const DeclaredName> declared = declaredOn(link.declared.source);
+    return link.declaration == 0 || link.declaration > declared.size() ? nullptr : &declared[link.declaration - 1];
+}
+
+std::optional<std::string> SiteMap::userControlPage(std::string_view type) const {
+    const std::size_t dot = type.rfind('.');
+    const std::string_view name = dot == std::string_view::npos ? type : type.substr(dot + 1);
+    for (std::size_t i = 0; i < pages_.size() && i < inputs_.moduleNames.size(); ++i)
+        if (text::EqualsIgnoringCase(text::LastChars(pages_[i].fileName, 4), ".ctl") &&
+            text::EqualsIgnoringCase(inputs_.moduleNames[i], name))
+            return pages_[i].page;
+    return std::nullopt;
 }
 
 // Each loaded file's page takes the keyed rows read from it: a page for every loaded
@@ -141,33 +168,42 @@ RowNumber SiteMap::rowAt(SourceLine place) const {
     return place.line <= linesOfRow_[Index(row)].second ? row : 0;
 }
 
+// A link to a place of its own page names the place alone: the pages of dense code hold
+// several links a line.
 std::optional<std::string> SiteMap::hrefOf(const CodeLink& link, RowNumber from) const {
     if (link.declared.source >= pages_.size()) return std::nullopt;
-    const std::string& page = pages_[link.declared.source].page;
+    const bool samePage = pageOf(from) == link.declared.source;
+    const std::string page = samePage ? std::string() : pages_[link.declared.source].page;
     switch (link.target) {
-        case LinkTarget::Source: return page;
+        case LinkTarget::Source: return pages_[link.declared.source].page;
         case LinkTarget::Line: return page + "#L" + std::to_string(link.declared.line);
+        case LinkTarget::References: return page + "#" + UsesId(link.line, link.column);
         case LinkTarget::Procedure: break;
     }
     const RowNumber row = rowAt(link.declared);
     if (row == 0 || row == from) return std::nullopt;
-    return hrefOf(row);
+    return page + "#" + anchors_[Index(row)];
 }
 
+// An item the index does not know keeps the name of CodeCounsel's group and is marked at
+// the top of its row.
 void SiteMap::collectAdvice(const project::ProcedureTable& table, const CounselNames& counsel) {
     adviceOfRow_.resize(pageOfRow_.size());
-    const auto add = [&](const std::vector<CounselName>& list, std::string_view what) {
+    const auto add = [&](const std::vector<CounselName>& list, std::string_view group) {
         for (const CounselName& found : list) {
             if (!found.removable || pageOf(found.row) == kNoPage) continue;
             const project::ProcedureRow& row = table.row(found.row);
-            std::string name(what == "Procedure" ? CalledName(row) : NameAsWritten(row.code, found.name));
+            std::string name(found.line != 0 ? std::string_view(found.name)
+                             : group == "Procedure" ? CalledName(row)
+                                                    : NameAsWritten(row.code, found.name));
+            if (name.ends_with('(')) name.pop_back();  // an array as the variable rule keeps it
             adviceOfRow_[Index(found.row)].push_back(advice_.size());
-            advice_.push_back({std::string(what), std::move(name), found.row,
-                               "advice-" + std::to_string(advice_.size() + 1)});
+            advice_.push_back({found.what.empty() ? std::string(group) : found.what, std::move(name), found.row,
+                               "advice-" + std::to_string(advice_.size() + 1), found.procedure, found.line});
         }
     };
     add(counsel.procedures, "Procedure");
-    add(counsel.declares, "Declare");
+    add(counsel.declares, "Declaration");
     add(counsel.globals, "Constant");
     add(counsel.variables, "Variable");
 }
@@ -182,5 +218,9 @@ std::string_view NameAsWritten(std::string_view code, std::string_view upperName
 }
 
 std::string SiteMap::hrefOf(RowNumber row) const { return pages_[pageOf(row)].page + "#" + anchors_[Index(row)]; }
+
+std::string UsesId(std::uint32_t line, std::uint32_t column) {
+    return "u" + std::to_string(line) + "-" + std::to_string(column);
+}
 
 }  // namespace quillbox::site

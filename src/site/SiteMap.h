@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,10 +29,15 @@ struct SourcePage {
 
 // A removable item CodeCounsel found, marked where it is defined.
 struct AdviceItem {
-    std::string what;  // "Procedure", "Declare", "Constant", "Variable"
+    std::string what;  // "Procedure", "Declaration", "Constant", "Variable", "Local variable" ...
     std::string name;
     project::RowNumber row = 0;
-    std::string id;    // its mark's id on the row's page
+    std::string id;          // its mark's id on the row's page
+    std::string procedure;   // of a local variable
+    std::uint32_t line = 0;  // the file line its mark sits at; 0: at the top of its row's section
+
+    // "Local variable of Main", "Constant".
+    std::string kind() const { return procedure.empty() ? what : what + " of " + procedure; }
 };
 
 // Where everything of the site is: each row's page, anchor and file lines, the uses
@@ -41,7 +47,8 @@ class SiteMap {
 public:
     static constexpr std::size_t kNoPage = std::numeric_limits<std::size_t>::max();
 
-    SiteMap(const project::Project& project, const std::vector<ProcedureUse>& uses, const CounselNames& counsel);
+    // inputs are kept by reference.
+    SiteMap(const project::Project& project, const SiteInputs& inputs);
 
     const std::vector<SourcePage>& pages() const { return pages_; }
     const std::vector<AdviceItem>& advice() const { return advice_; }
@@ -62,6 +69,15 @@ public:
     const std::vector<std::uint32_t>& calleesOf(project::RowNumber row) const { return callees_[Index(row)]; }
     // The advice items marked on a row, as indices into advice().
     const std::vector<std::size_t>& adviceOn(project::RowNumber row) const { return adviceOfRow_[Index(row)]; }
+    // The event of its object that calls a procedure row, if the index found one.
+    const EventHandler* handlerOf(project::RowNumber row) const;
+    // The names a page's source declares outside procedures.
+    std::span<const DeclaredName> declaredOn(std::size_t page) const;
+    // The declaration a link leads to, if it is one outside procedures.
+    const DeclaredName* declarationOf(const CodeLink& link) const;
+    // The page of the project's own user control of a control's type ("Project1.ctlDial"):
+    // the user control whose module has the name after the last ".", ignoring case.
+    std::optional<std::string> userControlPage(std::string_view type) const;
 
     // A procedure's name as code calls it: without "Sub ", "Property Get " and the like,
     // and without the blank the oldest files write before "(".
@@ -87,7 +103,12 @@ private:
     std::vector<std::vector<std::uint32_t>> callees_;
     std::vector<AdviceItem> advice_;
     std::vector<std::vector<std::size_t>> adviceOfRow_;
+    const SiteInputs& inputs_;
+    std::vector<std::pair<project::RowNumber, std::size_t>> handlerRows_;  // sorted by row
 };
+
+// The id of the list of uses of the name declared at a line and column: "u14-14".
+std::string UsesId(std::uint32_t line, std::uint32_t column);
 
 // A name CodeCounsel keeps in upper case as the code writes it (the first spelling found
 // ignoring case), or as it is when the code does not hold it.

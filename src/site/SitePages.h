@@ -13,17 +13,12 @@ inline constexpr std::string_view kAdvicePage = "advice.html";
 inline constexpr std::string_view kStyleSheet = "style.css";
 inline constexpr std::string_view kSearchScript = "search.js";
 inline constexpr std::string_view kSearchIndex = "search-index.js";
+inline constexpr std::string_view kFileList = "files.js";
 inline constexpr std::string_view kPictureFolder = "pictures";
-inline constexpr std::array<std::string_view, 7> kReservedPages{kStartPage,  kProceduresPage, kAdvicePage,  kStyleSheet,
-                                                                kSearchScript, kSearchIndex,  kPictureFolder};
+inline constexpr std::array<std::string_view, 8> kReservedPages{kStartPage,   kProceduresPage, kAdvicePage, kStyleSheet,
+                                                                kSearchScript, kSearchIndex,   kFileList,   kPictureFolder};
 
-// The start of a page up to its heading, with the links to the project's pages; title
-// and heading are UTF-8, escaped here.
-std::string PageStart(std::string_view title, std::string_view heading);
-// The end of a page, after its content.
-std::string_view PageEnd();
-
-// The style sheet and the search script every page shares.
+// The style sheet and the page script (the search, the file tree) every page shares.
 std::string_view StyleSheetText();
 std::string_view SearchScriptText();
 

@@ -20,7 +20,7 @@ public:
 
     // The picture as the page shows it, written beside the pages.
     std::variant<ShownPicture, Failure> show(std::string_view frx, const ListedPicture& picture) {
-        ShownPicture shown{picture.text + " (" + picture.kindName, {}, false};
+        ShownPicture shown{picture.text + " (" + picture.kindName, {}, false, picture.position == 0 ? 0 : picture.position - 1};
         if (picture.extension.empty()) {
             shown.caption += ")";
             return shown;

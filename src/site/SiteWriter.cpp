@@ -16,7 +16,8 @@ public:
            const SiteOptions& options, SiteProgress& progress, SiteFolder& folder, CodeDecoder decoder)
         : project_(project), files_(files), options_(options), progress_(progress), folder_(folder),
           decoder_(std::move(decoder)), inputs_(std::move(inputs)),
-          map_(project, inputs_.procedureUses, inputs_.counsel), pages_(project, map_, decoder_) {}
+          map_(project, inputs_),
+          frame_(ProjectPages::TitleOf(project, decoder_), decoder_.language()), pages_(project, map_, decoder_, frame_) {}
 
     std::optional<Failure> write() {
         std::vector<PageFacts> facts;
@@ -29,6 +30,7 @@ public:
             {kStyleSheet, std::string(StyleSheetText())},
             {kSearchScript, std::string(SearchScriptText())},
             {kSearchIndex, pages_.searchIndex(inputs_.counsel)},
+            {kFileList, pages_.fileList()},
             {kProceduresPage, pages_.procedureIndex()},
             {kAdvicePage, pages_.advicePage(inputs_.orphanText)},
             {kStartPage, pages_.startPage(facts, inputs_.orphanText)}};
@@ -52,7 +54,7 @@ private:
         const std::span<const CodeLink> links =
             index < inputs_.links.size() ? std::span<const CodeLink>(inputs_.links[index]) : std::span<const CodeLink>();
         if (std::optional<Failure> failure =
-                folder_.write(page.page, SourcePageHtml(project_, map_, index, links, bytes, decoder_, pictures)))
+                folder_.write(page.page, SourcePageHtml(project_, map_, index, links, bytes, decoder_, pictures, frame_)))
             return *failure;
         progress_.yield();
         return PageFacts{LineCount(bytes)};
@@ -66,6 +68,7 @@ private:
     CodeDecoder decoder_;
     SiteInputs inputs_;
     SiteMap map_;
+    SiteFrame frame_;
     ProjectPages pages_;
 };
 

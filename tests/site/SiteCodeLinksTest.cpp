@@ -59,17 +59,17 @@ TEST(SiteCodeLinks, NamesLinkWhereTheIndexResolvedThemAndNowhereElse) {
     const fs::path site = WriteSiteOf(folder, WriteLinkedProject(folder));
     const std::string form = ReadFileBytes(site / "frmMain.frm.html");
     const char* linked[] = {
-        // a local to its declaration's line, a property through the local's class to its row
-        "<a href=\"frmMain.frm.html#L9\">item</a>.<a href=\"CItem.cls.html#p-Size\">Size</a> = <span class=\"n\">3</span>",
+        // a local to its declaration's line (on its own page, by the line alone), a property through the local's class to its row
+        "<a href=\"#L9\">item</a>.<a href=\"CItem.cls.html#p-Size\" title=\"Public Property Get Size() As Long\">Size</a> = <span class=\"n\">3</span>",
         // a class by its name to its page
         "<span class=\"k\">Dim</span> item <span class=\"k\">As</span> <a href=\"CItem.cls.html\">CItem</a>",
         // a control to its line of the form description; a TextBox's own member to nothing;
         // names in a string and a comment to nothing; columns counted in the file's bytes
-        "<a href=\"frmMain.frm.html#L4\">txtName</a>.Text = <span class=\"s\">&quot;Gr\xC3\xB6\xC3\x9F" "e Size&quot;</span>: "
-        "<a href=\"Util.bas.html#p-Grow\">Grow</a>  <span class=\"c\">&#39; Size</span>\n",
-        "    <a href=\"Util.bas.html#p-Grow\">[Grow]</a>\n",
+        "<a href=\"#L4\">txtName</a>.Text = <span class=\"s\">&quot;Gr\xC3\xB6\xC3\x9F" "e Size&quot;</span>: "
+        "<a href=\"Util.bas.html#p-Grow\" title=\"Public Sub Grow()\">Grow</a>  <span class=\"c\">&#39; Size</span>\n",
+        "    <a href=\"Util.bas.html#p-Grow\" title=\"Public Sub Grow()\">[Grow]</a>\n",
         // an event procedure's header links its control, not the procedure itself
-        "<span class=\"k\">Sub</span> <a href=\"frmMain.frm.html#L4\">txtName</a>_Change()",
+        "<span class=\"k\">Sub</span> <a href=\"#L4\">txtName</a>_Change()",
         "<li id=\"L4\"><span class=\"type\">VB.TextBox</span> txtName: ",
         // a property's use reaches each of its accessors
         "<p class=\"refs\">Calls: <a href=\"Util.bas.html#p-Grow\">Util.bas: Grow</a>, "

@@ -75,7 +75,7 @@ TEST(SiteLinks, EveryProcedureRowHasItsAnchorOnItsPage) {
         const quillbox::project::Project& model = session.project();
         quillbox::host::LocalFileSystem files;
         quillbox::site::SiteInputs inputs = quillbox::compose::GatherSiteInputs(model, files);
-        const quillbox::site::SiteMap map(model, inputs.procedureUses, inputs.counsel);
+        const quillbox::site::SiteMap map(model, inputs);
         std::size_t procedures = 0;
         for (quillbox::project::RowNumber r = 1; r <= model.procedures.rowCount(); ++r) {
             if (!quillbox::site::SiteMap::IsProcedure(model.procedures.row(r))) continue;
@@ -114,7 +114,7 @@ TEST(SiteLinks, AFileLoadedTwiceGetsTwoPagesEachWithItsOwnRows) {
     const quillbox::project::Project& model = session.project();
     quillbox::host::LocalFileSystem files;
     quillbox::site::SiteInputs inputs = quillbox::compose::GatherSiteInputs(model, files);
-    const quillbox::site::SiteMap map(model, inputs.procedureUses, inputs.counsel);
+    const quillbox::site::SiteMap map(model, inputs);
     ASSERT_EQ(map.pages().size(), 2u);
     for (std::size_t page = 0; page < 2; ++page) {
         EXPECT_EQ(map.pages()[page].rows.size(), 3u) << page;  // (attributes), One, Two

@@ -41,8 +41,8 @@ public:
             for (const std::string& target : Matches(html, kTargets)) check(entry.path(), target);
         }
         static const std::regex kIndexed("\"([^\"\\s]+\\.html(?:#[^\"]*)?)\"\\]");
-        for (const std::string& target : Matches(ReadFileBytes(site_ / "search-index.js"), kIndexed))
-            check(site_ / "index.html", target);
+        for (const char* list : {"search-index.js", "files.js"})
+            for (const std::string& target : Matches(ReadFileBytes(site_ / list), kIndexed)) check(site_ / "index.html", target);
         return faults_;
     }
 
