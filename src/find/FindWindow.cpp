@@ -83,13 +83,17 @@ void FindWindow::runSearch() {
     state_.searchText = text1_->text();
     const bool exact = chkCase_->isChecked();
     state_.searched = state_.searchText;
+    state_.searchedExact = exact;
+    state_.foundRows.clear();
     list1_->clear();
     for (const FindHit& hit : FindTyped(encoding_, table_, state_.searched, exact)) {
         auto* item = new QListWidgetItem(host::ShownName(encoding_, hit.item), list1_);
         item->setData(kRowOfItem, QVariant::fromValue<qlonglong>(hit.row));
+        state_.foundRows.push_back(hit.row);
     }
     columns_->fitTo(*list1_);
     label2_->setText("Number of hits: " + QString::number(list1_->count()));
+    emit searched();
 }
 
 void FindWindow::chooseHit() {

@@ -31,4 +31,8 @@ std::vector<FindHit> FindTyped(const host::CodeEncoding& encoding, const project
 // ignoring letter case; an empty span at the start when the code does not hold it.
 ShownSpan TypedHitSelection(const host::CodeEncoding& encoding, std::string_view code, const QString& typed);
 
+// Every occurrence of the typed text in the shown code text, as the search compares it.
+std::vector<ShownSpan> TypedOccurrences(const host::CodeEncoding& encoding, std::string_view code, const QString& typed,
+                                        bool exact);
+
 }  // namespace quillbox::find

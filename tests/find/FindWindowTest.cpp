@@ -1,6 +1,7 @@
 // "&Find...", the find window and the "Found text" window.
 #include "find/FindCommand.h"
 #include "host/qtkit/WindowOwner.h"
+#include "shell/ClientArea.h"
 #include "shell/ShellFixture.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
@@ -35,7 +36,7 @@ const std::string kModuleA = "Attribute VB_Name = \"A\"\r\nDim Counter As Long\r
                              "Sub Shared()\r\n    x = foo + 1\r\n    y = Foo\r\nEnd Sub\r\n"
                              "Sub Deep()\r\n" + Filler(39) + "    DeepMark\r\n" + Filler(20) + "End Sub\r\n"
                              "Sub Shallow()\r\n" + Filler(9) + "    ShallowMark\r\n" + Filler(20) + "End Sub\r\n";
-const std::string kModuleB = "Attribute VB_Name = \"B\"\r\nSub Shared()\r\n    dim local\r\nEnd Sub\r\n";
+const std::string kModuleB = "Attribute VB_Name = \"B\"\r\nSub Shared()\r\n    dim local\r\n    local = foo\r\nEnd Sub\r\n";
 
 // The find window and the found-text window over a project of two modules, under the
 // fixture's main window.
@@ -191,45 +192,80 @@ TEST_F(FindInMainWindow, BothWindowsFloatAboveTheMainWindowAndAChildWithoutTextI
     EXPECT_EQ(findWindow(), nullptr);
 }
 
-TEST_F(FindInMainWindow, F3AndShiftF3RepeatTheLastSearchInTheActiveWindowFromTheCursor) {
-    auto* procedures = find<QComboBox>("Combo1");
-    const int shared = procedures->findText("Shared");
-    procedures->setCurrentIndex(shared);
-    emit procedures->activated(shared);
-    QPlainTextEdit& pane = window->sourceWindows().active()->text();
-    ASSERT_TRUE(pane.toPlainText().startsWith("Sub Shared()"));
+// The file of the active window and the line and text of its pane's selection.
+struct Selected {
+    QString file;
+    int line;
+    QString text;
+    bool operator==(const Selected&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Selected& s) {
+    return out << s.file.toStdString() << ":" << s.line << " \"" << s.text.toStdString() << "\"";
+}
+
+class FindAgain : public FindInMainWindow {
+protected:
+    Selected selected() {
+        const shell::SourceWindow* active = window->sourceWindows().active();
+        const QTextCursor cursor = active->text().textCursor();
+        return {QString::fromStdString(active->caption()).section(' ', -1).section('/', -1),
+                active->text().document()->findBlock(cursor.selectionStart()).blockNumber(), cursor.selectedText()};
+    }
+    QString note() { return window->statusBar()->currentMessage(); }
+    QAction* next() { return action("mnuFindNext"); }
+    QAction* previous() { return action("mnuFindPrevious"); }
+};
+
+TEST_F(FindAgain, F3AndShiftF3StepThroughThePlacesTheProjectSearchFoundOpeningTheirFiles) {
+    EXPECT_EQ(next()->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(previous()->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F3));
     search("foo ", false);
     pressCancel();
-    QAction* next = action("mnuFindNext");
-    QAction* previous = action("mnuFindPrevious");
-    EXPECT_EQ(next->shortcut(), QKeySequence(Qt::Key_F3));
-    EXPECT_EQ(previous->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    const auto selection = [&] {
-        const QTextCursor cursor = pane.textCursor();
-        return std::pair(pane.document()->findBlock(cursor.selectionStart()).blockNumber(), cursor.selectedText());
-    };
-    const auto note = [&] { return window->statusBar()->currentMessage(); };
+    next()->trigger();
+    EXPECT_EQ(selected(), (Selected{"A.bas", 1, "foo"}));
+    EXPECT_EQ(note(), "Found place 1 of 3");
+    next()->trigger();
+    EXPECT_EQ(selected(), (Selected{"A.bas", 2, "Foo"}));
+    next()->trigger();
+    EXPECT_EQ(selected(), (Selected{"B.bas", 2, "foo"}));
+    EXPECT_EQ(find<QComboBox>("Combo1")->currentText(), "Shared");
+    next()->trigger();
+    EXPECT_EQ(selected(), (Selected{"A.bas", 1, "foo"}));
+    EXPECT_EQ(note(), "Search went on from the start (1 of 3)");
+    previous()->trigger();
+    EXPECT_EQ(selected(), (Selected{"B.bas", 2, "foo"}));
+    EXPECT_EQ(note(), "Search went on from the end (3 of 3)");
+    previous()->trigger();
+    EXPECT_EQ(selected(), (Selected{"A.bas", 2, "Foo"}));
 
-    next->trigger();
-    EXPECT_EQ(selection(), std::pair(1, QString("foo")));
-    next->trigger();
-    EXPECT_EQ(selection(), std::pair(2, QString("Foo")));
-    EXPECT_EQ(note(), "");
-    next->trigger();
-    EXPECT_EQ(selection(), std::pair(1, QString("foo")));
-    EXPECT_EQ(note(), "Search went on from the start");
-    previous->trigger();
-    EXPECT_EQ(selection(), std::pair(2, QString("Foo")));
-    EXPECT_EQ(note(), "Search went on from the end");
-
+    // Exact finds only the places of that spelling; a new search starts over.
     search("Foo", true);
     pressCancel();
-    next->trigger();
-    EXPECT_EQ(selection(), std::pair(2, QString("Foo")));
+    next()->trigger();
+    EXPECT_EQ(selected(), (Selected{"A.bas", 2, "Foo"}));
+    EXPECT_EQ(note(), "Search went on from the start (1 of 1)");
+}
+
+TEST_F(FindAgain, WithNoPlaceFoundOrInAReportF3SearchesThePane) {
+    window->clientArea().addReportScreen("/tmp/REPORT.OPT", "foo one\r\nnone\r\nFoo two\r\n");
+    search("foo", false);
+    pressCancel();
+    next()->trigger();
+    EXPECT_EQ(selected(), (Selected{"REPORT.OPT", 0, "foo"}));
+    EXPECT_EQ(note(), "");
+    next()->trigger();
+    EXPECT_EQ(selected(), (Selected{"REPORT.OPT", 2, "Foo"}));
+    next()->trigger();
+    EXPECT_EQ(selected(), (Selected{"REPORT.OPT", 0, "foo"}));
+    EXPECT_EQ(note(), "Search went on from the start");
+    previous()->trigger();
+    EXPECT_EQ(note(), "Search went on from the end");
+
     search("nowhere", false);
     pressCancel();
-    next->trigger();
-    EXPECT_EQ(selection(), std::pair(2, QString("Foo")));
+    next()->trigger();
+    EXPECT_EQ(selected(), (Selected{"REPORT.OPT", 2, "Foo"}));
     EXPECT_EQ(note(), "\"nowhere\" not found");
 }
 
