@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -104,7 +105,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::startUp() {
-    settings_ = LoadSettings(services_.settings, PlaceOf(*this), PlaceOf(*projectWindow_));
+    settings_ = LoadSettings(services_.settings, PlaceOf(*this), PlaceOf(*projectWindow_),
+                             QFontDatabase::systemFont(QFontDatabase::FixedFont).family().toStdString());
     encoding_ = host::CodeEncoding(LoadEncoding(services_.settings));
     ApplyPlace(*this, settings_.mainWindow);
     ApplyPlace(*projectWindow_, settings_.projectWindow);

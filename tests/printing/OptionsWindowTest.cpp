@@ -24,7 +24,7 @@ class OptionsWindowTest : public ::testing::Test {
 protected:
     // The commands on the doorway, with the options read from the store as at start.
     void start() {
-        host.shellOptions = shell::LoadSettings(settings, {}, {}).options;
+        host.shellOptions = shell::LoadSettings(settings, {}, {}, "Code Mono").options;
         new printing::OptionsCommands(host, settings);
     }
 
