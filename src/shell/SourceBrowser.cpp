@@ -52,6 +52,7 @@ void SourceBrowser::showFile(project::SourcePlace source) {
 }
 
 void SourceBrowser::clear() {
+    listed_ = {};
     toolbar_.procList().clear();
     toolbar_.objectList().clear();
 }
@@ -66,15 +67,16 @@ void SourceBrowser::fillLists(const SectionLists& lists) {
     };
     fill(toolbar_.procList(), lists.procs);
     fill(toolbar_.objectList(), lists.objects);
+    listed_ = lists;
 }
 
 void SourceBrowser::showFirstSection() {
     SourceWindow& shared = windows_.shared();
-    for (QComboBox* list : {&toolbar_.procList(), &toolbar_.objectList()}) {
-        if (list->count() == 0) continue;
-        shared.showRow(procedures_.row(list->itemData(0).toLongLong()));
-        list->setCurrentIndex(0);
-        chooseListEntry(*list, 0);
+    if (const std::optional<ListedSection> opening = OpeningSection(listed_)) {
+        QComboBox& list = opening->inObjects ? toolbar_.objectList() : toolbar_.procList();
+        shared.showRow(procedures_.row(list.itemData(opening->index).toLongLong()));
+        list.setCurrentIndex(opening->index);
+        chooseListEntry(list, opening->index);
         return;
     }
     shared.text().setPlainText("no code available");

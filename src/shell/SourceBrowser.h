@@ -76,6 +76,7 @@ private:
     ToolbarStrip& toolbar_;
     QMdiArea& area_;
     SourceWindows& windows_;
+    SectionLists listed_;  // what the two lists hold
 };
 
 }  // namespace quillbox::shell
