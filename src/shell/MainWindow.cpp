@@ -13,7 +13,9 @@
 #include "project/Statistics.h"
 #include "shell/AboutBox.h"
 #include "shell/ClientArea.h"
+#include "base/CodePageGuess.h"
 #include "shell/EncodingMenu.h"
+#include "shell/EncodingNotice.h"
 #include "shell/FileDrops.h"
 #include "shell/ProjectFileWindow.h"
 #include "shell/ProjectInformationWindow.h"
@@ -60,6 +62,7 @@ constexpr const char* kOpenFilter =
 MainWindow::MainWindow(project::Project& project, const Services& services, QWidget* parent)
     : QMainWindow(parent), project_(project), services_(services), menus_(BuildMainMenus(*this)) {
     setObjectName("Form1");
+    title_ = kProgramTitle;
     setWindowTitle(kProgramTitle);
     setWindowIcon(ProgramIcon());
     auto* client = new QWidget(this);
@@ -93,7 +96,10 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     startUp();
     new RecentFilesMenu(*this, services_.settings);
     new CodeViewMenu(*menus_.options, services_.settings, settings_.options, [this] { sourceWindows_->applyCodeView(); });
-    new EncodingMenu(*menus_.options, encoding_.name(), [this](const std::string& name) { applyEncoding(name); });
+    const auto choose = [this](const std::string& name) { applyEncoding(name); };
+    encodingMenu_ = new EncodingMenu(*menus_.options, encoding_.name(), choose);
+    encodingNotice_ = new EncodingNotice(choose, statusBar());
+    statusBar()->addPermanentWidget(encodingNotice_);
 }
 
 MainWindow::~MainWindow() {
@@ -201,7 +207,7 @@ QAction& MainWindow::action(std::string_view objectName) {
 
 void MainWindow::showStatusNote(const std::string& note) { statusBar()->showMessage(QString::fromStdString(note)); }
 
-std::string MainWindow::projectCaption() const { return windowTitle().toStdString(); }
+std::string MainWindow::projectCaption() const { return title_.toStdString(); }
 
 ProjectItems& MainWindow::projectItems() { return *projectWindow_; }
 
@@ -375,8 +381,35 @@ void MainWindow::applyEncoding(const std::string& name) {
     if (chosen.name() == encoding_.name()) return;
     encoding_ = chosen;
     SaveEncoding(services_.settings, encoding_.name());
+    encodingMenu_->showChosen(encoding_.name());
     for (SourceWindow* window : sourceWindows_->windows()) window->showCodeAgain();
     browser_->showSectionsOf(sourceWindows_->active());  // the section names, decoded anew
+    offerDetectedEncoding();
+}
+
+void MainWindow::detectEncoding() {
+    std::vector<std::string_view> texts;
+    const project::ProcedureTable& table = project_.procedures;
+    for (project::RowNumber r = 1; r <= table.rowCount(); ++r)
+        if (table.row(r).source != project::kNoSource) texts.push_back(table.row(r).code);
+    detectedEncoding_ = text::GuessEastAsianCodePage(texts);
+    offerDetectedEncoding();
+}
+
+std::optional<std::string> MainWindow::offeredEncoding() const {
+    if (!detectedEncoding_ || host::CodeEncoding(*detectedEncoding_).name() == encoding_.name()) return std::nullopt;
+    return detectedEncoding_;
+}
+
+void MainWindow::offerDetectedEncoding() {
+    encodingMenu_->showDetected(offeredEncoding());
+    encodingNotice_->offer(offeredEncoding(), encoding_.name());
+    showTitle(title_);
+}
+
+void MainWindow::showTitle(const QString& title) {
+    title_ = title;
+    setWindowTitle(title + DetectedEncodingNote(offeredEncoding()));
 }
 
 void MainWindow::loadFile(const std::string& path) {
@@ -402,7 +435,7 @@ void MainWindow::loadFile(const std::string& path) {
     const project::OpenOutcome outcome =
         project::OpenFile(project_, services_.files, path, start, settings_.options.keepSingleFiles);
     emit events_->projectChanged();
-    setWindowTitle(host::ShownName(encoding_, ProgramCaption(outcome.name)));
+    showTitle(host::ShownName(encoding_, ProgramCaption(outcome.name)));
     if (outcome.projectListCleared) projectWindow_->clearList();
     if (outcome.projectFile) {
         if (settings_.options.oneWindow) sourceWindows_->shared().show();
@@ -412,6 +445,7 @@ void MainWindow::loadFile(const std::string& path) {
         showProjectWindow(outcome.name);
     }
     for (const project::SourceLoad& load : outcome.loads) showLoad(load);
+    detectEncoding();
     if (!outcome.ended) enableAfterOpen();
 }
 
@@ -491,7 +525,9 @@ void MainWindow::resetMainWindow() {
     apply(Reset(states_));
     browser_->clear();
     lists_->giveBack();
-    setWindowTitle(kProgramTitle);
+    detectedEncoding_.reset();
+    offerDetectedEncoding();
+    showTitle(kProgramTitle);
 }
 
 }  // namespace quillbox::shell

@@ -115,7 +115,10 @@ void SourceBrowser::chooseListEntry(QComboBox& list, int index) {
     QComboBox& other = &list == &toolbar_.procList() ? toolbar_.objectList() : toolbar_.procList();
     other.setCurrentIndex(-1);
     SourceWindow* active = windows_.active();
-    if (active) active->showRow(procedures_.row(list.itemData(index).toLongLong()));
+    if (!active) return;
+    const project::RowNumber row = list.itemData(index).toLongLong();
+    active->showRow(procedures_.row(row));
+    active->noteShownRow(row);
 }
 
 void SourceBrowser::showSectionsOf(SourceWindow* window) {
@@ -123,6 +126,14 @@ void SourceBrowser::showSectionsOf(SourceWindow* window) {
     const host::OverridePointer busy(Qt::WaitCursor);
     clear();
     fillLists(SectionsOfSource(procedures_, project::PlaceOf(project_, window->source()).value_or(project::kNoSource)));
+    if (const std::optional<project::RowNumber> shown = window->shownRow()) nameShownRow(*shown);
+}
+
+void SourceBrowser::nameShownRow(project::RowNumber row) {
+    for (QComboBox* list : {&toolbar_.procList(), &toolbar_.objectList()}) {
+        const int index = list->findData(QVariant::fromValue<qlonglong>(row));
+        if (index >= 0) return list->setCurrentIndex(index);
+    }
 }
 
 void SourceBrowser::projectFileSelected(project::SourcePlace source) {

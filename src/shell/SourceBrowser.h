@@ -65,6 +65,8 @@ public:
 private:
     void fillLists(const SectionLists& lists);
     void chooseListEntry(QComboBox& list, int index);
+    // The list entry of a row, made current without showing it again.
+    void nameShownRow(project::RowNumber row);
     void projectFileSelected(project::SourcePlace source);
     void reportScreensSelected(const QString& captionPart);
     SourceWindow* bringFileWindowForward(project::SourcePlace source);
