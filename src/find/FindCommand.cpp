@@ -93,7 +93,8 @@ void FindCommand::openFindWindow() {
 void FindCommand::showHit(project::RowNumber row, const QString& fileName) {
     if (!foundTextWindow_)
         foundTextWindow_ = new FoundTextWindow(host_.settingValues().codeEncoding(), clipboard_, dialogs_, &host_.parentWindow());
-    foundTextWindow_->showHit(fileName, project_.procedures.row(row).code, state_.searched);
+    const project::ProcedureRow& found = project_.procedures.row(row);
+    foundTextWindow_->showHit(fileName, found.code, found.lines, state_.searched);
 }
 
 void FindCommand::findAgain(bool backward) {

@@ -11,7 +11,6 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace quillbox::host {
@@ -19,7 +18,7 @@ class CodeEncoding;
 }
 
 namespace quillbox::shell {
-class FileAndNameColumns;
+class PlacesTable;
 }
 
 namespace quillbox::find {
@@ -68,8 +67,7 @@ private:
     QPushButton* cmdFind_;
     QCheckBox* chkCase_;
     QLabel* label2_;
-    QListWidget* list1_;
-    shell::FileAndNameColumns* columns_;
+    shell::PlacesTable* list1_;
 };
 
 }  // namespace quillbox::find

@@ -50,6 +50,12 @@ ShownSpan TypedHitSelection(const host::CodeEncoding& encoding, std::string_view
     return {ShownLength(encoding, code.substr(0, found)), ShownLength(encoding, code.substr(found, compared.size()))};
 }
 
+std::uint32_t FirstHitLine(const host::CodeEncoding& encoding, std::string_view code, const QString& typed, bool exact) {
+    const std::vector<std::size_t> found = EveryOccurrence(code, ComparedWith(encoding, code, typed, exact), exact);
+    if (found.empty()) return 0;
+    return static_cast<std::uint32_t>(std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(found.front()), '\n'));
+}
+
 std::vector<ShownSpan> TypedOccurrences(const host::CodeEncoding& encoding, std::string_view code, const QString& typed,
                                         bool exact) {
     const std::string compared = ComparedWith(encoding, code, typed, exact);

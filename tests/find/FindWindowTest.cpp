@@ -2,17 +2,26 @@
 #include "find/FindCommand.h"
 #include "host/qtkit/WindowOwner.h"
 #include "shell/ClientArea.h"
+#include "shell/CodePane.h"
+#include "shell/SyntaxHighlighter.h"
+#include "host/qtkit/CodeEncoding.h"
+#include "host/testing/MemoryClipboard.h"
+#include "host/testing/ScriptedDialogs.h"
 #include "shell/ShellFixture.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 #include "support/PaneText.h"
+#include "support/PlacesRows.h"
 #include "support/ToolFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QTextLayout>
+#include <QTreeWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -62,15 +71,20 @@ protected:
         inFind<QCheckBox>("chkCase")->setChecked(exact);
         QTest::mouseClick(inFind<QPushButton>("cmdFind"), Qt::LeftButton);
     }
+    // The file and procedure of each hit; its line is told apart (lines()).
     QStringList hits() {
         QStringList texts;
-        const auto* list = inFind<QListWidget>("List1");
-        for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+        for (const QString& row : PlacesRows(*inFind<QTreeWidget>("List1"))) texts << row.section('\t', 0, 1);
+        return texts;
+    }
+    QStringList lines() {
+        QStringList texts;
+        for (const QString& row : PlacesRows(*inFind<QTreeWidget>("List1"))) texts << row.section('\t', 2);
         return texts;
     }
     void doubleClickHit(int index) {
-        auto* list = inFind<QListWidget>("List1");
-        const QPoint at = list->visualItemRect(list->item(index)).center();
+        auto* list = inFind<QTreeWidget>("List1");
+        const QPoint at = list->visualItemRect(list->topLevelItem(index)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);  // the first click of the two
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
@@ -153,6 +167,56 @@ TEST_F(Find, AHitFarDownStands14LinesBelowTheTop) {
         EXPECT_EQ(foundPane().verticalScrollBar()->value(), top) << text;
         EXPECT_EQ(foundText()->focusWidget(), &foundPane());
     }
+}
+
+TEST_F(Find, HitsAreATableOfFileProcedureAndLineThatSortsByAClickedHeading) {
+    auto* table = inFind<QTreeWidget>("List1");
+    search("sub", false);
+    const QTreeWidgetItem* headings = table->headerItem();
+    EXPECT_EQ(QStringList({headings->text(0), headings->text(1), headings->text(2)}),
+              (QStringList{"File", "Procedure", "Line"}));
+    EXPECT_EQ(hits(), (QStringList{"A.bas\tShared", "A.bas\tDeep", "A.bas\tShallow", "B.bas\tShared"}));
+    EXPECT_EQ(lines(), (QStringList{"3", "7", "69", "2"}));  // of the first occurrence, in its file
+    const auto clickHeading = [&](int column) {
+        QHeaderView* header = table->header();
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    };
+    clickHeading(2);
+    EXPECT_EQ(lines(), (QStringList{"2", "3", "7", "69"}));  // as numbers
+    clickHeading(2);
+    EXPECT_EQ(lines(), (QStringList{"69", "7", "3", "2"}));
+    // A sorted entry opens its own hit.
+    doubleClickHit(0);
+    EXPECT_EQ(foundText()->windowTitle(), "Module A.bas");
+    EXPECT_TRUE(foundPane().toPlainText().startsWith("Sub Shallow()"));
+}
+
+// The hit's code coloured and numbered with its file's lines, the file named by its kind.
+TEST(FoundText, ShowsTheHitColouredWithFileLinesFromTheLineStartUnderItsKindOfFile) {
+    host::testing::MemoryClipboard clipboard;
+    host::testing::ScriptedDialogs dialogs;
+    const host::CodeEncoding encoding;
+    QWidget main;
+    find::FoundTextWindow found(encoding, clipboard, dialogs, &main);
+    project::LineMap lines;
+    for (std::uint32_t line = 12; line <= 14; ++line) lines.add(line);
+    const std::string code = "Sub Wide()\r\n    x = 1" + std::string(300, ' ') + "' Mark\r\nEnd Sub\r\n";
+    for (const auto& [file, title] : {std::pair{"F.frm", "Form F.frm"}, std::pair{"C.CLS", "Class C.CLS"},
+                                      std::pair{"M.bas", "Module M.bas"}}) {
+        found.showHit(file, code, lines, "mark");
+        EXPECT_EQ(found.windowTitle(), title);
+    }
+    const auto& pane = static_cast<const shell::CodePane&>(found.text());
+    EXPECT_EQ(pane.shownLineNumber(0), 12);
+    EXPECT_EQ(pane.shownLineNumber(1), 13);
+    EXPECT_FALSE(pane.gutter().isHidden());
+    EXPECT_EQ(pane.textCursor().selectedText(), "Mark");
+    EXPECT_EQ(pane.horizontalScrollBar()->value(), 0);
+    const QTextBlock first = pane.document()->firstBlock();
+    ASSERT_FALSE(first.layout()->formats().isEmpty());  // "Sub" in the keyword colour
+    EXPECT_EQ(first.layout()->formats().front().format.foreground().color(), shell::SyntaxHighlighter::keywordColor());
+    EXPECT_TRUE(QFontInfo(pane.font()).fixedPitch());
 }
 
 TEST_F(Find, TheSearchBoxTakesTheSelectionOrTheLastSearchAndExactIsKept) {

@@ -1,5 +1,6 @@
 // The "Encoding" setting: code shown and found in the encoding it names, UTF-8 always as UTF-8.
 #include "shell/ShellFixture.h"
+#include "support/PlacesRows.h"
 
 #include "base/CodePageConverter.h"
 #include "host/qtkit/CodeEncoding.h"
@@ -11,7 +12,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -52,8 +53,8 @@ protected:
     }
     QStringList hits() const {
         QStringList texts;
-        const auto* list = window->findChild<QWidget*>("frmFind")->findChild<QListWidget*>("List1");
-        for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+        for (const QString& row : PlacesRows(*window->findChild<QWidget*>("frmFind")->findChild<QTreeWidget*>("List1")))
+            texts << row.section('\t', 0, 1);
         return texts;
     }
 };
@@ -116,9 +117,9 @@ TEST_F(Encoding, TheFindWindowSearchesForTheTextEncodedAsEachCodeIsShown) {
     search(QString::fromUtf8("GRÖSSE"));  // only ASCII letters ignore case
     EXPECT_EQ(hits(), QStringList{});
 
-    auto* list = window->findChild<QWidget*>("frmFind")->findChild<QListWidget*>("List1");
+    auto* list = window->findChild<QWidget*>("frmFind")->findChild<QTreeWidget*>("List1");
     search(QString::fromUtf8("保存"));
-    const QPoint at = list->visualItemRect(list->item(0)).center();
+    const QPoint at = list->visualItemRect(list->topLevelItem(0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     const auto* found = window->findChild<QWidget*>("Form6")->findChild<QPlainTextEdit*>("Text1");
