@@ -31,6 +31,8 @@
 #include "shell/ToolbarLists.h"
 #include "shell/WindowPlaces.h"
 
+#include <chrono>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -48,6 +50,9 @@
 namespace quillbox::shell {
 
 namespace {
+
+// Long enough to read a path; a note that stayed would speak of what is long past.
+constexpr std::chrono::milliseconds kStatusNoteTime{8000};
 
 using host::Answer;
 using host::MessageButtons;
@@ -91,6 +96,7 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     resize(1024, 720);
     projectWindow_->move(800, 160);
     projectWindow_->resize(240, 320);
+    clearNotesOnEveryCommand();
     connectMenus();
     connectToolbar();
     startUp();
@@ -100,6 +106,7 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     encodingMenu_ = new EncodingMenu(*menus_.options, encoding_.name(), choose);
     encodingNotice_ = new EncodingNotice(choose, statusBar());
     statusBar()->addPermanentWidget(encodingNotice_);
+    clearNotesOnEveryCommand();
 }
 
 MainWindow::~MainWindow() {
@@ -205,7 +212,16 @@ QAction& MainWindow::action(std::string_view objectName) {
     return *found;
 }
 
-void MainWindow::showStatusNote(const std::string& note) { statusBar()->showMessage(QString::fromStdString(note)); }
+void MainWindow::showStatusNote(const std::string& note) {
+    statusBar()->showMessage(QString::fromStdString(note), static_cast<int>(kStatusNoteTime.count()));
+}
+
+// Before any command's own work, so that a note it leaves is the only one shown; called
+// again for the menus made later, whose commands leave no notes.
+void MainWindow::clearNotesOnEveryCommand() {
+    for (QAction* action : findChildren<QAction*>())
+        connect(action, &QAction::triggered, statusBar(), &QStatusBar::clearMessage, Qt::UniqueConnection);
+}
 
 std::string MainWindow::projectCaption() const { return title_.toStdString(); }
 

@@ -125,6 +125,7 @@ private:
     void apply(const CommandStates& states);
     // The toolbar's Copy, as the lists' owner asks.
     void showCopyButton(bool enabled);
+    void clearNotesOnEveryCommand();
     void connectMenus();
     void connectToolbar();
     void startUp();

@@ -49,7 +49,11 @@ void SiteCommand::run() {
         dialogs_.ask({failure->message, kProgramTitle});
         return;
     }
-    browser_.openPage((std::filesystem::path(*folder) / kStartPage).string());
+    const std::string startPage = (std::filesystem::path(*folder) / kStartPage).string();
+    if (browser_.openPage(startPage)) return host_.showStatusNote("The site is written to " + *folder + ", " + startPage);
+    dialogs_.ask({"The site is written to " + *folder + ", but no web browser could be started to show it: open " +
+                      startPage + " in one.",
+                  kProgramTitle, host::MessageButtons::Ok, host::MessageIcon::Information});
 }
 
 }  // namespace quillbox::site
