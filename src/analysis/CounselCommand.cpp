@@ -66,7 +66,8 @@ std::vector<std::string> InputsOf(const project::Project& project) {
 
 void CounselCommand::saveFindings() {
     const std::optional<std::string> chosen = dialogs_.saveFile(
-        {std::string(counsel::kSaveFindingsTitle), reportName_ + ".sarif", "sarif", std::string(counsel::kFindingsFilter)});
+        {std::string(counsel::kSaveFindingsTitle), reportName_ + ".sarif", "sarif", std::string(counsel::kFindingsFilter),
+         project::FolderOf(project_.openedPath)});
     if (!chosen || text::TrimBlanks(*chosen).empty() || text::Contains(*chosen, "*")) return;
     const std::string extension = text::LowerAscii(std::filesystem::path(*chosen).extension().string());
     const std::optional<FindingsFormat> format = FindingsFormatNamed(extension.empty() ? "" : extension.substr(1));

@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "base/NameAndVersion.h"
+#include "project/SourcePaths.h"
 #include "base/Text.h"
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/ShownText.h"
@@ -357,11 +358,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::prepareOpenDialog() {
-    openDialog_ = {"Open VB sourcecode files", "*.MAK; *.VBP", "*.mak; *.vbp", kOpenFilter};
+    openDialog_ = {"Open VB sourcecode files", "*.MAK; *.VBP", "*.mak; *.vbp", kOpenFilter, {}};
 }
 
 void MainWindow::openCommand() {
-    const std::optional<std::string> chosen = services_.dialogs.openFile(openDialog_);
+    host::FileDialogRequest request = openDialog_;
+    if (request.folder.empty()) request.folder = project::FolderOf(project_.openedPath);
+    const std::optional<std::string> chosen = services_.dialogs.openFile(request);
     if (chosen) openChosenPath(*chosen);
 }
 

@@ -4,6 +4,8 @@
 #include "host/qtkit/CodeEncoding.h"
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/PictureImage.h"
+#include "project/Project.h"
+#include "project/SourcePaths.h"
 #include "shell/MenuNames.h"
 #include "shell/SettingValues.h"
 #include "shell/ToolHost.h"
@@ -34,7 +36,7 @@ SiteCommand::SiteCommand(shell::ToolHost& host, const project::Project& project,
 }
 
 void SiteCommand::run() {
-    const std::optional<std::string> folder = dialogs_.chooseFolder(kChooserTitle);
+    const std::optional<std::string> folder = dialogs_.chooseFolder(kChooserTitle, project::FolderOf(project_.openedPath));
     if (!folder) return;
     SiteWindow progress(&host_.parentWindow(), host_.settingValues().codeEncoding());
     progress.showOverMainWindow();

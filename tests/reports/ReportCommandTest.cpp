@@ -12,6 +12,7 @@
 #include "project/RootedPaths.h"
 #include "project/SourceReader.h"
 #include "shell/ProjectWindow.h"
+#include "project/SourcePaths.h"
 #include "shell/ShellFixture.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
@@ -290,6 +291,7 @@ TEST_F(ReportCommands, SaveFindingsAsWritesTheLastRunsFindingsInTheFormatOfTheEx
     const host::FileDialogRequest& asked = dialogs.fileRequests().back();
     EXPECT_EQ(asked.title, "Save findings as");
     EXPECT_EQ(asked.fileName, "StockKeeper.sarif");
+    EXPECT_EQ(asked.folder, project::FolderOf(kSample));  // it starts in the project's folder
 
     // Another extension, or the project's own file, is refused with a message; nothing is written.
     const std::size_t messages = dialogs.messages().size();

@@ -201,6 +201,14 @@ TEST_F(OpenFile, AFileWithoutDeclarationsOpensOnItsFirstProcedureNeverOnItsAttri
     }
 }
 
+TEST_F(OpenFile, TheOpenDialogStartsInTheOpenProjectsFolder) {
+    start();
+    window->open(writeThreeFileProject());  // as a path given at start, not through the dialog
+    dialogs.chooseNextFile(std::nullopt);
+    action("MenuOpenen")->trigger();
+    EXPECT_EQ(dialogs.fileRequests().back().folder, folder.path().string() + "/");
+}
+
 TEST_F(OpenFile, TheOpenDialogAsksForSourceCodeAndCancelOrAPatternDoesNothing) {
     start();
     action("MenuOpenen")->trigger();

@@ -46,6 +46,7 @@ TEST_F(SiteCommandTest, TheSiteIsWrittenIntoTheChosenFolderAndItsStartPageOpened
     const fs::path site = folder.path() / "site";
     exportInto(site.string());
     EXPECT_EQ(dialogs.fileRequests().back().title, "Export as HTML: the site's folder");
+    EXPECT_EQ(dialogs.fileRequests().back().folder, std::string(QUILLBOX_EXAMPLES_DIR) + "/");  // the project's
     EXPECT_TRUE(fs::is_regular_file(site / "frmMain.frm.html"));
     EXPECT_TRUE(fs::is_regular_file(site / "pictures" / "frmMain.frm-1.ico"));
     ASSERT_EQ(browser.pages().size(), 1u);
