@@ -107,7 +107,7 @@ void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {
     m.allWindows = Item(m.options, menu::kAllWindows, "Apply to all &windows", {}, Start::Shown, 12);
     m.allWindows->setCheckable(true);
     m.preferences = SubMenu(m.options, menu::kPreferences, "&Preferences");
-    m.changeOptions = Item(m.preferences, menu::kChangeOptions, "Change Quillbox &options");
+    m.changeOptions = Item(m.preferences, menu::kChangeOptions, "Change QuillBox &options");
     m.changePrintOptions = Item(m.preferences, menu::kChangePrintOptions, "Change &Print options");
     m.saveScreenPosition = Item(m.preferences, menu::kSaveScreenPosition, "Save &screen position", {}, Start::Shown, 20);
 }
@@ -130,7 +130,7 @@ void BuildWindowAndHelpMenus(MainMenus& m, QMenuBar* bar) {
 
     m.help = TopMenu(bar, menu::kHelp, "&Help");
     m.contents = Item(m.help, menu::kContents, "&Contents");
-    m.about = Item(m.help, menu::kAbout, "&About Quillbox...", {}, Start::Shown, 18);
+    m.about = Item(m.help, menu::kAbout, "&About QuillBox...", {}, Start::Shown, 18);
 }
 
 void BuildPopupMenus(MainMenus& m, QMainWindow& window) {

@@ -281,7 +281,7 @@ void MainWindow::showProject() {
     projectWindow_->show();
 }
 
-void MainWindow::printerSetup() { services_.dialogs.printerSetup("Quillbox Printer setup"); }
+void MainWindow::printerSetup() { services_.dialogs.printerSetup("QuillBox Printer setup"); }
 
 void MainWindow::showTabbed(bool tabbed) {
     mdiArea_->setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);

@@ -59,7 +59,7 @@ TEST(QtDialogs, PrinterSetupDoesNotAskToOverwriteTheLastPdf) {
             if (dialog.isVisible()) dialog.reject();
         });
     });
-    dialogs.printerSetup("Quillbox Printer setup");
+    dialogs.printerSetup("QuillBox Printer setup");
     EXPECT_EQ(asked, "");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no file made";
 }
