@@ -123,12 +123,17 @@ TEST_F(ToolWindows, PrinterSetupIsTitledAndF1OnAHighlightedItemOpensItsTopic) {
     action("mnuPrinterSetup")->trigger();
     EXPECT_EQ(dialogs.printerSetupTitles(), std::vector<std::string>{"QuillBox Printer setup"});
 
-    QMenu* file = find<QMenu>("MenuBestand");
-    file->setActiveAction(action("MenuProjectInfo"));
-    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QCoreApplication::sendEvent(file, &f1);
+    const auto pressF1On = [&](const char* menuName, const char* item) {
+        QMenu* menu = find<QMenu>(menuName);
+        menu->setActiveAction(action(item));
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &f1);
+    };
+    pressF1On("MenuBestand", "MenuProjectInfo");
     action("mnuHelpFile")->trigger();
-    EXPECT_EQ(help.shown, (std::vector<int>{10, 0}));
+    pressF1On("MenuOpties", "mnuCodeXRef");
+    pressF1On("MenuBestand", "mnuExportHtml");
+    EXPECT_EQ(help.shown, (std::vector<int>{10, 0, 5, 22}));
 }
 
 // The event loop ends at once, also with the project window (which only hides when
