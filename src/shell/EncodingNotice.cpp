@@ -7,6 +7,9 @@ EncodingNotice::EncodingNotice(std::function<void(const std::string&)> choose, Q
     setObjectName("cmdDetectedEncoding");
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
+    // A click leaves the focus in the code: taken, it would pass on to whichever window
+    // comes first when the notice hides, and that window would become the active one.
+    setFocusPolicy(Qt::NoFocus);
     hide();
     connect(this, &QPushButton::clicked, this, [this, choose] { choose(offered_); });
 }

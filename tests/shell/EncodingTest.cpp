@@ -161,8 +161,13 @@ TEST_F(DetectedEncoding, TheStatusBarCaptionAndMenuOfferTheCodePageAndOneClickSw
     EXPECT_EQ(action("mnuEncodingDetected")->text(), "Detected: Shift_JIS");
     EXPECT_EQ(settings.read("Options", "Encoding", "(none)"), "(none)");  // never changed by itself
     chooseProc("Check");
+    const QString active = window->sourceWindows().active()->windowTitle();
+    window->activateWindow();  // under a window manager the click goes to an active window
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->sourceWindows().active()->text().setFocus();
 
     QTest::mouseClick(notice(), Qt::LeftButton);
+    EXPECT_EQ(window->sourceWindows().active()->windowTitle(), active);  // the notice takes no focus from it
     EXPECT_EQ(window->settingValues().codeEncoding().name(), "Shift_JIS");
     EXPECT_EQ(settings.read("Options", "Encoding", ""), "Shift_JIS");
     EXPECT_TRUE(action("mnuEncoding_Shift_JIS")->isChecked());
