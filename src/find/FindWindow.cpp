@@ -85,7 +85,7 @@ void FindWindow::runSearch() {
         const project::ProcedureRow& row = table_.row(hit.row);
         const std::uint32_t line = FirstHitLine(encoding_, row.code, state_.searched, exact);
         const QString item = host::ShownName(encoding_, hit.item);  // file name, tab, section or procedure
-        places.push_back({item.section('\t', 0, 0), item.section('\t', 1), row.lines.fileLine(line)});
+        places.push_back({item.section('\t', 0, 0), item.section('\t', 1), row.lines.fileLine(line), {}});
         state_.foundRows.push_back(hit.row);
     }
     list1_->setPlaces(places);

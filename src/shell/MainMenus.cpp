@@ -100,6 +100,7 @@ void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {
     m.options = TopMenu(bar, menu::kOptions, "&Options");
     m.codeCounsel = Item(m.options, menu::kCodeCounsel, "CodeC&ounsel", {}, Start::Shown, 3);
     m.saveFindings = Item(m.options, menu::kSaveFindings, "Save findings as...", {}, Start::Shown, 22);
+    m.listFindings = Item(m.options, menu::kListFindings, "CodeCounsel fi&ndings", {}, Start::Shown, 3);
     m.codeLinker = Item(m.options, menu::kCodeLinker, "CodeL&inker", {}, Start::Shown, 5);
     Separator(m.options, "streepje8");
     m.font = Item(m.options, menu::kFont, "&Font...", {}, Start::Shown, 12);

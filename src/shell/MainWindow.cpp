@@ -181,7 +181,8 @@ void MainWindow::apply(const CommandStates& states) {
         {menus_.showProjectFile, states.showProjectFile},   {menus_.exportHtml, states.exportHtml},
         {menus_.codeSheet, states.codeSheet},               {menus_.printCodeCounsel, states.printCodeCounsel},
         {menus_.printCodeLinker, states.printCodeLinker},   {menus_.saveFindings, states.saveFindings},
-        {menus_.codeCounsel, states.codeCounsel},           {menus_.codeLinker, states.codeLinker},
+        {menus_.listFindings, states.saveFindings},         {menus_.codeCounsel, states.codeCounsel},
+        {menus_.codeLinker, states.codeLinker},
         {menus_.checkProject, states.checkProject},         {menus_.toolbarCodeSheet, states.codeSheet},
         {menus_.toolbarCodeLinker, states.codeLinker},      {menus_.toolbarCodeCounsel, states.codeCounsel}};
     for (const auto& [item, enabled] : items) item->setEnabled(enabled);

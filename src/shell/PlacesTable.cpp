@@ -21,9 +21,11 @@ public:
 
 }  // namespace
 
-PlacesTable::PlacesTable(QWidget* parent) : QTreeWidget(parent) {
-    setColumnCount(3);
-    setHeaderLabels({"File", "Procedure", "Line"});
+PlacesTable::PlacesTable(QWidget* parent, const QString& noteHeading) : QTreeWidget(parent) {
+    QStringList headings{"File", "Procedure", "Line"};
+    if (!noteHeading.isEmpty()) headings << noteHeading;
+    setColumnCount(static_cast<int>(headings.size()));
+    setHeaderLabels(headings);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
@@ -41,7 +43,9 @@ void PlacesTable::setPlaces(const std::vector<PlaceColumns>& places) {
     QList<QTreeWidgetItem*> items;
     for (std::size_t i = 0; i < places.size(); ++i) {
         const PlaceColumns& place = places[i];
-        auto* item = new PlaceItem({place.file, place.procedure, place.line > 0 ? QString::number(place.line) : QString()});
+        auto* item = new PlaceItem(
+            QStringList{place.file, place.procedure, place.line > 0 ? QString::number(place.line) : QString(), place.note}
+                .mid(0, columnCount()));
         item->setData(0, kPlaceOfItem, QVariant::fromValue<qulonglong>(i));
         item->setData(kLineColumn, Qt::UserRole, QVariant::fromValue<qlonglong>(place.line));
         item->setTextAlignment(kLineColumn, Qt::AlignRight | Qt::AlignVCenter);

@@ -199,7 +199,7 @@ void NavigationCommands::showPlaces(const std::vector<CodePlace>& places, const 
     std::vector<shell::PlaceColumns> columns;
     for (const CodePlace& place : places)
         columns.push_back({host::ShownName(encoding(), place.file), host::ShownName(encoding(), place.section),
-                           static_cast<std::int64_t>(place.fileLine)});
+                           static_cast<std::int64_t>(place.fileLine), {}});
     placesList_->setPlaces(columns);
     placesWindow_->setWindowTitle(title);
     placesWindow_->show();
