@@ -44,6 +44,7 @@ void CounselCommand::listFindings() {
     findingsWindow_->showFindings(findings_, project_.procedures);
     findingsWindow_->show();
     findingsWindow_->raise();
+    findingsWindow_->activateWindow();  // its keys: arrows, Enter opens
 }
 
 // At the finding's line of its section; an orphan FRX file stands in no section.

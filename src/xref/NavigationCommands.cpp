@@ -204,6 +204,7 @@ void NavigationCommands::showPlaces(const std::vector<CodePlace>& places, const 
     placesWindow_->setWindowTitle(title);
     placesWindow_->show();
     placesWindow_->raise();
+    placesWindow_->activateWindow();  // its keys: arrows, Enter opens
 }
 
 // Notes where the cursor is, so that Alt+Left comes back, and shows the place.
