@@ -222,7 +222,11 @@ TEST_F(Navigation, ShiftF12ListsOnlyTheResolvedUsesAndOpensEach) {
     EXPECT_EQ(listed(), (QStringList{"A.bas\tMain\t6", "A.bas\tMain\t8", "C.bas\tTally\t4",
                                      "Forms/F.frm\tForm_Load\t9", "W.bas\tAccents\t3",
                                      "U.bas\tAccents\t3", "J.bas\tAccents\t3"}));
-    emit places()->itemActivated(places()->topLevelItem(1), 0);
+    // The list takes the keyboard: Down and Enter open the next use.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(places()->window()));
+    places()->setFocus();
+    QTest::keyClick(places(), Qt::Key_Down);
+    QTest::keyClick(places(), Qt::Key_Return);
     EXPECT_EQ(where(), "1: A.bas Sub Main() @5 [Count]");
     emit places()->itemActivated(places()->topLevelItem(2), 0);
     EXPECT_EQ(where(), "3: C.bas Sub Tally() @2 [Count]");
