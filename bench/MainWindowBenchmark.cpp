@@ -2,6 +2,8 @@
 // window per file, offscreen, until the window is painted; and ending the program.
 #include "GeneratedProject.h"
 
+#include "app/BuildTools.h"
+
 #include "project/Project.h"
 #include "shell/MainWindow.h"
 #include "shell/SourceWindow.h"
@@ -9,6 +11,8 @@
 #include "support/FakeServices.h"
 
 #include <QAction>
+#include <QPlainTextEdit>
+#include <QPrinter>
 #include <QApplication>
 #include <QMdiArea>
 #include <QTimer>
@@ -69,6 +73,47 @@ void BM_OpenLargeProjectUntilPainted(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenLargeProjectUntilPainted)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Notes the first paint of a widget.
+class PaintSeen : public QObject {
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) seen = true;
+        return false;
+    }
+};
+
+// What a user waits for: from the program's start (the main window and every tool built)
+// to the active window's code painted, the project opened as a start path.
+void BM_StartUntilTheFirstCodeIsPainted(benchmark::State& state) {
+    const std::string& vbp = bench::GeneratedProjectOnce(kLargeProject);
+    for (auto _ : state) {
+        testing::FakeServices services;
+        project::Project project;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        app::Printing printing{{printer, services.dialogs}, {}};
+        auto window = std::make_unique<shell::MainWindow>(project, services.services());
+        app::BuildTools(*window, project, services.services(), printing);
+        window->show();
+        window->open(vbp);
+        PaintSeen paint;
+        QWidget* pane = window->sourceWindows().active()->text().viewport();
+        pane->installEventFilter(&paint);
+        pane->update();
+        while (!paint.seen) QApplication::processEvents();
+        state.PauseTiming();
+        pane->removeEventFilter(&paint);
+        window->sourceWindows().windows();  // makes the windows still to come
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUntilTheFirstCodeIsPainted)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // From "&Open..." to every file window made and cascaded.
 void BM_OpenLargeProjectUntilEveryWindowIsMade(benchmark::State& state) {

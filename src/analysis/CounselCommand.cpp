@@ -4,6 +4,7 @@
 #include "analysis/CounselTexts.h"
 #include "analysis/CounselWindow.h"
 #include "analysis/FindingsFormats.h"
+#include "analysis/FindingsWindow.h"
 #include "base/NameAndVersion.h"
 #include "base/Text.h"
 #include "host/local/SafeFile.h"
@@ -13,8 +14,12 @@
 #include "project/SourcePaths.h"
 #include "reports/ReportStamp.h"
 #include "shell/ClientArea.h"
+#include "shell/CodeBrowsing.h"
 #include "shell/CommandStates.h"
+#include "shell/MenuNames.h"
+#include "shell/SettingValues.h"
 #include "shell/ToolHost.h"
+#include "shell/ToolbarLists.h"
 
 #include <QAction>
 
@@ -28,6 +33,27 @@ CounselCommand::CounselCommand(shell::ToolHost& host, const project::Project& pr
     : ReportCommand(host, project, services) {
     runOnYes(counsel::kMenuItem, counsel::kQuestion, counsel::kQuestionTitle, [this] { run(); });
     connect(&host_.action(counsel::kSaveFindingsItem), &QAction::triggered, this, [this] { saveFindings(); });
+    connect(&host_.action(shell::menu::kListFindings), &QAction::triggered, this, [this] { listFindings(); });
+}
+
+void CounselCommand::listFindings() {
+    if (!findingsWindow_) {
+        findingsWindow_ = new FindingsWindow(host_.settingValues().codeEncoding(), &host_.parentWindow());
+        connect(findingsWindow_, &FindingsWindow::findingChosen, this, &CounselCommand::showFinding);
+    }
+    findingsWindow_->showFindings(findings_, project_.procedures);
+    findingsWindow_->show();
+    findingsWindow_->raise();
+    findingsWindow_->activateWindow();  // its keys: arrows, Enter opens
+}
+
+// At the finding's line of its section; an orphan FRX file stands in no section.
+void CounselCommand::showFinding(std::size_t index) {
+    if (index >= findings_.size() || findings_[index].row <= 0) return;
+    const Finding& finding = findings_[index];
+    const project::LineMap& lines = project_.procedures.row(finding.row).lines;
+    const std::uint32_t first = lines.fileLine(0);
+    host_.lists().browsing().showRowAt(finding.row, finding.line > first ? static_cast<int>(finding.line - first) : 0);
 }
 
 void CounselCommand::run() {
@@ -66,7 +92,8 @@ std::vector<std::string> InputsOf(const project::Project& project) {
 
 void CounselCommand::saveFindings() {
     const std::optional<std::string> chosen = dialogs_.saveFile(
-        {std::string(counsel::kSaveFindingsTitle), reportName_ + ".sarif", "sarif", std::string(counsel::kFindingsFilter)});
+        {std::string(counsel::kSaveFindingsTitle), reportName_ + ".sarif", "sarif", std::string(counsel::kFindingsFilter),
+         project::FolderOf(project_.openedPath)});
     if (!chosen || text::TrimBlanks(*chosen).empty() || text::Contains(*chosen, "*")) return;
     const std::string extension = text::LowerAscii(std::filesystem::path(*chosen).extension().string());
     const std::optional<FindingsFormat> format = FindingsFormatNamed(extension.empty() ? "" : extension.substr(1));

@@ -9,7 +9,8 @@
 namespace quillbox::analysis::counsel {
 
 inline constexpr std::string_view kMenuItem = shell::menu::kCodeCounsel;  // also the toolbar's button and menu
-inline constexpr std::string_view kQuestion = "Optimize source code?";  // Yes/No, question icon
+inline constexpr std::string_view kQuestion =
+    "Look for unused code? CodeCounsel writes a report of its advice and changes no source file.";  // Yes/No, question icon
 inline constexpr std::string_view kQuestionTitle = "CodeCounsel";
 
 inline constexpr std::string_view kWindowName = "Form8";

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "find/FindWindow.h"
+#include "find/FoundPlaces.h"
 #include "find/FoundTextWindow.h"
 #include "shell/Services.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <optional>
+#include <vector>
 
 namespace quillbox::project {
 struct Project;
@@ -31,8 +35,14 @@ private:
     void openFindWindow();
     FindWindow& loadFindWindow();
     void showHit(project::RowNumber row, const QString& fileName);
-    // F3 and Shift+F3: the last search again in the active source window, from the cursor.
+    // F3 and Shift+F3: on to the next (previous) place the last project search found,
+    // opening its file; with no place found, or in a report screen, the last search again
+    // in the active source window, from the cursor.
     void findAgain(bool backward);
+    void findAgainInPane(bool backward);
+    void stepThroughFoundPlaces(bool backward);
+    const std::vector<FoundPlace>& foundPlaces();
+    PanePosition activePanePosition() const;
     void releaseOwnedWindows();
 
     shell::ToolHost& host_;
@@ -42,6 +52,7 @@ private:
     FindState state_;
     QPointer<FindWindow> findWindow_;
     QPointer<FoundTextWindow> foundTextWindow_;
+    std::optional<std::vector<FoundPlace>> foundPlaces_;  // made on the first F3 after a search
 };
 
 }  // namespace quillbox::find

@@ -33,6 +33,15 @@ std::string ItemOfKey(std::string_view key) {
     return tab == std::string_view::npos ? std::string() : std::string(key.substr(tab + 1));
 }
 
+template <typename Searcher>
+std::vector<std::size_t> OccurrencesBy(std::string_view code, std::size_t length, const Searcher& searcher) {
+    std::vector<std::size_t> found;
+    for (auto at = std::search(code.begin(), code.end(), searcher); at != code.end();
+         at = std::search(at + static_cast<std::ptrdiff_t>(length), code.end(), searcher))
+        found.push_back(static_cast<std::size_t>(at - code.begin()));
+    return found;
+}
+
 }  // namespace
 
 std::string SearchTextAsCompared(std::string_view searchBox, bool exact) {
@@ -56,6 +65,12 @@ std::size_t FirstOccurrenceIgnoringCase(std::string_view code, std::string_view 
     const auto found = std::search(code.begin(), code.end(), FoldedSearcher(compared.begin(), compared.end()));
     return found == code.end() && !compared.empty() ? std::string_view::npos
                                                     : static_cast<std::size_t>(found - code.begin());
+}
+
+std::vector<std::size_t> EveryOccurrence(std::string_view code, std::string_view compared, bool exact) {
+    if (compared.empty()) return {};
+    if (exact) return OccurrencesBy(code, compared.size(), ExactSearcher(compared.begin(), compared.end()));
+    return OccurrencesBy(code, compared.size(), FoldedSearcher(compared.begin(), compared.end()));
 }
 
 }  // namespace quillbox::find

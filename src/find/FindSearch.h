@@ -25,6 +25,10 @@ std::vector<FindHit> FindInProject(const project::ProcedureTable& table, std::st
 // The zero-based position of the first occurrence ignoring letter case, or npos.
 std::size_t FirstOccurrenceIgnoringCase(std::string_view code, std::string_view compared);
 
+// The zero-based position of every occurrence of a non-empty compared text, each one
+// starting after the end of the one before (ignoring ASCII letter case unless exact).
+std::vector<std::size_t> EveryOccurrence(std::string_view code, std::string_view compared, bool exact);
+
 // A stretch of a code text as a text pane shows it, in shown characters (each CR LF
 // line end is one).
 struct ShownSpan {

@@ -3,7 +3,7 @@
 #include "base/NameAndVersion.h"
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/ShownText.h"
-#include "shell/FileAndNameColumns.h"
+#include "shell/PlacesTable.h"
 #include "find/TypedSearch.h"
 #include "shell/PlaceArithmetic.h"
 #include "shell/WindowPlaces.h"
@@ -12,15 +12,12 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
 namespace quillbox::find {
 
 namespace {
-
-constexpr int kRowOfItem = Qt::UserRole;
 
 // A control at its place in twips.
 template <typename Control>
@@ -51,13 +48,11 @@ FindWindow::FindWindow(const project::ProcedureTable& table, const host::CodeEnc
     chkCase_ = Placed(new QCheckBox("Exact", this), "chkCase", {120, 720, 975, 255});
     auto* cancel = Placed(new QPushButton("Cancel", this), "cmdcancel", {3720, 600, 1092, 372});
     label2_ = Placed(new QLabel(this), "Label2", {1200, 765, 2415, 210});
-    list1_ = Placed(new QListWidget(this), "List1", {120, 1200, 4695, 2985});
+    list1_ = Placed(new shell::PlacesTable(this), "List1", {120, 1200, 4695, 2985});
     Placed(new QLabel(QString::fromStdString(NameAndVersion()), this), "lblVersie", {180, 4440, 4635, 255});
     setFixedSize(shell::PixelsFromTwips(4950), shell::PixelsFromTwips(4725));
     PaintGrey(*text1_);
     PaintGrey(*list1_);
-    columns_ = new shell::FileAndNameColumns(list1_);
-    list1_->setItemDelegate(columns_);
     cmdFind_->setDefault(true);
     cmdFind_->setEnabled(false);
     chkCase_->setChecked(state_.exact);
@@ -67,7 +62,7 @@ FindWindow::FindWindow(const project::ProcedureTable& table, const host::CodeEnc
     connect(chkCase_, &QCheckBox::toggled, this, [this](bool checked) { state_.exact = checked; });
     connect(cmdFind_, &QPushButton::clicked, this, &FindWindow::runSearch);
     connect(cancel, &QPushButton::clicked, this, &FindWindow::reject);
-    connect(list1_, &QListWidget::itemDoubleClicked, this, &FindWindow::chooseHit);
+    connect(list1_, &QTreeWidget::itemDoubleClicked, this, &FindWindow::chooseHit);
 }
 
 void FindWindow::setSearchText(const QString& text) {
@@ -83,19 +78,27 @@ void FindWindow::runSearch() {
     state_.searchText = text1_->text();
     const bool exact = chkCase_->isChecked();
     state_.searched = state_.searchText;
-    list1_->clear();
+    state_.searchedExact = exact;
+    state_.foundRows.clear();
+    std::vector<shell::PlaceColumns> places;
     for (const FindHit& hit : FindTyped(encoding_, table_, state_.searched, exact)) {
-        auto* item = new QListWidgetItem(host::ShownName(encoding_, hit.item), list1_);
-        item->setData(kRowOfItem, QVariant::fromValue<qlonglong>(hit.row));
+        const project::ProcedureRow& row = table_.row(hit.row);
+        const std::uint32_t line = FirstHitLine(encoding_, row.code, state_.searched, exact);
+        const QString item = host::ShownName(encoding_, hit.item);  // file name, tab, section or procedure
+        places.push_back({item.section('\t', 0, 0), item.section('\t', 1), row.lines.fileLine(line), {}});
+        state_.foundRows.push_back(hit.row);
     }
-    columns_->fitTo(*list1_);
-    label2_->setText("Number of hits: " + QString::number(list1_->count()));
+    list1_->setPlaces(places);
+    list1_->setCurrentItem(nullptr);
+    label2_->setText("Number of hits: " + QString::number(places.size()));
+    emit searched();
 }
 
 void FindWindow::chooseHit() {
-    const QListWidgetItem* item = list1_->currentItem();
+    const QTreeWidgetItem* item = list1_->currentItem();
     if (!item || !item->isSelected()) return;
-    emit hitChosen(item->data(kRowOfItem).toLongLong(), item->text().section('\t', 0, 0));
+    const std::size_t place = shell::PlacesTable::placeOf(*item);
+    if (place < state_.foundRows.size()) emit hitChosen(state_.foundRows[place], item->text(0));
 }
 
 void FindWindow::reject() {

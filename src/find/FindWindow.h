@@ -6,11 +6,11 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace quillbox::host {
@@ -18,7 +18,7 @@ class CodeEncoding;
 }
 
 namespace quillbox::shell {
-class FileAndNameColumns;
+class PlacesTable;
 }
 
 namespace quillbox::find {
@@ -28,6 +28,8 @@ struct FindState {
     QString searchText;    // the search box, stored by "&Find" and "Cancel"
     bool exact = false;    // the exact flag: follows the "Exact" box
     QString searched;      // the search text of the last search
+    bool searchedExact = false;
+    std::vector<project::RowNumber> foundRows;  // the rows the last search listed
 };
 
 // frmFind, the "Find" window: searches the code text of every procedure-table row and
@@ -46,6 +48,8 @@ public:
 signals:
     // A hit was double-clicked: its procedure-table row and the file name it lists.
     void hitChosen(project::RowNumber row, const QString& fileName);
+    // A search has listed its hits (the state holds their rows).
+    void searched();
 
 protected:
     // "Cancel", Esc and the close box: the flag is kept and the window unloads.
@@ -63,8 +67,7 @@ private:
     QPushButton* cmdFind_;
     QCheckBox* chkCase_;
     QLabel* label2_;
-    QListWidget* list1_;
-    shell::FileAndNameColumns* columns_;
+    shell::PlacesTable* list1_;
 };
 
 }  // namespace quillbox::find

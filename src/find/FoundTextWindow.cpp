@@ -2,10 +2,14 @@
 
 #include "host/qtkit/ShownText.h"
 #include "find/TypedSearch.h"
+#include "base/Text.h"
+#include "shell/CodePane.h"
 #include "shell/PlaceArithmetic.h"
+#include "shell/SyntaxHighlighter.h"
 #include "shell/TextPaneEdits.h"
 #include "shell/WindowPlaces.h"
 
+#include <QFontDatabase>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,9 +45,13 @@ FoundTextWindow::FoundTextWindow(const host::CodeEncoding& encoding, host::Clipb
     setModal(false);
     // The controls keep their places and sizes when the window is resized.
     auto* controls = new QWidget(this);
-    text1_ = new QPlainTextEdit(controls);
+    text1_ = new shell::CodePane(controls);
     text1_->setObjectName("Text1");
-    text1_->setFont(QFont("Arial", 8));  // small enough to show a hit 14 lines below the top
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(7);  // small enough to show a hit 14 lines below the top
+    text1_->setFont(font);
+    text1_->setLineNumbersShown(true);
+    new shell::SyntaxHighlighter(text1_->document());
     text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -65,6 +73,8 @@ FoundTextWindow::FoundTextWindow(const host::CodeEncoding& encoding, host::Clipb
     resize(shell::PixelsFromTwips(7365), layout->menuBar()->sizeHint().height() + controls->height());
 }
 
+QPlainTextEdit& FoundTextWindow::text() const { return *text1_; }
+
 void FoundTextWindow::buildMenus(host::Clipboard& clipboard, host::Dialogs& dialogs) {
     auto* bar = static_cast<QMenuBar*>(layout()->menuBar());
     QMenu* file = Menu(bar, "mnuFile", "&File");
@@ -82,8 +92,23 @@ void FoundTextWindow::buildMenus(host::Clipboard& clipboard, host::Dialogs& dial
             [this] { shell::SelectAllText(*text1_); });
 }
 
-void FoundTextWindow::showHit(const QString& fileName, std::string_view code, const QString& searched) {
-    setWindowTitle("Module " + fileName);
+namespace {
+
+// What the caption calls the file a hit is in, by the kind its extension names.
+QString KindOfModule(const QString& fileName) {
+    const std::string name = fileName.toStdString();
+    if (text::EqualsIgnoringCase(text::LastChars(name, 4), ".frm")) return "Form";
+    if (text::EqualsIgnoringCase(text::LastChars(name, 4), ".cls")) return "Class";
+    if (text::EqualsIgnoringCase(text::LastChars(name, 4), ".ctl")) return "User control";
+    return "Module";
+}
+
+}  // namespace
+
+void FoundTextWindow::showHit(const QString& fileName, std::string_view code, project::LineMap fileLines,
+                              const QString& searched) {
+    setWindowTitle(KindOfModule(fileName) + " " + fileName);
+    text1_->setFileLines(std::move(fileLines), std::count(code.begin(), code.end(), '\n'));
     text1_->setPlainText(host::ShownCode(encoding_, code));
     const ShownSpan hit = TypedHitSelection(encoding_, code, searched);
     QTextCursor cursor(text1_->document());
@@ -97,6 +122,7 @@ void FoundTextWindow::showHit(const QString& fileName, std::string_view code, co
     const int line = text1_->document()->findBlock(static_cast<int>(hit.start)).blockNumber();
     const int visibleLines = text1_->viewport()->height() / text1_->fontMetrics().lineSpacing();
     text1_->verticalScrollBar()->setValue(LinesToScrollForHit(line, visibleLines));
+    text1_->horizontalScrollBar()->setValue(0);  // the hit's line from its start
 }
 
 }  // namespace quillbox::find

@@ -2,12 +2,17 @@
 
 #include "host/Clipboard.h"
 #include "host/Dialogs.h"
+#include "project/LineMap.h"
 
 #include <QDialog>
 
 #include <string_view>
 
 class QPlainTextEdit;
+
+namespace quillbox::shell {
+class CodePane;
+}
 
 namespace quillbox::host {
 class CodeEncoding;
@@ -25,17 +30,18 @@ public:
     FoundTextWindow(const host::CodeEncoding& encoding, host::Clipboard& clipboard, host::Dialogs& dialogs,
                     QWidget* mainWindow);
 
-    QPlainTextEdit& text() const { return *text1_; }
+    QPlainTextEdit& text() const;
 
-    // Shows the code text of a hit in fileName, selects the first occurrence of the
-    // searched text (ignoring letter case) and scrolls its line to 14 lines below the top.
-    void showHit(const QString& fileName, std::string_view code, const QString& searched);
+    // Shows the code text of a hit in fileName, coloured and numbered with its file lines,
+    // selects the first occurrence of the searched text (ignoring letter case) and scrolls
+    // its line to 14 lines below the top, from the line's start.
+    void showHit(const QString& fileName, std::string_view code, project::LineMap fileLines, const QString& searched);
 
 private:
     void buildMenus(host::Clipboard& clipboard, host::Dialogs& dialogs);
 
     const host::CodeEncoding& encoding_;
-    QPlainTextEdit* text1_;
+    shell::CodePane* text1_;
 };
 
 }  // namespace quillbox::find

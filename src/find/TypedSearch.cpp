@@ -20,6 +20,10 @@ std::vector<FindHit> HitsShownAs(const project::ProcedureTable& table, std::vect
     return hits;
 }
 
+std::size_t ShownLength(const host::CodeEncoding& encoding, std::string_view bytes) {
+    return static_cast<std::size_t>(host::ShownCode(encoding, bytes).size());
+}
+
 }  // namespace
 
 std::string ComparedWith(const host::CodeEncoding& encoding, std::string_view code, const QString& typed, bool exact) {
@@ -43,10 +47,30 @@ ShownSpan TypedHitSelection(const host::CodeEncoding& encoding, std::string_view
     const std::string compared = ComparedWith(encoding, code, typed, false);
     const std::size_t found = FirstOccurrenceIgnoringCase(code, compared);
     if (found == std::string_view::npos) return {};
-    const auto shownLength = [&](std::string_view bytes) {
-        return static_cast<std::size_t>(host::ShownCode(encoding, bytes).size());
-    };
-    return {shownLength(code.substr(0, found)), shownLength(code.substr(found, compared.size()))};
+    return {ShownLength(encoding, code.substr(0, found)), ShownLength(encoding, code.substr(found, compared.size()))};
+}
+
+std::uint32_t FirstHitLine(const host::CodeEncoding& encoding, std::string_view code, const QString& typed, bool exact) {
+    const std::vector<std::size_t> found = EveryOccurrence(code, ComparedWith(encoding, code, typed, exact), exact);
+    if (found.empty()) return 0;
+    return static_cast<std::uint32_t>(std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(found.front()), '\n'));
+}
+
+std::vector<ShownSpan> TypedOccurrences(const host::CodeEncoding& encoding, std::string_view code, const QString& typed,
+                                        bool exact) {
+    const std::string compared = ComparedWith(encoding, code, typed, exact);
+    std::vector<ShownSpan> spans;
+    std::size_t byteAt = 0;
+    std::size_t shownAt = 0;
+    // Each stretch between occurrences is measured once, so a long code text costs one pass.
+    for (const std::size_t found : EveryOccurrence(code, compared, exact)) {
+        shownAt += ShownLength(encoding, code.substr(byteAt, found - byteAt));
+        const std::size_t length = ShownLength(encoding, code.substr(found, compared.size()));
+        spans.push_back({shownAt, length});
+        shownAt += length;
+        byteAt = found + compared.size();
+    }
+    return spans;
 }
 
 }  // namespace quillbox::find

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,5 +31,13 @@ std::vector<FindHit> FindTyped(const host::CodeEncoding& encoding, const project
 // The selection in the shown code text of the first occurrence of the typed text,
 // ignoring letter case; an empty span at the start when the code does not hold it.
 ShownSpan TypedHitSelection(const host::CodeEncoding& encoding, std::string_view code, const QString& typed);
+
+// The code line (from 0) of the first occurrence of the typed text as the search compares
+// it; 0 when the code does not hold it.
+std::uint32_t FirstHitLine(const host::CodeEncoding& encoding, std::string_view code, const QString& typed, bool exact);
+
+// Every occurrence of the typed text in the shown code text, as the search compares it.
+std::vector<ShownSpan> TypedOccurrences(const host::CodeEncoding& encoding, std::string_view code, const QString& typed,
+                                        bool exact);
 
 }  // namespace quillbox::find

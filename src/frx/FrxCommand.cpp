@@ -33,13 +33,13 @@ constexpr QSize kStartSize(420, 320);
 constexpr int kRoomy = 2000;
 constexpr const char* kTooComplex = "Picture too complex to draw completely";
 
-const host::FileDialogRequest kFrxOpenDialog{"Eye:FRX", "*.FRX", "*.FRX", "Grapics forms files (*.FRX)|*.FRX"};
+const host::FileDialogRequest kFrxOpenDialog{"Eye:FRX", "*.FRX", "*.FRX", "Grapics forms files (*.FRX)|*.FRX", {}};
 const host::FileDialogRequest kGeneralOpenDialog{
     "Open VB sourcecode files", "*.MAK; *.VBP", "*.mak; *.vbp",
     "Project files (*.MAK)|*.MAK|Forms(*.FRM)|*.FRM|Modules(*.BAS)|*.BAS|Grapics forms files (*.FRX)|*.FRX|"
-    "All file formats (*.*)|*.*"};
-const host::FileDialogRequest kIconSaveDialog{"Eye:FRX", "EYEFRX.ICO", "*.ICO", "Icon files (*.ICO)|*.ICO"};
-const host::FileDialogRequest kBitmapSaveDialog{"Eye:FRX", "EYEFRX.BMP", "*.BMP", "Bitmap files (*.BMP)|*.BMP"};
+    "All file formats (*.*)|*.*", {}};
+const host::FileDialogRequest kIconSaveDialog{"Eye:FRX", "EYEFRX.ICO", "*.ICO", "Icon files (*.ICO)|*.ICO", {}};
+const host::FileDialogRequest kBitmapSaveDialog{"Eye:FRX", "EYEFRX.BMP", "*.BMP", "Bitmap files (*.BMP)|*.BMP", {}};
 
 std::string ImageFileBytes(const QImage& image, const char* format) {
     QByteArray bytes;

@@ -25,6 +25,9 @@ struct FileDialogRequest {
     std::string fileName;          // preset file name; a name with "*" presets nothing
     std::string defaultExtension;
     std::string filter;
+    // The folder it starts in when fileName names none: the project's; empty for the last
+    // one used.
+    std::string folder;
 };
 
 // A font as the font dialog offers it: a name, a whole size in points, bold and italic.
@@ -46,7 +49,8 @@ public:
     // The save-as dialog: the chosen path, which need not exist yet.
     virtual std::optional<std::string> saveFile(const FileDialogRequest& request) = 0;
     // A folder chooser, in which the user may also make a new folder: the chosen folder.
-    virtual std::optional<std::string> chooseFolder(const std::string& title) = 0;
+    // It starts in startFolder (the project's), or with none in the last one used.
+    virtual std::optional<std::string> chooseFolder(const std::string& title, const std::string& startFolder) = 0;
     // The printer setup dialog (printer, paper, orientation); false when cancelled.
     virtual bool printerSetup(const std::string& title) = 0;
     // The font dialog over the screen fonts, preset with current.

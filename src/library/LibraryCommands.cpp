@@ -45,7 +45,7 @@ LibraryCommands::LibraryCommands(shell::ToolHost& host, const project::Project& 
 host::FileDialogRequest LibraryCommands::request(std::string title) const {
     std::string proposed(kLibraryFileName);
     if (!folder_.empty()) proposed = (std::filesystem::path(folder_) / proposed).string();
-    return {std::move(title), std::move(proposed), "*.LIB", kFilter};
+    return {std::move(title), std::move(proposed), "*.LIB", kFilter, {}};
 }
 
 std::optional<std::string> LibraryCommands::acceptedPath(const std::optional<std::string>& chosen) {

@@ -9,7 +9,7 @@ namespace quillbox::printing::listing {
 
 inline constexpr std::string_view kMenuItem = shell::menu::kCodeSheet;  // the toolbar menu's "Code&Listing" triggers it
 inline constexpr std::string_view kQuestion = "Print source code?";  // Yes/No, question icon
-inline constexpr std::string_view kQuestionTitle = "CodeListing";
+inline constexpr std::string_view kQuestionTitle = "CodeSheet";
 inline constexpr std::string_view kDocumentName = "CodeListing";
 
 inline constexpr std::string_view kWindowName = "Form13";

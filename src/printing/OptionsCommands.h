@@ -12,7 +12,7 @@ class ToolHost;
 
 namespace quillbox::printing {
 
-// "Change Quillbox options" and "Change Print options": the configuration window in
+// "Change QuillBox options" and "Change Print options": the configuration window in
 // its general-options or print-options mode, modal, unloaded once it closes.
 class OptionsCommands : public QObject {
     Q_OBJECT

@@ -70,7 +70,7 @@ OptionsWindow::OptionsWindow(const shell::Options& options, ApplyOptions apply, 
       settings_(settings),
       mainWindow_(mainWindow) {
     setObjectName("Form3");
-    setWindowTitle("Quillbox configuration");
+    setWindowTitle("QuillBox configuration");
     generalFrame_ = makeGeneralFrame();
     printFrame_ = makePrintFrame();
     frames_ = new QStackedWidget(this);  // both frames at one place, one shown at a time
@@ -82,7 +82,7 @@ OptionsWindow::OptionsWindow(const shell::Options& options, ApplyOptions apply, 
 }
 
 QGroupBox* OptionsWindow::makeGeneralFrame() {
-    auto* frame = new QGroupBox("Quillbox options", this);
+    auto* frame = new QGroupBox("QuillBox options", this);
     frame->setObjectName("frm_Options");
     showToolTips_ = CheckBox("Check11", "Show tooltips", frame);
     keepSingleFiles_ = CheckBox("Check6", "Keep loaded single files in project window", frame);

@@ -19,7 +19,7 @@ class SettingsStore;
 
 namespace quillbox::printing {
 
-// Form3, "Quillbox configuration": the general options (frm_Options) or the print options
+// Form3, "QuillBox configuration": the general options (frm_Options) or the print options
 // of the listing (frm_PrintOptions), one frame at a time. Only Apply stores anything;
 // "Show tooltips" changes the program's option as soon as it is clicked.
 class OptionsWindow : public QDialog {

@@ -6,7 +6,7 @@
 namespace quillbox::project {
 
 std::string ProjectFileText(const Project& project) {
-    std::string result = "Quillbox Makfile info";
+    std::string result = "QuillBox Makfile info";
     result += text::kCrLf;
     result += text::kCrLf;
     result += project.info.title;

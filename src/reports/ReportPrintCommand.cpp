@@ -7,6 +7,7 @@
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/ShownText.h"
 #include "project/Project.h"
+#include "project/SourcePaths.h"
 #include "reports/ReportFile.h"
 #include "shell/ClientArea.h"
 #include "shell/SettingValues.h"
@@ -48,7 +49,8 @@ void ReportPrintCommand::run() {
         host::RepaintPump pump;
         PrintReports(kind_, project_.info.title, texts, state_, [&]() -> host::PrintSurface* {
             std::unique_ptr<host::PrintDocument> document =
-                destination_.begin(host_.settingValues().codeEncoding(), documentName, title);
+                destination_.begin(host_.settingValues().codeEncoding(), documentName, title,
+                                   project::FolderOf(project_.openedPath));
             if (!document) return nullptr;
             documents.push_back(std::move(document));
             return &documents.back()->surface();

@@ -16,7 +16,8 @@ struct CommandStates {
     bool codeSheet = false;
     bool printCodeCounsel = false;
     bool printCodeLinker = false;
-    bool saveFindings = false;  // Options > "Save findings as...", once CodeCounsel has findings
+    // Options > "Save findings as..." and "CodeCounsel findings", once CodeCounsel has findings.
+    bool saveFindings = false;
     bool saveLibraryShown = false;  // "Sav&e libraryfile", shown after the first add or open
     // Options and Project menus
     bool codeCounsel = false;

@@ -62,7 +62,7 @@ void BuildFileMenu(MainMenus& m, QMenuBar* bar) {
     Separator(m.file, "streepje1");
     m.projectInformation = Item(m.file, menu::kProjectInformation, "Project &Information...", {}, Start::Shown, 10);
     m.showProjectFile = Item(m.file, menu::kShowProjectFile, "&Show Project Make file...");
-    m.exportHtml = Item(m.file, menu::kExportHtml, "Export as &HTML...");
+    m.exportHtml = Item(m.file, menu::kExportHtml, "Export as &HTML...", {}, Start::Shown, 22);
     Separator(m.file, "streepje6");
     m.print = SubMenu(m.file, menu::kPrint, "&Print");
     m.codeSheet = Item(m.print, menu::kCodeSheet, "Code&Sheet", {}, Start::Shown, 4);
@@ -89,32 +89,33 @@ void BuildEditMenu(MainMenus& m, QMenuBar* bar) {
     m.selectAll = Item(m.edit, menu::kSelectAll, "&Select all text", QKeySequence("Ctrl+A"));
     Separator(m.edit, "mnustreepje1");
     m.find = Item(m.edit, menu::kFind, "&Find...", QKeySequence("Ctrl+F"), Start::Shown, 9);
-    Item(m.edit, menu::kFindNext, "Find &next", QKeySequence(Qt::Key_F3));
-    Item(m.edit, menu::kFindPrevious, "Find pre&vious", QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    Item(m.edit, menu::kGoToDefinition, "Go to &definition", QKeySequence(Qt::Key_F12));
-    Item(m.edit, menu::kGoBack, "Go &back", QKeySequence(Qt::ALT | Qt::Key_Left));
-    Item(m.edit, menu::kListUses, "List &uses", QKeySequence(Qt::SHIFT | Qt::Key_F12));
+    Item(m.edit, menu::kFindNext, "Find &next", QKeySequence(Qt::Key_F3), Start::Shown, 23);
+    Item(m.edit, menu::kFindPrevious, "Find pre&vious", QKeySequence(Qt::SHIFT | Qt::Key_F3), Start::Shown, 23);
+    Item(m.edit, menu::kGoToDefinition, "Go to &definition", QKeySequence(Qt::Key_F12), Start::Shown, 23);
+    Item(m.edit, menu::kGoBack, "Go &back", QKeySequence(Qt::ALT | Qt::Key_Left), Start::Shown, 23);
+    Item(m.edit, menu::kListUses, "List &uses", QKeySequence(Qt::SHIFT | Qt::Key_F12), Start::Shown, 23);
 }
 
 void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {
     m.options = TopMenu(bar, menu::kOptions, "&Options");
     m.codeCounsel = Item(m.options, menu::kCodeCounsel, "CodeC&ounsel", {}, Start::Shown, 3);
-    m.saveFindings = Item(m.options, menu::kSaveFindings, "Save findings as...");
-    m.codeLinker = Item(m.options, menu::kCodeLinker, "CodeL&inker");
+    m.saveFindings = Item(m.options, menu::kSaveFindings, "Save findings as...", {}, Start::Shown, 22);
+    m.listFindings = Item(m.options, menu::kListFindings, "CodeCounsel fi&ndings", {}, Start::Shown, 3);
+    m.codeLinker = Item(m.options, menu::kCodeLinker, "CodeL&inker", {}, Start::Shown, 5);
     Separator(m.options, "streepje8");
     m.font = Item(m.options, menu::kFont, "&Font...", {}, Start::Shown, 12);
     m.color = Item(m.options, menu::kColor, "&Color...", {}, Start::Shown, 12);
     m.allWindows = Item(m.options, menu::kAllWindows, "Apply to all &windows", {}, Start::Shown, 12);
     m.allWindows->setCheckable(true);
     m.preferences = SubMenu(m.options, menu::kPreferences, "&Preferences");
-    m.changeOptions = Item(m.preferences, menu::kChangeOptions, "Change Quillbox &options");
+    m.changeOptions = Item(m.preferences, menu::kChangeOptions, "Change QuillBox &options");
     m.changePrintOptions = Item(m.preferences, menu::kChangePrintOptions, "Change &Print options");
     m.saveScreenPosition = Item(m.preferences, menu::kSaveScreenPosition, "Save &screen position", {}, Start::Shown, 20);
 }
 
 void BuildProjectMenu(MainMenus& m, QMenuBar* bar) {
     m.projectMenu = TopMenu(bar, "mnuProjectMenu", "&Project");
-    m.checkProject = Item(m.projectMenu, "mnuCheckProject", "Check project");
+    m.checkProject = Item(m.projectMenu, "mnuCheckProject", "Check project", {}, Start::Shown, 22);
 }
 
 void BuildWindowAndHelpMenus(MainMenus& m, QMenuBar* bar) {
@@ -130,7 +131,7 @@ void BuildWindowAndHelpMenus(MainMenus& m, QMenuBar* bar) {
 
     m.help = TopMenu(bar, menu::kHelp, "&Help");
     m.contents = Item(m.help, menu::kContents, "&Contents");
-    m.about = Item(m.help, menu::kAbout, "&About Quillbox...", {}, Start::Shown, 18);
+    m.about = Item(m.help, menu::kAbout, "&About QuillBox...", {}, Start::Shown, 18);
 }
 
 void BuildPopupMenus(MainMenus& m, QMainWindow& window) {

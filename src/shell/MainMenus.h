@@ -42,6 +42,7 @@ struct MainMenus {
     QAction* codeCounsel;
     QAction* codeLinker;
     QAction* saveFindings;
+    QAction* listFindings;
     QAction* font;
     QAction* color;
     QAction* allWindows;

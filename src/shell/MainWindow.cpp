@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "base/NameAndVersion.h"
+#include "project/SourcePaths.h"
 #include "base/Text.h"
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/ShownText.h"
@@ -13,7 +14,9 @@
 #include "project/Statistics.h"
 #include "shell/AboutBox.h"
 #include "shell/ClientArea.h"
+#include "base/CodePageGuess.h"
 #include "shell/EncodingMenu.h"
+#include "shell/EncodingNotice.h"
 #include "shell/FileDrops.h"
 #include "shell/ProjectFileWindow.h"
 #include "shell/ProjectInformationWindow.h"
@@ -29,9 +32,12 @@
 #include "shell/ToolbarLists.h"
 #include "shell/WindowPlaces.h"
 
+#include <chrono>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -46,6 +52,9 @@ namespace quillbox::shell {
 
 namespace {
 
+// Long enough to read a path; a note that stayed would speak of what is long past.
+constexpr std::chrono::milliseconds kStatusNoteTime{8000};
+
 using host::Answer;
 using host::MessageButtons;
 using host::MessageIcon;
@@ -59,6 +68,7 @@ constexpr const char* kOpenFilter =
 MainWindow::MainWindow(project::Project& project, const Services& services, QWidget* parent)
     : QMainWindow(parent), project_(project), services_(services), menus_(BuildMainMenus(*this)) {
     setObjectName("Form1");
+    title_ = kProgramTitle;
     setWindowTitle(kProgramTitle);
     setWindowIcon(ProgramIcon());
     auto* client = new QWidget(this);
@@ -87,12 +97,17 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     resize(1024, 720);
     projectWindow_->move(800, 160);
     projectWindow_->resize(240, 320);
+    clearNotesOnEveryCommand();
     connectMenus();
     connectToolbar();
     startUp();
     new RecentFilesMenu(*this, services_.settings);
     new CodeViewMenu(*menus_.options, services_.settings, settings_.options, [this] { sourceWindows_->applyCodeView(); });
-    new EncodingMenu(*menus_.options, encoding_.name(), [this](const std::string& name) { applyEncoding(name); });
+    const auto choose = [this](const std::string& name) { applyEncoding(name); };
+    encodingMenu_ = new EncodingMenu(*menus_.options, encoding_.name(), choose);
+    encodingNotice_ = new EncodingNotice(choose, statusBar());
+    statusBar()->addPermanentWidget(encodingNotice_);
+    clearNotesOnEveryCommand();
 }
 
 MainWindow::~MainWindow() {
@@ -104,7 +119,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::startUp() {
-    settings_ = LoadSettings(services_.settings, PlaceOf(*this), PlaceOf(*projectWindow_));
+    settings_ = LoadSettings(services_.settings, PlaceOf(*this), PlaceOf(*projectWindow_),
+                             QFontDatabase::systemFont(QFontDatabase::FixedFont).family().toStdString());
     encoding_ = host::CodeEncoding(LoadEncoding(services_.settings));
     ApplyPlace(*this, settings_.mainWindow);
     ApplyPlace(*projectWindow_, settings_.projectWindow);
@@ -165,7 +181,8 @@ void MainWindow::apply(const CommandStates& states) {
         {menus_.showProjectFile, states.showProjectFile},   {menus_.exportHtml, states.exportHtml},
         {menus_.codeSheet, states.codeSheet},               {menus_.printCodeCounsel, states.printCodeCounsel},
         {menus_.printCodeLinker, states.printCodeLinker},   {menus_.saveFindings, states.saveFindings},
-        {menus_.codeCounsel, states.codeCounsel},           {menus_.codeLinker, states.codeLinker},
+        {menus_.listFindings, states.saveFindings},         {menus_.codeCounsel, states.codeCounsel},
+        {menus_.codeLinker, states.codeLinker},
         {menus_.checkProject, states.checkProject},         {menus_.toolbarCodeSheet, states.codeSheet},
         {menus_.toolbarCodeLinker, states.codeLinker},      {menus_.toolbarCodeCounsel, states.codeCounsel}};
     for (const auto& [item, enabled] : items) item->setEnabled(enabled);
@@ -197,9 +214,18 @@ QAction& MainWindow::action(std::string_view objectName) {
     return *found;
 }
 
-void MainWindow::showStatusNote(const std::string& note) { statusBar()->showMessage(QString::fromStdString(note)); }
+void MainWindow::showStatusNote(const std::string& note) {
+    statusBar()->showMessage(QString::fromStdString(note), static_cast<int>(kStatusNoteTime.count()));
+}
 
-std::string MainWindow::projectCaption() const { return windowTitle().toStdString(); }
+// Before any command's own work, so that a note it leaves is the only one shown; called
+// again for the menus made later, whose commands leave no notes.
+void MainWindow::clearNotesOnEveryCommand() {
+    for (QAction* action : findChildren<QAction*>())
+        connect(action, &QAction::triggered, statusBar(), &QStatusBar::clearMessage, Qt::UniqueConnection);
+}
+
+std::string MainWindow::projectCaption() const { return title_.toStdString(); }
 
 ProjectItems& MainWindow::projectItems() { return *projectWindow_; }
 
@@ -256,7 +282,7 @@ void MainWindow::showProject() {
     projectWindow_->show();
 }
 
-void MainWindow::printerSetup() { services_.dialogs.printerSetup("Quillbox Printer setup"); }
+void MainWindow::printerSetup() { services_.dialogs.printerSetup("QuillBox Printer setup"); }
 
 void MainWindow::showTabbed(bool tabbed) {
     mdiArea_->setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
@@ -333,11 +359,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::prepareOpenDialog() {
-    openDialog_ = {"Open VB sourcecode files", "*.MAK; *.VBP", "*.mak; *.vbp", kOpenFilter};
+    openDialog_ = {"Open VB sourcecode files", "*.MAK; *.VBP", "*.mak; *.vbp", kOpenFilter, {}};
 }
 
 void MainWindow::openCommand() {
-    const std::optional<std::string> chosen = services_.dialogs.openFile(openDialog_);
+    host::FileDialogRequest request = openDialog_;
+    if (request.folder.empty()) request.folder = project::FolderOf(project_.openedPath);
+    const std::optional<std::string> chosen = services_.dialogs.openFile(request);
     if (chosen) openChosenPath(*chosen);
 }
 
@@ -373,8 +401,35 @@ void MainWindow::applyEncoding(const std::string& name) {
     if (chosen.name() == encoding_.name()) return;
     encoding_ = chosen;
     SaveEncoding(services_.settings, encoding_.name());
+    encodingMenu_->showChosen(encoding_.name());
     for (SourceWindow* window : sourceWindows_->windows()) window->showCodeAgain();
     browser_->showSectionsOf(sourceWindows_->active());  // the section names, decoded anew
+    offerDetectedEncoding();
+}
+
+void MainWindow::detectEncoding() {
+    std::vector<std::string_view> texts;
+    const project::ProcedureTable& table = project_.procedures;
+    for (project::RowNumber r = 1; r <= table.rowCount(); ++r)
+        if (table.row(r).source != project::kNoSource) texts.push_back(table.row(r).code);
+    detectedEncoding_ = text::GuessEastAsianCodePage(texts);
+    offerDetectedEncoding();
+}
+
+std::optional<std::string> MainWindow::offeredEncoding() const {
+    if (!detectedEncoding_ || host::CodeEncoding(*detectedEncoding_).name() == encoding_.name()) return std::nullopt;
+    return detectedEncoding_;
+}
+
+void MainWindow::offerDetectedEncoding() {
+    encodingMenu_->showDetected(offeredEncoding());
+    encodingNotice_->offer(offeredEncoding(), encoding_.name());
+    showTitle(title_);
+}
+
+void MainWindow::showTitle(const QString& title) {
+    title_ = title;
+    setWindowTitle(title + DetectedEncodingNote(offeredEncoding()));
 }
 
 void MainWindow::loadFile(const std::string& path) {
@@ -400,7 +455,7 @@ void MainWindow::loadFile(const std::string& path) {
     const project::OpenOutcome outcome =
         project::OpenFile(project_, services_.files, path, start, settings_.options.keepSingleFiles);
     emit events_->projectChanged();
-    setWindowTitle(host::ShownName(encoding_, ProgramCaption(outcome.name)));
+    showTitle(host::ShownName(encoding_, ProgramCaption(outcome.name)));
     if (outcome.projectListCleared) projectWindow_->clearList();
     if (outcome.projectFile) {
         if (settings_.options.oneWindow) sourceWindows_->shared().show();
@@ -410,6 +465,7 @@ void MainWindow::loadFile(const std::string& path) {
         showProjectWindow(outcome.name);
     }
     for (const project::SourceLoad& load : outcome.loads) showLoad(load);
+    detectEncoding();
     if (!outcome.ended) enableAfterOpen();
 }
 
@@ -489,7 +545,9 @@ void MainWindow::resetMainWindow() {
     apply(Reset(states_));
     browser_->clear();
     lists_->giveBack();
-    setWindowTitle(kProgramTitle);
+    detectedEncoding_.reset();
+    offerDetectedEncoding();
+    showTitle(kProgramTitle);
 }
 
 }  // namespace quillbox::shell

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ namespace quillbox::shell {
 
 class AboutBox;
 class ClientArea;
+class EncodingMenu;
+class EncodingNotice;
 class ProjectFileWindow;
 class ProjectWindow;
 class ProjectInformationWindow;
@@ -107,6 +110,14 @@ private:
     void openAs(project::FileKind kind, const std::string& path);
     // The Encoding menu's choice: in effect, stored, and the open code shown in it anew.
     void applyEncoding(const std::string& name);
+    // Whether the loaded code reads as an East Asian code page, judged over all of it.
+    void detectEncoding();
+    // The detected code page, while another encoding is chosen, in the status bar, the
+    // Encoding menu and the caption.
+    void offerDetectedEncoding();
+    std::optional<std::string> offeredEncoding() const;
+    // The caption: the program and project, with the detected code page's note.
+    void showTitle(const QString& title);
     void closeWindows();
     void closeAllSourceWindows();
     void resetMainWindow();
@@ -114,6 +125,7 @@ private:
     void apply(const CommandStates& states);
     // The toolbar's Copy, as the lists' owner asks.
     void showCopyButton(bool enabled);
+    void clearNotesOnEveryCommand();
     void connectMenus();
     void connectToolbar();
     void startUp();
@@ -159,6 +171,10 @@ private:
     QPointer<ProjectFileWindow> projectFileWindow_;
     QPointer<AboutBox> aboutBox_;
     host::FileDialogRequest openDialog_;
+    EncodingMenu* encodingMenu_ = nullptr;
+    EncodingNotice* encodingNotice_ = nullptr;
+    std::optional<std::string> detectedEncoding_;
+    QString title_;  // the caption without the note; what projectCaption gives
 };
 
 }  // namespace quillbox::shell

@@ -36,6 +36,7 @@ inline constexpr const char* kOptions = "MenuOpties";
 inline constexpr const char* kCodeCounsel = "MenuMinimaliseer";
 inline constexpr const char* kCodeLinker = "mnuCodeXRef";
 inline constexpr const char* kSaveFindings = "mnuSaveFindings";
+inline constexpr const char* kListFindings = "mnuListFindings";
 inline constexpr const char* kFont = "MnuFontkeuze";
 inline constexpr const char* kColor = "MenuKleurKeuze";
 inline constexpr const char* kAllWindows = "mnuAllWindows";

@@ -14,7 +14,7 @@ namespace quillbox::shell {
 ProjectFileWindow::ProjectFileWindow(QWidget* mainWindow, const host::CodeEncoding& encoding)
     : QDialog(mainWindow), encoding_(encoding) {
     setObjectName("Form5");
-    setWindowTitle("Quillbox");
+    setWindowTitle("QuillBox");
     auto* frame = new QGroupBox("Project Mak-file", this);
     frame->setObjectName("Frame1");
     text_ = new QPlainTextEdit(frame);

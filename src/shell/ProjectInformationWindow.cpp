@@ -13,7 +13,7 @@ namespace quillbox::shell {
 ProjectInformationWindow::ProjectInformationWindow(QWidget* mainWindow, const host::CodeEncoding& encoding)
     : QDialog(mainWindow), encoding_(encoding) {
     setObjectName("Form4");
-    setWindowTitle("Quillbox information");
+    setWindowTitle("QuillBox information");
     auto* frame = new QGroupBox("Project information", this);
     frame->setObjectName("Frame1");
     grid_ = new QGridLayout(frame);

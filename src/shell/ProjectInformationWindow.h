@@ -14,7 +14,7 @@ class CodeEncoding;
 
 namespace quillbox::shell {
 
-// Form4, "Quillbox information": the project-information values, a snapshot taken
+// Form4, "QuillBox information": the project-information values, a snapshot taken
 // when the command runs. Owned by the main window; "&OK" hides it.
 class ProjectInformationWindow : public QDialog {
     Q_OBJECT

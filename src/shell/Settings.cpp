@@ -85,13 +85,13 @@ bool ReadBoolean(std::string_view text) {
 }
 
 ShellSettings LoadSettings(const host::SettingsStore& store, const WindowPlace& mainWindow,
-                           const WindowPlace& projectWindow) {
+                           const WindowPlace& projectWindow, std::string_view codeFont) {
     ShellSettings settings;
     settings.recentFiles = !text::TrimBlanks(store.read("Recent files", "project1", "")).empty();
     settings.mainWindow = ReadPlace(store, kMainScreen, mainWindow);
     settings.tabbedWindows = ReadBoolean(store.read(kMainScreen, kTabbedWindows, "0"));
     FontSettings& font = settings.font;
-    font.name = store.read(kMainScreen, "FontName", "Arial");
+    font.name = store.read(kMainScreen, "FontName", codeFont);
     font.size = ReadInteger(store.read(kMainScreen, "FontSize", "10"));
     font.italic = ReadBoolean(store.read(kMainScreen, "FontItalic", "0"));
     font.bold = ReadBoolean(store.read(kMainScreen, "FontBold", "0"));

@@ -50,10 +50,11 @@ struct ShellSettings {
     WindowPlace projectWindow;
 };
 
-// Reads the settings in their order; the windows' current places are the defaults.
+// Reads the settings in their order; the windows' current places are the defaults, and
+// code shows in codeFont (the system's fixed-width font) until a font is stored.
 // The three options are read as a number first, so their default "True" reads as off.
 ShellSettings LoadSettings(const host::SettingsStore& store, const WindowPlace& mainWindow,
-                           const WindowPlace& projectWindow);
+                           const WindowPlace& projectWindow, std::string_view codeFont);
 
 // "Save screen position": both windows' places, each value in plain decimal.
 void SaveScreenPosition(host::SettingsStore& store, const WindowPlace& mainWindow,

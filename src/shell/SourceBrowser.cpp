@@ -52,6 +52,7 @@ void SourceBrowser::showFile(project::SourcePlace source) {
 }
 
 void SourceBrowser::clear() {
+    listed_ = {};
     toolbar_.procList().clear();
     toolbar_.objectList().clear();
 }
@@ -66,15 +67,16 @@ void SourceBrowser::fillLists(const SectionLists& lists) {
     };
     fill(toolbar_.procList(), lists.procs);
     fill(toolbar_.objectList(), lists.objects);
+    listed_ = lists;
 }
 
 void SourceBrowser::showFirstSection() {
     SourceWindow& shared = windows_.shared();
-    for (QComboBox* list : {&toolbar_.procList(), &toolbar_.objectList()}) {
-        if (list->count() == 0) continue;
-        shared.showRow(procedures_.row(list->itemData(0).toLongLong()));
-        list->setCurrentIndex(0);
-        chooseListEntry(*list, 0);
+    if (const std::optional<ListedSection> opening = OpeningSection(listed_)) {
+        QComboBox& list = opening->inObjects ? toolbar_.objectList() : toolbar_.procList();
+        shared.showRow(procedures_.row(list.itemData(opening->index).toLongLong()));
+        list.setCurrentIndex(opening->index);
+        chooseListEntry(list, opening->index);
         return;
     }
     shared.text().setPlainText("no code available");
@@ -113,7 +115,10 @@ void SourceBrowser::chooseListEntry(QComboBox& list, int index) {
     QComboBox& other = &list == &toolbar_.procList() ? toolbar_.objectList() : toolbar_.procList();
     other.setCurrentIndex(-1);
     SourceWindow* active = windows_.active();
-    if (active) active->showRow(procedures_.row(list.itemData(index).toLongLong()));
+    if (!active) return;
+    const project::RowNumber row = list.itemData(index).toLongLong();
+    active->showRow(procedures_.row(row));
+    active->noteShownRow(row);
 }
 
 void SourceBrowser::showSectionsOf(SourceWindow* window) {
@@ -121,6 +126,14 @@ void SourceBrowser::showSectionsOf(SourceWindow* window) {
     const host::OverridePointer busy(Qt::WaitCursor);
     clear();
     fillLists(SectionsOfSource(procedures_, project::PlaceOf(project_, window->source()).value_or(project::kNoSource)));
+    if (const std::optional<project::RowNumber> shown = window->shownRow()) nameShownRow(*shown);
+}
+
+void SourceBrowser::nameShownRow(project::RowNumber row) {
+    for (QComboBox* list : {&toolbar_.procList(), &toolbar_.objectList()}) {
+        const int index = list->findData(QVariant::fromValue<qlonglong>(row));
+        if (index >= 0) return list->setCurrentIndex(index);
+    }
 }
 
 void SourceBrowser::projectFileSelected(project::SourcePlace source) {

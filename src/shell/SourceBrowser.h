@@ -65,6 +65,8 @@ public:
 private:
     void fillLists(const SectionLists& lists);
     void chooseListEntry(QComboBox& list, int index);
+    // The list entry of a row, made current without showing it again.
+    void nameShownRow(project::RowNumber row);
     void projectFileSelected(project::SourcePlace source);
     void reportScreensSelected(const QString& captionPart);
     SourceWindow* bringFileWindowForward(project::SourcePlace source);
@@ -76,6 +78,7 @@ private:
     ToolbarStrip& toolbar_;
     QMdiArea& area_;
     SourceWindows& windows_;
+    SectionLists listed_;  // what the two lists hold
 };
 
 }  // namespace quillbox::shell

@@ -37,6 +37,7 @@ QPlainTextEdit& SourceWindow::text() const { return *text_; }
 
 void SourceWindow::setCode(std::string_view code, project::LineMap fileLines) {
     code_ = code;
+    shownRow_.reset();
     text_->setFileLines(std::move(fileLines), std::count(code.begin(), code.end(), '\n'));
     text_->setPlainText(host::ShownCode(encoding_, code));
 }

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,10 @@ public:
     void setCode(std::string_view code, project::LineMap fileLines = {});
     // Shows a row's code, numbered with its file lines.
     void showRow(const project::ProcedureRow& row);
+    // The row chosen from the lists that it shows, noted so that the lists name it again
+    // when the window becomes active; any other code text forgets it.
+    void noteShownRow(project::RowNumber row) { shownRow_ = row; }
+    std::optional<project::RowNumber> shownRow() const { return shownRow_; }
     // Shows the code text again, decoded anew (after the encoding setting changed).
     void showCodeAgain();
     void setFontSettings(const FontSettings& font);
@@ -75,6 +80,7 @@ private:
     project::SourceIdentity source_;
     bool reportScreen_ = false;
     std::string code_;
+    std::optional<project::RowNumber> shownRow_;
     const Options* codeView_ = nullptr;
     QSyntaxHighlighter* highlighter_ = nullptr;
 };

@@ -41,7 +41,7 @@ public:
     virtual const CommandStates& commandStates() const = 0;
     virtual void applyCommandStates(const CommandStates& states) = 0;
 
-    // A note in the main window's status bar, until the next one.
+    // A note in the main window's status bar, for a few seconds or until the next command.
     virtual void showStatusNote(const std::string& note) = 0;
     // A Yes/No question with the question icon; true for Yes.
     virtual bool confirm(std::string_view question, std::string_view title) = 0;

@@ -4,6 +4,8 @@
 #include "host/qtkit/CodeEncoding.h"
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/PictureImage.h"
+#include "project/Project.h"
+#include "project/SourcePaths.h"
 #include "shell/MenuNames.h"
 #include "shell/SettingValues.h"
 #include "shell/ToolHost.h"
@@ -34,7 +36,7 @@ SiteCommand::SiteCommand(shell::ToolHost& host, const project::Project& project,
 }
 
 void SiteCommand::run() {
-    const std::optional<std::string> folder = dialogs_.chooseFolder(kChooserTitle);
+    const std::optional<std::string> folder = dialogs_.chooseFolder(kChooserTitle, project::FolderOf(project_.openedPath));
     if (!folder) return;
     SiteWindow progress(&host_.parentWindow(), host_.settingValues().codeEncoding());
     progress.showOverMainWindow();
@@ -49,7 +51,11 @@ void SiteCommand::run() {
         dialogs_.ask({failure->message, kProgramTitle});
         return;
     }
-    browser_.openPage((std::filesystem::path(*folder) / kStartPage).string());
+    const std::string startPage = (std::filesystem::path(*folder) / kStartPage).string();
+    if (browser_.openPage(startPage)) return host_.showStatusNote("The site is written to " + *folder + ", " + startPage);
+    dialogs_.ask({"The site is written to " + *folder + ", but no web browser could be started to show it: open " +
+                      startPage + " in one.",
+                  kProgramTitle, host::MessageButtons::Ok, host::MessageIcon::Information});
 }
 
 }  // namespace quillbox::site

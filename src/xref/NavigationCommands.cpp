@@ -8,6 +8,7 @@
 #include "shell/CodeBrowsing.h"
 #include "shell/CodePane.h"
 #include "shell/MenuNames.h"
+#include "shell/PlacesTable.h"
 #include "shell/SettingValues.h"
 #include "shell/SourceWindow.h"
 #include "shell/SyntaxHighlighter.h"
@@ -20,7 +21,6 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -186,29 +186,36 @@ void NavigationCommands::showPlaces(const std::vector<CodePlace>& places, const 
     if (!placesWindow_) {
         placesWindow_ = new QDialog(&host_.parentWindow());
         placesWindow_->setObjectName("frmPlaces");
-        placesList_ = new QListWidget(placesWindow_);
+        placesList_ = new shell::PlacesTable(placesWindow_);
         placesList_->setObjectName("List1");
         (new QVBoxLayout(placesWindow_))->addWidget(placesList_);
         placesWindow_->resize(520, 300);
-        connect(placesList_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-            const auto index = static_cast<std::size_t>(placesList_->row(item));
+        connect(placesList_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+            const std::size_t index = shell::PlacesTable::placeOf(*item);
             if (index < listed_.size()) open(listed_[index]);
         });
     }
     listed_ = places;
-    placesList_->clear();
-    for (const CodePlace& place : places) placesList_->addItem(host::ShownName(encoding(), place.label));
-    placesList_->setCurrentRow(0);
+    std::vector<shell::PlaceColumns> columns;
+    for (const CodePlace& place : places)
+        columns.push_back({host::ShownName(encoding(), place.file), host::ShownName(encoding(), place.section),
+                           static_cast<std::int64_t>(place.fileLine), {}});
+    placesList_->setPlaces(columns);
     placesWindow_->setWindowTitle(title);
     placesWindow_->show();
     placesWindow_->raise();
+    placesWindow_->activateWindow();  // its keys: arrows, Enter opens
 }
 
 // Notes where the cursor is, so that Alt+Left comes back, and shows the place.
 void NavigationCommands::open(const CodePlace& place) {
     if (const shell::SourceWindow* source = host_.clientArea().activeSource()) {
-        if (const std::optional<project::RowNumber> shown = rowShownIn(*source))
-            back_.push_back({*shown, source->text().textCursor().blockNumber(), 0, 0, {}});
+        if (const std::optional<project::RowNumber> shown = rowShownIn(*source)) {
+            CodePlace here;
+            here.row = *shown;
+            here.line = source->text().textCursor().blockNumber();
+            back_.push_back(std::move(here));
+        }
     }
     show(place);
 }

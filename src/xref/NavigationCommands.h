@@ -10,7 +10,6 @@
 #include <vector>
 
 class QDialog;
-class QListWidget;
 class QPlainTextEdit;
 
 namespace quillbox::host {
@@ -23,6 +22,7 @@ struct Project;
 }
 
 namespace quillbox::shell {
+class PlacesTable;
 class SourceWindow;
 class ToolHost;
 }
@@ -63,7 +63,7 @@ private:
     std::optional<NavigationIndex> navigation_;
     std::vector<CodePlace> back_;
     QPointer<QDialog> placesWindow_;
-    QListWidget* placesList_ = nullptr;
+    shell::PlacesTable* placesList_ = nullptr;
     std::vector<CodePlace> listed_;
 };
 

@@ -100,12 +100,13 @@ std::optional<CodePlace> NavigationIndex::placeOfName(std::uint32_t file, index:
     if (!line) return std::nullopt;
     const std::optional<std::uint32_t> column = NameColumn(CodeLine(row.code, *line), at.column, name);
     if (!column) return std::nullopt;
-    return CodePlace{rows->row, static_cast<int>(*line), *column, name.size(), labelOf(row, at.line)};
-}
-
-std::string NavigationIndex::labelOf(const project::ProcedureRow& row, std::uint32_t fileLine) const {
-    return project::RelativeFile(row.fileName, folder_) + "\t" +
-           std::string(text::TrimBlanks(project::SearchName(row.name))) + "\tline " + std::to_string(fileLine);
+    return CodePlace{rows->row,
+                     static_cast<int>(*line),
+                     *column,
+                     name.size(),
+                     project::RelativeFile(row.fileName, folder_),
+                     std::string(text::TrimBlanks(project::SearchName(row.name))),
+                     at.line};
 }
 
 std::optional<CodePlace> NavigationIndex::declarationOf(index::SymbolId id) const {

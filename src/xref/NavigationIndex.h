@@ -21,7 +21,11 @@ struct CodePlace {
     int line = 0;
     std::uint32_t column = 0;  // 1-based byte column of the name on the line; 0: the line itself
     std::size_t length = 0;    // of the name, in bytes
-    std::string label;         // how a list of places shows it
+    // How a list of places names it: the file relative to the project's folder, the
+    // section's name without its header words, the line of the file.
+    std::string file;
+    std::string section;
+    std::uint32_t fileLine = 0;
 };
 
 // The symbol index of a loaded project, seen through the rows of its procedure table:
@@ -43,9 +47,7 @@ public:
     // description, which no row holds).
     std::optional<CodePlace> declarationOf(index::SymbolId id) const;
 
-    // The resolved uses of a symbol that rows show, in the index's order, each labelled
-    // "FILE<tab>SECTION<tab>line N": the file relative to the project's folder, the
-    // section's name without its header words, the line of the file.
+    // The resolved uses of a symbol that rows show, in the index's order.
     std::vector<CodePlace> usesOf(index::SymbolId id) const;
 
     // The row that shows line fileLine of the loaded file at source.
@@ -63,7 +65,6 @@ private:
     void collectRows();
     const RowLines* rowLinesAt(std::uint32_t file, std::uint32_t fileLine) const;
     std::optional<CodePlace> placeOfName(std::uint32_t file, index::Position at, std::string_view name) const;
-    std::string labelOf(const project::ProcedureRow& row, std::uint32_t fileLine) const;
 
     const project::ProcedureTable& table_;
     std::string folder_;  // of the project file opened

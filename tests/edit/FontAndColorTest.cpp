@@ -7,6 +7,8 @@
 #include "shell/ClientArea.h"
 #include "support/ToolFixture.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -27,6 +29,20 @@ protected:
         openThroughDialog(folder.write("AB.vbp", "Module=A; A.bas\r\nModule=B; B.bas\r\n"));
     }
 };
+
+// Aligned comments and tables line up in new settings; a stored font is kept (below).
+TEST_F(FontAndColor, NewSettingsShowCodeInTheSystemsFixedWidthFont) {
+    start();
+    openTwoFiles();
+    const QFont shown = window->sourceWindows().active()->text().font();
+    EXPECT_EQ(shown.family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    EXPECT_TRUE(QFontInfo(shown).fixedPitch()) << QFontInfo(shown).family().toStdString();
+    dialogs.chooseNextFont(std::nullopt);
+    action("MnuFontkeuze")->trigger();
+    ASSERT_EQ(dialogs.fontRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fontRequests()[0].current.name, shown.family().toStdString());
+    EXPECT_EQ(stored("FontName"), "(none)");  // nothing chosen, nothing stored
+}
 
 TEST_F(FontAndColor, AChosenFontGoesToTheActivePaneAndIsStoredAnEmptyNameAsArial) {
     settings.write("Main screen", "FontName", "Courier New");

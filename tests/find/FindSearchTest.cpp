@@ -1,4 +1,5 @@
 #include "find/FindSearch.h"
+#include "find/FoundPlaces.h"
 
 #include <gtest/gtest.h>
 
@@ -59,4 +60,33 @@ TEST(FindSearch, HitIsFoundAtItsFirstOccurrenceIgnoringCaseAndScrolledIntoView) 
     EXPECT_EQ(LinesToScrollForHit(40, 10), 31);
     EXPECT_EQ(LinesToScrollForHit(12, 10), 3);
     EXPECT_EQ(LinesToScrollForHit(5, 10), 0);
+}
+
+TEST(FindSearch, EveryOccurrenceStartsAfterTheOneBefore) {
+    using Offsets = std::vector<std::size_t>;
+    EXPECT_EQ(EveryOccurrence("aaaa", "AA", false), (Offsets{0, 2}));
+    EXPECT_EQ(EveryOccurrence("x = foo\r\ny = Foo\r\n", "FOO", false), (Offsets{4, 13}));
+    EXPECT_EQ(EveryOccurrence("x = foo\r\ny = Foo\r\n", "Foo", true), (Offsets{13}));
+    EXPECT_TRUE(EveryOccurrence("abc", "", false).empty());
+}
+
+// F3 goes on from the selection in the pane's row, across rows, and round the ends.
+TEST(FindSearch, StepsThroughFoundPlacesFromThePanePosition) {
+    const std::vector<FoundPlace> places = {{2, {4, 3}}, {2, {13, 3}}, {5, {0, 3}}};
+    struct Case {
+        PanePosition from;
+        bool backward;
+        std::size_t index;
+        bool wrapped;
+    };
+    for (const Case& c : {Case{{0, 0, 0}, false, 0, false}, Case{{2, 4, 7}, false, 1, false},
+                          Case{{2, 4, 4}, false, 0, false}, Case{{3, 0, 0}, false, 2, false},
+                          Case{{5, 0, 3}, false, 0, true}, Case{{2, 13, 16}, true, 0, false},
+                          Case{{2, 4, 7}, true, 2, true}, Case{{9, 0, 0}, true, 2, false}}) {
+        const std::optional<PlaceStep> step = StepThroughPlaces(places, c.from, c.backward);
+        ASSERT_TRUE(step);
+        EXPECT_EQ(std::pair(step->index, step->wrapped), std::pair(c.index, c.wrapped))
+            << c.from.row << ":" << c.from.selectionStart << (c.backward ? " backward" : "");
+    }
+    EXPECT_FALSE(StepThroughPlaces({}, {}, false));
 }

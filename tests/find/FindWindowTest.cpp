@@ -1,17 +1,27 @@
 // "&Find...", the find window and the "Found text" window.
 #include "find/FindCommand.h"
 #include "host/qtkit/WindowOwner.h"
+#include "shell/ClientArea.h"
+#include "shell/CodePane.h"
+#include "shell/SyntaxHighlighter.h"
+#include "host/qtkit/CodeEncoding.h"
+#include "host/testing/MemoryClipboard.h"
+#include "host/testing/ScriptedDialogs.h"
 #include "shell/ShellFixture.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 #include "support/PaneText.h"
+#include "support/PlacesRows.h"
 #include "support/ToolFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QTextLayout>
+#include <QTreeWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -35,7 +45,7 @@ const std::string kModuleA = "Attribute VB_Name = \"A\"\r\nDim Counter As Long\r
                              "Sub Shared()\r\n    x = foo + 1\r\n    y = Foo\r\nEnd Sub\r\n"
                              "Sub Deep()\r\n" + Filler(39) + "    DeepMark\r\n" + Filler(20) + "End Sub\r\n"
                              "Sub Shallow()\r\n" + Filler(9) + "    ShallowMark\r\n" + Filler(20) + "End Sub\r\n";
-const std::string kModuleB = "Attribute VB_Name = \"B\"\r\nSub Shared()\r\n    dim local\r\nEnd Sub\r\n";
+const std::string kModuleB = "Attribute VB_Name = \"B\"\r\nSub Shared()\r\n    dim local\r\n    local = foo\r\nEnd Sub\r\n";
 
 // The find window and the found-text window over a project of two modules, under the
 // fixture's main window.
@@ -61,15 +71,20 @@ protected:
         inFind<QCheckBox>("chkCase")->setChecked(exact);
         QTest::mouseClick(inFind<QPushButton>("cmdFind"), Qt::LeftButton);
     }
+    // The file and procedure of each hit; its line is told apart (lines()).
     QStringList hits() {
         QStringList texts;
-        const auto* list = inFind<QListWidget>("List1");
-        for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+        for (const QString& row : PlacesRows(*inFind<QTreeWidget>("List1"))) texts << row.section('\t', 0, 1);
+        return texts;
+    }
+    QStringList lines() {
+        QStringList texts;
+        for (const QString& row : PlacesRows(*inFind<QTreeWidget>("List1"))) texts << row.section('\t', 2);
         return texts;
     }
     void doubleClickHit(int index) {
-        auto* list = inFind<QListWidget>("List1");
-        const QPoint at = list->visualItemRect(list->item(index)).center();
+        auto* list = inFind<QTreeWidget>("List1");
+        const QPoint at = list->visualItemRect(list->topLevelItem(index)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);  // the first click of the two
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
@@ -154,6 +169,56 @@ TEST_F(Find, AHitFarDownStands14LinesBelowTheTop) {
     }
 }
 
+TEST_F(Find, HitsAreATableOfFileProcedureAndLineThatSortsByAClickedHeading) {
+    auto* table = inFind<QTreeWidget>("List1");
+    search("sub", false);
+    const QTreeWidgetItem* headings = table->headerItem();
+    EXPECT_EQ(QStringList({headings->text(0), headings->text(1), headings->text(2)}),
+              (QStringList{"File", "Procedure", "Line"}));
+    EXPECT_EQ(hits(), (QStringList{"A.bas\tShared", "A.bas\tDeep", "A.bas\tShallow", "B.bas\tShared"}));
+    EXPECT_EQ(lines(), (QStringList{"3", "7", "69", "2"}));  // of the first occurrence, in its file
+    const auto clickHeading = [&](int column) {
+        QHeaderView* header = table->header();
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    };
+    clickHeading(2);
+    EXPECT_EQ(lines(), (QStringList{"2", "3", "7", "69"}));  // as numbers
+    clickHeading(2);
+    EXPECT_EQ(lines(), (QStringList{"69", "7", "3", "2"}));
+    // A sorted entry opens its own hit.
+    doubleClickHit(0);
+    EXPECT_EQ(foundText()->windowTitle(), "Module A.bas");
+    EXPECT_TRUE(foundPane().toPlainText().startsWith("Sub Shallow()"));
+}
+
+// The hit's code coloured and numbered with its file's lines, the file named by its kind.
+TEST(FoundText, ShowsTheHitColouredWithFileLinesFromTheLineStartUnderItsKindOfFile) {
+    host::testing::MemoryClipboard clipboard;
+    host::testing::ScriptedDialogs dialogs;
+    const host::CodeEncoding encoding;
+    QWidget main;
+    find::FoundTextWindow found(encoding, clipboard, dialogs, &main);
+    project::LineMap lines;
+    for (std::uint32_t line = 12; line <= 14; ++line) lines.add(line);
+    const std::string code = "Sub Wide()\r\n    x = 1" + std::string(300, ' ') + "' Mark\r\nEnd Sub\r\n";
+    for (const auto& [file, title] : {std::pair{"F.frm", "Form F.frm"}, std::pair{"C.CLS", "Class C.CLS"},
+                                      std::pair{"M.bas", "Module M.bas"}}) {
+        found.showHit(file, code, lines, "mark");
+        EXPECT_EQ(found.windowTitle(), title);
+    }
+    const auto& pane = static_cast<const shell::CodePane&>(found.text());
+    EXPECT_EQ(pane.shownLineNumber(0), 12);
+    EXPECT_EQ(pane.shownLineNumber(1), 13);
+    EXPECT_FALSE(pane.gutter().isHidden());
+    EXPECT_EQ(pane.textCursor().selectedText(), "Mark");
+    EXPECT_EQ(pane.horizontalScrollBar()->value(), 0);
+    const QTextBlock first = pane.document()->firstBlock();
+    ASSERT_FALSE(first.layout()->formats().isEmpty());  // "Sub" in the keyword colour
+    EXPECT_EQ(first.layout()->formats().front().format.foreground().color(), shell::SyntaxHighlighter::keywordColor());
+    EXPECT_TRUE(QFontInfo(pane.font()).fixedPitch());
+}
+
 TEST_F(Find, TheSearchBoxTakesTheSelectionOrTheLastSearchAndExactIsKept) {
     showSelected("Sub Picked()", 4, 10);
     trigger("MenuVind");
@@ -191,45 +256,80 @@ TEST_F(FindInMainWindow, BothWindowsFloatAboveTheMainWindowAndAChildWithoutTextI
     EXPECT_EQ(findWindow(), nullptr);
 }
 
-TEST_F(FindInMainWindow, F3AndShiftF3RepeatTheLastSearchInTheActiveWindowFromTheCursor) {
-    auto* procedures = find<QComboBox>("Combo1");
-    const int shared = procedures->findText("Shared");
-    procedures->setCurrentIndex(shared);
-    emit procedures->activated(shared);
-    QPlainTextEdit& pane = window->sourceWindows().active()->text();
-    ASSERT_TRUE(pane.toPlainText().startsWith("Sub Shared()"));
+// The file of the active window and the line and text of its pane's selection.
+struct Selected {
+    QString file;
+    int line;
+    QString text;
+    bool operator==(const Selected&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Selected& s) {
+    return out << s.file.toStdString() << ":" << s.line << " \"" << s.text.toStdString() << "\"";
+}
+
+class FindAgain : public FindInMainWindow {
+protected:
+    Selected selected() {
+        const shell::SourceWindow* active = window->sourceWindows().active();
+        const QTextCursor cursor = active->text().textCursor();
+        return {QString::fromStdString(active->caption()).section(' ', -1).section('/', -1),
+                active->text().document()->findBlock(cursor.selectionStart()).blockNumber(), cursor.selectedText()};
+    }
+    QString note() { return window->statusBar()->currentMessage(); }
+    QAction* next() { return action("mnuFindNext"); }
+    QAction* previous() { return action("mnuFindPrevious"); }
+};
+
+TEST_F(FindAgain, F3AndShiftF3StepThroughThePlacesTheProjectSearchFoundOpeningTheirFiles) {
+    EXPECT_EQ(next()->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(previous()->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F3));
     search("foo ", false);
     pressCancel();
-    QAction* next = action("mnuFindNext");
-    QAction* previous = action("mnuFindPrevious");
-    EXPECT_EQ(next->shortcut(), QKeySequence(Qt::Key_F3));
-    EXPECT_EQ(previous->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    const auto selection = [&] {
-        const QTextCursor cursor = pane.textCursor();
-        return std::pair(pane.document()->findBlock(cursor.selectionStart()).blockNumber(), cursor.selectedText());
-    };
-    const auto note = [&] { return window->statusBar()->currentMessage(); };
+    next()->trigger();
+    EXPECT_EQ(selected(), (Selected{"A.bas", 1, "foo"}));
+    EXPECT_EQ(note(), "Found place 1 of 3");
+    next()->trigger();
+    EXPECT_EQ(selected(), (Selected{"A.bas", 2, "Foo"}));
+    next()->trigger();
+    EXPECT_EQ(selected(), (Selected{"B.bas", 2, "foo"}));
+    EXPECT_EQ(find<QComboBox>("Combo1")->currentText(), "Shared");
+    next()->trigger();
+    EXPECT_EQ(selected(), (Selected{"A.bas", 1, "foo"}));
+    EXPECT_EQ(note(), "Search went on from the start (1 of 3)");
+    previous()->trigger();
+    EXPECT_EQ(selected(), (Selected{"B.bas", 2, "foo"}));
+    EXPECT_EQ(note(), "Search went on from the end (3 of 3)");
+    previous()->trigger();
+    EXPECT_EQ(selected(), (Selected{"A.bas", 2, "Foo"}));
 
-    next->trigger();
-    EXPECT_EQ(selection(), std::pair(1, QString("foo")));
-    next->trigger();
-    EXPECT_EQ(selection(), std::pair(2, QString("Foo")));
-    EXPECT_EQ(note(), "");
-    next->trigger();
-    EXPECT_EQ(selection(), std::pair(1, QString("foo")));
-    EXPECT_EQ(note(), "Search went on from the start");
-    previous->trigger();
-    EXPECT_EQ(selection(), std::pair(2, QString("Foo")));
-    EXPECT_EQ(note(), "Search went on from the end");
-
+    // Exact finds only the places of that spelling; a new search starts over.
     search("Foo", true);
     pressCancel();
-    next->trigger();
-    EXPECT_EQ(selection(), std::pair(2, QString("Foo")));
+    next()->trigger();
+    EXPECT_EQ(selected(), (Selected{"A.bas", 2, "Foo"}));
+    EXPECT_EQ(note(), "Search went on from the start (1 of 1)");
+}
+
+TEST_F(FindAgain, WithNoPlaceFoundOrInAReportF3SearchesThePane) {
+    window->clientArea().addReportScreen("/tmp/REPORT.OPT", "foo one\r\nnone\r\nFoo two\r\n");
+    search("foo", false);
+    pressCancel();
+    next()->trigger();
+    EXPECT_EQ(selected(), (Selected{"REPORT.OPT", 0, "foo"}));
+    EXPECT_EQ(note(), "");
+    next()->trigger();
+    EXPECT_EQ(selected(), (Selected{"REPORT.OPT", 2, "Foo"}));
+    next()->trigger();
+    EXPECT_EQ(selected(), (Selected{"REPORT.OPT", 0, "foo"}));
+    EXPECT_EQ(note(), "Search went on from the start");
+    previous()->trigger();
+    EXPECT_EQ(note(), "Search went on from the end");
+
     search("nowhere", false);
     pressCancel();
-    next->trigger();
-    EXPECT_EQ(selection(), std::pair(2, QString("Foo")));
+    next()->trigger();
+    EXPECT_EQ(selected(), (Selected{"REPORT.OPT", 2, "Foo"}));
     EXPECT_EQ(note(), "\"nowhere\" not found");
 }
 

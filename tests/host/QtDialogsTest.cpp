@@ -59,7 +59,7 @@ TEST(QtDialogs, PrinterSetupDoesNotAskToOverwriteTheLastPdf) {
             if (dialog.isVisible()) dialog.reject();
         });
     });
-    dialogs.printerSetup("Quillbox Printer setup");
+    dialogs.printerSetup("QuillBox Printer setup");
     EXPECT_EQ(asked, "");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no file made";
 }
@@ -128,9 +128,42 @@ TEST(QtDialogs, SaveFileOffersThePresetNameAndAddsTheDefaultExtension) {
     });
     const std::optional<std::string> chosen =
         dialogs.saveFile({"Print to PDF file", (folder.path() / "Report.OPT.pdf").string(), "pdf",
-                          "PDF files (*.pdf)|*.pdf"});
+                          "PDF files (*.pdf)|*.pdf", {}});
     EXPECT_EQ(offered.toStdString(), (folder.path() / "Report.OPT.pdf").string());
     EXPECT_EQ(chosen, (folder.path() / "chosen.pdf").string());
+}
+
+// The dialogs start in the folder asked for (the project's), and the type shown fits the
+// name offered.
+TEST(QtDialogs, FileDialogsStartInTheFolderAskedForWithTheTypeOfTheNameOffered) {
+    const testing::TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "project");
+    const QString project = QString::fromStdString((folder.path() / "project").string());
+    QtDialogs dialogs;
+    QString startedIn, filter;
+    const auto cancelWhenShown = [&] {
+        QTimer::singleShot(0, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QFileDialog*>(widget);
+                if (dialog == nullptr || !dialog->isVisible()) continue;
+                startedIn = dialog->directory().absolutePath();
+                filter = dialog->selectedNameFilter();
+                dialog->reject();
+            }
+        });
+    };
+    cancelWhenShown();
+    dialogs.saveFile({"Save findings as", "Sale.sarif", "sarif",
+                      "JSON (*.json)|*.json|CSV (*.csv)|*.csv|SARIF (*.sarif)|*.sarif", project.toStdString()});
+    EXPECT_EQ(startedIn, project);
+    EXPECT_TRUE(filter.startsWith("SARIF")) << filter.toStdString();
+    cancelWhenShown();
+    dialogs.chooseFolder("Export as HTML: the site's folder", project.toStdString());
+    EXPECT_EQ(startedIn, project);
+
+    const QStringList filters = QtNameFilters("Forms(*.FRM)|*.FRM|Modules(*.BAS)|*.BAS");
+    EXPECT_EQ(NameFilterFor(filters, "A.bas"), filters[1]);
+    EXPECT_EQ(NameFilterFor(filters, "A.txt"), filters[0]);
 }
 
 }  // namespace

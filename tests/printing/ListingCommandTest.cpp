@@ -40,7 +40,7 @@ TEST_F(ListingPrinting, CodeSheetAsksThenPrintsTheListingWithTheStoredOptions) {
     ASSERT_GT(dialogs.messages().size(), before);
     const host::Message& question = dialogs.messages()[before];
     EXPECT_EQ(question.text, "Print source code?");
-    EXPECT_EQ(question.title, "CodeListing");
+    EXPECT_EQ(question.title, "CodeSheet");  // the menu item's name
     EXPECT_EQ(question.icon, host::MessageIcon::Question);
     // Offered beside the project, named after it.
     EXPECT_EQ(dialogs.fileRequests().back().fileName, (folder.path() / "Three-listing.pdf").string());

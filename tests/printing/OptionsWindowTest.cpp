@@ -24,7 +24,7 @@ class OptionsWindowTest : public ::testing::Test {
 protected:
     // The commands on the doorway, with the options read from the store as at start.
     void start() {
-        host.shellOptions = shell::LoadSettings(settings, {}, {}).options;
+        host.shellOptions = shell::LoadSettings(settings, {}, {}, "Code Mono").options;
         new printing::OptionsCommands(host, settings);
     }
 
@@ -35,7 +35,7 @@ protected:
             auto* form = host.parentWindow().findChild<QDialog*>("Form3");
             ASSERT_NE(form, nullptr);
             EXPECT_TRUE(form->isVisible() && form->isModal());
-            EXPECT_EQ(form->windowTitle(), "Quillbox configuration");
+            EXPECT_EQ(form->windowTitle(), "QuillBox configuration");
             const QPoint offCentre = form->geometry().center() - host.parentWindow().geometry().center();
             EXPECT_LE(std::abs(offCentre.x()), 2) << "centred over the main window";
             EXPECT_LE(std::abs(offCentre.y()), 2) << "centred over the main window";

@@ -7,8 +7,8 @@ using namespace quillbox::project;
 
 TEST(ProjectFileText, HeadingTitleAndEveryLineEachEndInCrLf) {
     Project project;
-    EXPECT_EQ(ProjectFileText(project), "Quillbox Makfile info\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(ProjectFileText(project), "QuillBox Makfile info\r\n\r\n\r\n\r\n");
     project.info.title = "Stock";
     project.lines = {"Type=Exe", "Title=\"Stock\""};
-    EXPECT_EQ(ProjectFileText(project), "Quillbox Makfile info\r\n\r\nStock\r\n\r\nType=Exe\r\nTitle=\"Stock\"\r\n");
+    EXPECT_EQ(ProjectFileText(project), "QuillBox Makfile info\r\n\r\nStock\r\n\r\nType=Exe\r\nTitle=\"Stock\"\r\n");
 }

@@ -12,9 +12,12 @@
 #include "project/RootedPaths.h"
 #include "project/SourceReader.h"
 #include "shell/ProjectWindow.h"
+#include "project/SourcePaths.h"
 #include "shell/ShellFixture.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
+#include "shell/CodePane.h"
+#include "support/PlacesRows.h"
 #include "xref/CrossReference.h"
 
 #include <QApplication>
@@ -24,7 +27,10 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -264,6 +270,41 @@ TEST_F(ReportCommands, AnUnwritableReportOrANoAnswerMakesNoReport) {
     EXPECT_FALSE(action("mnuPrintCodeLinker")->isEnabled());
 }
 
+TEST_F(ReportCommands, TheFindingsTableListsTheRunsFindingsAndOpensTheChosenOne) {
+    openThroughDialog(kSample);
+    EXPECT_FALSE(action("mnuListFindings")->isEnabled());  // no run yet
+    run("MenuMinimaliseer", Answer::Yes, "Form8");
+    ASSERT_TRUE(action("mnuListFindings")->isEnabled());
+    action("mnuListFindings")->trigger();
+    auto* table = window->findChild<QDialog*>("frmFindings")->findChild<QTreeWidget*>("List1");
+    const QTreeWidgetItem* headings = table->headerItem();
+    EXPECT_EQ(QStringList({headings->text(0), headings->text(1), headings->text(2), headings->text(3)}),
+              (QStringList{"File", "Procedure", "Line", "Finding"}));
+
+    analysis::CounselProgress silent;
+    const analysis::CounselResult result = analysis::RunCounsel(project, files, {"01-01-2026", "00:00"}, silent);
+    const std::vector<analysis::Finding> findings = analysis::CounselFindings(
+        project, result, index::IndexProject(project, files), project::ProjectRootedPaths(files, project));
+    const QStringList rows = PlacesRows(*table);
+    ASSERT_EQ(rows.size(), static_cast<qsizetype>(findings.size()));
+    ASSERT_FALSE(findings.empty());
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        const QStringList columns = rows[static_cast<qsizetype>(i)].split('\t');
+        EXPECT_EQ(columns[0].toStdString(), findings[i].file);
+        EXPECT_EQ(columns[2], findings[i].line > 0 ? QString::number(findings[i].line) : QString());
+        EXPECT_TRUE(columns[3].contains(QString::fromStdString(findings[i].name))) << columns[3].toStdString();
+    }
+    // A finding in code opens at its line, the name there.
+    const auto inCode = std::find_if(findings.begin(), findings.end(), [](const auto& f) { return f.row > 0; });
+    ASSERT_NE(inCode, findings.end());
+    const auto index = static_cast<int>(inCode - findings.begin());
+    emit table->itemActivated(table->topLevelItem(index), 0);
+    const shell::SourceWindow* active = window->sourceWindows().active();
+    const QTextCursor cursor = active->text().textCursor();
+    EXPECT_EQ(active->pane().shownLineNumber(cursor.blockNumber()), inCode->line);
+    EXPECT_TRUE(cursor.block().text().contains(QString::fromStdString(inCode->name))) << cursor.block().text().toStdString();
+}
+
 TEST_F(ReportCommands, SaveFindingsAsWritesTheLastRunsFindingsInTheFormatOfTheExtension) {
     openThroughDialog(kSample);
     EXPECT_FALSE(action("mnuSaveFindings")->isEnabled());  // no run yet
@@ -290,6 +331,7 @@ TEST_F(ReportCommands, SaveFindingsAsWritesTheLastRunsFindingsInTheFormatOfTheEx
     const host::FileDialogRequest& asked = dialogs.fileRequests().back();
     EXPECT_EQ(asked.title, "Save findings as");
     EXPECT_EQ(asked.fileName, "StockKeeper.sarif");
+    EXPECT_EQ(asked.folder, project::FolderOf(kSample));  // it starts in the project's folder
 
     // Another extension, or the project's own file, is refused with a message; nothing is written.
     const std::size_t messages = dialogs.messages().size();

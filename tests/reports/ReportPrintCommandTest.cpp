@@ -54,7 +54,7 @@ TEST_F(ReportPrinting, PrintsTheReportScreenAsItStandsIntoTheNamedPdf) {
     ASSERT_EQ(dialogs.fileRequests().size(), fileDialogs + 1);
     const host::FileDialogRequest& saveAs = dialogs.fileRequests().back();
     EXPECT_EQ(saveAs.title, "Print to PDF file");
-    EXPECT_TRUE(saveAs.fileName.ends_with("/Three.OPT.pdf")) << saveAs.fileName;
+    EXPECT_EQ(saveAs.fileName, (folder.path() / "Three.OPT.pdf").string());  // beside the project
     // HOME has no Documents folder: the name offered is in a folder that is there
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(saveAs.fileName).parent_path())) << saveAs.fileName;
     EXPECT_EQ(dialogs.messageTexts().back(), "Printed to " + pdf);

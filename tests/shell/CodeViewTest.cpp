@@ -107,7 +107,7 @@ TEST_P(LineNumbers, ChosenProcedureShowsItsFileLinesUntilTurnedOff) {
     ASSERT_NE(numbers, nullptr);
     EXPECT_EQ(numbers->text(), "Line numbers");
     EXPECT_TRUE(numbers->isChecked());
-    EXPECT_EQ(shownNumbers(), (std::vector<std::int64_t>{1, 0}));  // the attributes, then the last CR LF
+    EXPECT_EQ(shownNumbers(), (std::vector<std::int64_t>{2, 3, 0}));  // the declarations, then the last CR LF
     auto* procedures = find<QComboBox>("Combo1");
     const int main = procedures->findText("Main");
     procedures->setCurrentIndex(main);

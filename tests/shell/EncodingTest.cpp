@@ -1,15 +1,18 @@
 // The "Encoding" setting: code shown and found in the encoding it names, UTF-8 always as UTF-8.
 #include "shell/ShellFixture.h"
+#include "support/PlacesRows.h"
 
+#include "base/CodePageConverter.h"
 #include "host/qtkit/CodeEncoding.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 #include "find/TypedSearch.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -50,8 +53,8 @@ protected:
     }
     QStringList hits() const {
         QStringList texts;
-        const auto* list = window->findChild<QWidget*>("frmFind")->findChild<QListWidget*>("List1");
-        for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+        for (const QString& row : PlacesRows(*window->findChild<QWidget*>("frmFind")->findChild<QTreeWidget*>("List1")))
+            texts << row.section('\t', 0, 1);
         return texts;
     }
 };
@@ -114,13 +117,93 @@ TEST_F(Encoding, TheFindWindowSearchesForTheTextEncodedAsEachCodeIsShown) {
     search(QString::fromUtf8("GRÖSSE"));  // only ASCII letters ignore case
     EXPECT_EQ(hits(), QStringList{});
 
-    auto* list = window->findChild<QWidget*>("frmFind")->findChild<QListWidget*>("List1");
+    auto* list = window->findChild<QWidget*>("frmFind")->findChild<QTreeWidget*>("List1");
     search(QString::fromUtf8("保存"));
-    const QPoint at = list->visualItemRect(list->item(0)).center();
+    const QPoint at = list->visualItemRect(list->topLevelItem(0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     const auto* found = window->findChild<QWidget*>("Form6")->findChild<QPlainTextEdit*>("Text1");
     EXPECT_EQ(found->textCursor().selectedText(), QString::fromUtf8("保存"));
+}
+
+// A project written in Shift-JIS, opened with Windows-1252 chosen.
+class DetectedEncoding : public ShellFixture {
+protected:
+    void SetUp() override {
+        auto converter = text::CodePageConverter::Open("UTF-8", "Shift_JIS");
+        ASSERT_TRUE(std::holds_alternative<text::CodePageConverter>(converter));
+        const auto sjis = [&](const char* utf8) {
+            return std::get<text::CodePageConverter>(converter).convertWhole(utf8).value_or("");
+        };
+        folder.write("Sale.bas", sjis("Attribute VB_Name = \"Sale\"\r\n"
+                                      "' 売上伝票の明細を読み込み、合計金額を計算して画面に表示します。\r\n"
+                                      "Sub Total()\r\n    MsgBox \"データベースに接続できませんでした。\"\r\nEnd Sub\r\n"
+                                      "Sub Check()\r\n    ' 得意先コードが見つからない場合は処理を中止します。\r\nEnd Sub\r\n"));
+        folder.write("Plain.bas", "Attribute VB_Name = \"Plain\"\r\nSub Other()\r\nEnd Sub\r\n");
+        start();
+        openThroughDialog(folder.write("Sale.vbp", "Module=Sale; Sale.bas\r\nModule=Plain; Plain.bas\r\n"));
+    }
+    QPushButton* notice() const { return find<QPushButton>("cmdDetectedEncoding"); }
+    bool offered() const { return !notice()->isHidden() && action("mnuEncodingDetected")->isVisible(); }
+    void chooseProc(const QString& name) {
+        auto* procs = find<QComboBox>("Combo1");
+        const int index = procs->findText(name);
+        procs->setCurrentIndex(index);
+        emit procs->activated(index);
+    }
+};
+
+TEST_F(DetectedEncoding, TheStatusBarCaptionAndMenuOfferTheCodePageAndOneClickSwitches) {
+    EXPECT_TRUE(offered());
+    EXPECT_EQ(notice()->text(), "The code reads as Shift_JIS, not Windows-1252: show it as Shift_JIS");
+    EXPECT_EQ(window->windowTitle(), "QuillBox - Sale.vbp (code reads as Shift_JIS)");
+    EXPECT_EQ(window->projectCaption(), "QuillBox - Sale.vbp");  // what reports are named after
+    EXPECT_EQ(action("mnuEncodingDetected")->text(), "Detected: Shift_JIS");
+    EXPECT_EQ(settings.read("Options", "Encoding", "(none)"), "(none)");  // never changed by itself
+    chooseProc("Check");
+    const QString active = window->sourceWindows().active()->windowTitle();
+    window->activateWindow();  // under a window manager the click goes to an active window
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->sourceWindows().active()->text().setFocus();
+
+    QTest::mouseClick(notice(), Qt::LeftButton);
+    EXPECT_EQ(window->sourceWindows().active()->windowTitle(), active);  // the notice takes no focus from it
+    EXPECT_EQ(window->settingValues().codeEncoding().name(), "Shift_JIS");
+    EXPECT_EQ(settings.read("Options", "Encoding", ""), "Shift_JIS");
+    EXPECT_TRUE(action("mnuEncoding_Shift_JIS")->isChecked());
+    EXPECT_FALSE(offered());
+    EXPECT_EQ(window->windowTitle(), "QuillBox - Sale.vbp");
+    // The lists keep the section shown, and it shows decoded anew.
+    EXPECT_EQ(find<QComboBox>("Combo1")->currentText(), "Check");
+    EXPECT_TRUE(activeText().contains(QString::fromUtf8("得意先コード")));
+
+    // Another choice brings the offer back; the menu's item switches too.
+    action("mnuEncoding_Windows-1252")->trigger();
+    EXPECT_TRUE(offered());
+    EXPECT_EQ(find<QComboBox>("Combo1")->currentText(), "Check");
+    action("mnuEncodingDetected")->trigger();
+    EXPECT_EQ(window->settingValues().codeEncoding().name(), "Shift_JIS");
+    EXPECT_TRUE(action("mnuEncoding_Shift_JIS")->isChecked());
+    EXPECT_FALSE(action("mnuEncoding_Windows-1252")->isChecked());
+
+    // A project in plain ASCII offers nothing.
+    dialogs.answerNext(host::Answer::Yes);
+    action("mnuEncoding_Windows-1252")->trigger();
+    openThroughDialog(folder.write("Plain.vbp", "Module=Plain; Plain.bas\r\n"));
+    EXPECT_FALSE(offered());
+    EXPECT_EQ(window->windowTitle(), "QuillBox - Plain.vbp");
+}
+
+TEST_F(DetectedEncoding, TheListsNameTheSectionAWindowShowsWhenItIsActiveAgain) {
+    QMdiArea& area = window->mdiArea();
+    area.setActiveSubWindow(window->sourceWindows().windows()[1]);  // 1: Sale.bas
+    chooseProc("Total");
+    area.activateNextSubWindow();  // as Ctrl+Tab does
+    EXPECT_EQ(window->sourceWindows().active()->windowTitle(), "2: Plain.bas");
+    EXPECT_EQ(find<QComboBox>("Combo1")->currentIndex(), -1);  // it shows its load's section
+    area.activatePreviousSubWindow();
+    EXPECT_EQ(window->sourceWindows().active()->windowTitle(), "1: Sale.bas");
+    EXPECT_EQ(find<QComboBox>("Combo1")->currentText(), "Total");
 }
 
 TEST(TypedSearch, TheSelectionCountsShownCharacters) {

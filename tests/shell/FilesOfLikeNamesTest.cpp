@@ -2,6 +2,7 @@
 // a window, the project window's items and the toolbar lists each stand for one loaded
 // file, whatever the captions say.
 #include "shell/ShellFixture.h"
+#include "support/PlacesRows.h"
 
 #include "shell/ProjectWindow.h"
 #include "shell/SourceWindow.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
+#include <QTreeWidget>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -85,11 +87,11 @@ TEST_F(FilesOfLikeNames, AUseChosenInTheUsesListOpensInItsOwnFilesWindow) {
     cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 13);  // into "ZafTotal"
     pane.setTextCursor(cursor);
     action("mnuListUses")->trigger();
-    auto* places = window->findChild<QDialog*>("frmPlaces")->findChild<QListWidget*>("List1");
-    ASSERT_EQ(places->count(), 1);  // a form's public Sub is its own: CALCZAF.FRM's call names another
-    EXPECT_EQ(places->item(0)->text(), "ZAF.FRM\tForm_Click\tline 8");
+    auto* places = window->findChild<QDialog*>("frmPlaces")->findChild<QTreeWidget*>("List1");
+    // A form's public Sub is its own: CALCZAF.FRM's call names another.
+    EXPECT_EQ(PlacesRows(*places), QStringList{"ZAF.FRM\tForm_Click\t8"});
     activate(1);  // CALCZAF.FRM's window, whose caption contains ZAF.FRM
-    emit places->itemActivated(places->item(0));
+    emit places->itemActivated(places->topLevelItem(0), 0);
     EXPECT_EQ(active(), "2: ZAF.FRM");
     EXPECT_EQ(window->sourceWindows().active()->text().textCursor().selectedText(), "ZafTotal");
     EXPECT_EQ(lists(), (QStringList{"(attributes)", "Sub ZafTotal", "|", "Sub Form_Click"}));

@@ -25,7 +25,7 @@ TEST_F(OneWindowMode, TheSharedWindowShowsTheFirstFileUnderItsUpperCasedName) {
     // The rows carry "Form1.frm": the window lists its file's rows, whatever its caption says.
     EXPECT_EQ(items("Combo1"), (QStringList{"(attributes)", "(declarations)", "Tally"}));
     EXPECT_EQ(items("Combo2"), (QStringList{"Sub Form_Load", "Sub Command1_Click"}));
-    EXPECT_TRUE(sharedText().startsWith("Attribute VB_Name = \"Form1\""));
+    EXPECT_TRUE(sharedText().startsWith("Option Explicit\nDim mCount As Integer"));  // its declarations
     EXPECT_EQ(window->projectWindow().itemCount(), 3);
 }
 
@@ -33,7 +33,7 @@ TEST_F(OneWindowMode, SelectingAProjectFileRelabelsTheSharedWindow) {
     window->projectWindow().list().setCurrentRow(1);
     EXPECT_EQ(captions(), QStringList{"Sourcecode MODULE1.BAS"});
     EXPECT_EQ(items("Combo1"), (QStringList{"(attributes)", "(declarations)", "Twice"}));
-    EXPECT_TRUE(sharedText().startsWith("Attribute VB_Name = \"Module1\""));
+    EXPECT_EQ(sharedText(), "Global gTotal As Long\n");
 }
 
 TEST_F(OneWindowMode, ClosingTheWindowMinimisesItAndCloseWindowsReallyClosesIt) {

@@ -39,11 +39,12 @@ TEST_F(OpenFile, AProjectOfThreeFilesGetsNumberedWindowsAndListsOfItsFirstFile) 
     EXPECT_EQ(items("Combo2"), (QStringList{"Sub Form_Load", "Sub Command1_Click"}));  // Private Sub ...
     EXPECT_EQ(window->sourceWindows().active()->windowTitle(), "1: Form1.frm");
     const QComboBox* procs = find<QComboBox>("Combo1");
-    EXPECT_EQ(sharedText(), code(procs->itemData(0).toInt()));
+    // It opens on its declarations, not on its attributes.
+    EXPECT_EQ(sharedText(), code(procs->itemData(1).toInt()));
     EXPECT_EQ(activeText(), sharedText());
-    EXPECT_TRUE(sharedText().startsWith("Attribute VB_Name"));
+    EXPECT_FALSE(sharedText().startsWith("Attribute VB_Name"));
     // Only the list whose entry is shown names it.
-    EXPECT_EQ(procs->currentIndex(), 0);
+    EXPECT_EQ(procs->currentIndex(), 1);
     EXPECT_EQ(find<QComboBox>("Combo2")->currentIndex(), -1);
 
     const shell::ProjectWindow& projectWindow = window->projectWindow();
@@ -176,6 +177,36 @@ TEST_F(OpenFile, AFileWithOnlyEventProceduresShowsItsFirstObjectEntry) {
     EXPECT_TRUE(items("Combo1").isEmpty());
     EXPECT_EQ(items("Combo2"), (QStringList{"Form_Load", "Form_Click"}));
     EXPECT_EQ(sharedText(), "Sub Form_Load()\nEnd Sub\n");
+}
+
+TEST_F(OpenFile, AFileWithoutDeclarationsOpensOnItsFirstProcedureNeverOnItsAttributes) {
+    struct Case {
+        const char* file;
+        const char* code;
+        const char* list;
+        const char* entry;
+    };
+    const char* attributes = "Attribute VB_Name = \"M\"\r\nAttribute VB_Exposed = False\r\n";
+    const std::string form = std::string("VERSION 5.00\r\nBegin VB.Form F\r\nEnd\r\n") + attributes;
+    const std::string eventFirst = form + "Private Sub Form_Load()\r\nEnd Sub\r\nSub Helper()\r\nEnd Sub\r\n";
+    const std::string generalFirst = form + "Sub Helper()\r\nEnd Sub\r\nPrivate Sub Form_Load()\r\nEnd Sub\r\n";
+    start();
+    for (const Case& c : {Case{"E.frm", eventFirst.c_str(), "Combo2", "Sub Form_Load"},
+                          Case{"G.frm", generalFirst.c_str(), "Combo1", "Helper"},
+                          Case{"A.bas", attributes, "Combo1", "(declarations)"}}) {
+        dialogs.answerNext(Answer::Yes);
+        openThroughDialog(folder.write(c.file, c.code));
+        EXPECT_EQ(find<QComboBox>(c.list)->currentText(), c.entry) << c.file;
+        EXPECT_EQ(activeText(), code(find<QComboBox>(c.list)->currentData().toInt())) << c.file;
+    }
+}
+
+TEST_F(OpenFile, TheOpenDialogStartsInTheOpenProjectsFolder) {
+    start();
+    window->open(writeThreeFileProject());  // as a path given at start, not through the dialog
+    dialogs.chooseNextFile(std::nullopt);
+    action("MenuOpenen")->trigger();
+    EXPECT_EQ(dialogs.fileRequests().back().folder, folder.path().string() + "/");
 }
 
 TEST_F(OpenFile, TheOpenDialogAsksForSourceCodeAndCancelOrAPatternDoesNothing) {

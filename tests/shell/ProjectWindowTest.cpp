@@ -28,7 +28,7 @@ TEST_F(ProjectWindowTest, SelectingAFileListsItsSectionsAndBringsItsWindowToTheF
     EXPECT_EQ(items("Combo1"), (QStringList{"(attributes)", "(class declarations)", "Rename"}));
     EXPECT_TRUE(items("Combo2").isEmpty());
     EXPECT_EQ(window->sourceWindows().active()->windowTitle(), "3: Class1.cls");
-    EXPECT_TRUE(activeText().startsWith("VERSION 1.0 CLASS"));
+    EXPECT_EQ(activeText(), "Private mName As String\n");  // its declarations
     // Each entry carries its row number.
     const QComboBox* procs = find<QComboBox>("Combo1");
     EXPECT_EQ(project.procedures.row(procs->itemData(2).toInt()).name, "Rename");

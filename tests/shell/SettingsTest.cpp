@@ -32,12 +32,12 @@ TEST(Settings, AnEmptyStoreKeepsTheDesignedPlacesAndTurnsTheOptionsOff) {
     const host::testing::MemorySettingsStore store;
     const WindowPlace main{600, 450, 15360, 10800};
     const WindowPlace project{12000, 2400, 3600, 4800};
-    const shell::ShellSettings settings = LoadSettings(store, main, project);
+    const shell::ShellSettings settings = LoadSettings(store, main, project, "Code Mono");
     EXPECT_FALSE(settings.recentFiles);
     EXPECT_EQ(settings.mainWindow.left, 600);
     EXPECT_EQ(settings.mainWindow.height, 10800);
     EXPECT_EQ(settings.projectWindow.top, 2400);
-    EXPECT_EQ(settings.font.name, "Arial");
+    EXPECT_EQ(settings.font.name, "Code Mono");
     EXPECT_EQ(settings.font.size, 10);
     EXPECT_FALSE(settings.font.bold);
     EXPECT_FALSE(settings.font.italic);
@@ -56,7 +56,7 @@ TEST(Settings, StoredValuesFollowTheNumberAndBooleanRulesWhateverTheKeysCase) {
     store.write("Options", "Keep single files", "True");
     store.write("options", "show tooltips", "-1");
     store.write("Recent files", "Project1", "  /a/b.vbp");
-    const shell::ShellSettings settings = LoadSettings(store, {1, 2, 3, 4}, {});
+    const shell::ShellSettings settings = LoadSettings(store, {1, 2, 3, 4}, {}, "Code Mono");
     EXPECT_EQ(settings.font.size, 14);
     EXPECT_TRUE(settings.font.bold);
     EXPECT_EQ(settings.mainWindow.left, 0);
@@ -72,7 +72,7 @@ TEST(Settings, SaveScreenPositionWritesBothWindowsInPlainDecimal) {
     shell::SaveScreenPosition(store, {600, 450, 15360, 10800}, {-150, 0, 3600, 4800});
     EXPECT_EQ(store.read("Main screen", "Width", ""), "15360");
     EXPECT_EQ(store.read("Project window", "Left", ""), "-150");
-    const shell::ShellSettings settings = LoadSettings(store, {}, {});
+    const shell::ShellSettings settings = LoadSettings(store, {}, {}, "Code Mono");
     EXPECT_EQ(settings.mainWindow.height, 10800);
     EXPECT_EQ(settings.projectWindow.width, 3600);
 }
@@ -83,7 +83,7 @@ TEST(Settings, SaveGeneralOptionsWritesCheckValuesThatStartUpReadsBack) {
     EXPECT_EQ(store.read("Options", "No MDI", ""), "1");
     EXPECT_EQ(store.read("Options", "Keep single files", ""), "0");
     EXPECT_EQ(store.read("Options", "Show ToolTips", ""), "1");
-    const shell::Options options = LoadSettings(store, {}, {}).options;
+    const shell::Options options = LoadSettings(store, {}, {}, "Code Mono").options;
     EXPECT_TRUE(options.oneWindow);
     EXPECT_FALSE(options.keepSingleFiles);
     EXPECT_TRUE(options.showToolTips);

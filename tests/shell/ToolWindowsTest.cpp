@@ -33,7 +33,7 @@ TEST_F(ToolWindows, ProjectInformationShowsTheCountsCentredOverTheMainWindow) {
     action("MenuProjectInfo")->trigger();
     QDialog* information = find<QDialog>("Form4");
     EXPECT_TRUE(information->isVisible());
-    EXPECT_EQ(information->windowTitle(), "Quillbox information");
+    EXPECT_EQ(information->windowTitle(), "QuillBox information");
     EXPECT_EQ(label("ToonProjNaam"), "Three");
     EXPECT_EQ(label("ToonStartup"), "Sub Main() in Exe");
     EXPECT_EQ(label("ToonFRMAant"), "1");
@@ -72,9 +72,9 @@ TEST_F(ToolWindows, ProjectInformationHasAVersionRowOnlyForAProjectWithAVersion)
 TEST_F(ToolWindows, TheProjectMakeFileWindowShowsTheFileLinesUnderItsTitle) {
     action("MenuToonMak")->trigger();
     QDialog* makeFile = find<QDialog>("Form5");
-    EXPECT_EQ(makeFile->windowTitle(), "Quillbox");
+    EXPECT_EQ(makeFile->windowTitle(), "QuillBox");
     EXPECT_TRUE(find<QPlainTextEdit>("MakeText")->toPlainText().startsWith(
-        "Quillbox Makfile info\n\nThree\n\nType=Exe\nForm=Form1.frm\nModule=Module1; Module1.bas\n"));
+        "QuillBox Makfile info\n\nThree\n\nType=Exe\nForm=Form1.frm\nModule=Module1; Module1.bas\n"));
     EXPECT_EQ(makeFile->findChild<QLabel*>("lblVersie")->text(), "QuillBox 1.0.0");
     EXPECT_LE(offCentre(*makeFile).manhattanLength(), 2);
 }
@@ -90,26 +90,50 @@ TEST_F(ToolWindows, TheAboutBoxShowsNameAndVersionAndClosesWithOk) {
     EXPECT_FALSE(about->isVisible());
 }
 
+// One spelling of the program's name in every menu item and window caption.
+TEST_F(ToolWindows, EveryMenuItemAndCaptionSpellsTheNameQuillBox) {
+    for (const char* name : {"MenuProjectInfo", "MenuToonMak", "MenuOver"}) action(name)->trigger();
+    QStringList texts;
+    for (const QAction* item : window->findChildren<QAction*>()) texts << item->text();
+    for (const QWidget* shown : window->findChildren<QWidget*>())
+        if (shown->isWindow()) texts << shown->windowTitle();
+    texts << window->windowTitle();
+    for (const QString& text : texts) {
+        const QString named = QString(text).remove('&');
+        // A path names the test's folder, which is no spelling of ours.
+        if (named.contains('/') || !named.contains("quillbox", Qt::CaseInsensitive)) continue;
+        EXPECT_TRUE(named.contains("QuillBox")) << named.toStdString();
+    }
+    EXPECT_TRUE(texts.contains("&About QuillBox..."));
+    EXPECT_TRUE(texts.contains("QuillBox information"));
+}
+
 TEST_F(ToolWindows, TheToolLaunchPromptsAskFirstAndNoDoesNothing) {
     const QStringList before = captions();
     for (const char* name : {"mnuCodeSheet", "MenuMinimaliseer", "mnuCodeXRef"}) action(name)->trigger();
     EXPECT_EQ(captions(), before);  // no report screen
     EXPECT_EQ(dialogs.messageTexts(),
-              (std::vector<std::string>{"Print source code?", "Optimize source code?", "Create cross reference?"}));
+              (std::vector<std::string>{"Print source code?", "Look for unused code? CodeCounsel writes a report of its advice and changes no source file.", "Create cross reference?"}));
+    EXPECT_EQ(dialogs.messages()[0].title, "CodeSheet");
     EXPECT_EQ(dialogs.messages()[1].title, "CodeCounsel");
     EXPECT_EQ(dialogs.messages()[2].icon, host::MessageIcon::Question);
 }
 
 TEST_F(ToolWindows, PrinterSetupIsTitledAndF1OnAHighlightedItemOpensItsTopic) {
     action("mnuPrinterSetup")->trigger();
-    EXPECT_EQ(dialogs.printerSetupTitles(), std::vector<std::string>{"Quillbox Printer setup"});
+    EXPECT_EQ(dialogs.printerSetupTitles(), std::vector<std::string>{"QuillBox Printer setup"});
 
-    QMenu* file = find<QMenu>("MenuBestand");
-    file->setActiveAction(action("MenuProjectInfo"));
-    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QCoreApplication::sendEvent(file, &f1);
+    const auto pressF1On = [&](const char* menuName, const char* item) {
+        QMenu* menu = find<QMenu>(menuName);
+        menu->setActiveAction(action(item));
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &f1);
+    };
+    pressF1On("MenuBestand", "MenuProjectInfo");
     action("mnuHelpFile")->trigger();
-    EXPECT_EQ(help.shown, (std::vector<int>{10, 0}));
+    pressF1On("MenuOpties", "mnuCodeXRef");
+    pressF1On("MenuBestand", "mnuExportHtml");
+    EXPECT_EQ(help.shown, (std::vector<int>{10, 0, 5, 22}));
 }
 
 // The event loop ends at once, also with the project window (which only hides when

@@ -4,6 +4,7 @@
 #include "support/ToolFixture.h"
 
 #include <QApplication>
+#include <QStatusBar>
 
 #include <filesystem>
 
@@ -45,12 +46,29 @@ TEST_F(SiteCommandTest, TheSiteIsWrittenIntoTheChosenFolderAndItsStartPageOpened
     const fs::path site = folder.path() / "site";
     exportInto(site.string());
     EXPECT_EQ(dialogs.fileRequests().back().title, "Export as HTML: the site's folder");
+    EXPECT_EQ(dialogs.fileRequests().back().folder, std::string(QUILLBOX_EXAMPLES_DIR) + "/");  // the project's
     EXPECT_TRUE(fs::is_regular_file(site / "frmMain.frm.html"));
     EXPECT_TRUE(fs::is_regular_file(site / "pictures" / "frmMain.frm-1.ico"));
     ASSERT_EQ(browser.pages().size(), 1u);
     EXPECT_EQ(browser.pages().front(), (site / "index.html").string());
     EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(),
+              "The site is written to " + site.string() + ", " + (site / "index.html").string());
     EXPECT_EQ(window->findChild<QWidget*>("frmSite"), nullptr) << "the progress window is gone";
+
+    // Without a browser it says so, with the folder; the next command clears the note.
+    browser.setStarts(false);
+    exportInto(site.string());
+    ASSERT_EQ(dialogs.messageTexts().size(), 1u);
+    EXPECT_EQ(dialogs.messageTexts().front(), "The site is written to " + site.string() +
+                                                  ", but no web browser could be started to show it: open " +
+                                                  (site / "index.html").string() + " in one.");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "");
+    browser.setStarts(true);
+    exportInto(site.string());
+    EXPECT_NE(window->statusBar()->currentMessage(), "");
+    action("mnuSyntaxColours")->trigger();
+    EXPECT_EQ(window->statusBar()->currentMessage(), "");
 
     action("MenuSluitMDI")->trigger();
     EXPECT_FALSE(action("mnuExportHtml")->isEnabled());

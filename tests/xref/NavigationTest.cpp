@@ -1,6 +1,7 @@
 // Go to definition (F12, Ctrl+click), back (Alt+Left) and the uses of a name (Shift+F12),
 // as the symbol index resolves the name under the cursor.
 #include "shell/ShellFixture.h"
+#include "support/PlacesRows.h"
 
 #include "shell/CodePane.h"
 #include "shell/SourceWindow.h"
@@ -8,7 +9,7 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -129,15 +130,11 @@ protected:
                QString::number(pane().textCursor().blockNumber()) + " [" + pane().textCursor().selectedText() + "]";
     }
     QString note() const { return window->statusBar()->currentMessage(); }
-    QListWidget* places() const {
+    QTreeWidget* places() const {
         auto* dialog = window->findChild<QDialog*>("frmPlaces");
-        return dialog && dialog->isVisible() ? dialog->findChild<QListWidget*>("List1") : nullptr;
+        return dialog && dialog->isVisible() ? dialog->findChild<QTreeWidget*>("List1") : nullptr;
     }
-    QStringList listed() const {
-        QStringList entries;
-        for (int i = 0; places() && i < places()->count(); ++i) entries << places()->item(i)->text();
-        return entries;
-    }
+    QStringList listed() const { return places() ? PlacesRows(*places()) : QStringList(); }
 };
 
 TEST_F(Navigation, F12OpensTheDeclarationWithItsNameSelectedAndAltLeftComesBack) {
@@ -222,12 +219,16 @@ TEST_F(Navigation, ShiftF12ListsOnlyTheResolvedUsesAndOpensEach) {
     EXPECT_EQ(places()->parentWidget()->windowTitle(), "Uses of Count");
     // Not the comment, the string or C's local Count; files relative to the project's
     // folder, sections without their header words.
-    EXPECT_EQ(listed(), (QStringList{"A.bas\tMain\tline 6", "A.bas\tMain\tline 8", "C.bas\tTally\tline 4",
-                                     "Forms/F.frm\tForm_Load\tline 9", "W.bas\tAccents\tline 3",
-                                     "U.bas\tAccents\tline 3", "J.bas\tAccents\tline 3"}));
-    emit places()->itemActivated(places()->item(1));
+    EXPECT_EQ(listed(), (QStringList{"A.bas\tMain\t6", "A.bas\tMain\t8", "C.bas\tTally\t4",
+                                     "Forms/F.frm\tForm_Load\t9", "W.bas\tAccents\t3",
+                                     "U.bas\tAccents\t3", "J.bas\tAccents\t3"}));
+    // The list takes the keyboard: Down and Enter open the next use.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(places()->window()));
+    places()->setFocus();
+    QTest::keyClick(places(), Qt::Key_Down);
+    QTest::keyClick(places(), Qt::Key_Return);
     EXPECT_EQ(where(), "1: A.bas Sub Main() @5 [Count]");
-    emit places()->itemActivated(places()->item(2));
+    emit places()->itemActivated(places()->topLevelItem(2), 0);
     EXPECT_EQ(where(), "3: C.bas Sub Tally() @2 [Count]");
     EXPECT_EQ(pane().textCursor().selectionStart() - pane().textCursor().block().position(), 17);
 }

@@ -64,13 +64,18 @@ std::unique_ptr<PrintDocument> PrintDestination::begin(const CodeEncoding& encod
     if (printer_.outputFormat() == QPrinter::PdfFormat || NoPrinter()) {
         const std::optional<std::string> chosen = dialogs_.saveFile(
             {"Print to PDF file",
-             PdfFolder(folder).filePath(QString::fromStdString(std::string(documentName) + ".pdf")).toStdString(), "pdf",
-             "PDF files (*.pdf)|*.pdf"});
+             PdfFolder(folder.empty() ? lastPdfFolder_ : folder)
+                 .filePath(QString::fromStdString(std::string(documentName) + ".pdf"))
+                 .toStdString(),
+             "pdf",
+             "PDF files (*.pdf)|*.pdf",
+             {}});
         if (!chosen || chosen->empty()) {
             tell(std::string(kNothingPrinted) + (NoPrinter() ? "there is no printer, and no PDF file was named."
                                                               : "no PDF file was named."));
             return nullptr;
         }
+        lastPdfFolder_ = QFileInfo(QString::fromStdString(*chosen)).absolutePath().toStdString();
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setOutputFileName(QString::fromStdString(*chosen));
         return beginPdf(*chosen, encoding, title, orientation);

@@ -40,8 +40,9 @@ public:
     PrintDestination(QPrinter& printer, Dialogs& dialogs) : printer_(printer), dialogs_(dialogs) {}
 
     // Starts a document, its texts in the encoding, on paper turned as asked; a PDF is
-    // offered as documentName.pdf in folder when the user may write there, else in the
-    // documents folder (the home folder when there is none), and takes the title. Nothing
+    // offered as documentName.pdf in folder (with none given, the one the last PDF went to)
+    // when the user may write there, else in the documents folder (the home folder when
+    // there is none), and takes the title. Nothing
     // when it cannot start (the user has been told why).
     std::unique_ptr<PrintDocument> begin(const CodeEncoding& encoding, std::string_view documentName,
                                          std::string_view title, std::string_view folder = {},
@@ -56,6 +57,7 @@ private:
 
     QPrinter& printer_;
     Dialogs& dialogs_;
+    std::string lastPdfFolder_;
 };
 
 }  // namespace quillbox::host

@@ -5,8 +5,8 @@
 
 namespace quillbox::host {
 
-void QtBrowser::openPage(const std::string& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+bool QtBrowser::openPage(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 }  // namespace quillbox::host

@@ -7,7 +7,7 @@ namespace quillbox::host {
 // The desktop's browser, through QDesktopServices.
 class QtBrowser final : public Browser {
 public:
-    void openPage(const std::string& path) override;
+    bool openPage(const std::string& path) override;
 };
 
 }  // namespace quillbox::host

@@ -83,6 +83,14 @@ QStringList QtNameFilters(const std::string& filter) {
     return filters;
 }
 
+QString NameFilterFor(const QStringList& filters, const QString& fileName) {
+    for (const QString& filter : filters) {
+        const QStringList patterns = filter.section('(', -1).chopped(1).split(' ', Qt::SkipEmptyParts);
+        if (QDir::match(patterns, fileName)) return filter;
+    }
+    return filters.value(0);
+}
+
 QtDialogs::QtDialogs() : printer_(std::make_unique<QPrinter>()), lastFolder_(QDir::currentPath()) {}
 
 QtDialogs::~QtDialogs() = default;
@@ -101,14 +109,14 @@ Answer QtDialogs::ask(const Message& message) {
 
 std::optional<std::string> QtDialogs::openFile(const FileDialogRequest& request) {
     const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
-    QFileDialog dialog(parent_, QString::fromStdString(request.title), lastFolder_);
+    QFileDialog dialog(parent_, QString::fromStdString(request.title), startFolder(request.folder));
     dialog.setFileMode(QFileDialog::ExistingFile);
     return runFileDialog(dialog, request);
 }
 
 std::optional<std::string> QtDialogs::saveFile(const FileDialogRequest& request) {
     const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
-    QFileDialog dialog(parent_, QString::fromStdString(request.title), lastFolder_);
+    QFileDialog dialog(parent_, QString::fromStdString(request.title), startFolder(request.folder));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // "*.ICO" as the default extension: the name gets ".ICO" when it is typed without one.
@@ -117,9 +125,14 @@ std::optional<std::string> QtDialogs::saveFile(const FileDialogRequest& request)
     return runFileDialog(dialog, request);
 }
 
-std::optional<std::string> QtDialogs::chooseFolder(const std::string& title) {
+QString QtDialogs::startFolder(const std::string& asked) const {
+    const QString folder = QString::fromStdString(asked);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : lastFolder_;
+}
+
+std::optional<std::string> QtDialogs::chooseFolder(const std::string& title, const std::string& startFolder) {
     const OverridePointer pointer(Qt::ArrowCursor);  // also while the caller is busy
-    QFileDialog dialog(parent_, QString::fromStdString(title), lastFolder_);
+    QFileDialog dialog(parent_, QString::fromStdString(title), this->startFolder(startFolder));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -129,9 +142,13 @@ std::optional<std::string> QtDialogs::chooseFolder(const std::string& title) {
 }
 
 std::optional<std::string> QtDialogs::runFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
-    dialog.setNameFilters(QtNameFilters(request.filter));
+    const QStringList filters = QtNameFilters(request.filter);
+    dialog.setNameFilters(filters);
     const QString preset = QString::fromStdString(request.fileName);
-    if (!preset.isEmpty() && !preset.contains('*')) dialog.selectFile(preset);
+    if (!preset.isEmpty() && !preset.contains('*')) {
+        dialog.selectNameFilter(NameFilterFor(filters, QFileInfo(preset).fileName()));
+        dialog.selectFile(preset);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
     lastFolder_ = QFileInfo(chosen).absolutePath();

@@ -26,7 +26,7 @@ public:
     Answer ask(const Message& message) override;
     std::optional<std::string> openFile(const FileDialogRequest& request) override;
     std::optional<std::string> saveFile(const FileDialogRequest& request) override;
-    std::optional<std::string> chooseFolder(const std::string& title) override;
+    std::optional<std::string> chooseFolder(const std::string& title, const std::string& startFolder) override;
     bool printerSetup(const std::string& title) override;
     std::optional<FontChoice> chooseFont(const std::string& title, const FontChoice& current) override;
     std::optional<std::int64_t> chooseColor(const std::string& title, std::int64_t current) override;
@@ -34,6 +34,8 @@ public:
 private:
     // Filters, preset name, the dialog itself; the folder chosen in is where the next one starts.
     std::optional<std::string> runFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
+    // The folder asked for when it is there, else the last one used.
+    QString startFolder(const std::string& asked) const;
 
     QPointer<QWidget> parent_;
     std::unique_ptr<QPrinter> printer_;
@@ -43,5 +45,9 @@ private:
 // "Forms(*.FRM)|*.FRM|All file formats (*.*)|*.*" as Qt name filters, each pattern in
 // upper, lower and capitalised letter case ("*.*" becomes "*").
 QStringList QtNameFilters(const std::string& filter);
+
+// The first of the name filters whose patterns match a file name (ignoring case), so
+// that the type shown fits the name offered; the first filter when none does.
+QString NameFilterFor(const QStringList& filters, const QString& fileName);
 
 }  // namespace quillbox::host

@@ -33,8 +33,8 @@ std::optional<std::string> ScriptedDialogs::saveFile(const FileDialogRequest& re
     return Next(files_);
 }
 
-std::optional<std::string> ScriptedDialogs::chooseFolder(const std::string& title) {
-    fileRequests_.push_back({title, {}, {}, {}});
+std::optional<std::string> ScriptedDialogs::chooseFolder(const std::string& title, const std::string& startFolder) {
+    fileRequests_.push_back({title, {}, {}, {}, startFolder});
     return Next(files_);
 }
 

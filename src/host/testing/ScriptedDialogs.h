@@ -31,8 +31,9 @@ public:
     std::optional<std::string> openFile(const FileDialogRequest& request) override;
     // Answered from the same script of chosen files as openFile, and recorded with them.
     std::optional<std::string> saveFile(const FileDialogRequest& request) override;
-    // Answered from the same script, and recorded with them as a request of that title.
-    std::optional<std::string> chooseFolder(const std::string& title) override;
+    // Answered from the same script, and recorded with them as a request of that title
+    // and folder.
+    std::optional<std::string> chooseFolder(const std::string& title, const std::string& startFolder) override;
     bool printerSetup(const std::string& title) override;
     std::optional<FontChoice> chooseFont(const std::string& title, const FontChoice& current) override;
     std::optional<std::int64_t> chooseColor(const std::string& title, std::int64_t current) override;
