@@ -3,6 +3,7 @@
 #include "shell/ShellKeys.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
+#include "shell/WindowArrangement.h"
 
 #include <QMdiArea>
 
@@ -26,7 +27,7 @@ void ClientArea::addReportScreen(const std::string& path, std::string_view text)
 QMdiSubWindow& ClientArea::add(QWidget& window) { return AddChildWindow(area_, window); }
 
 void ClientArea::arrange() {
-    if (area_.viewMode() != QMdiArea::TabbedView) area_.cascadeSubWindows();
+    if (area_.viewMode() != QMdiArea::TabbedView) CascadeWindows(area_);
 }
 
 }  // namespace quillbox::shell

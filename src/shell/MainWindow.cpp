@@ -27,6 +27,7 @@
 #include "shell/ToolEvents.h"
 #include "shell/ToolbarClipboard.h"
 #include "shell/ToolbarLists.h"
+#include "shell/WindowArrangement.h"
 #include "shell/WindowPlaces.h"
 
 #include <QApplication>
@@ -68,6 +69,9 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     toolbar_ = new ToolbarStrip([this] { return settings_.options.showToolTips; }, client);
     mdiArea_ = new QMdiArea(client);
     mdiArea_->setObjectName("mdiArea");
+    // A window moved past the area's edge stays within reach.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->viewport()->setMouseTracking(true);
     mdiArea_->viewport()->installEventFilter(this);
     layout->addWidget(toolbar_);
@@ -278,21 +282,12 @@ void MainWindow::prepareToArrange() {
 
 void MainWindow::cascade() {
     prepareToArrange();
-    mdiArea_->cascadeSubWindows();
+    CascadeWindows(*mdiArea_);
 }
 
 void MainWindow::tile(Tiling tiling) {
     prepareToArrange();
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder))
-        if (window->isVisible() && !window->isMinimized()) windows.append(window);
-    const QSize area = mdiArea_->viewport()->size();
-    const std::vector<Rect> rects = TileRects(static_cast<int>(windows.size()), area.width(), area.height(), tiling);
-    for (qsizetype i = 0; i < windows.size(); ++i) {
-        const Rect& r = rects[static_cast<std::size_t>(i)];
-        if (windows[i]->isMaximized()) windows[i]->showNormal();
-        windows[i]->setGeometry(r.x, r.y, r.width, r.height);
-    }
+    TileWindows(*mdiArea_, tiling);
 }
 
 void MainWindow::saveScreenPosition() {
@@ -403,7 +398,7 @@ void MainWindow::loadFile(const std::string& path) {
     setWindowTitle(host::ShownName(encoding_, ProgramCaption(outcome.name)));
     if (outcome.projectListCleared) projectWindow_->clearList();
     if (outcome.projectFile) {
-        if (settings_.options.oneWindow) sourceWindows_->shared().show();
+        if (settings_.options.oneWindow) sourceWindows_->showShared();
         if (outcome.failure) services_.dialogs.ask({outcome.failure->message, kProgramTitle});
         if (!project_.sourceEntries.empty()) showProjectWindow(outcome.name);
     } else {

@@ -1,5 +1,6 @@
 #include "shell/PlaceArithmetic.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillbox::shell {
@@ -31,6 +32,33 @@ std::vector<Rect> TileRects(int count, int width, int height, Tiling tiling) {
         rects.push_back(columns ? Rect{start, 0, size, height} : Rect{0, start, width, size});
     }
     return rects;
+}
+
+int ReadablyTiled(int count, int extent, int minimum) {
+    if (count <= 0 || minimum <= 0) return std::max(count, 0);
+    return std::clamp(extent / minimum, 1, count);
+}
+
+std::vector<Rect> CascadeRects(const std::vector<Size>& windows, Size area, int step) {
+    std::vector<Rect> rects;
+    int offset = 0;
+    for (const Size& window : windows) {
+        const int width = std::min(window.width, area.width);
+        const int height = std::min(window.height, area.height);
+        if (offset + width > area.width || offset + height > area.height) offset = 0;
+        rects.push_back({offset, offset, width, height});
+        offset += step;
+    }
+    return rects;
+}
+
+Rect KeptInside(const Rect& window, const Rect& bounds) {
+    // Cut to the bounds first, so that the move below never pushes the top left out.
+    const int width = std::min(window.width, bounds.width);
+    const int height = std::min(window.height, bounds.height);
+    const int x = std::clamp(window.x, bounds.x, bounds.x + bounds.width - width);
+    const int y = std::clamp(window.y, bounds.y, bounds.y + bounds.height - height);
+    return {x, y, width, height};
 }
 
 }  // namespace quillbox::shell

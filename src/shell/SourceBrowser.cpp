@@ -145,7 +145,7 @@ void SourceBrowser::showRowAt(project::RowNumber row, int line) {
     SourceWindow* window = options_.oneWindow ? nullptr : bringFileWindowForward(source);
     if (!window) {
         showFile(source);
-        window = &windows_.shared();
+        window = &windows_.showShared();  // the file's own window was closed: the shared one stands in
         area_.setActiveSubWindow(window);
     }
     for (QComboBox* list : {&toolbar_.procList(), &toolbar_.objectList()}) {

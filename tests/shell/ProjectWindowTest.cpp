@@ -34,12 +34,12 @@ TEST_F(ProjectWindowTest, SelectingAFileListsItsSectionsAndBringsItsWindowToTheF
     EXPECT_EQ(project.procedures.row(procs->itemData(2).toInt()).name, "Rename");
 
     // Clicking the selected item again runs the selection once more.
-    window->sourceWindows().windows()[1]->showMinimized();
+    window->sourceWindows().windows()[0]->showMinimized();
     list().setCurrentRow(0);
-    window->mdiArea().setActiveSubWindow(window->sourceWindows().windows()[2]);
+    window->mdiArea().setActiveSubWindow(window->sourceWindows().windows()[1]);
     QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualItemRect(list().item(0)).center());
     EXPECT_EQ(window->sourceWindows().active()->windowTitle(), "1: Form1.frm");
-    EXPECT_FALSE(window->sourceWindows().windows()[1]->isMinimized());
+    EXPECT_FALSE(window->sourceWindows().windows()[0]->isMinimized());
 }
 
 TEST_F(ProjectWindowTest, AReportItemBringsEveryReportWindowToTheFrontTheLastOnTop) {

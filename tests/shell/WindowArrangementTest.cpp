@@ -4,7 +4,11 @@
 #include "shell/SourceWindows.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -16,7 +20,6 @@ protected:
     void SetUp() override {
         start();
         openThroughDialog(writeThreeFileProject());
-        window->sourceWindows().sharedIfOpen()->close();  // leaves the three file windows
     }
     QList<QRect> places() const {
         QList<QRect> result;
@@ -48,6 +51,23 @@ TEST_F(WindowArrangement, TilePutsThemOneAboveTheOtherAndCascadeStaggersThem) {
     action("MenuTrap")->trigger();
     const QList<QRect> cascade = places();
     EXPECT_LT(cascade[0].topLeft().manhattanLength(), cascade[2].topLeft().manhattanLength());
+}
+
+TEST_F(WindowArrangement, TheSharedWindowStaysOutOfSightOfCascadeTileAndTabsWithAWindowPerFile) {
+    shell::SourceWindow* shared = window->sourceWindows().sharedIfOpen();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_FALSE(shared->isVisible());
+    EXPECT_FALSE(window->mdiArea().subWindowList().contains(shared));
+    action("MenuSchik")->trigger();
+    EXPECT_EQ(places().size(), 3);
+    EXPECT_EQ(places()[2].right(), window->mdiArea().viewport()->width() - 1);
+    action("mnuTabbedWindows")->trigger();
+    const auto* tabs = window->mdiArea().findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    QStringList shownTabs;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i)) shownTabs << tabs->tabText(i);
+    EXPECT_EQ(shownTabs, (QStringList{"1: Form1.frm", "2: Module1.bas", "3: Class1.cls"}));
 }
 
 TEST_F(WindowArrangement, TabbedWindowsAreAChoiceKeptInTheSettingsThatArrangingEnds) {
@@ -90,6 +110,65 @@ TEST_F(WindowArrangement, CtrlF4ClosesTheActiveWindowAndCtrlWEveryWindowWhileAPa
     QTest::keyClick(&next->text(), Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(captions().isEmpty());
     EXPECT_EQ(window->windowTitle(), "QuillBox");
+}
+
+// More windows than a cascade or a tiling can stagger or split within the area.
+class ManyWindows : public ShellFixture {
+protected:
+    void SetUp() override {
+        start();
+        std::string vbp = "Type=Exe\r\n";
+        for (int i = 1; i <= 40; ++i) {
+            const std::string name = "Mod" + std::to_string(i);
+            folder.write(name + ".bas", "Attribute VB_Name = \"" + name + "\"\r\nSub Run" + std::to_string(i) +
+                                            "()\r\nEnd Sub\r\n");
+            vbp += "Module=" + name + "; " + name + ".bas\r\n";
+        }
+        openThroughDialog(folder.write("Many.vbp", vbp));
+        window->sourceWindows().windows();  // every window made
+        QCoreApplication::processEvents();
+    }
+    QRect area() const { return QRect(QPoint(0, 0), window->mdiArea().viewport()->size()); }
+    QList<QMdiSubWindow*> shown() const {
+        QList<QMdiSubWindow*> result;
+        for (QMdiSubWindow* child : window->mdiArea().subWindowList(QMdiArea::CreationOrder))
+            if (child->isVisible()) result << child;
+        return result;
+    }
+    void expectAllInside(const char* after) const {
+        for (QMdiSubWindow* child : shown())
+            EXPECT_TRUE(area().contains(child->geometry())) << after << ": " << child->windowTitle().toStdString();
+    }
+};
+
+TEST_F(ManyWindows, EveryWindowOpensAndCascadesInsideTheAreaWhichScrollsToAMovedOne) {
+    ASSERT_EQ(shown().size(), 40);
+    expectAllInside("open");
+    action("MenuTrap")->trigger();
+    expectAllInside("cascade");
+    // The cascade started again at the top left.
+    const QList<QMdiSubWindow*> cascaded = shown();
+    EXPECT_GT(std::count_if(cascaded.begin(), cascaded.end(), [](QMdiSubWindow* w) { return w->pos().isNull(); }), 1);
+
+    QScrollBar* across = window->mdiArea().horizontalScrollBar();
+    EXPECT_FALSE(across->isVisible());
+    cascaded.front()->move(area().width() - 20, 10);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(across->isVisible());
+}
+
+TEST_F(ManyWindows, TileSplitsTheAreaAmongTheWindowsThatStayReadableAndCascadesTheRest) {
+    action("MenuNaast")->trigger();
+    expectAllInside("tile");
+    const QList<QMdiSubWindow*> windows = shown();
+    const int lines = QFontMetrics(windows.front()->widget()->font()).lineSpacing();
+    const int tiled = static_cast<int>(std::count_if(windows.begin(), windows.end(), [&](QMdiSubWindow* w) {
+        return w->width() == area().width();
+    }));
+    ASSERT_GT(tiled, 0);
+    ASSERT_LT(tiled, 40);
+    for (int i = 0; i < tiled; ++i) EXPECT_GE(windows[i]->widget()->height(), 12 * lines) << i;
+    EXPECT_TRUE(windows[tiled]->pos().isNull());  // the rest cascade from the top left
 }
 
 }  // namespace
