@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 namespace quillbox::shell {
 
@@ -59,6 +61,42 @@ Rect KeptInside(const Rect& window, const Rect& bounds) {
     const int x = std::clamp(window.x, bounds.x, bounds.x + bounds.width - width);
     const int y = std::clamp(window.y, bounds.y, bounds.y + bounds.height - height);
     return {x, y, width, height};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+namespace {
+
+// The nearest of the four places beside clear (kept inside screen) that overlaps it not.
+std::optional<Rect> NearestBeside(const Rect& window, const Rect& clear, const Rect& screen) {
+    const Rect beside[] = {{clear.x - window.width, window.y, window.width, window.height},
+                           {clear.x + clear.width, window.y, window.width, window.height},
+                           {window.x, clear.y - window.height, window.width, window.height},
+                           {window.x, clear.y + clear.height, window.width, window.height}};
+    std::optional<Rect> nearest;
+    long long nearestDistance = 0;
+    for (const Rect& place : beside) {
+        const Rect kept = KeptInside(place, screen);
+        if (Overlap(kept, clear)) continue;
+        const long long distance = std::llabs(kept.x - window.x) + std::llabs(kept.y - window.y);
+        if (!nearest || distance < nearestDistance) {
+            nearest = kept;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
+
+Rect SteppedAside(const Rect& window, const Rect& target, const Rect& line, const Rect& screen) {
+    if (!Overlap(window, line) && !Overlap(window, target)) return window;
+    if (const std::optional<Rect> place = NearestBeside(window, target, screen)) return *place;
+    if (Overlap(window, line))
+        if (const std::optional<Rect> place = NearestBeside(window, line, screen)) return *place;
+    return window;
 }
 
 }  // namespace quillbox::shell

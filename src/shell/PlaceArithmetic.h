@@ -49,4 +49,11 @@ std::vector<Rect> CascadeRects(const std::vector<Size>& windows, Size area, int 
 // A window's place moved (and cut) as little as takes to lie inside bounds.
 Rect KeptInside(const Rect& window, const Rect& bounds);
 
+bool Overlap(const Rect& a, const Rect& b);
+
+// Where a window that covers a target steps aside to, inside screen: the nearest place
+// to its left, right, top or bottom that leaves the whole target clear; failing that,
+// one that leaves its line clear (the part that must show); failing that, where it is.
+Rect SteppedAside(const Rect& window, const Rect& target, const Rect& line, const Rect& screen);
+
 }  // namespace quillbox::shell

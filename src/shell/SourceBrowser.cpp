@@ -4,6 +4,7 @@
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/ShownText.h"
 #include "project/Project.h"
+#include "shell/JumpTarget.h"
 #include "shell/ProjectWindow.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
@@ -159,6 +160,7 @@ void SourceBrowser::showRowAt(project::RowNumber row, int line) {
     window->text().setTextCursor(cursor);
     window->text().centerCursor();
     window->text().setFocus();
+    BringJumpTargetForward(window->text());
 }
 
 void SourceBrowser::reportScreensSelected(const QString& captionPart) {

@@ -85,3 +85,24 @@ TEST(PlaceArithmetic, KeptInsideMovesAsLittleAsItTakes) {
     EXPECT_EQ(offset.x, 1920);
     EXPECT_EQ(offset.y, 900);
 }
+
+TEST(PlaceArithmetic, AWindowStepsAsideFromATargetOrAtLeastFromItsLine) {
+    const Rect screen{0, 0, 1000, 800};
+    const Rect line{100, 300, 500, 20};
+    const struct {
+        Rect window, target, stepped;
+    } cases[] = {
+        // Clear already: stays.
+        {{700, 100, 200, 300}, {100, 100, 500, 500}, {700, 100, 200, 300}},
+        // Nearest side: to the right of the target.
+        {{450, 200, 200, 300}, {100, 100, 500, 500}, {600, 200, 200, 300}},
+        // No room beside a target that fills the screen: off its line only, upwards.
+        {{200, 250, 200, 100}, {0, 0, 1000, 800}, {200, 200, 200, 100}},
+    };
+    for (const auto& c : cases) {
+        const Rect stepped = SteppedAside(c.window, c.target, line, screen);
+        EXPECT_EQ(std::tie(stepped.x, stepped.y, stepped.width, stepped.height),
+                  std::tie(c.stepped.x, c.stepped.y, c.stepped.width, c.stepped.height))
+            << c.window.x << "," << c.window.y;
+    }
+}
