@@ -1,6 +1,7 @@
 // The windows the main window shows beside the source code.
 #include "shell/ShellFixture.h"
 
+#include "shell/HelpWindow.h"
 #include "shell/ProjectWindow.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace quillbox::testing {
@@ -47,6 +49,26 @@ TEST_F(ToolWindows, ProjectInformationShowsTheCountsCentredOverTheMainWindow) {
     EXPECT_FALSE(information->isVisible());
 }
 
+TEST_F(ToolWindows, TheHelpAndProjectWindowsShowOnTheMainWindowsScreenWhereverTheyWereLeft) {
+    const QRect screen = window->screen()->availableGeometry();
+    shell::HelpWindow help;
+    help.setOwnerWindow(window.get());
+    help.move(screen.left() + 100, screen.bottom() - 100);
+    help.showContents();
+    EXPECT_TRUE(screen.contains(help.frameGeometry())) << help.frameGeometry().y();
+    // Also when it is taller than the screen.
+    help.hide();
+    help.resize(300, screen.height() + 200);
+    help.showTopic(9);
+    EXPECT_TRUE(screen.contains(help.frameGeometry())) << help.frameGeometry().height();
+
+    shell::ProjectWindow& project = window->projectWindow();
+    project.hide();
+    project.move(screen.right() - 40, screen.top() + 50);
+    action("mnuProject")->trigger();
+    EXPECT_TRUE(screen.contains(project.frameGeometry())) << project.frameGeometry().x();
+}
+
 TEST_F(ToolWindows, ProjectInformationHasAVersionRowOnlyForAProjectWithAVersion) {
     QDialog* information = nullptr;
     const auto versionRow = [&]() -> QString {
@@ -70,6 +92,7 @@ TEST_F(ToolWindows, ProjectInformationHasAVersionRowOnlyForAProjectWithAVersion)
 }
 
 TEST_F(ToolWindows, TheProjectMakeFileWindowShowsTheFileLinesUnderItsTitle) {
+    window->setGeometry(20, 40, 600, 450);  // on the screen, with room to centre the window over it
     action("MenuToonMak")->trigger();
     QDialog* makeFile = find<QDialog>("Form5");
     EXPECT_EQ(makeFile->windowTitle(), "Quillbox");
