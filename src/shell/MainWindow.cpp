@@ -160,6 +160,7 @@ void MainWindow::connectToolbar() {
         if (auto* source = qobject_cast<SourceWindow*>(activated)) emit events_->sourceWindowActivated(source);
     });
     connect(projectWindow_, &ProjectWindow::printCodeRequested, events_, &ToolEvents::printCodeRequested);
+    connect(projectWindow_, &ProjectWindow::itemOpened, this, &MainWindow::giveKeysToActiveWindow);
     connect(sourceWindows_, &SourceWindows::lastCountedWindowClosed, this, &MainWindow::resetMainWindow);
     connect(sourceWindows_, &SourceWindows::pendingWindowsMade, this, [this] { clientArea_->arrange(); });
 }
@@ -260,6 +261,13 @@ void MainWindow::showAbout() {
 void MainWindow::showProject() {
     if (projectWindow_->isMinimized()) projectWindow_->showNormal();
     projectWindow_->show();
+    projectWindow_->takeKeys();
+}
+
+void MainWindow::giveKeysToActiveWindow() {
+    raise();
+    activateWindow();
+    if (SourceWindow* active = sourceWindows_->active()) active->text().setFocus();
 }
 
 void MainWindow::printerSetup() { services_.dialogs.printerSetup("Quillbox Printer setup"); }

@@ -130,6 +130,8 @@ private:
     void showProjectFile();
     void showAbout();
     void showProject();
+    // The main window comes to the front, its active source window's pane taking the keys.
+    void giveKeysToActiveWindow();
     void printerSetup();
     void showTabbed(bool tabbed);
     void chooseTabbedWindows(bool tabbed);

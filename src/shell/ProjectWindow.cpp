@@ -6,6 +6,7 @@
 #include "shell/PlaceArithmetic.h"
 #include "shell/ShellKeys.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -52,6 +53,8 @@ ProjectWindow::ProjectWindow(QWidget& mainWindow, const host::CodeEncoding& enco
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         if (list_->row(item) == rowBeforePress_) itemSelected(rowBeforePress_);
     });
+    // Enter (or a double click) opens the item: its window takes the keys.
+    connect(list_, &QListWidget::itemActivated, this, [this] { emit itemOpened(); });
     resize(240, 320);
 }
 
@@ -101,12 +104,22 @@ void ProjectWindow::selectFirstItem() {
 }
 
 void ProjectWindow::itemSelected(int row) {
+    // Bringing the item's window forward activates it, and with it the main window: the
+    // user choosing in the list keeps the list for the next key.
+    const bool chosenHere = QApplication::activeWindow() == this;
     const ProjectEntry& entry = entries_.entries()[static_cast<std::size_t>(row)];
     if (entry.isReportScreen()) {
         emit reportScreensSelected(QString::fromStdString(entry.reportCaptionPart));
     } else {
         emit fileSelected(entry.source);
     }
+    if (chosenHere) takeKeys();
+}
+
+void ProjectWindow::takeKeys() {
+    raise();
+    activateWindow();
+    list_->setFocus();
 }
 
 bool ProjectWindow::event(QEvent* event) {

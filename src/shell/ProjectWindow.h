@@ -41,6 +41,9 @@ public:
     void clearList();
     // Selects the first item and runs the selection handling, also when it was selected.
     void selectFirstItem();
+    // Comes to the front as the active window, its list taking the keys: arrows move the
+    // selection, letters go to the next item they begin, Enter opens the item.
+    void takeKeys();
 
 signals:
     // "Print Code" was pressed with an item selected.
@@ -51,6 +54,8 @@ signals:
     // A report-screen item was selected: the windows whose caption contains the
     // given text are the report's windows.
     void reportScreensSelected(const QString& captionPart);
+    // The selected item was opened (Enter, double click): its window is to take the keys.
+    void itemOpened();
 
 protected:
     bool event(QEvent* event) override;
