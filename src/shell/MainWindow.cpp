@@ -29,6 +29,7 @@
 #include "shell/ToolbarClipboard.h"
 #include "shell/ToolbarLists.h"
 #include "shell/WindowArrangement.h"
+#include "shell/WindowListMenu.h"
 #include "shell/WindowPlaces.h"
 
 #include <QApplication>
@@ -98,6 +99,7 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     startUp();
     new RecentFilesMenu(*this, services_.settings);
     new CodeViewMenu(*menus_.options, services_.settings, settings_.options, [this] { sourceWindows_->applyCodeView(); });
+    new WindowListMenu(*menus_.window, *mdiArea_);
     new EncodingMenu(*menus_.options, encoding_.name(), [this](const std::string& name) { applyEncoding(name); });
 }
 

@@ -5,7 +5,10 @@
 
 #include <QAction>
 #include <QFontMetrics>
+#include <QDialog>
+#include <QListWidget>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTabBar>
@@ -169,6 +172,33 @@ TEST_F(ManyWindows, TileSplitsTheAreaAmongTheWindowsThatStayReadableAndCascadesT
     ASSERT_LT(tiled, 40);
     for (int i = 0; i < tiled; ++i) EXPECT_GE(windows[i]->widget()->height(), 12 * lines) << i;
     EXPECT_TRUE(windows[tiled]->pos().isNull());  // the rest cascade from the top left
+}
+
+TEST_F(ManyWindows, TheWindowMenuListsNineWindowsWithAccessKeysAndTheRestUnderMoreWindows) {
+    QMenu* menu = window->menus().window;
+    emit menu->aboutToShow();
+    QStringList listed;
+    for (QAction* item : menu->actions())
+        if (item->objectName().startsWith("mnuOpenWindow")) listed << item->text();
+    EXPECT_EQ(listed.size(), 9);
+    EXPECT_EQ(listed.front(), "&1 1: Mod1.bas");
+    EXPECT_EQ(listed.back(), "&9 9: Mod9.bas");
+    EXPECT_TRUE(action("mnuOpenWindow1")->isChecked());
+    action("mnuOpenWindow3")->trigger();
+    EXPECT_EQ(window->sourceWindows().active()->windowTitle(), "3: Mod3.bas");
+
+    emit menu->aboutToShow();  // listed anew, not added to
+    EXPECT_EQ(menu->findChildren<QAction*>("mnuOpenWindow3").size(), 1);
+    EXPECT_TRUE(action("mnuOpenWindow3")->isChecked());
+    action("mnuMoreWindows")->trigger();
+    auto* all = find<QDialog>("frmMoreWindows");
+    ASSERT_NE(all, nullptr);
+    auto* list = all->findChild<QListWidget*>("List1");
+    ASSERT_EQ(list->count(), 40);
+    EXPECT_EQ(list->currentRow(), 2);
+    list->setCurrentRow(30);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(window->sourceWindows().active()->windowTitle(), "31: Mod31.bas");
 }
 
 }  // namespace
