@@ -20,8 +20,8 @@
 #include "shell/ProjectWindow.h"
 #include "shell/CodeViewMenu.h"
 #include "shell/RecentFilesMenu.h"
-#include "shell/ScreenKeeper.h"
 #include "shell/ShellResources.h"
+#include "shell/ShownWindows.h"
 #include "shell/SourceBrowser.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
@@ -89,7 +89,7 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     lists_ = new ToolbarLists(*toolbar_, *browser_, [this](bool enabled) { showCopyButton(enabled); }, this);
     clientArea_ = std::make_unique<ClientArea>(*mdiArea_, *sourceWindows_);
     events_ = new ToolEvents(this);
-    new ScreenKeeper(*this);
+    new ShownWindows(*this, *menus_.exit);
     move(40, 30);
     resize(1024, 720);
     projectWindow_->move(800, 160);

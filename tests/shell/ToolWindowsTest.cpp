@@ -1,8 +1,11 @@
 // The windows the main window shows beside the source code.
 #include "shell/ShellFixture.h"
 
+#include "shell/ClientArea.h"
 #include "shell/HelpWindow.h"
 #include "shell/ProjectWindow.h"
+#include "shell/SourceWindow.h"
+#include "shell/SourceWindows.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -11,11 +14,16 @@
 #include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
+
+#include <functional>
+#include <utility>
 
 namespace quillbox::testing {
 namespace {
@@ -137,21 +145,34 @@ TEST_F(ToolWindows, PrinterSetupIsTitledAndF1OnAHighlightedItemOpensItsTopic) {
 
 // The event loop ends at once, also with the project window (which only hides when
 // closed) and a tool window shown.
-TEST_F(ToolWindows, ExitAndClosingTheMainWindowEndTheEventLoop) {
+TEST_F(ToolWindows, ExitAndClosingTheMainWindowEndTheEventLoopAsCtrlQDoesInEveryWindow) {
     EXPECT_EQ(action("MenuAfsluiten")->shortcut(), QKeySequence("Ctrl+Q"));
-    for (const char* way : {"MenuAfsluiten", "close", "Ctrl+Q"}) {
+    shell::HelpWindow help;
+    help.setOwnerWindow(window.get());
+    window->clientArea().addReportScreen("/reports/Three.OPT", "CodeCounsel report");
+    // Ctrl+Q pressed in a widget of a window, which must be the active one for its keys.
+    auto ctrlQIn = [](QWidget& widget) {
+        widget.window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == widget.window(); }));
+        widget.setFocus();
+        QTest::keyClick(&widget, Qt::Key_Q, Qt::ControlModifier);
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Exit", [&] { action("MenuAfsluiten")->trigger(); }},
+        {"close", [&] { window->close(); }},
+        {"Ctrl+Q", [&] { ctrlQIn(*window); }},
+        {"Ctrl+Q in a report screen", [&] { ctrlQIn(window->sourceWindows().active()->text()); }},
+        {"Ctrl+Q in the help window", [&] {
+             help.showContents();
+             ctrlQIn(help.browser());
+         }},
+        {"Ctrl+Q in the project window", [&] { ctrlQIn(window->projectWindow().list()); }},
+    };
+    for (const auto& [way, press] : ways) {
         action("MenuProjectInfo")->trigger();
         ASSERT_TRUE(window->projectWindow().isVisible());
         bool ended = true;
-        QTimer::singleShot(0, window.get(), [&, way] {
-            if (std::string_view(way) == "close") window->close();
-            else if (std::string_view(way) == "Ctrl+Q") {
-                window->activateWindow();  // a shortcut of the main window needs it active
-                EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-                QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
-            }
-            else action(way)->trigger();
-        });
+        QTimer::singleShot(0, window.get(), press);
         QTimer giveUp;  // gone with this turn of the loop, so it never fires into a later one
         giveUp.setSingleShot(true);
         QObject::connect(&giveUp, &QTimer::timeout, [&] {

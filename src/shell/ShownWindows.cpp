@@ -1,7 +1,8 @@
-#include "shell/ScreenKeeper.h"
+#include "shell/ShownWindows.h"
 
 #include "shell/PlaceArithmetic.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
@@ -9,21 +10,23 @@
 
 namespace quillbox::shell {
 
-ScreenKeeper::ScreenKeeper(QWidget& mainWindow) : QObject(&mainWindow), mainWindow_(mainWindow) {
+ShownWindows::ShownWindows(QWidget& mainWindow, QAction& exit) : QObject(&mainWindow), mainWindow_(mainWindow), exit_(exit) {
     qApp->installEventFilter(this);
 }
 
-bool ScreenKeeper::eventFilter(QObject* watched, QEvent* event) {
+bool ShownWindows::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* window = static_cast<QWidget*>(watched);
         const Qt::WindowType type = window->windowType();
-        if (window->isWindow() && window != &mainWindow_ && type != Qt::Popup && type != Qt::ToolTip)
+        if (window->isWindow() && window != &mainWindow_ && type != Qt::Popup && type != Qt::ToolTip) {
             keepOnScreen(*window);
+            if (!window->isModal() && !window->actions().contains(&exit_)) window->addAction(&exit_);
+        }
     }
     return QObject::eventFilter(watched, event);
 }
 
-void ScreenKeeper::keepOnScreen(QWidget& window) const {
+void ShownWindows::keepOnScreen(QWidget& window) const {
     const QScreen* screen = mainWindow_.screen();
     if (!screen) return;
     // A window shown for the first time has no frame yet: it will get one like the main
