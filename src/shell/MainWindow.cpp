@@ -179,7 +179,8 @@ void MainWindow::apply(const CommandStates& states) {
         {menus_.toolbarCodeLinker, states.codeLinker},      {menus_.toolbarCodeCounsel, states.codeCounsel}};
     for (const auto& [item, enabled] : items) item->setEnabled(enabled);
     menus_.edit->setEnabled(states.editMenu);
-    menus_.window->setEnabled(states.windowMenu);
+    // The Window menu itself stays: its Tabbed windows is a choice also with nothing open.
+    for (QAction* item : {menus_.cascade, menus_.tile, menus_.arrangeIcons}) item->setEnabled(states.windowMenu);
     menus_.project->setVisible(states.projectItemShown);
     menus_.saveLibrary->setVisible(states.saveLibraryShown);
     const std::pair<ToolbarStrip::Button, bool> buttons[] = {
@@ -277,6 +278,8 @@ void MainWindow::printerSetup() { services_.dialogs.printerSetup("Quillbox Print
 void MainWindow::showTabbed(bool tabbed) {
     mdiArea_->setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
     mdiArea_->setDocumentMode(true);
+    mdiArea_->setTabsClosable(true);
+    clientArea_->nameReportTabs();
 }
 
 void MainWindow::chooseTabbedWindows(bool tabbed) {
@@ -381,6 +384,7 @@ void MainWindow::applyEncoding(const std::string& name) {
     encoding_ = chosen;
     SaveEncoding(services_.settings, encoding_.name());
     for (SourceWindow* window : sourceWindows_->windows()) window->showCodeAgain();
+    clientArea_->nameReportTabs();  // their captions were shown anew
     browser_->showSectionsOf(sourceWindows_->active());  // the section names, decoded anew
 }
 

@@ -1,5 +1,6 @@
 #include "shell/ShellFixture.h"
 
+#include "shell/ClientArea.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 
@@ -94,6 +95,29 @@ TEST_F(WindowArrangement, TabbedWindowsAreAChoiceKeptInTheSettingsThatArrangingE
     EXPECT_FALSE(action("mnuTabbedWindows")->isChecked());
     EXPECT_EQ(window->mdiArea().viewMode(), QMdiArea::SubWindowView);
     EXPECT_EQ(settings.read("Main screen", "Tabbed windows", ""), "0");
+}
+
+TEST_F(WindowArrangement, TabsCanBeChosenWithNothingOpenCloseByTheirButtonsAndNameReportsByFile) {
+    action("MenuSluitMDI")->trigger();
+    ASSERT_TRUE(captions().isEmpty());
+    EXPECT_TRUE(action("MenuVenster")->isEnabled());
+    EXPECT_TRUE(action("mnuTabbedWindows")->isEnabled());
+    EXPECT_FALSE(action("MenuTrap")->isEnabled());
+    action("mnuTabbedWindows")->trigger();
+    EXPECT_EQ(window->mdiArea().viewMode(), QMdiArea::TabbedView);
+
+    openThroughDialog(writeThreeFileProject());
+    window->clientArea().addReportScreen("/reports/Three.OPT", "CodeCounsel report");
+    auto* tabs = window->mdiArea().findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->tabText(3), "Three.OPT");
+    EXPECT_EQ(tabs->tabToolTip(3), "/reports/Three.OPT");
+    EXPECT_EQ(tabs->tabText(0), "1: Form1.frm");
+    QWidget* close = tabs->tabButton(0, QTabBar::RightSide);
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_EQ(captions(), (QStringList{"2: Module1.bas", "3: Class1.cls", "/reports/Three.OPT"}));
 }
 
 TEST_F(WindowArrangement, CtrlF4ClosesTheActiveWindowAndCtrlWEveryWindowWhileAPaneHasTheFocus) {
