@@ -15,6 +15,7 @@
 #include "shell/ClientArea.h"
 #include "shell/EncodingMenu.h"
 #include "shell/FileDrops.h"
+#include "shell/ProjectDock.h"
 #include "shell/ProjectFileWindow.h"
 #include "shell/ProjectInformationWindow.h"
 #include "shell/ProjectWindow.h"
@@ -94,6 +95,7 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     resize(1024, 720);
     projectWindow_->move(800, 160);
     projectWindow_->resize(240, 320);
+    projectDock_ = std::make_unique<ProjectDock>(*this, *projectWindow_);
     connectMenus();
     connectToolbar();
     startUp();
@@ -108,6 +110,7 @@ MainWindow::~MainWindow() {
     disconnect(mdiArea_, nullptr, this, nullptr);
     disconnect(mdiArea_, nullptr, browser_, nullptr);
     disconnect(sourceWindows_, nullptr, this, nullptr);
+    projectDock_.reset();
     delete projectWindow_;
 }
 
@@ -279,6 +282,7 @@ void MainWindow::showTabbed(bool tabbed) {
     mdiArea_->setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
     mdiArea_->setDocumentMode(true);
     mdiArea_->setTabsClosable(true);
+    projectDock_->setDocked(tabbed);
     clientArea_->nameReportTabs();
 }
 
@@ -306,10 +310,12 @@ void MainWindow::tile(Tiling tiling) {
 }
 
 void MainWindow::saveScreenPosition() {
-    SaveScreenPosition(services_.settings, PlaceOf(*this), PlaceOf(*projectWindow_));
+    SaveScreenPosition(services_.settings, PlaceOf(*this), projectDock_->floatingPlace());
 }
 
-void MainWindow::releaseOwnedWindows() { host::SetOwner(*projectWindow_, nullptr); }
+void MainWindow::releaseOwnedWindows() {
+    if (!projectDock_->isDocked()) host::SetOwner(*projectWindow_, nullptr);
+}
 
 // exit, not quit: quit asks every window to close first and gives up when one declines,
 // as the project window does (it only hides).

@@ -32,6 +32,7 @@ namespace quillbox::shell {
 
 class AboutBox;
 class ClientArea;
+class ProjectDock;
 class ProjectFileWindow;
 class ProjectWindow;
 class ProjectInformationWindow;
@@ -151,6 +152,7 @@ private:
     QMdiArea* mdiArea_;
     SourceWindows* sourceWindows_;
     ProjectWindow* projectWindow_;
+    std::unique_ptr<ProjectDock> projectDock_;
     SourceBrowser* browser_;
     ToolbarLists* lists_;
     std::unique_ptr<ClientArea> clientArea_;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMainWindow>
@@ -122,8 +123,14 @@ void ProjectWindow::takeKeys() {
     list_->setFocus();
 }
 
+void ProjectWindow::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    // Docked, it shows and hides with its dock.
+    if (auto* dock = qobject_cast<QDockWidget*>(parentWidget())) dock->setVisible(visible);
+}
+
 bool ProjectWindow::event(QEvent* event) {
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
+    if (isWindow() && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
         host::SetOwner(*this, &mainWindow_);
         // A window without parent: the main window's keys reach it only as its own.
         if (auto* main = qobject_cast<QMainWindow*>(&mainWindow_)) ShareMenuKeys(*main->menuBar(), *this);

@@ -41,6 +41,8 @@ public:
     void clearList();
     // Selects the first item and runs the selection handling, also when it was selected.
     void selectFirstItem();
+    // Docked (in the main window's dock), it shows and hides with the dock.
+    void setVisible(bool visible) override;
     // Comes to the front as the active window, its list taking the keys: arrows move the
     // selection, letters go to the next item they begin, Enter opens the item.
     void takeKeys();

@@ -1,12 +1,14 @@
 #include "shell/ShellFixture.h"
 
 #include "shell/ClientArea.h"
+#include "shell/ProjectWindow.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 
 #include <QAction>
 #include <QFontMetrics>
 #include <QDialog>
+#include <QDockWidget>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
@@ -118,6 +120,30 @@ TEST_F(WindowArrangement, TabsCanBeChosenWithNothingOpenCloseByTheirButtonsAndNa
     ASSERT_NE(close, nullptr);
     QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_EQ(captions(), (QStringList{"2: Module1.bas", "3: Class1.cls", "/reports/Three.OPT"}));
+}
+
+TEST_F(WindowArrangement, TheTabbedViewDocksTheProjectWindowAtTheLeftAndTheFramedViewFloatsItAgain) {
+    QWidget& projectWindow = window->projectWindow();
+    const QRect floating = projectWindow.geometry();
+    action("mnuTabbedWindows")->trigger();
+    auto* dock = find<QDockWidget>("projectDock");
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->windowTitle(), "Project files");
+    EXPECT_EQ(projectWindow.parentWidget(), dock);
+    EXPECT_EQ(window->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(projectWindow.isVisible());
+
+    action("MenuSluitMDI")->trigger();  // the project closes: its list goes out of sight
+    EXPECT_FALSE(dock->isVisible());
+    openThroughDialog(writeThreeFileProject());
+    EXPECT_TRUE(dock->isVisible());
+
+    action("MenuTrap")->trigger();
+    EXPECT_TRUE(projectWindow.isWindow());
+    EXPECT_TRUE(projectWindow.isVisible());
+    EXPECT_FALSE(dock->isVisible());
+    EXPECT_EQ(projectWindow.geometry(), floating);
 }
 
 TEST_F(WindowArrangement, CtrlF4ClosesTheActiveWindowAndCtrlWEveryWindowWhileAPaneHasTheFocus) {
