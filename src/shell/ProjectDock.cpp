@@ -9,7 +9,7 @@
 namespace quillbox::shell {
 
 ProjectDock::ProjectDock(QMainWindow& mainWindow, ProjectWindow& projectWindow)
-    : dock_(new QDockWidget("Project files", &mainWindow)), projectWindow_(projectWindow) {
+    : mainWindow_(mainWindow), dock_(new QDockWidget("Project files", &mainWindow)), projectWindow_(projectWindow) {
     dock_->setObjectName("projectDock");
     dock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     dock_->setWidget(new QWidget(dock_));  // holds the place while the project window floats
@@ -22,9 +22,12 @@ void ProjectDock::setDocked(bool docked) {
     const bool shown = projectWindow_.isVisible();
     if (docked) {
         floatingPlace_ = PlaceOf(projectWindow_);
+        const int width = projectWindow_.width();
         QWidget* placeholder = dock_->widget();
         dock_->setWidget(&projectWindow_);
         delete placeholder;
+        // As wide as the window was: the window has no layout to tell its dock a width.
+        mainWindow_.resizeDocks({dock_}, {width}, Qt::Horizontal);
     } else {
         dock_->setWidget(new QWidget(dock_));
         projectWindow_.setParent(nullptr, Qt::Tool);

@@ -23,6 +23,7 @@ public:
     WindowPlace floatingPlace() const;
 
 private:
+    QMainWindow& mainWindow_;
     QDockWidget* dock_;
     ProjectWindow& projectWindow_;
     bool docked_ = false;

@@ -47,12 +47,19 @@ void Cascade(const QList<QMdiSubWindow*>& windows, const QSize& area) {
     std::vector<Size> sizes;
     for (const QMdiSubWindow* window : windows) sizes.push_back({window->sizeHint().width(), window->sizeHint().height()});
     const std::vector<Rect> rects = CascadeRects(sizes, {area.width(), area.height()}, CaptionHeight(*windows.front()));
-    for (qsizetype i = 0; i < windows.size(); ++i) Place(*windows[i], rects[static_cast<std::size_t>(i)]);
+    // Each in front of the one before, so that every caption shows.
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        Place(*windows[i], rects[static_cast<std::size_t>(i)]);
+        windows[i]->raise();
+    }
 }
 
 }  // namespace
 
-void CascadeWindows(QMdiArea& area) { Cascade(ArrangedWindows(area), area.viewport()->size()); }
+void CascadeWindows(QMdiArea& area) {
+    Cascade(ArrangedWindows(area), area.viewport()->size());
+    if (QMdiSubWindow* active = area.activeSubWindow()) active->raise();
+}
 
 void TileWindows(QMdiArea& area, Tiling tiling) {
     const QList<QMdiSubWindow*> windows = ArrangedWindows(area);
@@ -61,8 +68,13 @@ void TileWindows(QMdiArea& area, Tiling tiling) {
     const int extent = tiling == Tiling::SideBySide ? size.width() : size.height();
     const int tiled = ReadablyTiled(static_cast<int>(windows.size()), extent, ReadableExtent(*windows.front(), tiling));
     const std::vector<Rect> rects = TileRects(tiled, size.width(), size.height(), tiling);
-    for (int i = 0; i < tiled; ++i) Place(*windows[i], rects[static_cast<std::size_t>(i)]);
     Cascade(windows.mid(tiled), size);
+    // The tiled windows in front: the cascaded rest lie behind them, reached by the
+    // Window menu.
+    for (int i = 0; i < tiled; ++i) {
+        Place(*windows[i], rects[static_cast<std::size_t>(i)]);
+        windows[i]->raise();
+    }
 }
 
 void KeepInsideArea(const QMdiArea& area, QMdiSubWindow& window) {

@@ -220,7 +220,13 @@ TEST_F(ManyWindows, TileSplitsTheAreaAmongTheWindowsThatStayReadableAndCascadesT
     }));
     ASSERT_GT(tiled, 0);
     ASSERT_LT(tiled, 40);
-    for (int i = 0; i < tiled; ++i) EXPECT_GE(windows[i]->widget()->height(), 12 * lines) << i;
+    for (int i = 0; i < tiled; ++i) {
+        EXPECT_GE(windows[i]->widget()->height(), 12 * lines) << i;
+        // In front of the cascaded rest.
+        QWidget* shownThere = window->mdiArea().viewport()->childAt(windows[i]->geometry().center());
+        while (shownThere && !qobject_cast<QMdiSubWindow*>(shownThere)) shownThere = shownThere->parentWidget();
+        EXPECT_EQ(shownThere, windows[i]) << i;
+    }
     EXPECT_TRUE(windows[tiled]->pos().isNull());  // the rest cascade from the top left
 }
 
