@@ -10,6 +10,7 @@
 #include "shell/SourceWindows.h"
 #include "shell/ToolbarClipboard.h"
 #include "shell/ToolbarStrip.h"
+#include "shell/WindowArrangement.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -137,6 +138,7 @@ SourceWindow* SourceBrowser::bringFileWindowForward(project::SourcePlace source)
     SourceWindow* window = windows_.firstWindowOf(project::IdentityOf(project_, source));
     if (!window) return nullptr;
     if (window->isMinimized()) window->showNormal();
+    KeepInsideArea(area_, *window);  // moved past the area's edge, it comes back whole
     area_.setActiveSubWindow(window);
     return window;
 }

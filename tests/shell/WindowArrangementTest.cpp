@@ -208,6 +208,10 @@ TEST_F(ManyWindows, EveryWindowOpensAndCascadesInsideTheAreaWhichScrollsToAMoved
     cascaded.front()->move(area().width() - 20, 10);
     QCoreApplication::processEvents();
     EXPECT_TRUE(across->isVisible());
+    // Brought forward from the project window, it shows whole again.
+    window->projectWindow().list().setCurrentRow(1);
+    window->projectWindow().list().setCurrentRow(0);
+    EXPECT_TRUE(area().contains(cascaded.front()->geometry()));
 }
 
 TEST_F(ManyWindows, TileSplitsTheAreaAmongTheWindowsThatStayReadableAndCascadesTheRest) {
