@@ -411,6 +411,8 @@ void MainWindow::loadFile(const std::string& path) {
     } else {
         sourceWindows_->resetCount();
     }
+    // Shown while the one-window option was on (or standing in for a closed file window).
+    if (!settings_.options.oneWindow) sourceWindows_->closeSharedIfShown();
     sourceWindows_->shared().setCode({});
     openDialog_.fileName = path;
 

@@ -62,6 +62,10 @@ SourceWindow& SourceWindows::showShared() {
     return *shared_;
 }
 
+void SourceWindows::closeSharedIfShown() {
+    if (shared_ && shared_->mdiArea()) shared_->close();
+}
+
 SourceWindows::~SourceWindows() {
     if (shared_ && !shared_->parent()) delete shared_;  // never shown: no window owns it
 }

@@ -46,6 +46,9 @@ public:
     // area until showShared.
     SourceWindow& shared();
     SourceWindow& showShared();
+    // Closes the shared window if it shows in the client area (the next shared() makes a
+    // hidden one): an open with the one-window option off wants no window but the files'.
+    void closeSharedIfShown();
     SourceWindow* sharedIfOpen() const { return shared_; }
 
     // A new file window for the loaded file source, captioned with the next running
