@@ -41,9 +41,9 @@ struct Desktop : testing::FakeServices {
         window->loadFile(path);
         QApplication::processEvents();
     }
-    // Runs the event loop until every file window is made (and the shared window).
+    // Runs the event loop until every file window is made.
     void makeAllWindows() {
-        while (window->mdiArea().subWindowList().size() < window->sourceWindows().count() + 1)
+        while (window->mdiArea().subWindowList().size() < window->sourceWindows().count())
             QApplication::processEvents();
     }
 

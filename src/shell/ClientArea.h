@@ -31,6 +31,9 @@ public:
     // A report screen: a source window captioned with the report's path, showing text, in
     // front, in the corner where its caption stays clear of the project window.
     void addReportScreen(const std::string& path, std::string_view text);
+    // In the tabbed view a report screen's tab shows the report's file name, its path in
+    // the tab's tool tip (the whole path is too long for a tab).
+    void nameReportTabs();
     // A window of a tool's own among the child windows.
     QMdiSubWindow& add(QWidget& window);
     // Arranges the child windows as an open does: cascaded, unless they show as tabs.

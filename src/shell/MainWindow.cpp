@@ -18,18 +18,22 @@
 #include "shell/EncodingMenu.h"
 #include "shell/EncodingNotice.h"
 #include "shell/FileDrops.h"
+#include "shell/ProjectDock.h"
 #include "shell/ProjectFileWindow.h"
 #include "shell/ProjectInformationWindow.h"
 #include "shell/ProjectWindow.h"
 #include "shell/CodeViewMenu.h"
 #include "shell/RecentFilesMenu.h"
 #include "shell/ShellResources.h"
+#include "shell/ShownWindows.h"
 #include "shell/SourceBrowser.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 #include "shell/ToolEvents.h"
 #include "shell/ToolbarClipboard.h"
 #include "shell/ToolbarLists.h"
+#include "shell/WindowArrangement.h"
+#include "shell/WindowListMenu.h"
 #include "shell/WindowPlaces.h"
 
 #include <chrono>
@@ -78,6 +82,9 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     toolbar_ = new ToolbarStrip([this] { return settings_.options.showToolTips; }, client);
     mdiArea_ = new QMdiArea(client);
     mdiArea_->setObjectName("mdiArea");
+    // A window moved past the area's edge stays within reach.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->viewport()->setMouseTracking(true);
     mdiArea_->viewport()->installEventFilter(this);
     layout->addWidget(toolbar_);
@@ -93,11 +100,12 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     lists_ = new ToolbarLists(*toolbar_, *browser_, [this](bool enabled) { showCopyButton(enabled); }, this);
     clientArea_ = std::make_unique<ClientArea>(*mdiArea_, *sourceWindows_);
     events_ = new ToolEvents(this);
+    new ShownWindows(*this, *menus_.exit);
     move(40, 30);
     resize(1024, 720);
     projectWindow_->move(800, 160);
     projectWindow_->resize(240, 320);
-    clearNotesOnEveryCommand();
+    projectDock_ = std::make_unique<ProjectDock>(*this, *projectWindow_);
     connectMenus();
     connectToolbar();
     startUp();
@@ -107,6 +115,7 @@ MainWindow::MainWindow(project::Project& project, const Services& services, QWid
     encodingMenu_ = new EncodingMenu(*menus_.options, encoding_.name(), choose);
     encodingNotice_ = new EncodingNotice(choose, statusBar());
     statusBar()->addPermanentWidget(encodingNotice_);
+    new WindowListMenu(*menus_.window, *mdiArea_);
     clearNotesOnEveryCommand();
 }
 
@@ -115,6 +124,7 @@ MainWindow::~MainWindow() {
     disconnect(mdiArea_, nullptr, this, nullptr);
     disconnect(mdiArea_, nullptr, browser_, nullptr);
     disconnect(sourceWindows_, nullptr, this, nullptr);
+    projectDock_.reset();
     delete projectWindow_;
 }
 
@@ -170,6 +180,7 @@ void MainWindow::connectToolbar() {
         if (auto* source = qobject_cast<SourceWindow*>(activated)) emit events_->sourceWindowActivated(source);
     });
     connect(projectWindow_, &ProjectWindow::printCodeRequested, events_, &ToolEvents::printCodeRequested);
+    connect(projectWindow_, &ProjectWindow::itemOpened, this, &MainWindow::giveKeysToActiveWindow);
     connect(sourceWindows_, &SourceWindows::lastCountedWindowClosed, this, &MainWindow::resetMainWindow);
     connect(sourceWindows_, &SourceWindows::pendingWindowsMade, this, [this] { clientArea_->arrange(); });
 }
@@ -187,7 +198,8 @@ void MainWindow::apply(const CommandStates& states) {
         {menus_.toolbarCodeLinker, states.codeLinker},      {menus_.toolbarCodeCounsel, states.codeCounsel}};
     for (const auto& [item, enabled] : items) item->setEnabled(enabled);
     menus_.edit->setEnabled(states.editMenu);
-    menus_.window->setEnabled(states.windowMenu);
+    // The Window menu itself stays: its Tabbed windows is a choice also with nothing open.
+    for (QAction* item : {menus_.cascade, menus_.tile, menus_.arrangeIcons}) item->setEnabled(states.windowMenu);
     menus_.project->setVisible(states.projectItemShown);
     menus_.saveLibrary->setVisible(states.saveLibraryShown);
     const std::pair<ToolbarStrip::Button, bool> buttons[] = {
@@ -280,6 +292,13 @@ void MainWindow::showAbout() {
 void MainWindow::showProject() {
     if (projectWindow_->isMinimized()) projectWindow_->showNormal();
     projectWindow_->show();
+    projectWindow_->takeKeys();
+}
+
+void MainWindow::giveKeysToActiveWindow() {
+    raise();
+    activateWindow();
+    if (SourceWindow* active = sourceWindows_->active()) active->text().setFocus();
 }
 
 void MainWindow::printerSetup() { services_.dialogs.printerSetup("QuillBox Printer setup"); }
@@ -287,6 +306,9 @@ void MainWindow::printerSetup() { services_.dialogs.printerSetup("QuillBox Print
 void MainWindow::showTabbed(bool tabbed) {
     mdiArea_->setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
     mdiArea_->setDocumentMode(true);
+    mdiArea_->setTabsClosable(true);
+    projectDock_->setDocked(tabbed);
+    clientArea_->nameReportTabs();
 }
 
 void MainWindow::chooseTabbedWindows(bool tabbed) {
@@ -304,28 +326,21 @@ void MainWindow::prepareToArrange() {
 
 void MainWindow::cascade() {
     prepareToArrange();
-    mdiArea_->cascadeSubWindows();
+    CascadeWindows(*mdiArea_);
 }
 
 void MainWindow::tile(Tiling tiling) {
     prepareToArrange();
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder))
-        if (window->isVisible() && !window->isMinimized()) windows.append(window);
-    const QSize area = mdiArea_->viewport()->size();
-    const std::vector<Rect> rects = TileRects(static_cast<int>(windows.size()), area.width(), area.height(), tiling);
-    for (qsizetype i = 0; i < windows.size(); ++i) {
-        const Rect& r = rects[static_cast<std::size_t>(i)];
-        if (windows[i]->isMaximized()) windows[i]->showNormal();
-        windows[i]->setGeometry(r.x, r.y, r.width, r.height);
-    }
+    TileWindows(*mdiArea_, tiling);
 }
 
 void MainWindow::saveScreenPosition() {
-    SaveScreenPosition(services_.settings, PlaceOf(*this), PlaceOf(*projectWindow_));
+    SaveScreenPosition(services_.settings, PlaceOf(*this), projectDock_->floatingPlace());
 }
 
-void MainWindow::releaseOwnedWindows() { host::SetOwner(*projectWindow_, nullptr); }
+void MainWindow::releaseOwnedWindows() {
+    if (!projectDock_->isDocked()) host::SetOwner(*projectWindow_, nullptr);
+}
 
 // exit, not quit: quit asks every window to close first and gives up when one declines,
 // as the project window does (it only hides).
@@ -403,6 +418,7 @@ void MainWindow::applyEncoding(const std::string& name) {
     SaveEncoding(services_.settings, encoding_.name());
     encodingMenu_->showChosen(encoding_.name());
     for (SourceWindow* window : sourceWindows_->windows()) window->showCodeAgain();
+    clientArea_->nameReportTabs();  // their captions were shown anew
     browser_->showSectionsOf(sourceWindows_->active());  // the section names, decoded anew
     offerDetectedEncoding();
 }
@@ -449,6 +465,8 @@ void MainWindow::loadFile(const std::string& path) {
     } else {
         sourceWindows_->resetCount();
     }
+    // Shown while the one-window option was on (or standing in for a closed file window).
+    if (!settings_.options.oneWindow) sourceWindows_->closeSharedIfShown();
     sourceWindows_->shared().setCode({});
     openDialog_.fileName = path;
 
@@ -458,7 +476,7 @@ void MainWindow::loadFile(const std::string& path) {
     showTitle(host::ShownName(encoding_, ProgramCaption(outcome.name)));
     if (outcome.projectListCleared) projectWindow_->clearList();
     if (outcome.projectFile) {
-        if (settings_.options.oneWindow) sourceWindows_->shared().show();
+        if (settings_.options.oneWindow) sourceWindows_->showShared();
         if (outcome.failure) services_.dialogs.ask({outcome.failure->message, kProgramTitle});
         if (!project_.sourceEntries.empty()) showProjectWindow(outcome.name);
     } else {

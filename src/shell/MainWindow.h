@@ -35,6 +35,7 @@ class AboutBox;
 class ClientArea;
 class EncodingMenu;
 class EncodingNotice;
+class ProjectDock;
 class ProjectFileWindow;
 class ProjectWindow;
 class ProjectInformationWindow;
@@ -142,6 +143,8 @@ private:
     void showProjectFile();
     void showAbout();
     void showProject();
+    // The main window comes to the front, its active source window's pane taking the keys.
+    void giveKeysToActiveWindow();
     void printerSetup();
     void showTabbed(bool tabbed);
     void chooseTabbedWindows(bool tabbed);
@@ -161,6 +164,7 @@ private:
     QMdiArea* mdiArea_;
     SourceWindows* sourceWindows_;
     ProjectWindow* projectWindow_;
+    std::unique_ptr<ProjectDock> projectDock_;
     SourceBrowser* browser_;
     ToolbarLists* lists_;
     std::unique_ptr<ClientArea> clientArea_;

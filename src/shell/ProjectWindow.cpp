@@ -6,7 +6,9 @@
 #include "shell/PlaceArithmetic.h"
 #include "shell/ShellKeys.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMainWindow>
@@ -52,6 +54,8 @@ ProjectWindow::ProjectWindow(QWidget& mainWindow, const host::CodeEncoding& enco
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         if (list_->row(item) == rowBeforePress_) itemSelected(rowBeforePress_);
     });
+    // Enter (or a double click) opens the item: its window takes the keys.
+    connect(list_, &QListWidget::itemActivated, this, [this] { emit itemOpened(); });
     resize(240, 320);
 }
 
@@ -101,16 +105,32 @@ void ProjectWindow::selectFirstItem() {
 }
 
 void ProjectWindow::itemSelected(int row) {
+    // Bringing the item's window forward activates it, and with it the main window: the
+    // user choosing in the list keeps the list for the next key.
+    const bool chosenHere = QApplication::activeWindow() == this;
     const ProjectEntry& entry = entries_.entries()[static_cast<std::size_t>(row)];
     if (entry.isReportScreen()) {
         emit reportScreensSelected(QString::fromStdString(entry.reportCaptionPart));
     } else {
         emit fileSelected(entry.source);
     }
+    if (chosenHere) takeKeys();
+}
+
+void ProjectWindow::takeKeys() {
+    raise();
+    activateWindow();
+    list_->setFocus();
+}
+
+void ProjectWindow::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    // Docked, it shows and hides with its dock.
+    if (auto* dock = qobject_cast<QDockWidget*>(parentWidget())) dock->setVisible(visible);
 }
 
 bool ProjectWindow::event(QEvent* event) {
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
+    if (isWindow() && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
         host::SetOwner(*this, &mainWindow_);
         // A window without parent: the main window's keys reach it only as its own.
         if (auto* main = qobject_cast<QMainWindow*>(&mainWindow_)) ShareMenuKeys(*main->menuBar(), *this);

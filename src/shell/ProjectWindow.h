@@ -41,6 +41,11 @@ public:
     void clearList();
     // Selects the first item and runs the selection handling, also when it was selected.
     void selectFirstItem();
+    // Docked (in the main window's dock), it shows and hides with the dock.
+    void setVisible(bool visible) override;
+    // Comes to the front as the active window, its list taking the keys: arrows move the
+    // selection, letters go to the next item they begin, Enter opens the item.
+    void takeKeys();
 
 signals:
     // "Print Code" was pressed with an item selected.
@@ -51,6 +56,8 @@ signals:
     // A report-screen item was selected: the windows whose caption contains the
     // given text are the report's windows.
     void reportScreensSelected(const QString& captionPart);
+    // The selected item was opened (Enter, double click): its window is to take the keys.
+    void itemOpened();
 
 protected:
     bool event(QEvent* event) override;

@@ -4,11 +4,13 @@
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/ShownText.h"
 #include "project/Project.h"
+#include "shell/JumpTarget.h"
 #include "shell/ProjectWindow.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 #include "shell/ToolbarClipboard.h"
 #include "shell/ToolbarStrip.h"
+#include "shell/WindowArrangement.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -149,6 +151,7 @@ SourceWindow* SourceBrowser::bringFileWindowForward(project::SourcePlace source)
     SourceWindow* window = windows_.firstWindowOf(project::IdentityOf(project_, source));
     if (!window) return nullptr;
     if (window->isMinimized()) window->showNormal();
+    KeepInsideArea(area_, *window);  // moved past the area's edge, it comes back whole
     area_.setActiveSubWindow(window);
     return window;
 }
@@ -158,7 +161,7 @@ void SourceBrowser::showRowAt(project::RowNumber row, int line) {
     SourceWindow* window = options_.oneWindow ? nullptr : bringFileWindowForward(source);
     if (!window) {
         showFile(source);
-        window = &windows_.shared();
+        window = &windows_.showShared();  // the file's own window was closed: the shared one stands in
         area_.setActiveSubWindow(window);
     }
     for (QComboBox* list : {&toolbar_.procList(), &toolbar_.objectList()}) {
@@ -172,6 +175,7 @@ void SourceBrowser::showRowAt(project::RowNumber row, int line) {
     window->text().setTextCursor(cursor);
     window->text().centerCursor();
     window->text().setFocus();
+    BringJumpTargetForward(window->text());
 }
 
 void SourceBrowser::reportScreensSelected(const QString& captionPart) {

@@ -3,6 +3,7 @@
 #include "shell/FileDrops.h"
 #include "shell/ShellKeys.h"
 #include "shell/SourceWindow.h"
+#include "shell/WindowArrangement.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,23 +31,43 @@ SourceWindows::SourceWindows(QMdiArea& area, const Options& options, const FontS
                              const host::CodeEncoding& encoding, FileDrops& drops)
     : QObject(&area), area_(area), options_(options), font_(font), encoding_(encoding), drops_(drops) {}
 
-SourceWindow& SourceWindows::create(const std::string& caption) {
+SourceWindow& SourceWindows::create(const std::string& caption, bool shown) {
     auto* window = new SourceWindow([this](SourceWindow& w) { return allowClose(w); }, encoding_);
     window->setCaption(caption);
     window->setFontSettings(font_);
     drops_.watch(*window->text().viewport());
     connect(window, &SourceWindow::textMenuRequested, this, &SourceWindows::textMenuRequested);
-    AddChildWindow(area_, *window);
-    window->show();
+    if (shown) showInArea(*window);
     return *window;
+}
+
+void SourceWindows::showInArea(SourceWindow& window) {
+    if (window.mdiArea() != &area_) AddChildWindow(area_, window);
+    window.show();
+    KeepInsideArea(area_, window);
 }
 
 SourceWindow& SourceWindows::shared() {
     if (!shared_) {
-        shared_ = &create("SourceWindow");
+        // With a window per file it holds the first section unseen, outside the client
+        // area: there it would only stand in the way of the files' windows and tabs.
+        shared_ = &create("SourceWindow", options_.oneWindow);
         shared_->followCodeView(options_);
     }
     return *shared_;
+}
+
+SourceWindow& SourceWindows::showShared() {
+    showInArea(shared());
+    return *shared_;
+}
+
+void SourceWindows::closeSharedIfShown() {
+    if (shared_ && shared_->mdiArea()) shared_->close();
+}
+
+SourceWindows::~SourceWindows() {
+    if (shared_ && !shared_->parent()) delete shared_;  // never shown: no window owns it
 }
 
 void SourceWindows::addFileWindow(const project::SourceIdentity& source, const std::string& entry,
@@ -154,6 +175,7 @@ void SourceWindows::closeAll() {
     closing_ = true;
     for (auto it = open.crbegin(); it != open.crend(); ++it)
         if (*it) (*it)->close();
+    if (shared_) shared_->close();  // kept out of the client area, so not among the windows
     closing_ = false;
     counted_.clear();
     count_ = 0;

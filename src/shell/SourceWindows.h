@@ -39,8 +39,16 @@ public:
     // The encoding the windows show code in.
     const host::CodeEncoding& encoding() const { return encoding_; }
 
-    // The shared window, created (and shown) when it does not exist.
+    ~SourceWindows() override;
+
+    // The shared window, created when it does not exist: shown with the one-window option
+    // on; with it off (every file then has a window of its own) kept out of the client
+    // area until showShared.
     SourceWindow& shared();
+    SourceWindow& showShared();
+    // Closes the shared window if it shows in the client area (the next shared() makes a
+    // hidden one): an open with the one-window option off wants no window but the files'.
+    void closeSharedIfShown();
     SourceWindow* sharedIfOpen() const { return shared_; }
 
     // A new file window for the loaded file source, captioned with the next running
@@ -90,7 +98,8 @@ private:
         project::LineMap fileLines;
     };
 
-    SourceWindow& create(const std::string& caption);
+    SourceWindow& create(const std::string& caption, bool shown = true);
+    void showInArea(SourceWindow& window);
     void makeFileWindow(PendingWindow pending);
     void makeFirstPendingWindow();
     void makeSomePendingWindows();

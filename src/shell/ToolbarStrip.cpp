@@ -5,6 +5,7 @@
 #include "shell/ShellResources.h"
 #include "shell/ToolbarList.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -84,6 +85,14 @@ void FitLabel(QLabel& label, const QRect& place, const QWidget& list) {
     label.setGeometry(list.x() - needed, place.y(), needed, place.height());
 }
 
+// The keys that take a list, also named in its tool tip.
+const QKeySequence kObjectListKey("Ctrl+Shift+O");
+const QKeySequence kProcListKey("Ctrl+Shift+P");
+
+QString KeyedTip(const QString& label, const QKeySequence& key) {
+    return label + " (" + key.toString(QKeySequence::NativeText) + ")";
+}
+
 QComboBox* List(QWidget* parent, const char* name, int left) {
     auto* list = new ToolbarList(parent);
     list->setObjectName(name);
@@ -126,6 +135,8 @@ ToolbarStrip::ToolbarStrip(std::function<bool()> showToolTips, QWidget* parent)
     label2_->setBuddy(combo2_);
     label1_->installEventFilter(this);
     label2_->installEventFilter(this);
+    addListKey(*combo2_, "mnuObjectList", kObjectListKey);
+    addListKey(*combo1_, "mnuProcList", kProcListKey);
 
     tooltip_ = new QLabel(this);
     tooltip_->setObjectName("txtTooltip");
@@ -138,12 +149,26 @@ ToolbarStrip::ToolbarStrip(std::function<bool()> showToolTips, QWidget* parent)
     connect(timer_, &QTimer::timeout, this, &ToolbarStrip::showTooltip);
 }
 
+void ToolbarStrip::addListKey(QComboBox& list, const char* name, const QKeySequence& key) {
+    auto* action = new QAction(this);
+    action->setObjectName(name);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, &list, [&list] {
+        list.setFocus(Qt::ShortcutFocusReason);
+        if (list.isEnabled() && list.count() > 0) list.showPopup();
+    });
+    addAction(action);
+}
+
 void ToolbarStrip::setListLabels(const QString& proc, const QString& object) {
     label1_->setText(proc);
     label2_->setText(object);
     // Named by their labels also once an entry is chosen (a list's own name is its entry).
     combo1_->setAccessibleName(proc);
     combo2_->setAccessibleName(object);
+    combo1_->setToolTip(KeyedTip(proc, kProcListKey));
+    combo2_->setToolTip(KeyedTip(object, kObjectListKey));
     FitLabel(*label1_, kLabel1Place, *combo1_);
     FitLabel(*label2_, kLabel2Place, *combo2_);
 }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 class QComboBox;
+class QKeySequence;
 class QLabel;
 class QTimer;
 class QToolButton;
@@ -51,6 +52,8 @@ protected:
 private:
     enum PictureRow { Normal = 0, Pressed = 1, Disabled = 2 };
 
+    // A key, anywhere in the window, that takes the focus to the list and opens it.
+    void addListKey(QComboBox& list, const char* name, const QKeySequence& key);
     void drawButton(int index, PictureRow row);
     void showTooltip();
     int buttonAt(const QObject* object) const;

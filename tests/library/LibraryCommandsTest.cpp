@@ -102,7 +102,7 @@ TEST_F(LibraryCommandsTest, SavedLibraryOpensAsAModuleWhoseProceduresSaveToTheSa
     action("mnuOpenLib")->trigger();
     EXPECT_EQ(dialogs.fileRequests().back().title, "Open Library file");
     EXPECT_EQ(dialogs.fileRequests().back().filter, "Library files (*.LIB)|*.LIB|");
-    EXPECT_EQ(captions().value(1), "1: " + QString::fromStdString(proposed));
+    EXPECT_EQ(captions().value(0), "1: " + QString::fromStdString(proposed));
     EXPECT_EQ(items("Combo1"), (QStringList{"(declarations)", "LoadStock", "ParseItem"}));
     EXPECT_EQ(names(), (std::vector<std::string>{"LoadStock", "ParseItem"}));  // opening adds nothing, empties nothing
 

@@ -215,12 +215,12 @@ TEST_F(ReportCommands, ReportScreensAreCountedSourceWindowsThatClosingTheProject
     run("mnuCodeXRef", Answer::Yes, "Form10");
     dialogs.answerNext(Answer::Yes);  // "Close the current file(s)?"
     openThroughDialog(WriteManyReferences(folder));
-    EXPECT_EQ(captions(), (QStringList{"SourceWindow", "1: Called.bas", "2: Callers.bas"}));
+    EXPECT_EQ(captions(), (QStringList{"1: Called.bas", "2: Callers.bas"}));
 
     // Closing the file windows leaves the project open while a report screen is.
     run("MenuMinimaliseer", Answer::Yes, "Form8");
-    window->sourceWindows().windows()[1]->close();
-    window->sourceWindows().windows()[1]->close();
+    window->sourceWindows().windows()[0]->close();
+    window->sourceWindows().windows()[0]->close();
     EXPECT_TRUE(action("MenuSluitMDI")->isEnabled());
     window->sourceWindows().windows().back()->close();
     EXPECT_FALSE(action("MenuSluitMDI")->isEnabled());

@@ -38,8 +38,10 @@ protected:
             "Calc.vbp", "Form=CALCZAF.FRM\r\nForm=ZAF.FRM\r\nModule=UtilA; a\\Util.bas\r\nModule=UtilB; Util.bas\r\n"));
     }
     void choose(int item) const { window->projectWindow().list().setCurrentRow(item); }
-    void activate(int window) const {
-        this->window->mdiArea().setActiveSubWindow(this->window->sourceWindows().windows()[window]);
+    // The file window captioned "number: ...", or for 0 the shared window.
+    void activate(int number) const {
+        shell::SourceWindows& windows = window->sourceWindows();
+        window->mdiArea().setActiveSubWindow(number == 0 ? windows.sharedIfOpen() : windows.windows()[number - 1]);
     }
     QString active() const { return window->sourceWindows().active()->windowTitle(); }
     QStringList lists() const { return items("Combo1") + QStringList{"|"} + items("Combo2"); }
@@ -47,7 +49,7 @@ protected:
 
 TEST_F(FilesOfLikeNames, ChoosingAFileBringsItsOwnWindowForwardWithItsOwnSections) {
     open();
-    ASSERT_EQ(captions(), (QStringList{"SourceWindow", "1: CALCZAF.FRM", "2: ZAF.FRM", "3: a\\Util.bas", "4: Util.bas"}));
+    ASSERT_EQ(captions(), (QStringList{"1: CALCZAF.FRM", "2: ZAF.FRM", "3: a\\Util.bas", "4: Util.bas"}));
     const struct {
         int item;
         QString window;
@@ -73,8 +75,6 @@ TEST_F(FilesOfLikeNames, AnActivatedWindowListsTheSectionsOfItsOwnFile) {
     EXPECT_EQ(lists(), (QStringList{"(attributes)", "CalcOnly", "|", "Sub Form_Load"}));
     activate(4);
     EXPECT_EQ(lists(), (QStringList{"(attributes)", "FromB", "|"}));
-    activate(0);  // the shared window shows no file of its own
-    EXPECT_EQ(lists(), QStringList{"|"});
 }
 
 TEST_F(FilesOfLikeNames, AUseChosenInTheUsesListOpensInItsOwnFilesWindow) {
@@ -104,7 +104,7 @@ TEST_F(FilesOfLikeNames, AWindowKeptAcrossAnOpenListsNothingOfTheFileThatTookIts
     dialogs.answerNext(host::Answer::No);
     folder.write("Other/ZAF.FRM", Form("Other", "Sub OtherZaf()\r\nEnd Sub\r\n"));
     openThroughDialog(folder.write("Other/Other.vbp", "Form=ZAF.FRM\r\n"));
-    ASSERT_EQ(captions().size(), 6);
+    ASSERT_EQ(captions().size(), 5);
     activate(5);
     EXPECT_EQ(active(), "5: ZAF.FRM");
     EXPECT_EQ(lists(), (QStringList{"(attributes)", "OtherZaf", "|"}));

@@ -39,18 +39,18 @@ TEST_F(LargeProject, TheFirstWindowsComeAtOnceAndTheOthersWithoutTakingTheActive
     start();
     openThroughDialog(writeProject());
     EXPECT_EQ(window->sourceWindows().count(), kFiles);
-    EXPECT_LT(madeWindows(), kFiles);  // the shared window and the first file windows
+    EXPECT_LT(madeWindows(), kFiles);  // the first file windows
     EXPECT_EQ(window->sourceWindows().active()->windowTitle(), "1: M1.bas");
     EXPECT_EQ(items("Combo1"), (QStringList{"(attributes)", "Run1"}));
     find<QComboBox>("Combo1")->setCurrentIndex(1);
 
     ASSERT_TRUE(waitForEveryWindow());
-    EXPECT_EQ(madeWindows(), kFiles + 1);
+    EXPECT_EQ(madeWindows(), kFiles);
     EXPECT_EQ(window->sourceWindows().active()->windowTitle(), "1: M1.bas");
     EXPECT_EQ(find<QComboBox>("Combo1")->currentIndex(), 1);  // the lists were left alone
     const QStringList made = captions();
-    EXPECT_EQ(made[1], "1: M1.bas");
-    EXPECT_EQ(made[kFiles], QString("%1: M%1.bas").arg(kFiles));
+    EXPECT_EQ(made[0], "1: M1.bas");
+    EXPECT_EQ(made[kFiles - 1], QString("%1: M%1.bas").arg(kFiles));
     EXPECT_EQ(window->sourceWindows().windows().back()->text().toPlainText(),
               QString("Sub Run%1()\nEnd Sub\n").arg(kFiles));
 }
@@ -59,8 +59,8 @@ TEST_F(LargeProject, ListingTheWindowsMakesThemAllInFileOrder) {
     start();
     openThroughDialog(writeProject());
     const QStringList all = captions();
-    ASSERT_EQ(all.size(), kFiles + 1);
-    for (int i = 1; i <= kFiles; ++i) EXPECT_EQ(all[i], QString("%1: M%1.bas").arg(i));
+    ASSERT_EQ(all.size(), kFiles);
+    for (int i = 1; i <= kFiles; ++i) EXPECT_EQ(all[i - 1], QString("%1: M%1.bas").arg(i));
 }
 
 TEST_F(LargeProject, ClosingTheWindowsBeforeTheyAreAllMadeLeavesNone) {

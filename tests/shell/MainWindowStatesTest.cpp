@@ -9,7 +9,7 @@ namespace quillbox::testing {
 namespace {
 
 // The items whose state the lifecycle changes, then the six toolbar buttons.
-constexpr const char* kChanging[] = {"MenuSluitMDI", "MenuProjectInfo", "MenuToonMak",      "MenuVenster",
+constexpr const char* kChanging[] = {"MenuSluitMDI", "MenuProjectInfo", "MenuToonMak",      "MenuTrap",
                                      "MenuMinimaliseer", "mnuCodeXRef", "mnuProject",     "mnuCodeSheet",
                                      "MenuBewerk",   "mnuPrintCodeCounsel", "mnuPrintCodeLinker", "mnuSaveLib"};
 
@@ -17,7 +17,8 @@ constexpr const char* kChanging[] = {"MenuSluitMDI", "MenuProjectInfo", "MenuToo
 constexpr const char* kAlwaysOn[] = {"MenuBestand",  "MenuOpenen",     "mnuOpenLib",          "mnuPrint",
                                      "mnuPrinterSetup", "MenuAfsluiten", "MenuOpties",        "MnuFontkeuze",
                                      "MenuKleurKeuze", "mnuAllWindows", "mnuSavePrefs",       "mnuChangeOptions",
-                                     "mnuWijzigPrintOptions", "mnuSetScreen", "mnuHelp", "mnuHelpFile", "MenuOver"};
+                                     "mnuWijzigPrintOptions", "mnuSetScreen", "mnuHelp", "mnuHelpFile", "MenuOver",
+                                     "MenuVenster", "mnuTabbedWindows"};
 
 class MainWindowStates : public ShellFixture {
 protected:

@@ -54,6 +54,15 @@ TEST_F(OneWindowMode, ClosingTheWindowMinimisesItAndCloseWindowsReallyClosesIt) 
     EXPECT_FALSE(project.procedures.row(2).code.empty());
 }
 
+TEST_F(OneWindowMode, WithTheOptionTurnedOffTheNextOpenShowsOnlyTheFilesWindows) {
+    shell::Options options = window->settingValues().options();
+    options.oneWindow = false;
+    window->settingValues().applyOptions(options);
+    openThroughDialog(writeThreeFileProject());
+    EXPECT_EQ(captions(), (QStringList{"1: Form1.frm", "2: Module1.bas", "3: Class1.cls"}));
+    EXPECT_TRUE(sharedText().startsWith("Attribute VB_Name = \"Form1\""));
+}
+
 using OneWindowSingleFiles = ShellFixture;
 
 TEST_F(OneWindowSingleFiles, WithTheKeepOptionSingleFilesAddUpWithoutAQuestion) {

@@ -34,7 +34,7 @@ protected:
 TEST_F(OpenFile, AProjectOfThreeFilesGetsNumberedWindowsAndListsOfItsFirstFile) {
     start();
     openThroughDialog(writeThreeFileProject());
-    EXPECT_EQ(captions(), (QStringList{"SourceWindow", "1: Form1.frm", "2: Module1.bas", "3: Class1.cls"}));
+    EXPECT_EQ(captions(), (QStringList{"1: Form1.frm", "2: Module1.bas", "3: Class1.cls"}));
     EXPECT_EQ(items("Combo1"), (QStringList{"(attributes)", "(declarations)", "Tally"}));
     EXPECT_EQ(items("Combo2"), (QStringList{"Sub Form_Load", "Sub Command1_Click"}));  // Private Sub ...
     EXPECT_EQ(window->sourceWindows().active()->windowTitle(), "1: Form1.frm");
@@ -62,13 +62,13 @@ TEST_F(OpenFile, FileWindowsShowTheirFirstRowAndTheirLoadFailures) {
     folder.write("Old.frm", std::string("\xff\xcc\x00\x02", 4) + "frmOld");  // saved by VB3 in binary form
     openThroughDialog(folder.write("Mixed.vbp", "Module=Gone; Gone.bas\r\nModule=Good; Good.bas\r\n"
                                                 "Module=Bad; Bad.bas\r\nForm=Old.frm\r\n"));
-    EXPECT_EQ(captions(), (QStringList{"SourceWindow", "1: Gone.bas File not found", "2: Good.bas",
+    EXPECT_EQ(captions(), (QStringList{"1: Gone.bas File not found", "2: Good.bas",
                                        "3: Bad.bas Error reading file",
                                        "4: Old.frm Old.frm is saved in binary format; open it in VB and save it as text"}));
     // The first file's window is the one brought to the front; the others keep the row
     // their load returned, the declarations before the first procedure.
     EXPECT_EQ(window->sourceWindows().active()->windowTitle(), "1: Gone.bas File not found");
-    EXPECT_EQ(window->sourceWindows().windows()[2]->text().toPlainText(), "Dim a As Long\n");
+    EXPECT_EQ(window->sourceWindows().windows()[1]->text().toPlainText(), "Dim a As Long\n");
     EXPECT_EQ(sharedText(), "no code available");
 }
 
@@ -86,7 +86,7 @@ TEST_F(OpenFile, SelectingListEntriesShowsTheirCodeInTheActiveWindow) {
     EXPECT_EQ(procs->currentIndex(), 2);
 
     // Activating another file window lists that file's sections.
-    shell::SourceWindow* module = window->sourceWindows().windows()[2];
+    shell::SourceWindow* module = window->sourceWindows().windows()[1];
     window->mdiArea().setActiveSubWindow(module);
     EXPECT_EQ(items("Combo1"), (QStringList{"(attributes)", "(declarations)", "Twice"}));
     EXPECT_TRUE(items("Combo2").isEmpty());
@@ -107,7 +107,7 @@ TEST_F(OpenFile, ASecondOpenAsksToCloseTheCurrentFilesAndYesStartsAfresh) {
     EXPECT_EQ(question.buttons, host::MessageButtons::YesNo);
     EXPECT_EQ(question.icon, host::MessageIcon::Stop);
     // A single file keeps its whole path as its entry.
-    EXPECT_EQ(captions(), (QStringList{"SourceWindow", QString::fromStdString("1: " + b)}));
+    EXPECT_EQ(captions(), (QStringList{QString::fromStdString("1: " + b)}));
     EXPECT_EQ(window->projectWindow().itemCount(), 1);
     EXPECT_EQ(window->projectWindow().windowTitle(), "B.bas");
     EXPECT_EQ(window->windowTitle(), "QuillBox - B.bas");
@@ -135,7 +135,7 @@ TEST_F(OpenFile, AnsweringNoKeepsTheWindowsAndWithTheKeepOptionTheRows) {
     dialogs.answerNext(Answer::No);
     const std::string b = writeModule("B.bas", "OnlyB");
     openThroughDialog(b);
-    EXPECT_EQ(captions(), (QStringList{"SourceWindow", "1: Form1.frm", "2: Module1.bas", "3: Class1.cls",
+    EXPECT_EQ(captions(), (QStringList{"1: Form1.frm", "2: Module1.bas", "3: Class1.cls",
                                        QString::fromStdString("4: " + b)}));
     EXPECT_EQ(window->projectWindow().itemCount(), 4);
     EXPECT_EQ(project.statistics.subs, subsBefore + 1);

@@ -7,6 +7,7 @@
 
 #include <QListWidget>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -34,12 +35,35 @@ TEST_F(ProjectWindowTest, SelectingAFileListsItsSectionsAndBringsItsWindowToTheF
     EXPECT_EQ(project.procedures.row(procs->itemData(2).toInt()).name, "Rename");
 
     // Clicking the selected item again runs the selection once more.
-    window->sourceWindows().windows()[1]->showMinimized();
+    window->sourceWindows().windows()[0]->showMinimized();
     list().setCurrentRow(0);
-    window->mdiArea().setActiveSubWindow(window->sourceWindows().windows()[2]);
+    window->mdiArea().setActiveSubWindow(window->sourceWindows().windows()[1]);
     QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualItemRect(list().item(0)).center());
     EXPECT_EQ(window->sourceWindows().active()->windowTitle(), "1: Form1.frm");
-    EXPECT_FALSE(window->sourceWindows().windows()[1]->isMinimized());
+    EXPECT_FALSE(window->sourceWindows().windows()[0]->isMinimized());
+}
+
+TEST_F(ProjectWindowTest, TheListKeepsTheKeysForArrowsAndLettersAndEnterOpensTheFile) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    action("mnuProject")->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list().hasFocus(); }));
+
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualItemRect(list().item(1)).center());
+    EXPECT_EQ(window->sourceWindows().active()->windowTitle(), "2: Module1.bas");
+    QTest::qWait(20);  // any activation the click caused has come
+    EXPECT_TRUE(list().hasFocus());
+    QTest::keyClick(&list(), Qt::Key_Down);
+    EXPECT_EQ(list().currentRow(), 2);
+    EXPECT_EQ(window->sourceWindows().active()->windowTitle(), "3: Class1.cls");
+    QTest::keyClicks(&list(), "Fo");  // the next item beginning with what was typed
+    EXPECT_EQ(list().currentRow(), 0);
+    for (shell::SourceWindow* source : window->sourceWindows().windows())
+        EXPECT_FALSE(source->text().document()->isModified()) << source->windowTitle().toStdString();
+
+    QTest::keyClick(&list(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->sourceWindows().active()->text().hasFocus(); }));
+    EXPECT_EQ(window->sourceWindows().active()->windowTitle(), "1: Form1.frm");
 }
 
 TEST_F(ProjectWindowTest, AReportItemBringsEveryReportWindowToTheFrontTheLastOnTop) {

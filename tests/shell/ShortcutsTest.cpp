@@ -4,7 +4,10 @@
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -41,6 +44,27 @@ TEST_F(Shortcuts, TheMainWindowsKeysWorkWhileTheProjectWindowIsActive) {
     EXPECT_EQ(dialogs.fileRequests().size(), asked + 1) << "Ctrl+O asks for a file";
     QTest::keyClick(&projectWindow.list(), Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(captions().isEmpty()) << "Ctrl+W closes the windows";
+}
+
+TEST_F(Shortcuts, CtrlShiftOAndCtrlShiftPTakeTheToolbarListsWhichNameThemInTheirTips) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QPlainTextEdit& pane = window->sourceWindows().active()->text();
+    const struct {
+        Qt::Key key;
+        const char* list;
+        const char* tip;
+    } cases[] = {{Qt::Key_O, "Combo2", "Object: (Ctrl+Shift+O)"}, {Qt::Key_P, "Combo1", "Proc: (Ctrl+Shift+P)"}};
+    for (const auto& c : cases) {
+        pane.setFocus();
+        QTest::keyClick(&pane, c.key, Qt::ControlModifier | Qt::ShiftModifier);
+        auto* list = find<QComboBox>(c.list);
+        EXPECT_TRUE(list->view()->isVisible()) << c.list << ": its entries drop down";
+        list->hidePopup();
+        EXPECT_TRUE(list->hasFocus()) << c.list;
+        EXPECT_EQ(list->toolTip(), c.tip);
+    }
+    EXPECT_FALSE(pane.document()->isModified());
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The windows the main window shows beside the source code.
 #include "shell/ShellFixture.h"
 
+#include "shell/ClientArea.h"
+#include "shell/HelpWindow.h"
 #include "shell/ProjectWindow.h"
+#include "shell/SourceWindow.h"
+#include "shell/SourceWindows.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,10 +14,16 @@
 #include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
+
+#include <functional>
+#include <utility>
 
 namespace quillbox::testing {
 namespace {
@@ -47,6 +57,26 @@ TEST_F(ToolWindows, ProjectInformationShowsTheCountsCentredOverTheMainWindow) {
     EXPECT_FALSE(information->isVisible());
 }
 
+TEST_F(ToolWindows, TheHelpAndProjectWindowsShowOnTheMainWindowsScreenWhereverTheyWereLeft) {
+    const QRect screen = window->screen()->availableGeometry();
+    shell::HelpWindow help;
+    help.setOwnerWindow(window.get());
+    help.move(screen.left() + 100, screen.bottom() - 100);
+    help.showContents();
+    EXPECT_TRUE(screen.contains(help.frameGeometry())) << help.frameGeometry().y();
+    // Also when it is taller than the screen.
+    help.hide();
+    help.resize(300, screen.height() + 200);
+    help.showTopic(9);
+    EXPECT_TRUE(screen.contains(help.frameGeometry())) << help.frameGeometry().height();
+
+    shell::ProjectWindow& project = window->projectWindow();
+    project.hide();
+    project.move(screen.right() - 40, screen.top() + 50);
+    action("mnuProject")->trigger();
+    EXPECT_TRUE(screen.contains(project.frameGeometry())) << project.frameGeometry().x();
+}
+
 TEST_F(ToolWindows, ProjectInformationHasAVersionRowOnlyForAProjectWithAVersion) {
     QDialog* information = nullptr;
     const auto versionRow = [&]() -> QString {
@@ -70,6 +100,7 @@ TEST_F(ToolWindows, ProjectInformationHasAVersionRowOnlyForAProjectWithAVersion)
 }
 
 TEST_F(ToolWindows, TheProjectMakeFileWindowShowsTheFileLinesUnderItsTitle) {
+    window->setGeometry(20, 40, 600, 450);  // on the screen, with room to centre the window over it
     action("MenuToonMak")->trigger();
     QDialog* makeFile = find<QDialog>("Form5");
     EXPECT_EQ(makeFile->windowTitle(), "QuillBox");
@@ -138,21 +169,34 @@ TEST_F(ToolWindows, PrinterSetupIsTitledAndF1OnAHighlightedItemOpensItsTopic) {
 
 // The event loop ends at once, also with the project window (which only hides when
 // closed) and a tool window shown.
-TEST_F(ToolWindows, ExitAndClosingTheMainWindowEndTheEventLoop) {
+TEST_F(ToolWindows, ExitAndClosingTheMainWindowEndTheEventLoopAsCtrlQDoesInEveryWindow) {
     EXPECT_EQ(action("MenuAfsluiten")->shortcut(), QKeySequence("Ctrl+Q"));
-    for (const char* way : {"MenuAfsluiten", "close", "Ctrl+Q"}) {
+    shell::HelpWindow help;
+    help.setOwnerWindow(window.get());
+    window->clientArea().addReportScreen("/reports/Three.OPT", "CodeCounsel report");
+    // Ctrl+Q pressed in a widget of a window, which must be the active one for its keys.
+    auto ctrlQIn = [](QWidget& widget) {
+        widget.window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == widget.window(); }));
+        widget.setFocus();
+        QTest::keyClick(&widget, Qt::Key_Q, Qt::ControlModifier);
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Exit", [&] { action("MenuAfsluiten")->trigger(); }},
+        {"close", [&] { window->close(); }},
+        {"Ctrl+Q", [&] { ctrlQIn(*window); }},
+        {"Ctrl+Q in a report screen", [&] { ctrlQIn(window->sourceWindows().active()->text()); }},
+        {"Ctrl+Q in the help window", [&] {
+             help.showContents();
+             ctrlQIn(help.browser());
+         }},
+        {"Ctrl+Q in the project window", [&] { ctrlQIn(window->projectWindow().list()); }},
+    };
+    for (const auto& [way, press] : ways) {
         action("MenuProjectInfo")->trigger();
         ASSERT_TRUE(window->projectWindow().isVisible());
         bool ended = true;
-        QTimer::singleShot(0, window.get(), [&, way] {
-            if (std::string_view(way) == "close") window->close();
-            else if (std::string_view(way) == "Ctrl+Q") {
-                window->activateWindow();  // a shortcut of the main window needs it active
-                EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-                QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
-            }
-            else action(way)->trigger();
-        });
+        QTimer::singleShot(0, window.get(), press);
         QTimer giveUp;  // gone with this turn of the loop, so it never fires into a later one
         giveUp.setSingleShot(true);
         QObject::connect(&giveUp, &QTimer::timeout, [&] {

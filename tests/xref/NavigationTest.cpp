@@ -4,6 +4,7 @@
 #include "support/PlacesRows.h"
 
 #include "shell/CodePane.h"
+#include "shell/ProjectWindow.h"
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 
@@ -150,6 +151,23 @@ TEST_F(Navigation, F12OpensTheDeclarationWithItsNameSelectedAndAltLeftComesBack)
     cursorOn(3, "LIMIT", 0, 5);  // just after the name
     press("mnuGoToDefinition");
     EXPECT_EQ(where(), "1: A.bas Public Const LIMIT = 3 @0 [LIMIT]");
+}
+
+TEST_F(Navigation, TheTargetComesInFrontAndTheProjectWindowStepsOffIt) {
+    window->resize(900, 700);
+    QWidget& projectWindow = window->projectWindow();
+    const QRect shown(pane().viewport()->mapToGlobal(QPoint(0, 0)), pane().viewport()->size());
+    projectWindow.move(shown.topLeft() + QPoint(40, -10));  // over the pane's first lines
+    projectWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&projectWindow));
+    cursorOn(3, "Count");
+    press("mnuGoToDefinition");
+    ASSERT_EQ(where(), "1: A.bas Sub Count(n) @0 [Count]");
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QRect cursor = pane().cursorRect();
+    const QRect line(pane().viewport()->mapToGlobal(QPoint(0, cursor.top())), QSize(shown.width(), cursor.height()));
+    EXPECT_TRUE(projectWindow.isVisible());
+    EXPECT_FALSE(projectWindow.frameGeometry().intersects(line));
 }
 
 TEST_F(Navigation, F12OnATypedMemberOpensTheClassPropertyNotTheNamesake) {
