@@ -196,7 +196,7 @@ TEST_F(DetectedEncoding, TheStatusBarCaptionAndMenuOfferTheCodePageAndOneClickSw
 
 TEST_F(DetectedEncoding, TheListsNameTheSectionAWindowShowsWhenItIsActiveAgain) {
     QMdiArea& area = window->mdiArea();
-    area.setActiveSubWindow(window->sourceWindows().windows()[1]);  // 1: Sale.bas
+    area.setActiveSubWindow(window->sourceWindows().windows()[0]);  // 1: Sale.bas
     chooseProc("Total");
     area.activateNextSubWindow();  // as Ctrl+Tab does
     EXPECT_EQ(window->sourceWindows().active()->windowTitle(), "2: Plain.bas");

@@ -60,7 +60,7 @@ TEST_F(OneWindowMode, WithTheOptionTurnedOffTheNextOpenShowsOnlyTheFilesWindows)
     window->settingValues().applyOptions(options);
     openThroughDialog(writeThreeFileProject());
     EXPECT_EQ(captions(), (QStringList{"1: Form1.frm", "2: Module1.bas", "3: Class1.cls"}));
-    EXPECT_TRUE(sharedText().startsWith("Attribute VB_Name = \"Form1\""));
+    EXPECT_TRUE(sharedText().startsWith("Option Explicit\nDim mCount As Integer"));  // its declarations, as a file opens
 }
 
 using OneWindowSingleFiles = ShellFixture;
