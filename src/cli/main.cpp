@@ -12,6 +12,7 @@
 #include "cli/PdfOutput.h"
 #include "cli/RunFrx.h"
 #include "cli/RunListing.h"
+#include "cli/RunLsp.h"
 #include "cli/RunSite.h"
 #include "base/NameAndVersion.h"
 
@@ -128,6 +129,15 @@ constexpr CommandUsage kCommands[] = {
         "HTML site into DIR (missing, empty or a site written before);\n"
         "code that is not UTF-8 is read as NAME (the desktop program's\n"
         "Encoding setting, else Windows-1252)\n"},
+    {"lsp",
+        "lsp [--encoding NAME]\n",
+        "serve the Language Server Protocol on standard input and output\n"
+        "for the .VBP, .MAK and lone sources under the editor's workspace\n"
+        "folders (.BAS .FRM .CLS .CTL .DOB .PAG): symbols, definition,\n"
+        "references, hover, calls, diagnostics; code that is not UTF-8\n"
+        "is read as NAME (initializationOptions.encoding, else the\n"
+        "desktop program's Encoding setting); it writes no file. An\n"
+        "editor starts it as the command \"quillbox-cli lsp\" (see the README)\n"},
 };
 
 constexpr std::string_view kUsageEnd =
@@ -267,6 +277,11 @@ int RunCommand(const std::string& command, const std::vector<std::string>& opera
         auto parsed = ParseReportPrintOptions(operands);
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("report: " + *why);
         return RunReportPrint(std::get<ReportPrintOptions>(parsed), PdfOutput(), std::cout, std::cerr);
+    }
+    if (command == "lsp") {
+        auto parsed = ParseLspOptions(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("lsp: " + *why);
+        return FinishOutput(std::cout, std::cerr, RunLsp(std::get<quillbox::lsp::ServerOptions>(parsed)));
     }
     if (command == "check") {
         auto parsed = ParseCheckRequest(operands);

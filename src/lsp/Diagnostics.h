@@ -1,0 +1,30 @@
+#pragma once
+
+#include "lsp/ProtocolPositions.h"
+#include "lsp/Workspace.h"
+
+#include <map>
+#include <string>
+
+namespace quillbox::lsp {
+
+// The diagnostics of every file of a project, by absolute path: a file without any has
+// an empty list.
+using ProjectDiagnostics = std::map<std::string, Json>;
+
+// What the diagnostics of one project are made from, taken at one moment, so that they
+// can be made away from the files the requests read.
+struct DiagnosticsSnapshot {
+    std::string path;  // the project file, or the lone source
+    std::string encoding;
+    OverlayFiles::Texts openTexts;
+    PositionEncoding units = PositionEncoding::Utf16;
+};
+
+// Loads the project from the snapshot and gathers CodeCounsel's findings (removable
+// items marked unnecessary, notes as hints), check's findings for the project file and
+// sources as they are on disk, and procedures the file ends inside. Codes are the SARIF
+// rule ids (check's: its kind names), with a link to the rule's help.
+ProjectDiagnostics DiagnoseProject(const DiagnosticsSnapshot& snapshot);
+
+}  // namespace quillbox::lsp

@@ -1,0 +1,122 @@
+#include "lsp/Workspace.h"
+
+#include "base/Utf8.h"
+#include "project/OpenSequence.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace quillbox::lsp {
+
+namespace {
+
+// Whether the path lies in the folder or below it.
+bool IsUnder(const std::string& path, const std::string& folder) {
+    const auto relative = std::filesystem::path(path).lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+}  // namespace
+
+std::unique_ptr<ServedProject> LoadServedProject(const host::FileSystem& files, const std::string& path,
+                                                 const std::optional<text::CodePageConverter>& codePage) {
+    auto served = std::make_unique<ServedProject>();
+    served->path = path;
+    const project::OpenOutcome outcome =
+        project::OpenFile(served->project, files, path, project::OpenStart::NothingOpen, /*keepSingleFiles=*/true);
+    served->projectFile = outcome.projectFile;
+    served->index = std::make_unique<index::SymbolIndex>(index::IndexProject(served->project, files));
+    for (const index::FileIndex& file : served->index->files()) {
+        served->filePaths.push_back(files.nameOnDisk(file.path).value_or(file.path));
+        served->texts.emplace_back(files.readFile(file.path).value_or(std::string()), codePage);
+    }
+    return served;
+}
+
+Workspace::Workspace(std::string encoding, GroupReader groups) : encoding_(std::move(encoding)), groups_(std::move(groups)) {}
+
+std::optional<text::CodePageConverter> Workspace::codePage() const { return CodePageNamed(encoding_); }
+
+std::optional<text::CodePageConverter> CodePageNamed(const std::string& encoding) {
+    auto opened = text::CodePageConverter::Open(encoding, "UTF-8");
+    if (auto* converter = std::get_if<text::CodePageConverter>(&opened)) return std::move(*converter);
+    return std::nullopt;
+}
+
+std::unique_ptr<ServedProject> Workspace::loadProject(const std::string& path) const {
+    return LoadServedProject(files_, path, codePage());
+}
+
+void Workspace::load(const std::vector<std::string>& folders) {
+    folders_ = folders;
+    projects_.clear();
+    const DiscoveredFiles found = DiscoverProjects(folders, groups_);
+    std::set<std::string> served;
+    for (const std::string& path : found.projects) {
+        projects_.push_back(loadProject(path));
+        served.insert(projects_.back()->filePaths.begin(), projects_.back()->filePaths.end());
+    }
+    for (const std::string& source : found.sources)
+        if (!served.contains(source)) projects_.push_back(loadProject(source));
+}
+
+std::optional<FileAt> Workspace::locate(const std::string& path) {
+    for (const auto& project : projects_) {
+        const auto& paths = project->filePaths;
+        if (const auto found = std::find(paths.begin(), paths.end(), path); found != paths.end())
+            return FileAt{project.get(), static_cast<std::uint32_t>(found - paths.begin())};
+    }
+    return std::nullopt;
+}
+
+bool Workspace::inside(const std::string& path) const {
+    return std::any_of(folders_.begin(), folders_.end(), [&](const std::string& folder) { return IsUnder(path, folder); });
+}
+
+// The client's text in the bytes the file is written in: the project's code page, unless
+// the file on disk is UTF-8 or the text has no character of it.
+std::string Workspace::bytesForIndex(const std::string& path, const std::string& utf8) const {
+    const std::optional<std::string> disk = files_.disk().readFile(path);
+    if (!disk || text::IsValidUtf8(*disk) || !text::ShownAsUtf8(utf8)) return utf8;
+    auto opened = text::CodePageConverter::Open("UTF-8", encoding_.c_str());
+    const auto* converter = std::get_if<text::CodePageConverter>(&opened);
+    if (!converter) return utf8;
+    return converter->convertWhole(utf8).value_or(utf8);
+}
+
+void Workspace::setOpenText(const std::string& path, const std::string& utf8) {
+    files_.setText(path, bytesForIndex(path, utf8));
+    if (!locate(path) && inside(path) && IsSourcePath(path)) {
+        projects_.push_back(loadProject(path));
+        return;
+    }
+    reindexEverywhere(path);
+}
+
+void Workspace::closeText(const std::string& path) {
+    files_.dropText(path);
+    reindexEverywhere(path);
+}
+
+void Workspace::reloadFromDisk(const std::string& path) {
+    for (auto& project : projects_)
+        if (project->projectFile && project->path == path) project = loadProject(path);
+    if (!files_.texts().contains(path)) reindexEverywhere(path);
+}
+
+void Workspace::reindexEverywhere(const std::string& path) {
+    for (const auto& project : projects_) {
+        const auto& paths = project->filePaths;
+        for (std::size_t file = 0; file < paths.size(); ++file)
+            if (paths[file] == path) reindex(*project, static_cast<std::uint32_t>(file));
+    }
+}
+
+void Workspace::reindex(ServedProject& project, std::uint32_t file) {
+    const auto read = [&](std::size_t source) { return files_.readFile(project.filePaths[source]); };
+    project.index->reindex(file, read);
+    project.texts[file] = SourceText(read(file).value_or(std::string()), codePage());
+}
+
+}  // namespace quillbox::lsp
