@@ -6,7 +6,9 @@ namespace {
 
 // The byte offset in the text of a protocol position; past the end: the end.
 std::optional<std::size_t> OffsetOf(const std::string& text, const SourceText& lines, const Json& position, PositionEncoding units) {
-    if (!position.is_object() || !position.contains("line") || !position["line"].is_number_unsigned()) return std::nullopt;
+    if (!position.is_object() || !position.contains("line") || !CountOf(position["line"]) ||
+        !position.contains("character") || !CountOf(position["character"]))
+        return std::nullopt;
     const std::optional<index::Position> place = IndexPosition(lines, position, units);
     if (!place) return text.size();
     const std::string_view line = lines.line(place->line);

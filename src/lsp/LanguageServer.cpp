@@ -196,7 +196,7 @@ std::size_t LanguageServer::numberOf(const ServedProject& project) {
 Json LanguageServer::callsOf(const Json& params, bool incoming) {
     const Json& data = Member(Member(params, "item"), "data");
     const auto& projects = workspace_->projects();
-    const std::size_t number = Member(data, "project").is_number_unsigned() ? Member(data, "project").get<std::size_t>() : projects.size();
+    const std::size_t number = CountOf(Member(data, "project")).value_or(projects.size());
     if (number >= projects.size()) return Json::array();
     ServedProject& project = *projects[number];
     const index::SymbolId symbol{Member(data, "file").get<std::uint32_t>(), Member(data, "local").get<std::uint32_t>()};

@@ -36,9 +36,14 @@ std::string DeclarationWithComments(const SourceText& text, std::uint32_t line) 
 
 }  // namespace
 
+// A place past the end of its line names nothing (the end itself names the word before it).
 index::SymbolId SymbolAtPosition(const FileAt& at, const Json& position, PositionEncoding units) {
-    const std::optional<index::Position> place = IndexPosition(TextOf(*at.project, at.file), position, units);
+    const SourceText& text = TextOf(*at.project, at.file);
+    const std::optional<index::Position> place = IndexPosition(text, position, units);
     if (!place) return index::kNoSymbol;
+    const std::string_view line = text.line(place->line);
+    const std::uint32_t lineEnd = text.columns().clientColumn(line, static_cast<std::uint32_t>(line.size()) + 1, units);
+    if (CountOf(position["character"]) > lineEnd) return index::kNoSymbol;
     return at.project->index->symbolAt(at.file, *place);
 }
 

@@ -20,14 +20,19 @@ Json LinesRangeJson(const SourceText& text, std::uint32_t first, std::uint32_t l
     return {{"start", PositionJson(text, {first, 1}, units)}, {"end", PositionJson(text, {last, end}, units)}};
 }
 
+std::optional<std::uint64_t> CountOf(const Json& value) {
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>();
+    if (value.is_number_integer() && value.get<std::int64_t>() >= 0) return static_cast<std::uint64_t>(value.get<std::int64_t>());
+    return std::nullopt;
+}
+
 std::optional<index::Position> IndexPosition(const SourceText& text, const Json& position, PositionEncoding units) {
     if (!position.is_object() || !position.contains("line") || !position.contains("character")) return std::nullopt;
-    const Json& line = position["line"];
-    const Json& character = position["character"];
-    if (!line.is_number_unsigned() || !character.is_number_unsigned()) return std::nullopt;
-    if (line.get<std::uint64_t>() >= text.lineCount()) return std::nullopt;
-    const auto number = static_cast<std::uint32_t>(line.get<std::uint64_t>() + 1);
-    const std::uint64_t column = std::min<std::uint64_t>(character.get<std::uint64_t>(), UINT32_MAX);
+    const std::optional<std::uint64_t> line = CountOf(position["line"]);
+    const std::optional<std::uint64_t> character = CountOf(position["character"]);
+    if (!line || !character || *line >= text.lineCount()) return std::nullopt;
+    const auto number = static_cast<std::uint32_t>(*line + 1);
+    const std::uint64_t column = std::min<std::uint64_t>(*character, UINT32_MAX);
     return index::Position{number, text.columns().byteColumn(text.line(number), static_cast<std::uint32_t>(column), units)};
 }
 

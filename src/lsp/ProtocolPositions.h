@@ -25,6 +25,9 @@ Json LinesRangeJson(const SourceText& text, std::uint32_t first, std::uint32_t l
 // position or lies past the last line (a column past a line's end is the line's end).
 std::optional<index::Position> IndexPosition(const SourceText& text, const Json& position, PositionEncoding units);
 
+// A whole number not below 0, nothing for any other value.
+std::optional<std::uint64_t> CountOf(const Json& value);
+
 // {uri, range} of a place of a file.
 Json LocationJson(const std::string& path, const Json& range);
 
