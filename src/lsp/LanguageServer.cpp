@@ -210,6 +210,7 @@ void LanguageServer::didOpen(const Json& params) {
     if (!path) return;
     openTexts_[*path] = StringMember(Member(params, "textDocument"), "text");
     workspace_->setOpenText(*path, openTexts_[*path]);
+    published_.erase(*path);  // a client may have dropped what came before the file was open
     changed(*path);
 }
 
