@@ -119,7 +119,7 @@ ProjectDiagnostics DiagnoseProject(const DiagnosticsSnapshot& snapshot) {
     for (const std::string& path : project->filePaths) diagnostics[path] = Json::array();
     const Files served{*project, snapshot.units};
     AddCounselFindings(served, files, diagnostics);
-    if (project->projectFile) AddCheckFindings(served, files.disk(), diagnostics);
+    if (project->projectFile && snapshot.checkDisk) AddCheckFindings(served, files.disk(), diagnostics);
     AddUnendedProcedures(served, diagnostics);
     return diagnostics;
 }

@@ -19,11 +19,12 @@ struct DiagnosticsSnapshot {
     std::string encoding;
     OverlayFiles::Texts openTexts;
     PositionEncoding units = PositionEncoding::Utf16;
+    bool checkDisk = true;  // check the files on disk again; otherwise the project file's diagnostics stay
 };
 
 // Loads the project from the snapshot and gathers CodeCounsel's findings (removable
 // items marked unnecessary, notes as hints), check's findings for the project file and
-// sources as they are on disk, and procedures the file ends inside. Codes are the SARIF
+// sources as they are on disk (when the snapshot asks for them), and procedures the file ends inside. Codes are the SARIF
 // rule ids (check's: its kind names), with a link to the rule's help.
 ProjectDiagnostics DiagnoseProject(const DiagnosticsSnapshot& snapshot);
 

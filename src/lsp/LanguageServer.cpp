@@ -172,7 +172,7 @@ Json LanguageServer::initialize(const Json& params) {
     if (!encoding.empty()) workspace_ = std::make_unique<Workspace>(encoding, options_.groups);
     units_ = OffersUtf8(params) ? PositionEncoding::Utf8 : PositionEncoding::Utf16;
     workspace_->load(WorkspaceFolders(params));
-    for (const auto& project : workspace_->projects()) changedProjects_.insert(project->path);
+    for (const auto& project : workspace_->projects()) changedProjects_[project->path] = true;
     initialized_ = true;
     return {{"capabilities", Capabilities(units_)}, {"serverInfo", {{"name", "quillbox"}, {"version", NameAndVersion()}}}};
 }
@@ -211,7 +211,7 @@ void LanguageServer::didOpen(const Json& params) {
     openTexts_[*path] = StringMember(Member(params, "textDocument"), "text");
     workspace_->setOpenText(*path, openTexts_[*path]);
     published_.erase(*path);  // a client may have dropped what came before the file was open
-    changed(*path);
+    changed(*path, false);
 }
 
 void LanguageServer::didChange(const Json& params) {
@@ -222,14 +222,14 @@ void LanguageServer::didChange(const Json& params) {
     if (!changes.is_array()) return;
     for (const Json& change : changes) ApplyChange(text, change, units_);
     workspace_->setOpenText(*path, text);
-    changed(*path);
+    changed(*path, false);
 }
 
 void LanguageServer::didClose(const Json& params) {
     const std::optional<std::string> path = pathOf(params);
     if (!path || !openTexts_.erase(*path)) return;
     workspace_->closeText(*path);
-    changed(*path);
+    changed(*path, false);
 }
 
 void LanguageServer::didChangeWatchedFiles(const Json& params) {
@@ -238,21 +238,22 @@ void LanguageServer::didChangeWatchedFiles(const Json& params) {
     for (const Json& change : changes)
         if (std::optional<std::string> path = PathOfUri(StringMember(change, "uri"))) {
             workspace_->reloadFromDisk(*path);
-            changed(*path);
+            changed(*path, true);
         }
 }
 
-// The projects that serve the file, or whose project file it is, make their diagnostics anew.
-void LanguageServer::changed(const std::string& path) {
+// The projects that serve the file, or whose project file it is, make their diagnostics anew
+// (check's too when the file changed on disk).
+void LanguageServer::changed(const std::string& path, bool onDisk) {
     for (const auto& project : workspace_->projects())
         if (project->path == path || std::find(project->filePaths.begin(), project->filePaths.end(), path) != project->filePaths.end())
-            changedProjects_.insert(project->path);
+            changedProjects_[project->path] |= onDisk;
 }
 
 std::vector<DiagnosticsSnapshot> LanguageServer::takeDiagnosticsWork() {
     std::vector<DiagnosticsSnapshot> work;
-    for (const std::string& path : changedProjects_)
-        work.push_back({path, workspace_->encoding(), workspace_->files().texts(), units_});
+    for (const auto& [path, onDisk] : changedProjects_)
+        work.push_back({path, workspace_->encoding(), workspace_->files().texts(), units_, onDisk});
     changedProjects_.clear();
     return work;
 }

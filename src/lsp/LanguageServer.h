@@ -71,7 +71,7 @@ private:
     void didChange(const Json& params);
     void didClose(const Json& params);
     void didChangeWatchedFiles(const Json& params);
-    void changed(const std::string& path);
+    void changed(const std::string& path, bool onDisk);
     std::optional<FileAt> fileOf(const Json& params);
     std::optional<std::string> pathOf(const Json& params) const;
     std::size_t numberOf(const ServedProject& project);
@@ -83,7 +83,7 @@ private:
     std::unique_ptr<Workspace> workspace_;
     std::map<std::string, Method> requests_;
     std::map<std::string, std::string> openTexts_;  // the client's text of each open document, by path
-    std::set<std::string> changedProjects_;          // by path
+    std::map<std::string, bool> changedProjects_;   // by path: whether the disk changed too
     std::map<std::string, Json> published_;
     bool initialized_ = false;
     bool shutDown_ = false;
