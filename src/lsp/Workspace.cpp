@@ -44,8 +44,11 @@ std::optional<text::CodePageConverter> CodePageNamed(const std::string& encoding
     return std::nullopt;
 }
 
+// The requests ask only the index and the texts: the project's model is not kept.
 std::unique_ptr<ServedProject> Workspace::loadProject(const std::string& path) const {
-    return LoadServedProject(files_, path, codePage());
+    std::unique_ptr<ServedProject> served = LoadServedProject(files_, path, codePage());
+    served->project = project::Project{};
+    return served;
 }
 
 void Workspace::load(const std::vector<std::string>& folders) {

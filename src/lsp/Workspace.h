@@ -19,7 +19,7 @@ namespace quillbox::lsp {
 struct ServedProject {
     std::string path;  // absolute: the project file, or the lone source
     bool projectFile = false;
-    project::Project project;
+    project::Project project;  // empty once indexed, unless its diagnostics are being made
     std::unique_ptr<index::SymbolIndex> index;
     std::vector<std::string> filePaths;  // per index file: its absolute path on disk
     std::vector<SourceText> texts;       // per index file: the bytes the index read

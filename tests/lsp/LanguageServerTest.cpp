@@ -318,6 +318,26 @@ TEST(LanguageServerTest, ColumnsOfShiftJisCodeInTheClientsUnits) {
     EXPECT_EQ(served.result("textDocument/definition", Position(uri, 7, 19))["range"]["start"]["line"], 2);
 }
 
+TEST(LanguageServerTest, WatchedFilesLoadAProjectOrASourceAgain) {
+    const testing::TempFolder folder;
+    const std::string project = folder.write("Calls.vbp", "Type=Exe\r\nModule=Callee; Callee.bas\r\n");
+    const std::string callee = folder.write("Callee.bas", "Attribute VB_Name = \"Callee\"\r\nPublic Sub Foo()\r\nEnd Sub\r\n");
+    const std::string caller = folder.write("Caller.bas", "Attribute VB_Name = \"Caller\"\r\nSub Bar()\r\n    Foo\r\nEnd Sub\r\n");
+    Served served(folder.path().string());
+    const json foo = Position(uri::OfFile(callee), 1, 11);
+    EXPECT_EQ(served.result("textDocument/references", foo), json::array()) << "the caller is served alone";
+
+    folder.write("Calls.vbp", "Type=Exe\r\nModule=Callee; Callee.bas\r\nModule=Caller; Caller.bas\r\n");
+    served.notify("workspace/didChangeWatchedFiles", {{"changes", json::array({{{"uri", uri::OfFile(project)}, {"type", 2}}})}});
+    const json uses = served.result("textDocument/references", foo);
+    ASSERT_EQ(uses.size(), 1u) << "the project names the caller now";
+    EXPECT_EQ(uses[0]["uri"], uri::OfFile(caller));
+
+    folder.write("Callee.bas", "Attribute VB_Name = \"Callee\"\r\n\r\nPublic Sub Foo()\r\nEnd Sub\r\n");
+    served.notify("workspace/didChangeWatchedFiles", {{"changes", json::array({{{"uri", uri::OfFile(callee)}, {"type", 2}}})}});
+    EXPECT_EQ(served.result("textDocument/definition", Position(uri::OfFile(caller), 2, 5))["range"]["start"]["line"], 2);
+}
+
 TEST(ServerLoopTest, AnswersInTurnAndEndsWhenTheInputCloses) {
     const auto message = [](const json& body) { return Framed(body.dump()); };
     std::istringstream in(
