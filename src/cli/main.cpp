@@ -132,12 +132,12 @@ constexpr CommandUsage kCommands[] = {
     {"lsp",
         "lsp [--encoding NAME]\n",
         "serve the Language Server Protocol on standard input and output\n"
-        "for the .VBP, .MAK and lone sources under the editor's workspace\n"
-        "folders (.BAS .FRM .CLS .CTL .DOB .PAG): symbols, definition,\n"
-        "references, hover, calls, diagnostics; code that is not UTF-8\n"
-        "is read as NAME (initializationOptions.encoding, else the\n"
-        "desktop program's Encoding setting); it writes no file. An\n"
-        "editor starts it as the command \"quillbox-cli lsp\" (see the README)\n"},
+        "to the editor that starts it, for the projects (.VBP, .MAK) and\n"
+        "the sources no project names under its workspace folders:\n"
+        "symbols, definition, references, hover, calls and diagnostics;\n"
+        "code that is not UTF-8 is read as initializationOptions.encoding,\n"
+        "else NAME, else the desktop program's Encoding setting; it writes\n"
+        "no file and ends with its input\n"},
 };
 
 constexpr std::string_view kUsageEnd =

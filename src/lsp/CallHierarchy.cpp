@@ -11,7 +11,7 @@ namespace {
 // The protocol's item of a procedure; data names it again for the calls' requests.
 Json CallItem(const ServedProject& project, std::size_t projectNumber, index::SymbolId symbol, PositionEncoding units) {
     const index::Symbol& declared = project.index->symbol(symbol);
-    const SourceText& text = project.texts[symbol.file];
+    const SourceText& text = project.text(symbol.file);
     const Json location = DeclarationLocation(project, symbol, units);
     const std::uint32_t first = declared.bodies.empty() ? declared.at.line : declared.bodies.front().firstLine;
     const std::uint32_t last = declared.bodies.empty() ? declared.at.line : declared.bodies.back().lastLine;
@@ -26,7 +26,7 @@ Json CallItem(const ServedProject& project, std::size_t projectNumber, index::Sy
 }
 
 Json ReferenceRange(const ServedProject& project, std::uint32_t file, const index::Reference& reference, PositionEncoding units) {
-    return RangeJson(project.texts[file], reference.at, reference.length, units);
+    return RangeJson(project.text(file), reference.at, reference.length, units);
 }
 
 // The calls grouped by the procedure on their other end, in the order first met.

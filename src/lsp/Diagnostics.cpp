@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "base/Utf8.h"
 #include "check/ProjectCheck.h"
+#include "project/OpenSequence.h"
 #include "project/RootedPaths.h"
 
 #include <algorithm>
@@ -20,7 +21,8 @@ constexpr int kUnnecessary = 1;
 constexpr std::string_view kSource = "quillbox";
 
 struct Files {
-    ServedProject& project;
+    const ServedProject& project;
+    project::Project& model;
     PositionEncoding units;
 
     std::optional<std::uint32_t> fileAt(const std::string& path) const {
@@ -36,7 +38,7 @@ Json Diagnostic(const Json& range, int severity, std::string_view code, const st
 
 // The range of a finding's name: at its UTF-16 column, as long as the index's name there.
 Json FindingRange(const Files& files, std::uint32_t file, const analysis::Finding& finding) {
-    const SourceText& text = files.project.texts[file];
+    const SourceText& text = files.project.text(file);
     const std::string_view line = text.line(finding.line);
     std::uint32_t column = finding.column == 0
                                ? static_cast<std::uint32_t>(line.find_first_not_of(" \t") + 1)
@@ -53,7 +55,7 @@ std::string FindingMessage(const analysis::Finding& finding) {
 }
 
 void AddCounselFindings(const Files& files, const host::FileSystem& disk, ProjectDiagnostics& out) {
-    project::Project& project = files.project.project;
+    project::Project& project = files.model;
     analysis::CounselProgress silent;
     const analysis::CounselResult run = analysis::RunCounsel(project, disk, {"01-01-2000", "00:00"}, silent);
     const project::RootedPaths paths = project::ProjectRootedPaths(disk, project, "/");
@@ -97,7 +99,7 @@ bool EndsProcedure(std::string_view line) {
 void AddUnendedProcedures(const Files& files, ProjectDiagnostics& out) {
     const auto& indexed = files.project.index->files();
     for (std::uint32_t file = 0; file < indexed.size(); ++file) {
-        const SourceText& text = files.project.texts[file];
+        const SourceText& text = files.project.text(file);
         for (const index::BodySpan& span : indexed[file].spans) {
             if (EndsProcedure(text.line(span.lastLine))) continue;
             const index::Symbol& symbol = indexed[file].symbols[span.symbol];
@@ -114,12 +116,13 @@ void AddUnendedProcedures(const Files& files, ProjectDiagnostics& out) {
 
 ProjectDiagnostics DiagnoseProject(const DiagnosticsSnapshot& snapshot) {
     const OverlayFiles files(snapshot.openTexts);
-    const std::unique_ptr<ServedProject> project = LoadServedProject(files, snapshot.path, CodePageNamed(snapshot.encoding));
+    project::Project model;
+    project::OpenFile(model, files, snapshot.project.path, project::OpenStart::NothingOpen, /*keepSingleFiles=*/true);
     ProjectDiagnostics diagnostics;
-    for (const std::string& path : project->filePaths) diagnostics[path] = Json::array();
-    const Files served{*project, snapshot.units};
+    for (const std::string& path : snapshot.project.filePaths) diagnostics[path] = Json::array();
+    const Files served{snapshot.project, model, snapshot.units};
     AddCounselFindings(served, files, diagnostics);
-    if (project->projectFile && snapshot.checkDisk) AddCheckFindings(served, files.disk(), diagnostics);
+    if (snapshot.project.projectFile && snapshot.checkDisk) AddCheckFindings(served, files.disk(), diagnostics);
     AddUnendedProcedures(served, diagnostics);
     return diagnostics;
 }

@@ -15,14 +15,13 @@ using ProjectDiagnostics = std::map<std::string, Json>;
 // What the diagnostics of one project are made from, taken at one moment, so that they
 // can be made away from the files the requests read.
 struct DiagnosticsSnapshot {
-    std::string path;  // the project file, or the lone source
-    std::string encoding;
+    ServedProject project;  // its index and texts shared with the requests'
     OverlayFiles::Texts openTexts;
     PositionEncoding units = PositionEncoding::Utf16;
     bool checkDisk = true;  // check the files on disk again; otherwise the project file's diagnostics stay
 };
 
-// Loads the project from the snapshot and gathers CodeCounsel's findings (removable
+// Loads the project's model from the snapshot's files and gathers, with the snapshot's index, CodeCounsel's findings (removable
 // items marked unnecessary, notes as hints), check's findings for the project file and
 // sources as they are on disk (when the snapshot asks for them), and procedures the file ends inside. Codes are the SARIF
 // rule ids (check's: its kind names), with a link to the rule's help.

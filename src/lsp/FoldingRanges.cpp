@@ -30,7 +30,7 @@ Json Fold(std::uint32_t first, std::uint32_t last) {
 
 // Each procedure body, each Type and Enum block, and each #If block to its #Else or #End If.
 Json FoldingRanges(const FileAt& at) {
-    const SourceText& text = at.project->texts[at.file];
+    const SourceText& text = at.project->text(at.file);
     Json folds = Json::array();
     for (const index::BodySpan& span : at.project->index->files()[at.file].spans)
         if (span.lastLine > span.firstLine) folds.push_back(Fold(span.firstLine, span.lastLine));

@@ -253,7 +253,8 @@ void LanguageServer::changed(const std::string& path, bool onDisk) {
 std::vector<DiagnosticsSnapshot> LanguageServer::takeDiagnosticsWork() {
     std::vector<DiagnosticsSnapshot> work;
     for (const auto& [path, onDisk] : changedProjects_)
-        work.push_back({path, workspace_->encoding(), workspace_->files().texts(), units_, onDisk});
+        for (const auto& project : workspace_->projects())
+            if (project->path == path) work.push_back({*project, workspace_->files().texts(), units_, onDisk});
     changedProjects_.clear();
     return work;
 }

@@ -6,13 +6,11 @@ namespace quillbox::lsp {
 
 namespace {
 
-const SourceText& TextOf(const ServedProject& project, std::uint32_t file) { return project.texts[file]; }
-
 std::uint32_t NameBytes(const index::Symbol& symbol) { return static_cast<std::uint32_t>(symbol.name.size()); }
 
 Json UseLocation(const ServedProject& project, const index::Use& use, PositionEncoding units) {
     const index::Reference& reference = project.index->reference(use);
-    return LocationJson(project.filePaths[use.file], RangeJson(TextOf(project, use.file), reference.at, reference.length, units));
+    return LocationJson(project.filePaths[use.file], RangeJson(project.text(use.file), reference.at, reference.length, units));
 }
 
 // A comment line: one that starts with an apostrophe or Rem.
@@ -38,7 +36,7 @@ std::string DeclarationWithComments(const SourceText& text, std::uint32_t line) 
 
 // A place past the end of its line names nothing (the end itself names the word before it).
 index::SymbolId SymbolAtPosition(const FileAt& at, const Json& position, PositionEncoding units) {
-    const SourceText& text = TextOf(*at.project, at.file);
+    const SourceText& text = at.project->text(at.file);
     const std::optional<index::Position> place = IndexPosition(text, position, units);
     if (!place) return index::kNoSymbol;
     const std::string_view line = text.line(place->line);
@@ -49,7 +47,7 @@ index::SymbolId SymbolAtPosition(const FileAt& at, const Json& position, Positio
 
 Json DeclarationLocation(const ServedProject& project, index::SymbolId symbol, PositionEncoding units) {
     const index::Symbol& declared = project.index->symbol(symbol);
-    return LocationJson(project.filePaths[symbol.file], RangeJson(TextOf(project, symbol.file), declared.at, NameBytes(declared), units));
+    return LocationJson(project.filePaths[symbol.file], RangeJson(project.text(symbol.file), declared.at, NameBytes(declared), units));
 }
 
 Json Definition(const FileAt& at, const Json& position, PositionEncoding units) {
@@ -75,12 +73,12 @@ Json DocumentHighlight(const FileAt& at, const Json& position, PositionEncoding 
     constexpr int kText = 1;
     if (symbol.file == at.file) {
         const index::Symbol& declared = project.index->symbol(symbol);
-        highlights.push_back({{"range", RangeJson(TextOf(project, at.file), declared.at, NameBytes(declared), units)}, {"kind", kText}});
+        highlights.push_back({{"range", RangeJson(project.text(at.file), declared.at, NameBytes(declared), units)}, {"kind", kText}});
     }
     for (const index::Use& use : project.index->usesOf(symbol))
         if (use.file == at.file) {
             const index::Reference& reference = project.index->reference(use);
-            highlights.push_back({{"range", RangeJson(TextOf(project, at.file), reference.at, reference.length, units)}, {"kind", kText}});
+            highlights.push_back({{"range", RangeJson(project.text(at.file), reference.at, reference.length, units)}, {"kind", kText}});
         }
     return highlights;
 }
@@ -89,9 +87,9 @@ Json Hover(const FileAt& at, const Json& position, PositionEncoding units) {
     const index::SymbolId symbol = SymbolAtPosition(at, position, units);
     if (!symbol.valid()) return nullptr;
     const index::Symbol& declared = at.project->index->symbol(symbol);
-    const std::string code = DeclarationWithComments(TextOf(*at.project, symbol.file), declared.at.line);
+    const std::string code = DeclarationWithComments(at.project->text(symbol.file), declared.at.line);
     const std::string markdown = "```vb\n" + code + "```\n" + std::string(index::KindWord(declared.kind)) + " of " +
-                                 TextOf(*at.project, symbol.file).columns().utf8(at.project->index->files()[symbol.file].module().name);
+                                 at.project->text(symbol.file).columns().utf8(at.project->index->files()[symbol.file].module().name);
     return {{"contents", {{"kind", "markdown"}, {"value", markdown}}}};
 }
 

@@ -56,7 +56,7 @@ const std::vector<std::string_view>& SemanticTokenTypes() {
 
 // Each token as five numbers: line and start relative to the token before, length, type, no modifiers.
 Json SemanticTokens(const FileAt& at, PositionEncoding units) {
-    const SourceText& text = at.project->texts[at.file];
+    const SourceText& text = at.project->text(at.file);
     std::vector<std::uint32_t> data;
     std::uint32_t lastLine = 0, lastStart = 0;
     syntax::LineState state = syntax::LineState::Code;

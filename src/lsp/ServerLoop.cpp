@@ -93,7 +93,11 @@ void MakeDiagnostics(const std::shared_ptr<Shared>& shared) {
             snapshot = std::move(shared->work.front());
             shared->work.pop_front();
         }
-        shared->post(DiagnoseProject(snapshot));
+        try {
+            shared->post(DiagnoseProject(snapshot));
+        } catch (const std::exception&) {
+            // A project whose diagnostics cannot be made keeps those it had.
+        }
     }
 }
 
@@ -102,7 +106,7 @@ void Queue(Shared& shared, std::vector<DiagnosticsSnapshot> snapshots) {
     {
         const std::lock_guard lock(shared.mutex);
         for (DiagnosticsSnapshot& snapshot : snapshots) {
-            std::erase_if(shared.work, [&](const DiagnosticsSnapshot& waiting) { return waiting.path == snapshot.path; });
+            std::erase_if(shared.work, [&](const DiagnosticsSnapshot& waiting) { return waiting.project.path == snapshot.project.path; });
             shared.work.push_back(std::move(snapshot));
         }
     }

@@ -60,7 +60,7 @@ constexpr std::size_t kMostWorkspaceSymbols = 1000;
 
 Json DocumentSymbols(const FileAt& at, PositionEncoding units) {
     const index::FileIndex& file = at.project->index->files()[at.file];
-    const SourceText& text = at.project->texts[at.file];
+    const SourceText& text = at.project->text(at.file);
     Json symbols = Json::array();
     std::vector<std::ptrdiff_t> placed(file.symbols.size(), -1);  // where each top-level symbol stands
     for (std::size_t local = 1; local < file.symbols.size(); ++local) {
@@ -101,7 +101,7 @@ Json WorkspaceSymbols(Workspace& workspace, std::string_view query, PositionEnco
     Json symbols = Json::array();
     for (const Found& entry : found) {
         const index::Symbol& symbol = entry.project->index->symbol(entry.symbol);
-        const SourceText& text = entry.project->texts[entry.symbol.file];
+        const SourceText& text = entry.project->text(entry.symbol.file);
         symbols.push_back({{"name", text.columns().utf8(symbol.name)},
                            {"kind", ProtocolSymbolKind(symbol.kind)},
                            {"containerName", text.columns().utf8(entry.project->index->files()[entry.symbol.file].module().name)},

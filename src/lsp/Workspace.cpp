@@ -19,17 +19,15 @@ bool IsUnder(const std::string& path, const std::string& folder) {
 
 }  // namespace
 
-std::unique_ptr<ServedProject> LoadServedProject(const host::FileSystem& files, const std::string& path,
-                                                 const std::optional<text::CodePageConverter>& codePage) {
-    auto served = std::make_unique<ServedProject>();
-    served->path = path;
-    const project::OpenOutcome outcome =
-        project::OpenFile(served->project, files, path, project::OpenStart::NothingOpen, /*keepSingleFiles=*/true);
-    served->projectFile = outcome.projectFile;
-    served->index = std::make_unique<index::SymbolIndex>(index::IndexProject(served->project, files));
-    for (const index::FileIndex& file : served->index->files()) {
-        served->filePaths.push_back(files.nameOnDisk(file.path).value_or(file.path));
-        served->texts.emplace_back(files.readFile(file.path).value_or(std::string()), codePage);
+ServedProject LoadServedProject(project::Project& model, const host::FileSystem& files, const std::string& path,
+                                const std::optional<text::CodePageConverter>& codePage) {
+    ServedProject served;
+    served.path = path;
+    served.projectFile = project::OpenFile(model, files, path, project::OpenStart::NothingOpen, /*keepSingleFiles=*/true).projectFile;
+    served.index = std::make_shared<index::SymbolIndex>(index::IndexProject(model, files));
+    for (const index::FileIndex& file : served.index->files()) {
+        served.filePaths.push_back(files.nameOnDisk(file.path).value_or(file.path));
+        served.texts.push_back(std::make_shared<const SourceText>(files.readFile(file.path).value_or(std::string()), codePage));
     }
     return served;
 }
@@ -46,9 +44,8 @@ std::optional<text::CodePageConverter> CodePageNamed(const std::string& encoding
 
 // The requests ask only the index and the texts: the project's model is not kept.
 std::unique_ptr<ServedProject> Workspace::loadProject(const std::string& path) const {
-    std::unique_ptr<ServedProject> served = LoadServedProject(files_, path, codePage());
-    served->project = project::Project{};
-    return served;
+    project::Project model;
+    return std::make_unique<ServedProject>(LoadServedProject(model, files_, path, codePage()));
 }
 
 void Workspace::load(const std::vector<std::string>& folders) {
@@ -118,8 +115,9 @@ void Workspace::reindexEverywhere(const std::string& path) {
 
 void Workspace::reindex(ServedProject& project, std::uint32_t file) {
     const auto read = [&](std::size_t source) { return files_.readFile(project.filePaths[source]); };
+    if (project.index.use_count() > 1) project.index = std::make_shared<index::SymbolIndex>(*project.index);
     project.index->reindex(file, read);
-    project.texts[file] = SourceText(read(file).value_or(std::string()), codePage());
+    project.texts[file] = std::make_shared<const SourceText>(read(file).value_or(std::string()), codePage());
 }
 
 }  // namespace quillbox::lsp

@@ -16,13 +16,16 @@
 namespace quillbox::lsp {
 
 // A project the server serves: a .VBP or .MAK, or a source no project names, served alone.
+// A copy shares the index and the texts: the diagnostics are made from one while the
+// requests go on with the other, which copies the index before it changes it.
 struct ServedProject {
     std::string path;  // absolute: the project file, or the lone source
     bool projectFile = false;
-    project::Project project;  // empty once indexed, unless its diagnostics are being made
-    std::unique_ptr<index::SymbolIndex> index;
-    std::vector<std::string> filePaths;  // per index file: its absolute path on disk
-    std::vector<SourceText> texts;       // per index file: the bytes the index read
+    std::shared_ptr<index::SymbolIndex> index;
+    std::vector<std::string> filePaths;                  // per index file: its absolute path on disk
+    std::vector<std::shared_ptr<const SourceText>> texts;  // per index file: the bytes the index read
+
+    const SourceText& text(std::uint32_t file) const { return *texts[file]; }
 };
 
 // A file of a served project.
@@ -41,7 +44,6 @@ public:
 
     std::vector<std::unique_ptr<ServedProject>>& projects() { return projects_; }
     const OverlayFiles& files() const { return files_; }
-    const std::string& encoding() const { return encoding_; }
     // The converter from the code page to UTF-8; none when the name is not known.
     std::optional<text::CodePageConverter> codePage() const;
 
@@ -58,11 +60,8 @@ public:
     // A file changed on disk: a project file loads its project again, a source is indexed again.
     void reloadFromDisk(const std::string& path);
 
-    // The project's sources again after a change of the files: the project is loaded anew
-    // (when its project file changed) or the one file indexed again.
-    void reindex(ServedProject& project, std::uint32_t file);
-
 private:
+    void reindex(ServedProject& project, std::uint32_t file);
     std::unique_ptr<ServedProject> loadProject(const std::string& path) const;
     std::string bytesForIndex(const std::string& path, const std::string& utf8) const;
     void reindexEverywhere(const std::string& path);
@@ -77,8 +76,8 @@ private:
 // The converter from the code page to UTF-8; none when iconv knows no code page of that name.
 std::optional<text::CodePageConverter> CodePageNamed(const std::string& encoding);
 
-// A project loaded through files: its model, index and texts.
-std::unique_ptr<ServedProject> LoadServedProject(const host::FileSystem& files, const std::string& path,
-                                                 const std::optional<text::CodePageConverter>& codePage);
+// A project loaded through files into model: its index and texts.
+ServedProject LoadServedProject(project::Project& model, const host::FileSystem& files, const std::string& path,
+                                const std::optional<text::CodePageConverter>& codePage);
 
 }  // namespace quillbox::lsp
