@@ -31,7 +31,9 @@ using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
-double Milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
+double Milliseconds(Clock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+}
 
 // The server as a child process, spoken to through two pipes.
 class ServerProcess {
@@ -133,14 +135,17 @@ std::string ReadAll(const fs::path& path) {
 }
 
 void Measure(const std::string& cli, const std::string& title, const quillbox::bench::GeneratedProjectShape& shape) {
-    const fs::path folder = fs::temp_directory_path() / ("quillbox-lsp-bench-" + std::to_string(getpid()) + "-" + std::to_string(shape.files));
+    const fs::path folder = fs::temp_directory_path() /
+                            ("quillbox-lsp-bench-" + std::to_string(getpid()) + "-" + std::to_string(shape.files));
     fs::remove_all(folder);
     const std::string projectPath = quillbox::bench::WriteGeneratedProject(folder, shape);
     const std::vector<json> positions = UsePositions(projectPath, 300);
 
     ServerProcess server(cli);
     const Clock::time_point start = Clock::now();
-    server.send({{"jsonrpc", "2.0"}, {"id", 0}, {"method", "initialize"},
+    server.send({{"jsonrpc", "2.0"},
+                 {"id", 0},
+                 {"method", "initialize"},
                  {"params", {{"rootUri", quillbox::uri::OfFile(folder.string())}, {"capabilities", json::object()}}}});
     server.send({{"jsonrpc", "2.0"}, {"method", "initialized"}, {"params", json::object()}});
     while (server.receive().value("method", "") != "textDocument/publishDiagnostics") {
@@ -158,22 +163,26 @@ void Measure(const std::string& cli, const std::string& title, const quillbox::b
             server.request(id++, method, params);
             times.push_back(Milliseconds(Clock::now() - asked));
         }
-        std::cout << "  " << method << ": p50 " << Percentile(times, 0.5) << " ms, p99 " << Percentile(times, 0.99) << " ms\n";
+        std::cout << "  " << method << ": p50 " << Percentile(times, 0.5) << " ms, p99 " << Percentile(times, 0.99)
+                  << " ms\n";
     }
 
     // Each change adds a Sub nothing calls: the file's diagnostics gain a finding.
     const std::string uri = positions.front()["textDocument"]["uri"];
     const fs::path changed = *quillbox::host::LocalFileSystem().nameOnDisk(uri.substr(7));
     std::string text = ReadAll(changed);
-    server.send({{"jsonrpc", "2.0"}, {"method", "textDocument/didOpen"},
+    server.send({{"jsonrpc", "2.0"},
+                 {"method", "textDocument/didOpen"},
                  {"params", {{"textDocument", {{"uri", uri}, {"languageId", "vb"}, {"version", 1}, {"text", text}}}}}});
     std::vector<double> changes;
     for (int version = 2; version < 22; ++version) {
         text += "Private Sub Unused" + std::to_string(version) + "()\r\nEnd Sub\r\n";
         const Clock::time_point sent = Clock::now();
-        server.send({{"jsonrpc", "2.0"}, {"method", "textDocument/didChange"},
-                     {"params", {{"textDocument", {{"uri", uri}, {"version", version}}},
-                                 {"contentChanges", json::array({{{"text", text}}})}}}});
+        server.send({{"jsonrpc", "2.0"},
+                     {"method", "textDocument/didChange"},
+                     {"params",
+                      {{"textDocument", {{"uri", uri}, {"version", version}}},
+                       {"contentChanges", json::array({{{"text", text}}})}}}});
         const std::string added = "Unused" + std::to_string(version);
         for (;;) {
             const json message = server.receive();
@@ -186,7 +195,8 @@ void Measure(const std::string& cli, const std::string& title, const quillbox::b
     std::cout << "  didChange to its new diagnostics: p50 " << Percentile(changes, 0.5) << " ms, max "
               << Percentile(changes, 1.0) << " ms\n";
     const std::uint64_t peak = server.peakMemory();
-    std::cout << "  peak memory: " << peak / (1024 * 1024) << " MiB, " << static_cast<double>(peak) / static_cast<double>(quillbox::bench::SourceBytes(folder))
+    std::cout << "  peak memory: " << peak / (1024 * 1024) << " MiB, "
+              << static_cast<double>(peak) / static_cast<double>(quillbox::bench::SourceBytes(folder))
               << " times the sources\n";
     server.request(id++, "shutdown", nullptr);
     server.send({{"jsonrpc", "2.0"}, {"method", "exit"}});

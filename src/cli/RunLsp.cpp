@@ -13,7 +13,8 @@ std::variant<lsp::ServerOptions, std::string> ParseLspOptions(const std::vector<
     static constexpr KnownOption kOptions[] = {{"--encoding", true}, {"--stdio", false}};
     auto scanned = ScanArguments(operands, kOptions);
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
-    if (!std::get<ScannedArguments>(scanned).operands.empty()) return std::string("lsp takes no PATH: it serves its workspace folders");
+    if (!std::get<ScannedArguments>(scanned).operands.empty())
+        return std::string("lsp takes no PATH: it serves its workspace folders");
     lsp::ServerOptions options;
     options.encoding = DesktopEncoding();
     for (const auto& [name, value] : std::get<ScannedArguments>(scanned).options) {
@@ -25,6 +26,8 @@ std::variant<lsp::ServerOptions, std::string> ParseLspOptions(const std::vector<
     return options;
 }
 
-int RunLsp(const lsp::ServerOptions& options) { return lsp::ServeLanguage(std::cin, std::cout, options); }
+int RunLsp(const lsp::ServerOptions& options) {
+    return lsp::ServeLanguage(std::cin, std::cout, options);
+}
 
 }  // namespace quillbox::cli

@@ -25,18 +25,22 @@ Json CallItem(const ServedProject& project, std::size_t projectNumber, index::Sy
             {"data", {{"project", projectNumber}, {"file", symbol.file}, {"local", symbol.local}}}};
 }
 
-Json ReferenceRange(const ServedProject& project, std::uint32_t file, const index::Reference& reference, PositionEncoding units) {
+Json ReferenceRange(const ServedProject& project, std::uint32_t file, const index::Reference& reference,
+                    PositionEncoding units) {
     return RangeJson(project.text(file), reference.at, reference.length, units);
 }
 
 // The calls grouped by the procedure on their other end, in the order first met.
-Json CallGroups(const ServedProject& project, std::size_t projectNumber, const std::vector<std::pair<index::SymbolId, Json>>& calls,
-                std::string_view side, PositionEncoding units) {
+Json CallGroups(const ServedProject& project, std::size_t projectNumber,
+                const std::vector<std::pair<index::SymbolId, Json>>& calls, std::string_view side,
+                PositionEncoding units) {
     std::map<index::SymbolId, std::size_t> groupOf;
     Json groups = Json::array();
     for (const auto& [other, range] : calls) {
         auto [found, added] = groupOf.try_emplace(other, groups.size());
-        if (added) groups.push_back({{std::string(side), CallItem(project, projectNumber, other, units)}, {"fromRanges", Json::array()}});
+        if (added)
+            groups.push_back(
+                {{std::string(side), CallItem(project, projectNumber, other, units)}, {"fromRanges", Json::array()}});
         groups[found->second]["fromRanges"].push_back(range);
     }
     return groups;
@@ -55,7 +59,8 @@ Json IncomingCalls(ServedProject& project, std::size_t projectNumber, index::Sym
     for (const index::Use& use : project.index->usesOf(symbol)) {
         const index::Reference& reference = project.index->reference(use);
         if (reference.container == 0 || reference.role != index::ReferenceRole::Use) continue;
-        calls.emplace_back(index::SymbolId{use.file, reference.container}, ReferenceRange(project, use.file, reference, units));
+        calls.emplace_back(index::SymbolId{use.file, reference.container},
+                           ReferenceRange(project, use.file, reference, units));
     }
     return CallGroups(project, projectNumber, calls, "from", units);
 }
@@ -63,7 +68,9 @@ Json IncomingCalls(ServedProject& project, std::size_t projectNumber, index::Sym
 Json OutgoingCalls(ServedProject& project, std::size_t projectNumber, index::SymbolId symbol, PositionEncoding units) {
     std::vector<std::pair<index::SymbolId, Json>> calls;
     for (const index::Reference& reference : project.index->files()[symbol.file].references) {
-        if (reference.container != symbol.local || !reference.target.valid() || reference.role != index::ReferenceRole::Use) continue;
+        if (reference.container != symbol.local || !reference.target.valid() ||
+            reference.role != index::ReferenceRole::Use)
+            continue;
         if (!IsCallable(project.index->symbol(reference.target).kind)) continue;
         calls.emplace_back(reference.target, ReferenceRange(project, symbol.file, reference, units));
     }

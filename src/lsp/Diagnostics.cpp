@@ -49,7 +49,8 @@ Json FindingRange(const Files& files, std::uint32_t file, const analysis::Findin
 }
 
 std::string FindingMessage(const analysis::Finding& finding) {
-    std::string message = std::string(analysis::kFindingKindNames[static_cast<std::size_t>(finding.kind)]) + " " + finding.name;
+    std::string message =
+        std::string(analysis::kFindingKindNames[static_cast<std::size_t>(finding.kind)]) + " " + finding.name;
     if (!finding.procedure.empty()) message += " in " + finding.procedure;
     return message + (finding.note ? " may be unused: " : " is removable: ") + std::string(finding.reason);
 }
@@ -65,7 +66,10 @@ void AddCounselFindings(const Files& files, const host::FileSystem& disk, Projec
         if (!file || finding.line == 0) continue;  // an orphan FRX file has no line of code
         const analysis::FindingRule& rule = analysis::RuleOf(finding.kind);
         const bool warning = analysis::SeverityOf(finding) == analysis::FindingSeverity::Warning;
-        Json diagnostic = Diagnostic(FindingRange(files, *file, finding), finding.note ? kHint : warning ? kWarning : kInformation,
+        Json diagnostic = Diagnostic(FindingRange(files, *file, finding),
+                                     finding.note ? kHint
+                                     : warning    ? kWarning
+                                                  : kInformation,
                                      rule.id, FindingMessage(finding));
         diagnostic["codeDescription"] = {{"href", analysis::RuleHelpUri(rule)}};
         if (!finding.note) diagnostic["tags"] = {kUnnecessary};
@@ -85,14 +89,16 @@ void AddCheckFindings(const Files& files, const host::FileSystem& disk, ProjectD
                              : check::IsNote(finding.kind)                  ? kInformation
                                                                             : kWarning;
         diagnostics.push_back(Diagnostic(LinesRangeJson(text, line, line, files.units), severity,
-                                         check::FindingKindName(finding.kind), text::CodeAsUtf8(check::FindingText(finding))));
+                                         check::FindingKindName(finding.kind),
+                                         text::CodeAsUtf8(check::FindingText(finding))));
     }
 }
 
 // Whether the line holds an End Sub, End Function or End Property.
 bool EndsProcedure(std::string_view line) {
     constexpr std::string_view kEnds[] = {"end sub", "end function", "end property"};
-    return std::any_of(std::begin(kEnds), std::end(kEnds), [&](std::string_view end) { return text::ContainsIgnoringCase(line, end); });
+    return std::any_of(std::begin(kEnds), std::end(kEnds),
+                       [&](std::string_view end) { return text::ContainsIgnoringCase(line, end); });
 }
 
 // A procedure whose body the file ends inside: the index takes it to end at the last line.
@@ -105,9 +111,9 @@ void AddUnendedProcedures(const Files& files, ProjectDiagnostics& out) {
             const index::Symbol& symbol = indexed[file].symbols[span.symbol];
             const index::Position header = symbol.bodies[span.body].header;
             const std::string name = text.columns().utf8(symbol.name);
-            out[files.project.filePaths[file]].push_back(
-                Diagnostic(RangeJson(text, header, static_cast<std::uint32_t>(symbol.name.size()), files.units), kError,
-                           "unended-procedure", std::string(index::KindWord(symbol.kind)) + " " + name + " has no End line"));
+            out[files.project.filePaths[file]].push_back(Diagnostic(
+                RangeJson(text, header, static_cast<std::uint32_t>(symbol.name.size()), files.units), kError,
+                "unended-procedure", std::string(index::KindWord(symbol.kind)) + " " + name + " has no End line"));
         }
     }
 }

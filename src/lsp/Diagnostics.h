@@ -21,10 +21,10 @@ struct DiagnosticsSnapshot {
     bool checkDisk = true;  // check the files on disk again; otherwise the project file's diagnostics stay
 };
 
-// Loads the project's model from the snapshot's files and gathers, with the snapshot's index, CodeCounsel's findings (removable
-// items marked unnecessary, notes as hints), check's findings for the project file and
-// sources as they are on disk (when the snapshot asks for them), and procedures the file ends inside. Codes are the SARIF
-// rule ids (check's: its kind names), with a link to the rule's help.
+// Loads the project's model from the snapshot's files and gathers, with the snapshot's index, CodeCounsel's findings
+// (removable items marked unnecessary, notes as hints), check's findings for the project file and sources as they are
+// on disk (when the snapshot asks for them), and procedures the file ends inside. Codes are the SARIF rule ids
+// (check's: its kind names), with a link to the rule's help.
 ProjectDiagnostics DiagnoseProject(const DiagnosticsSnapshot& snapshot);
 
 }  // namespace quillbox::lsp

@@ -5,7 +5,8 @@ namespace quillbox::lsp {
 namespace {
 
 // The byte offset in the text of a protocol position; past the end: the end.
-std::optional<std::size_t> OffsetOf(const std::string& text, const SourceText& lines, const Json& position, PositionEncoding units) {
+std::optional<std::size_t> OffsetOf(const std::string& text, const SourceText& lines, const Json& position,
+                                    PositionEncoding units) {
     if (!position.is_object() || !position.contains("line") || !CountOf(position["line"]) ||
         !position.contains("character") || !CountOf(position["character"]))
         return std::nullopt;

@@ -39,13 +39,15 @@ Json FoldingRanges(const FileAt& at) {
     for (std::uint32_t line = 1; line <= text.lineCount(); ++line) {
         std::vector<std::string> words = FirstWords(text.line(line), 3);
         if (StartWith(words, "public") || StartWith(words, "private")) words.erase(words.begin());
-        if (StartWith(words, "type") || StartWith(words, "enum")) blockStart = line;
+        if (StartWith(words, "type") || StartWith(words, "enum"))
+            blockStart = line;
         else if (blockStart != 0 && (StartWith(words, "end", "type") || StartWith(words, "end", "enum"))) {
             folds.push_back(Fold(blockStart, line));
             blockStart = 0;
         } else if (StartWith(words, "#if")) {
             conditions.push_back(line);
-        } else if (!conditions.empty() && (StartWith(words, "#else") || StartWith(words, "#elseif") || StartWith(words, "#end", "if"))) {
+        } else if (!conditions.empty() &&
+                   (StartWith(words, "#else") || StartWith(words, "#elseif") || StartWith(words, "#end", "if"))) {
             if (line - 1 > conditions.back()) folds.push_back(Fold(conditions.back(), line - 1));
             conditions.pop_back();
             if (!StartWith(words, "#end")) conditions.push_back(line);

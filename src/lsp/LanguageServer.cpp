@@ -38,7 +38,8 @@ std::vector<std::string> WorkspaceFolders(const Json& params) {
             if (std::optional<std::string> path = PathOfUri(StringMember(folder, "uri"))) folders.push_back(*path);
     if (folders.empty())
         if (std::optional<std::string> path = PathOfUri(StringMember(params, "rootUri"))) folders.push_back(*path);
-    if (folders.empty() && !StringMember(params, "rootPath").empty()) folders.push_back(StringMember(params, "rootPath"));
+    if (folders.empty() && !StringMember(params, "rootPath").empty())
+        folders.push_back(StringMember(params, "rootPath"));
     return folders;
 }
 
@@ -66,7 +67,9 @@ Json Capabilities(PositionEncoding units) {
 }  // namespace
 
 LanguageServer::LanguageServer(ServerOptions options, Send send)
-    : options_(std::move(options)), send_(std::move(send)), workspace_(std::make_unique<Workspace>(options_.encoding, options_.groups)) {
+    : options_(std::move(options)),
+      send_(std::move(send)),
+      workspace_(std::make_unique<Workspace>(options_.encoding, options_.groups)) {
     buildMethodTable();
 }
 
@@ -85,9 +88,8 @@ void LanguageServer::buildMethodTable() {
     };
     const Json none;
     const Json nothing = Json::array();
-    onFile("textDocument/definition", none, [this](const FileAt& at, const Json& params) {
-        return Definition(at, Member(params, "position"), units_);
-    });
+    onFile("textDocument/definition", none,
+           [this](const FileAt& at, const Json& params) { return Definition(at, Member(params, "position"), units_); });
     onFile("textDocument/references", nothing, [this](const FileAt& at, const Json& params) {
         const bool withDeclaration = Member(Member(params, "context"), "includeDeclaration") == true;
         return References(at, Member(params, "position"), withDeclaration, units_);
@@ -95,10 +97,10 @@ void LanguageServer::buildMethodTable() {
     onFile("textDocument/documentHighlight", nothing, [this](const FileAt& at, const Json& params) {
         return DocumentHighlight(at, Member(params, "position"), units_);
     });
-    onFile("textDocument/hover", none, [this](const FileAt& at, const Json& params) {
-        return Hover(at, Member(params, "position"), units_);
-    });
-    onFile("textDocument/documentSymbol", nothing, [this](const FileAt& at, const Json&) { return DocumentSymbols(at, units_); });
+    onFile("textDocument/hover", none,
+           [this](const FileAt& at, const Json& params) { return Hover(at, Member(params, "position"), units_); });
+    onFile("textDocument/documentSymbol", nothing,
+           [this](const FileAt& at, const Json&) { return DocumentSymbols(at, units_); });
     onFile("textDocument/semanticTokens/full", Json{{"data", Json::array()}},
            [this](const FileAt& at, const Json&) { return SemanticTokens(at, units_); });
     onFile("textDocument/foldingRange", nothing, [](const FileAt& at, const Json&) { return FoldingRanges(at); });
@@ -120,12 +122,15 @@ void LanguageServer::handle(const Json& message) {
     const Json& method = Member(message, "method");
     if (!method.is_string()) return;  // a response to us: the server asks nothing
     const Json& params = Member(message, "params");
-    if (message.contains("id")) answer(message["id"], method.get<std::string>(), params);
-    else notify(method.get<std::string>(), params);
+    if (message.contains("id"))
+        answer(message["id"], method.get<std::string>(), params);
+    else
+        notify(method.get<std::string>(), params);
 }
 
 void LanguageServer::answer(const Json& id, const std::string& method, const Json& params) {
-    if (!initialized_ && method != "initialize") return respondError(id, kServerNotInitialized, "initialize comes first");
+    if (!initialized_ && method != "initialize")
+        return respondError(id, kServerNotInitialized, "initialize comes first");
     if (shutDown_) return respondError(id, kInvalidRequest, "the server was shut down");
     const auto found = requests_.find(method);
     if (found == requests_.end()) return respondError(id, kMethodNotFound, "no method " + method);
@@ -147,10 +152,14 @@ void LanguageServer::notify(const std::string& method, const Json& params) {
     }
     if (!initialized_) return;
     try {
-        if (method == "textDocument/didOpen") didOpen(params);
-        else if (method == "textDocument/didChange") didChange(params);
-        else if (method == "textDocument/didClose") didClose(params);
-        else if (method == "workspace/didChangeWatchedFiles") didChangeWatchedFiles(params);
+        if (method == "textDocument/didOpen")
+            didOpen(params);
+        else if (method == "textDocument/didChange")
+            didChange(params);
+        else if (method == "textDocument/didClose")
+            didClose(params);
+        else if (method == "workspace/didChangeWatchedFiles")
+            didChangeWatchedFiles(params);
     } catch (const std::exception&) {
         // A notification has no answer: one the server cannot follow changes nothing.
     }
@@ -164,7 +173,9 @@ void LanguageServer::refuseCancelled(const Json& request) {
     respondError(Member(request, "id"), kRequestCancelled, "the request was cancelled");
 }
 
-void LanguageServer::refuseUnreadable(const std::string& why) { respondError(nullptr, kParseError, why); }
+void LanguageServer::refuseUnreadable(const std::string& why) {
+    respondError(nullptr, kParseError, why);
+}
 
 Json LanguageServer::initialize(const Json& params) {
     if (initialized_) throw Refusal{kInvalidRequest, "initialize came before"};
@@ -174,7 +185,8 @@ Json LanguageServer::initialize(const Json& params) {
     workspace_->load(WorkspaceFolders(params));
     for (const auto& project : workspace_->projects()) changedProjects_[project->path] = true;
     initialized_ = true;
-    return {{"capabilities", Capabilities(units_)}, {"serverInfo", {{"name", "quillbox"}, {"version", NameAndVersion()}}}};
+    return {{"capabilities", Capabilities(units_)},
+            {"serverInfo", {{"name", "quillbox"}, {"version", NameAndVersion()}}}};
 }
 
 std::optional<std::string> LanguageServer::pathOf(const Json& params) const {
@@ -188,9 +200,9 @@ std::optional<FileAt> LanguageServer::fileOf(const Json& params) {
 
 std::size_t LanguageServer::numberOf(const ServedProject& project) {
     const auto& projects = workspace_->projects();
-    return static_cast<std::size_t>(std::find_if(projects.begin(), projects.end(), [&](const auto& served) {
-                                        return served.get() == &project;
-                                    }) - projects.begin());
+    return static_cast<std::size_t>(
+        std::find_if(projects.begin(), projects.end(), [&](const auto& served) { return served.get() == &project; }) -
+        projects.begin());
 }
 
 Json LanguageServer::callsOf(const Json& params, bool incoming) {
@@ -200,7 +212,8 @@ Json LanguageServer::callsOf(const Json& params, bool incoming) {
     if (number >= projects.size()) return Json::array();
     ServedProject& project = *projects[number];
     const index::SymbolId symbol{Member(data, "file").get<std::uint32_t>(), Member(data, "local").get<std::uint32_t>()};
-    if (symbol.file >= project.index->files().size() || symbol.local >= project.index->files()[symbol.file].symbols.size())
+    if (symbol.file >= project.index->files().size() ||
+        symbol.local >= project.index->files()[symbol.file].symbols.size())
         return Json::array();
     return incoming ? IncomingCalls(project, number, symbol, units_) : OutgoingCalls(project, number, symbol, units_);
 }
@@ -246,7 +259,8 @@ void LanguageServer::didChangeWatchedFiles(const Json& params) {
 // (check's too when the file changed on disk).
 void LanguageServer::changed(const std::string& path, bool onDisk) {
     for (const auto& project : workspace_->projects())
-        if (project->path == path || std::find(project->filePaths.begin(), project->filePaths.end(), path) != project->filePaths.end())
+        if (project->path == path ||
+            std::find(project->filePaths.begin(), project->filePaths.end(), path) != project->filePaths.end())
             changedProjects_[project->path] |= onDisk;
 }
 

@@ -6,18 +6,21 @@ namespace quillbox::lsp {
 
 namespace {
 
-std::uint32_t NameBytes(const index::Symbol& symbol) { return static_cast<std::uint32_t>(symbol.name.size()); }
+std::uint32_t NameBytes(const index::Symbol& symbol) {
+    return static_cast<std::uint32_t>(symbol.name.size());
+}
 
 Json UseLocation(const ServedProject& project, const index::Use& use, PositionEncoding units) {
     const index::Reference& reference = project.index->reference(use);
-    return LocationJson(project.filePaths[use.file], RangeJson(project.text(use.file), reference.at, reference.length, units));
+    return LocationJson(project.filePaths[use.file],
+                        RangeJson(project.text(use.file), reference.at, reference.length, units));
 }
 
 // A comment line: one that starts with an apostrophe or Rem.
 bool IsCommentLine(std::string_view line) {
     line = text::TrimBlanks(line);
-    return line.starts_with('\'') || (text::StartsWithIgnoringCase(line, "rem") &&
-                                      (line.size() == 3 || line[3] == ' ' || line[3] == '\t'));
+    return line.starts_with('\'') ||
+           (text::StartsWithIgnoringCase(line, "rem") && (line.size() == 3 || line[3] == ' ' || line[3] == '\t'));
 }
 
 // The declaration's line (with the lines it is continued on) and the comment lines right above it.
@@ -47,7 +50,8 @@ index::SymbolId SymbolAtPosition(const FileAt& at, const Json& position, Positio
 
 Json DeclarationLocation(const ServedProject& project, index::SymbolId symbol, PositionEncoding units) {
     const index::Symbol& declared = project.index->symbol(symbol);
-    return LocationJson(project.filePaths[symbol.file], RangeJson(project.text(symbol.file), declared.at, NameBytes(declared), units));
+    return LocationJson(project.filePaths[symbol.file],
+                        RangeJson(project.text(symbol.file), declared.at, NameBytes(declared), units));
 }
 
 Json Definition(const FileAt& at, const Json& position, PositionEncoding units) {
@@ -61,7 +65,8 @@ Json References(const FileAt& at, const Json& position, bool withDeclaration, Po
     Json locations = Json::array();
     if (!symbol.valid()) return locations;
     if (withDeclaration) locations.push_back(DeclarationLocation(*at.project, symbol, units));
-    for (const index::Use& use : at.project->index->usesOf(symbol)) locations.push_back(UseLocation(*at.project, use, units));
+    for (const index::Use& use : at.project->index->usesOf(symbol))
+        locations.push_back(UseLocation(*at.project, use, units));
     return locations;
 }
 
@@ -73,12 +78,14 @@ Json DocumentHighlight(const FileAt& at, const Json& position, PositionEncoding 
     constexpr int kText = 1;
     if (symbol.file == at.file) {
         const index::Symbol& declared = project.index->symbol(symbol);
-        highlights.push_back({{"range", RangeJson(project.text(at.file), declared.at, NameBytes(declared), units)}, {"kind", kText}});
+        highlights.push_back(
+            {{"range", RangeJson(project.text(at.file), declared.at, NameBytes(declared), units)}, {"kind", kText}});
     }
     for (const index::Use& use : project.index->usesOf(symbol))
         if (use.file == at.file) {
             const index::Reference& reference = project.index->reference(use);
-            highlights.push_back({{"range", RangeJson(project.text(at.file), reference.at, reference.length, units)}, {"kind", kText}});
+            highlights.push_back(
+                {{"range", RangeJson(project.text(at.file), reference.at, reference.length, units)}, {"kind", kText}});
         }
     return highlights;
 }
@@ -88,8 +95,9 @@ Json Hover(const FileAt& at, const Json& position, PositionEncoding units) {
     if (!symbol.valid()) return nullptr;
     const index::Symbol& declared = at.project->index->symbol(symbol);
     const std::string code = DeclarationWithComments(at.project->text(symbol.file), declared.at.line);
-    const std::string markdown = "```vb\n" + code + "```\n" + std::string(index::KindWord(declared.kind)) + " of " +
-                                 at.project->text(symbol.file).columns().utf8(at.project->index->files()[symbol.file].module().name);
+    const std::string markdown =
+        "```vb\n" + code + "```\n" + std::string(index::KindWord(declared.kind)) + " of " +
+        at.project->text(symbol.file).columns().utf8(at.project->index->files()[symbol.file].module().name);
     return {{"contents", {{"kind", "markdown"}, {"value", markdown}}}};
 }
 

@@ -22,7 +22,9 @@ std::optional<std::string> OverlayFiles::readFile(std::string_view path) const {
     return disk_.readFile(path);
 }
 
-bool OverlayFiles::exists(std::string_view path) const { return textOf(path) != nullptr || disk_.exists(path); }
+bool OverlayFiles::exists(std::string_view path) const {
+    return textOf(path) != nullptr || disk_.exists(path);
+}
 
 std::optional<std::uint64_t> OverlayFiles::exactRegularFileSize(std::string_view path) const {
     if (const auto exact = texts_.find(path); exact != texts_.end()) return exact->second.size();
@@ -42,6 +44,8 @@ std::optional<Failure> OverlayFiles::writeAt(std::string_view path, std::uint64_
     return host::CouldNotWrite(path, kNoWrites);
 }
 
-std::optional<Failure> OverlayFiles::createFolder(std::string_view path) { return host::CouldNotWrite(path, kNoWrites); }
+std::optional<Failure> OverlayFiles::createFolder(std::string_view path) {
+    return host::CouldNotWrite(path, kNoWrites);
+}
 
 }  // namespace quillbox::lsp

@@ -31,18 +31,23 @@ void SortUnique(std::vector<std::string>& paths) {
 
 }  // namespace
 
-bool IsSourcePath(const std::string& path) { return HasExtension(path, kSourceExtensions); }
+bool IsSourcePath(const std::string& path) {
+    return HasExtension(path, kSourceExtensions);
+}
 
 DiscoveredFiles DiscoverProjects(const std::vector<std::string>& folders, const GroupReader& groups) {
     DiscoveredFiles found;
     for (const std::string& folder : folders) {
         std::error_code error;
         const auto options = fs::directory_options::skip_permission_denied;
-        for (fs::recursive_directory_iterator it(folder, options, error), end; !error && it != end; it.increment(error)) {
+        for (fs::recursive_directory_iterator it(folder, options, error), end; !error && it != end;
+             it.increment(error)) {
             if (!it->is_regular_file(error)) continue;
             const std::string path = fs::absolute(it->path(), error).lexically_normal().string();
-            if (HasExtension(path, kProjectExtensions)) found.projects.push_back(path);
-            else if (IsSourcePath(path)) found.sources.push_back(path);
+            if (HasExtension(path, kProjectExtensions))
+                found.projects.push_back(path);
+            else if (IsSourcePath(path))
+                found.sources.push_back(path);
             else if (groups && HasExtension(path, kGroupExtensions))
                 for (std::string& project : groups(path)) found.projects.push_back(std::move(project));
         }

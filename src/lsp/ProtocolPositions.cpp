@@ -22,7 +22,8 @@ Json LinesRangeJson(const SourceText& text, std::uint32_t first, std::uint32_t l
 
 std::optional<std::uint64_t> CountOf(const Json& value) {
     if (value.is_number_unsigned()) return value.get<std::uint64_t>();
-    if (value.is_number_integer() && value.get<std::int64_t>() >= 0) return static_cast<std::uint64_t>(value.get<std::int64_t>());
+    if (value.is_number_integer() && value.get<std::int64_t>() >= 0)
+        return static_cast<std::uint64_t>(value.get<std::int64_t>());
     return std::nullopt;
 }
 
@@ -33,10 +34,13 @@ std::optional<index::Position> IndexPosition(const SourceText& text, const Json&
     if (!line || !character || *line >= text.lineCount()) return std::nullopt;
     const auto number = static_cast<std::uint32_t>(*line + 1);
     const std::uint64_t column = std::min<std::uint64_t>(*character, UINT32_MAX);
-    return index::Position{number, text.columns().byteColumn(text.line(number), static_cast<std::uint32_t>(column), units)};
+    return index::Position{number,
+                           text.columns().byteColumn(text.line(number), static_cast<std::uint32_t>(column), units)};
 }
 
-Json LocationJson(const std::string& path, const Json& range) { return {{"uri", uri::OfFile(path)}, {"range", range}}; }
+Json LocationJson(const std::string& path, const Json& range) {
+    return {{"uri", uri::OfFile(path)}, {"range", range}};
+}
 
 namespace {
 

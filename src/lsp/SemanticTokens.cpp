@@ -10,8 +10,22 @@ namespace quillbox::lsp {
 namespace {
 
 enum TokenType : std::uint32_t {
-    kKeyword, kComment, kString, kNumber, kOperator, kFunction, kProperty, kVariable, kParameter, kType,
-    kEnumMember, kClass, kEvent, kEnum, kNamespace, kNoType
+    kKeyword,
+    kComment,
+    kString,
+    kNumber,
+    kOperator,
+    kFunction,
+    kProperty,
+    kVariable,
+    kParameter,
+    kType,
+    kEnumMember,
+    kClass,
+    kEvent,
+    kEnum,
+    kNamespace,
+    kNoType
 };
 
 // The token type of an identifier by what the index says it names.
@@ -19,9 +33,9 @@ std::uint32_t TypeOfSymbol(index::SymbolKind kind) {
     using index::SymbolKind;
     // Module, Sub, Function, Property, Declare, Event, Variable, Constant, Parameter, Type,
     // TypeMember, Enum, EnumMember, Control.
-    constexpr std::array<std::uint32_t, 14> kTypes = {kNamespace, kFunction, kFunction, kProperty, kFunction, kEvent,
-                                                      kVariable, kVariable, kParameter, kType, kProperty, kEnum,
-                                                      kEnumMember, kClass};
+    constexpr std::array<std::uint32_t, 14> kTypes = {kNamespace, kFunction, kFunction,   kProperty,  kFunction,
+                                                      kEvent,     kVariable, kVariable,   kParameter, kType,
+                                                      kProperty,  kEnum,     kEnumMember, kClass};
     return kTypes[static_cast<std::size_t>(kind)];
 }
 
@@ -33,24 +47,29 @@ std::uint32_t TypeOfToken(const ServedProject& project, std::uint32_t file, std:
                           const syntax::Token& token) {
     const std::string_view word = text.substr(token.begin, token.end - token.begin);
     switch (token.kind) {
-    case syntax::TokenKind::Keyword: return kKeyword;
-    case syntax::TokenKind::Comment: return kComment;
-    case syntax::TokenKind::String: return kString;
-    case syntax::TokenKind::Number: return kNumber;
-    case syntax::TokenKind::Other: return IsOperator(word) ? kOperator : kNoType;
-    case syntax::TokenKind::Identifier: break;
+        case syntax::TokenKind::Keyword:
+            return kKeyword;
+        case syntax::TokenKind::Comment:
+            return kComment;
+        case syntax::TokenKind::String:
+            return kString;
+        case syntax::TokenKind::Number:
+            return kNumber;
+        case syntax::TokenKind::Other:
+            return IsOperator(word) ? kOperator : kNoType;
+        case syntax::TokenKind::Identifier:
+            break;
     }
-    const index::SymbolId symbol =
-        project.index->symbolAt(file, {line, static_cast<std::uint32_t>(token.begin) + 1});
+    const index::SymbolId symbol = project.index->symbolAt(file, {line, static_cast<std::uint32_t>(token.begin) + 1});
     return symbol.valid() ? TypeOfSymbol(project.index->symbol(symbol).kind) : kNoType;
 }
 
 }  // namespace
 
 const std::vector<std::string_view>& SemanticTokenTypes() {
-    static const std::vector<std::string_view> kTypes = {"keyword", "comment", "string", "number", "operator",
-                                                         "function", "property", "variable", "parameter", "type",
-                                                         "enumMember", "class", "event", "enum", "namespace"};
+    static const std::vector<std::string_view> kTypes = {
+        "keyword",   "comment", "string",     "number", "operator", "function", "property", "variable",
+        "parameter", "type",    "enumMember", "class",  "event",    "enum",     "namespace"};
     return kTypes;
 }
 
@@ -67,10 +86,13 @@ Json SemanticTokens(const FileAt& at, PositionEncoding units) {
         for (const syntax::Token& token : tokens.tokens) {
             const std::uint32_t type = TypeOfToken(*at.project, at.file, line, code, token);
             if (type == kNoType) continue;
-            const std::uint32_t start = text.columns().clientColumn(code, static_cast<std::uint32_t>(token.begin) + 1, units);
-            const std::uint32_t end = text.columns().clientColumn(code, static_cast<std::uint32_t>(token.end) + 1, units);
+            const std::uint32_t start =
+                text.columns().clientColumn(code, static_cast<std::uint32_t>(token.begin) + 1, units);
+            const std::uint32_t end =
+                text.columns().clientColumn(code, static_cast<std::uint32_t>(token.end) + 1, units);
             const std::uint32_t zeroLine = line - 1;
-            data.insert(data.end(), {zeroLine - lastLine, zeroLine == lastLine ? start - lastStart : start, end - start, type, 0});
+            data.insert(data.end(),
+                        {zeroLine - lastLine, zeroLine == lastLine ? start - lastStart : start, end - start, type, 0});
             lastLine = zeroLine;
             lastStart = start;
         }

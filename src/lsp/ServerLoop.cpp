@@ -16,7 +16,8 @@ namespace quillbox::lsp {
 bool IsCancelledBy(const Json& message, const Json& cancel) {
     const auto params = cancel.find("params");
     if (params == cancel.end() || !params->is_object() || !params->contains("id")) return false;
-    return message.is_object() && message.contains("method") && message.contains("id") && message["id"] == (*params)["id"];
+    return message.is_object() && message.contains("method") && message.contains("id") &&
+           message["id"] == (*params)["id"];
 }
 
 namespace {
@@ -106,7 +107,9 @@ void Queue(Shared& shared, std::vector<DiagnosticsSnapshot> snapshots) {
     {
         const std::lock_guard lock(shared.mutex);
         for (DiagnosticsSnapshot& snapshot : snapshots) {
-            std::erase_if(shared.work, [&](const DiagnosticsSnapshot& waiting) { return waiting.project.path == snapshot.project.path; });
+            std::erase_if(shared.work, [&](const DiagnosticsSnapshot& waiting) {
+                return waiting.project.path == snapshot.project.path;
+            });
             shared.work.push_back(std::move(snapshot));
         }
     }
@@ -132,8 +135,10 @@ int ServeLanguage(std::istream& in, std::ostream& out, ServerOptions options) {
             shared->events.pop_front();
         }
         if (auto* queued = std::get_if<QueuedMessage>(&event)) {
-            if (queued->cancelled) server.refuseCancelled(queued->message);
-            else server.handle(queued->message);
+            if (queued->cancelled)
+                server.refuseCancelled(queued->message);
+            else
+                server.handle(queued->message);
             Queue(*shared, server.takeDiagnosticsWork());
         } else if (const auto* fault = std::get_if<FramingFault>(&event)) {
             server.refuseUnreadable(fault->why);
@@ -149,8 +154,10 @@ int ServeLanguage(std::istream& in, std::ostream& out, ServerOptions options) {
     }
     shared->ready.notify_all();
     diagnostics.join();
-    if (inputClosed) reader.join();
-    else reader.detach();
+    if (inputClosed)
+        reader.join();
+    else
+        reader.detach();
     return server.exitCode().value_or(1);
 }
 

@@ -27,7 +27,8 @@ Json WholeRange(const SourceText& text, const index::Symbol& symbol, PositionEnc
 constexpr std::string_view kAccessorWords[] = {"", "Get", "Let", "Set"};
 
 // One accessor of a property: Property Get, Let or Set, over its own lines.
-Json AccessorSymbol(const SourceText& text, const index::Symbol& property, const index::ProcedureBody& body, PositionEncoding units) {
+Json AccessorSymbol(const SourceText& text, const index::Symbol& property, const index::ProcedureBody& body,
+                    PositionEncoding units) {
     constexpr int kMethod = 6;
     return {{"name", "Property " + std::string(kAccessorWords[static_cast<std::size_t>(body.accessor)]) + " " +
                          text.columns().utf8(property.name)},
@@ -37,13 +38,15 @@ Json AccessorSymbol(const SourceText& text, const index::Symbol& property, const
 }
 
 Json OutlineSymbol(const SourceText& text, const index::Symbol& symbol, PositionEncoding units) {
-    Json entry = {{"name", text.columns().utf8(symbol.name)},
-                  {"kind", ProtocolSymbolKind(symbol.kind)},
-                  {"range", WholeRange(text, symbol, units)},
-                  {"selectionRange", RangeJson(text, symbol.at, static_cast<std::uint32_t>(symbol.name.size()), units)}};
+    Json entry = {
+        {"name", text.columns().utf8(symbol.name)},
+        {"kind", ProtocolSymbolKind(symbol.kind)},
+        {"range", WholeRange(text, symbol, units)},
+        {"selectionRange", RangeJson(text, symbol.at, static_cast<std::uint32_t>(symbol.name.size()), units)}};
     if (!symbol.typeName.empty()) entry["detail"] = text.columns().utf8(symbol.typeName);
     if (symbol.kind == SymbolKind::Property)
-        for (const index::ProcedureBody& body : symbol.bodies) entry["children"].push_back(AccessorSymbol(text, symbol, body, units));
+        for (const index::ProcedureBody& body : symbol.bodies)
+            entry["children"].push_back(AccessorSymbol(text, symbol, body, units));
     return entry;
 }
 
@@ -67,7 +70,13 @@ Json DocumentSymbols(const FileAt& at, PositionEncoding units) {
         const index::Symbol& symbol = file.symbols[local];
         if (!InOutline(file, symbol)) continue;
         if (symbol.parent != 0 && placed[symbol.parent] >= 0) {
-            symbols[placed[symbol.parent]]["children"].push_back(OutlineSymbol(text, symbol, units));
+            Json& parent = symbols[placed[symbol.parent]];
+            parent["children"].push_back(OutlineSymbol(text, symbol, units));
+            // A Type or Enum spans its members and the End line after them.
+            const bool endFollows =
+                text::StartsWithIgnoringCase(text::TrimBlanks(text.line(symbol.at.line + 1)), "end ");
+            const std::uint32_t last = symbol.at.line + (endFollows ? 1 : 0);
+            parent["range"]["end"] = LinesRangeJson(text, last, last, units)["end"];
             continue;
         }
         placed[local] = static_cast<std::ptrdiff_t>(symbols.size());
@@ -89,10 +98,13 @@ Json WorkspaceSymbols(Workspace& workspace, std::string_view query, PositionEnco
             for (std::uint32_t local = 0; local < files[file].symbols.size(); ++local) {
                 const index::Symbol& symbol = files[file].symbols[local];
                 if (local != 0 && !InOutline(files[file], symbol)) continue;
-                if (const int rank = Rank(symbol.name, query); rank < 3) found.push_back({rank, project.get(), {file, local}});
+                if (const int rank = Rank(symbol.name, query); rank < 3)
+                    found.push_back({rank, project.get(), {file, local}});
             }
     }
-    const auto nameOf = [](const Found& entry) -> const std::string& { return entry.project->index->symbol(entry.symbol).name; };
+    const auto nameOf = [](const Found& entry) -> const std::string& {
+        return entry.project->index->symbol(entry.symbol).name;
+    };
     std::stable_sort(found.begin(), found.end(), [&](const Found& a, const Found& b) {
         if (a.rank != b.rank) return a.rank < b.rank;
         return text::LowerAscii(nameOf(a)) < text::LowerAscii(nameOf(b));
@@ -102,10 +114,11 @@ Json WorkspaceSymbols(Workspace& workspace, std::string_view query, PositionEnco
     for (const Found& entry : found) {
         const index::Symbol& symbol = entry.project->index->symbol(entry.symbol);
         const SourceText& text = entry.project->text(entry.symbol.file);
-        symbols.push_back({{"name", text.columns().utf8(symbol.name)},
-                           {"kind", ProtocolSymbolKind(symbol.kind)},
-                           {"containerName", text.columns().utf8(entry.project->index->files()[entry.symbol.file].module().name)},
-                           {"location", DeclarationLocation(*entry.project, entry.symbol, units)}});
+        symbols.push_back(
+            {{"name", text.columns().utf8(symbol.name)},
+             {"kind", ProtocolSymbolKind(symbol.kind)},
+             {"containerName", text.columns().utf8(entry.project->index->files()[entry.symbol.file].module().name)},
+             {"location", DeclarationLocation(*entry.project, entry.symbol, units)}});
     }
     return symbols;
 }

@@ -29,7 +29,7 @@ public:
 
 private:
     struct Character {
-        std::size_t bytes;   // in the file
+        std::size_t bytes;  // in the file
         std::uint32_t utf16;
         std::uint32_t utf8;
     };

@@ -23,18 +23,23 @@ ServedProject LoadServedProject(project::Project& model, const host::FileSystem&
                                 const std::optional<text::CodePageConverter>& codePage) {
     ServedProject served;
     served.path = path;
-    served.projectFile = project::OpenFile(model, files, path, project::OpenStart::NothingOpen, /*keepSingleFiles=*/true).projectFile;
+    served.projectFile =
+        project::OpenFile(model, files, path, project::OpenStart::NothingOpen, /*keepSingleFiles=*/true).projectFile;
     served.index = std::make_shared<index::SymbolIndex>(index::IndexProject(model, files));
     for (const index::FileIndex& file : served.index->files()) {
         served.filePaths.push_back(files.nameOnDisk(file.path).value_or(file.path));
-        served.texts.push_back(std::make_shared<const SourceText>(files.readFile(file.path).value_or(std::string()), codePage));
+        served.texts.push_back(
+            std::make_shared<const SourceText>(files.readFile(file.path).value_or(std::string()), codePage));
     }
     return served;
 }
 
-Workspace::Workspace(std::string encoding, GroupReader groups) : encoding_(std::move(encoding)), groups_(std::move(groups)) {}
+Workspace::Workspace(std::string encoding, GroupReader groups)
+    : encoding_(std::move(encoding)), groups_(std::move(groups)) {}
 
-std::optional<text::CodePageConverter> Workspace::codePage() const { return CodePageNamed(encoding_); }
+std::optional<text::CodePageConverter> Workspace::codePage() const {
+    return CodePageNamed(encoding_);
+}
 
 std::optional<text::CodePageConverter> CodePageNamed(const std::string& encoding) {
     auto opened = text::CodePageConverter::Open(encoding, "UTF-8");
@@ -71,7 +76,8 @@ std::optional<FileAt> Workspace::locate(const std::string& path) {
 }
 
 bool Workspace::inside(const std::string& path) const {
-    return std::any_of(folders_.begin(), folders_.end(), [&](const std::string& folder) { return IsUnder(path, folder); });
+    return std::any_of(folders_.begin(), folders_.end(),
+                       [&](const std::string& folder) { return IsUnder(path, folder); });
 }
 
 // The client's text in the bytes the file is written in: the project's code page, unless

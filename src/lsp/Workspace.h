@@ -22,7 +22,7 @@ struct ServedProject {
     std::string path;  // absolute: the project file, or the lone source
     bool projectFile = false;
     std::shared_ptr<index::SymbolIndex> index;
-    std::vector<std::string> filePaths;                  // per index file: its absolute path on disk
+    std::vector<std::string> filePaths;                    // per index file: its absolute path on disk
     std::vector<std::shared_ptr<const SourceText>> texts;  // per index file: the bytes the index read
 
     const SourceText& text(std::uint32_t file) const { return *texts[file]; }

@@ -17,7 +17,9 @@ using nlohmann::json;
 
 const std::string kTill = std::filesystem::path(QUILLBOX_LSP_FIXTURES_DIR "/Till").lexically_normal().string();
 
-std::string UriOf(const std::string& file) { return uri::OfFile(kTill + "/" + file); }
+std::string UriOf(const std::string& file) {
+    return uri::OfFile(kTill + "/" + file);
+}
 
 // A server over a folder, its messages kept; requests answered at once, diagnostics made
 // when asked for.
@@ -25,9 +27,9 @@ class Served {
 public:
     explicit Served(const std::string& folder, json options = json::object(), json capabilities = json::object())
         : server_({}, [this](const json& message) { sent_.push_back(message); }) {
-        initializeResult = request("initialize", {{"rootUri", uri::OfFile(folder)},
-                                                  {"capabilities", capabilities},
-                                                  {"initializationOptions", options}});
+        initializeResult = request(
+            "initialize",
+            {{"rootUri", uri::OfFile(folder)}, {"capabilities", capabilities}, {"initializationOptions", options}});
         notify("initialized", json::object());
     }
 
@@ -42,7 +44,8 @@ public:
 
     // The diagnostics published for each file URI once every change is diagnosed.
     std::map<std::string, json> diagnostics() {
-        for (const DiagnosticsSnapshot& snapshot : server_.takeDiagnosticsWork()) server_.publish(DiagnoseProject(snapshot));
+        for (const DiagnosticsSnapshot& snapshot : server_.takeDiagnosticsWork())
+            server_.publish(DiagnoseProject(snapshot));
         for (const json& message : sent_)
             if (message.value("method", "") == "textDocument/publishDiagnostics")
                 published_[message["params"]["uri"]] = message["params"]["diagnostics"];
@@ -68,7 +71,9 @@ json Range(int line, int start, int end) {
     return {{"start", {{"line", line}, {"character", start}}}, {"end", {{"line", line}, {"character", end}}}};
 }
 
-json Location(const std::string& file, int line, int start, int end) { return {{"uri", UriOf(file)}, {"range", Range(line, start, end)}}; }
+json Location(const std::string& file, int line, int start, int end) {
+    return {{"uri", UriOf(file)}, {"range", Range(line, start, end)}};
+}
 
 std::vector<std::string> Names(const json& symbols) {
     std::vector<std::string> names;
@@ -98,7 +103,8 @@ TEST(LanguageServerTest, DefinitionAcrossFilesAndAtPlacesWithNothing) {
         {"past the end of the file", At("Pricing.bas", 900, 0), nullptr},
         {"a file outside every workspace", Position("file:///nowhere/Other.bas", 0, 0), nullptr},
         {"no file URI", Position("untitled:Untitled-1", 0, 0), nullptr},
-        {"a position of the wrong type", json{{"textDocument", {{"uri", UriOf("Pricing.bas")}}}, {"position", "x"}}, nullptr},
+        {"a position of the wrong type", json{{"textDocument", {{"uri", UriOf("Pricing.bas")}}}, {"position", "x"}},
+         nullptr},
     };
     for (const Case& c : cases) EXPECT_EQ(served.result("textDocument/definition", c.at), c.location) << c.what;
 }
@@ -126,16 +132,24 @@ TEST(LanguageServerTest, ReferencesHighlightsAndHover) {
 
 TEST(LanguageServerTest, OutlineAndWorkspaceSymbols) {
     Served served(kTill);
-    const json outline = served.result("textDocument/documentSymbol", {{"textDocument", {{"uri", UriOf("Pricing.bas")}}}});
-    EXPECT_EQ(Names(outline), (std::vector<std::string>{"TAX_RATE", "Sale", "Tender", "Gross", "Total", "NeverCalled", "Trace"}))
+    const json outline =
+        served.result("textDocument/documentSymbol", {{"textDocument", {{"uri", UriOf("Pricing.bas")}}}});
+    EXPECT_EQ(Names(outline),
+              (std::vector<std::string>{"TAX_RATE", "Sale", "Tender", "Gross", "Total", "NeverCalled", "Trace"}))
         << "no parameters, no locals";
     EXPECT_EQ(Names(outline[1]["children"]), (std::vector<std::string>{"Amount", "Units"}));
+    EXPECT_EQ(outline[1]["range"],
+              json({{"start", {{"line", 5}, {"character", 0}}}, {"end", {{"line", 8}, {"character", 8}}}}))
+        << "a Type to its End Type";
     EXPECT_EQ(Names(outline[2]["children"]), (std::vector<std::string>{"Cash", "Card"}));
-    EXPECT_EQ(outline[3]["range"], json({{"start", {{"line", 17}, {"character", 0}}}, {"end", {{"line", 19}, {"character", 12}}}}));
+    EXPECT_EQ(outline[3]["range"],
+              json({{"start", {{"line", 17}, {"character", 0}}}, {"end", {{"line", 19}, {"character", 12}}}}));
 
     const auto search = [&](const char* query) { return Names(served.result("workspace/symbol", {{"query", query}})); };
-    EXPECT_EQ(search("TOTAL"), (std::vector<std::string>{"Total", "cmdTotal", "cmdTotal_Click"})) << "exact, then substring";
-    EXPECT_EQ(search("c"), (std::vector<std::string>{"Card", "Cash", "cmdTotal", "cmdTotal_Click", "NeverCalled", "Pricing", "Trace"}))
+    EXPECT_EQ(search("TOTAL"), (std::vector<std::string>{"Total", "cmdTotal", "cmdTotal_Click"}))
+        << "exact, then substring";
+    EXPECT_EQ(search("c"), (std::vector<std::string>{"Card", "Cash", "cmdTotal", "cmdTotal_Click", "NeverCalled",
+                                                     "Pricing", "Trace"}))
         << "prefix before substring, by name ignoring case; modules too";
     EXPECT_EQ(search("zzz"), std::vector<std::string>{});
 }
@@ -178,16 +192,18 @@ TEST(LanguageServerTest, SemanticTokensAndFolds) {
     const json document = {{"textDocument", {{"uri", UriOf("Pricing.bas")}}}};
     const auto tokens = DecodedTokens(legend, served.result("textDocument/semanticTokens/full", document)["data"]);
     using Token = std::tuple<int, int, int, std::string>;
-    for (const Token& expected : {Token{3, 0, 6, "keyword"}, Token{3, 13, 8, "variable"}, Token{3, 34, 3, "number"},
-                                  Token{5, 12, 4, "type"}, Token{6, 4, 6, "property"}, Token{11, 4, 4, "enumMember"},
-                                  Token{15, 0, 30, "comment"}, Token{17, 16, 5, "function"}, Token{17, 28, 3, "parameter"},
-                                  Token{18, 10, 1, "operator"}})
-        EXPECT_NE(std::find(tokens.begin(), tokens.end(), expected), tokens.end()) << std::get<0>(expected) << ":" << std::get<1>(expected);
+    for (const Token& expected :
+         {Token{3, 0, 6, "keyword"}, Token{3, 13, 8, "variable"}, Token{3, 34, 3, "number"}, Token{5, 12, 4, "type"},
+          Token{6, 4, 6, "property"}, Token{11, 4, 4, "enumMember"}, Token{15, 0, 30, "comment"},
+          Token{17, 16, 5, "function"}, Token{17, 28, 3, "parameter"}, Token{18, 10, 1, "operator"}})
+        EXPECT_NE(std::find(tokens.begin(), tokens.end(), expected), tokens.end())
+            << std::get<0>(expected) << ":" << std::get<1>(expected);
     EXPECT_TRUE(std::is_sorted(tokens.begin(), tokens.end()));
 
     const json folds = served.result("textDocument/foldingRange", document);
     for (const auto& [first, last] : {std::pair{5, 8}, {10, 13}, {17, 19}, {21, 23}, {25, 27}, {29, 32}})
-        EXPECT_NE(std::find(folds.begin(), folds.end(), json{{"startLine", first}, {"endLine", last}}), folds.end()) << first;
+        EXPECT_NE(std::find(folds.begin(), folds.end(), json{{"startLine", first}, {"endLine", last}}), folds.end())
+            << first;
 }
 
 TEST(LanguageServerTest, LifecycleAndRefusals) {
@@ -201,7 +217,8 @@ TEST(LanguageServerTest, LifecycleAndRefusals) {
     EXPECT_EQ(code(send({{"jsonrpc", "2.0"}, {"id", 1}, {"method", "textDocument/hover"}})), kServerNotInitialized);
     send({{"jsonrpc", "2.0"}, {"id", 2}, {"method", "initialize"}, {"params", {{"rootUri", uri::OfFile(kTill)}}}});
     EXPECT_TRUE(sent.back().contains("result"));
-    EXPECT_EQ(code(send({{"jsonrpc", "2.0"}, {"id", 3}, {"method", "initialize"}, {"params", json::object()}})), kInvalidRequest);
+    EXPECT_EQ(code(send({{"jsonrpc", "2.0"}, {"id", 3}, {"method", "initialize"}, {"params", json::object()}})),
+              kInvalidRequest);
     EXPECT_EQ(code(send({{"jsonrpc", "2.0"}, {"id", 4}, {"method", "textDocument/rename"}})), kMethodNotFound);
     EXPECT_EQ(code(send(json::array({1}))), kInvalidRequest);
     EXPECT_EQ(code(send({{"id", 5}, {"method", "shutdown"}})), kInvalidRequest) << "no jsonrpc member";
@@ -209,8 +226,10 @@ TEST(LanguageServerTest, LifecycleAndRefusals) {
     send({{"jsonrpc", "2.0"}, {"method", "$/setTrace"}, {"params", {{"value", "off"}}}});
     send({{"jsonrpc", "2.0"}, {"id", 9}, {"result", nullptr}});
     EXPECT_EQ(sent.size(), before) << "an unknown notification and a response get no answer";
-    EXPECT_EQ(send({{"jsonrpc", "2.0"}, {"id", "s"}, {"method", "shutdown"}}), json({{"jsonrpc", "2.0"}, {"id", "s"}, {"result", nullptr}}));
-    EXPECT_EQ(code(send({{"jsonrpc", "2.0"}, {"id", 6}, {"method", "workspace/symbol"}, {"params", {{"query", "x"}}}})), kInvalidRequest);
+    EXPECT_EQ(send({{"jsonrpc", "2.0"}, {"id", "s"}, {"method", "shutdown"}}),
+              json({{"jsonrpc", "2.0"}, {"id", "s"}, {"result", nullptr}}));
+    EXPECT_EQ(code(send({{"jsonrpc", "2.0"}, {"id", 6}, {"method", "workspace/symbol"}, {"params", {{"query", "x"}}}})),
+              kInvalidRequest);
     EXPECT_FALSE(server.exitCode());
     send({{"jsonrpc", "2.0"}, {"method", "exit"}});
     EXPECT_EQ(server.exitCode(), 0);
@@ -237,7 +256,8 @@ TEST(LanguageServerTest, DiagnosticsFromCounselCheckAndUnendedProcedures) {
     EXPECT_EQ(pricing[2]["message"], "local variable unusedLocal in NeverCalled is removable: no reference found");
 
     const json& loose = published[UriOf("Loose.bas")];
-    ASSERT_EQ(Codes(loose), (std::vector<std::string>{"QB1004", "unended-procedure"})) << "a source no project names, alone";
+    ASSERT_EQ(Codes(loose), (std::vector<std::string>{"QB1004", "unended-procedure"}))
+        << "a source no project names, alone";
     EXPECT_EQ(loose[1]["severity"], 1);
     EXPECT_EQ(loose[1]["range"], Range(1, 11, 21));
 
@@ -248,7 +268,10 @@ TEST(LanguageServerTest, DiagnosticsFromCounselCheckAndUnendedProcedures) {
 }
 
 json DocumentOf(const std::string& file) {
-    return {{"uri", UriOf(file)}, {"languageId", "vb"}, {"version", 1}, {"text", testing::ReadFileBytes(kTill + "/" + file)}};
+    return {{"uri", UriOf(file)},
+            {"languageId", "vb"},
+            {"version", 1},
+            {"text", testing::ReadFileBytes(kTill + "/" + file)}};
 }
 
 TEST(LanguageServerTest, OpenTextOverridesTheDiskUntilClosed) {
@@ -257,8 +280,8 @@ TEST(LanguageServerTest, OpenTextOverridesTheDiskUntilClosed) {
     served.notify("textDocument/didOpen", {{"textDocument", DocumentOf("Pricing.bas")}});
     // A call of NeverCalled at the start of Total's End Function line.
     const json insert = {{"range", Range(23, 0, 0)}, {"text", "    NeverCalled\r\n"}};
-    served.notify("textDocument/didChange",
-                  {{"textDocument", {{"uri", UriOf("Pricing.bas")}, {"version", 2}}}, {"contentChanges", json::array({insert})}});
+    served.notify("textDocument/didChange", {{"textDocument", {{"uri", UriOf("Pricing.bas")}, {"version", 2}}},
+                                             {"contentChanges", json::array({insert})}});
     EXPECT_EQ(served.result("textDocument/definition", At("Pricing.bas", 23, 6)), Location("Pricing.bas", 26, 12, 23));
     EXPECT_EQ(served.result("textDocument/definition", At("frmTill.frm", 25, 34)), Location("Pricing.bas", 21, 16, 21));
     std::map<std::string, json> published = served.diagnostics();
@@ -266,8 +289,9 @@ TEST(LanguageServerTest, OpenTextOverridesTheDiskUntilClosed) {
         << "NeverCalled is called now";
 
     json whole = DocumentOf("Pricing.bas");
-    served.notify("textDocument/didChange", {{"textDocument", {{"uri", UriOf("Pricing.bas")}, {"version", 3}}},
-                                              {"contentChanges", json::array({{{"text", "Attribute VB_Name = \"Pricing\"\r\n"}}})}});
+    served.notify("textDocument/didChange",
+                  {{"textDocument", {{"uri", UriOf("Pricing.bas")}, {"version", 3}}},
+                   {"contentChanges", json::array({{{"text", "Attribute VB_Name = \"Pricing\"\r\n"}}})}});
     EXPECT_EQ(served.result("textDocument/definition", At("frmTill.frm", 25, 34)), nullptr) << "Total is gone";
 
     served.notify("textDocument/didClose", {{"textDocument", {{"uri", UriOf("Pricing.bas")}}}});
@@ -278,11 +302,12 @@ TEST(LanguageServerTest, OpenTextOverridesTheDiskUntilClosed) {
 
 // A module in Shift_JIS whose call of Twice stands after Japanese text.
 std::string WriteJapaneseModule(const testing::TempFolder& folder) {
-    const std::string comment = "' \x8D\x87\x8C\x76\x82\xF0\x95\xD4\x82\xB7";  // ' 合計を返す
+    const std::string comment = "' \x8D\x87\x8C\x76\x82\xF0\x95\xD4\x82\xB7";       // ' 合計を返す
     const std::string call = "    MsgBox \"\x93\xFA\x96\x7B\x8C\xEA\" & Twice(2)";  // "日本語"
     return folder.write("Kana.bas", "Attribute VB_Name = \"Kana\"\r\n" + comment +
                                         "\r\nPublic Function Twice(ByVal a As Long) As Long\r\n    Twice = a * 2\r\n"
-                                        "End Function\r\n\r\nPublic Sub Show()\r\n" + call + "\r\nEnd Sub\r\n");
+                                        "End Function\r\n\r\nPublic Sub Show()\r\n" +
+                                        call + "\r\nEnd Sub\r\n");
 }
 
 TEST(LanguageServerTest, ColumnsOfShiftJisCodeInTheClientsUnits) {
@@ -300,50 +325,65 @@ TEST(LanguageServerTest, ColumnsOfShiftJisCodeInTheClientsUnits) {
     };
     for (const Case& c : cases) {
         Served served(folder.path().string(), shiftJis, c.capabilities);
-        EXPECT_EQ(served.result("textDocument/definition", Position(uri, 7, c.column))["range"]["start"]["line"], 2) << c.what;
+        EXPECT_EQ(served.result("textDocument/definition", Position(uri, 7, c.column))["range"]["start"]["line"], 2)
+            << c.what;
         const json uses = served.result("textDocument/references", Position(uri, 2, 17));
         ASSERT_EQ(uses.size(), 2u) << c.what;
         EXPECT_EQ(uses[1]["range"], Range(7, c.column, c.column + 5)) << c.what;
     }
     Served served(folder.path().string(), shiftJis);
     const std::string hover = served.result("textDocument/hover", Position(uri, 7, 19))["contents"]["value"];
-    EXPECT_NE(hover.find("' \xE5\x90\x88\xE8\xA8\x88\xE3\x82\x92\xE8\xBF\x94\xE3\x81\x99\n"), std::string::npos) << hover;
+    EXPECT_NE(hover.find("' \xE5\x90\x88\xE8\xA8\x88\xE3\x82\x92\xE8\xBF\x94\xE3\x81\x99\n"), std::string::npos)
+        << hover;
 
     // The editor's text (UTF-8) is indexed in the file's code page: the columns stay.
     const std::string utf8Call = "    MsgBox \"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\" & Twice(2)";
-    const json change = {{"text", "Attribute VB_Name = \"Kana\"\r\n\r\nPublic Function Twice(ByVal a As Long) As Long\r\n"
-                                  "End Function\r\n\r\nPublic Sub Show()\r\n\r\n" + utf8Call + "\r\nEnd Sub\r\n"}};
-    served.notify("textDocument/didOpen", {{"textDocument", {{"uri", uri}, {"languageId", "vb"}, {"version", 1}, {"text", ""}}}});
-    served.notify("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", 2}}}, {"contentChanges", json::array({change})}});
+    const json change = {{"text",
+                          "Attribute VB_Name = \"Kana\"\r\n\r\nPublic Function Twice(ByVal a As Long) As Long\r\n"
+                          "End Function\r\n\r\nPublic Sub Show()\r\n\r\n" +
+                              utf8Call + "\r\nEnd Sub\r\n"}};
+    served.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", uri}, {"languageId", "vb"}, {"version", 1}, {"text", ""}}}});
+    served.notify("textDocument/didChange",
+                  {{"textDocument", {{"uri", uri}, {"version", 2}}}, {"contentChanges", json::array({change})}});
     EXPECT_EQ(served.result("textDocument/definition", Position(uri, 7, 19))["range"]["start"]["line"], 2);
 }
 
 TEST(LanguageServerTest, WatchedFilesLoadAProjectOrASourceAgain) {
     const testing::TempFolder folder;
     const std::string project = folder.write("Calls.vbp", "Type=Exe\r\nModule=Callee; Callee.bas\r\n");
-    const std::string callee = folder.write("Callee.bas", "Attribute VB_Name = \"Callee\"\r\nPublic Sub Foo()\r\nEnd Sub\r\n");
-    const std::string caller = folder.write("Caller.bas", "Attribute VB_Name = \"Caller\"\r\nSub Bar()\r\n    Foo\r\nEnd Sub\r\n");
+    const std::string callee =
+        folder.write("Callee.bas", "Attribute VB_Name = \"Callee\"\r\nPublic Sub Foo()\r\nEnd Sub\r\n");
+    const std::string caller =
+        folder.write("Caller.bas", "Attribute VB_Name = \"Caller\"\r\nSub Bar()\r\n    Foo\r\nEnd Sub\r\n");
     Served served(folder.path().string());
     const json foo = Position(uri::OfFile(callee), 1, 11);
     EXPECT_EQ(served.result("textDocument/references", foo), json::array()) << "the caller is served alone";
 
     folder.write("Calls.vbp", "Type=Exe\r\nModule=Callee; Callee.bas\r\nModule=Caller; Caller.bas\r\n");
-    served.notify("workspace/didChangeWatchedFiles", {{"changes", json::array({{{"uri", uri::OfFile(project)}, {"type", 2}}})}});
+    served.notify("workspace/didChangeWatchedFiles",
+                  {{"changes", json::array({{{"uri", uri::OfFile(project)}, {"type", 2}}})}});
     const json uses = served.result("textDocument/references", foo);
     ASSERT_EQ(uses.size(), 1u) << "the project names the caller now";
     EXPECT_EQ(uses[0]["uri"], uri::OfFile(caller));
 
     folder.write("Callee.bas", "Attribute VB_Name = \"Callee\"\r\n\r\nPublic Sub Foo()\r\nEnd Sub\r\n");
-    served.notify("workspace/didChangeWatchedFiles", {{"changes", json::array({{{"uri", uri::OfFile(callee)}, {"type", 2}}})}});
-    EXPECT_EQ(served.result("textDocument/definition", Position(uri::OfFile(caller), 2, 5))["range"]["start"]["line"], 2);
+    served.notify("workspace/didChangeWatchedFiles",
+                  {{"changes", json::array({{{"uri", uri::OfFile(callee)}, {"type", 2}}})}});
+    EXPECT_EQ(served.result("textDocument/definition", Position(uri::OfFile(caller), 2, 5))["range"]["start"]["line"],
+              2);
 }
 
 TEST(ServerLoopTest, AnswersInTurnAndEndsWhenTheInputCloses) {
     const auto message = [](const json& body) { return Framed(body.dump()); };
     std::istringstream in(
-        message({{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"}, {"params", {{"rootUri", uri::OfFile(kTill)}}}}) +
+        message(
+            {{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"}, {"params", {{"rootUri", uri::OfFile(kTill)}}}}) +
         Framed("{\"jsonrpc\": ") + "Content-Length: x\r\n\r\n" +
-        message({{"jsonrpc", "2.0"}, {"id", 2}, {"method", "textDocument/definition"}, {"params", At("frmTill.frm", 25, 34)}}) +
+        message({{"jsonrpc", "2.0"},
+                 {"id", 2},
+                 {"method", "textDocument/definition"},
+                 {"params", At("frmTill.frm", 25, 34)}}) +
         "Content-Length: 40\r\n\r\n");
     std::ostringstream out;
     EXPECT_EQ(ServeLanguage(in, out, {}), 1) << "no exit came";

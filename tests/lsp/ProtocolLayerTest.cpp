@@ -38,11 +38,15 @@ TEST(MessageFramingTest, ReadsBodiesAndRecoversFromBadHeaders) {
         {"no Content-Length, then a good one", "Content-Type: x\r\n\r\n" + Framed("{}"), {"error", "{}", "end"}},
         {"a length that is no number", "Content-Length: two\r\n\r\n" + Framed("{}"), {"error", "{}", "end"}},
         {"a header line without a colon", "garbage\r\nContent-Length: 2\r\n\r\n{}", {"error", "end"}},
-        {"a length too short runs into the next header", "Content-Length: 3\r\n\r\n{\"a\"}" + Framed("{}"), {"{\"a", "{}", "end"}},
+        {"a length too short runs into the next header",
+         "Content-Length: 3\r\n\r\n{\"a\"}" + Framed("{}"),
+         {"{\"a", "{}", "end"}},
         {"a header without its body", "Content-Length: 10\r\n\r\n", {"end"}},
         {"a body cut short", "Content-Length: 10\r\n\r\n{}", {"end"}},
         {"nothing at all", "", {"end"}},
-        {"a length past the largest body", "Content-Length: 99999999999\r\n\r\n" + Framed("{}"), {"error", "{}", "end"}},
+        {"a length past the largest body",
+         "Content-Length: 99999999999\r\n\r\n" + Framed("{}"),
+         {"error", "{}", "end"}},
     };
     for (const Case& c : cases) EXPECT_EQ(ReadAll(c.input), c.reads) << c.what;
 }
@@ -60,14 +64,14 @@ TEST(TextColumnsTest, ByteColumnsAsTheClientCountsThem) {
     struct Case {
         const char* what;
         std::string line;
-        const char* codePage;  // of a file that is not UTF-8
+        const char* codePage;      // of a file that is not UTF-8
         std::uint32_t byteColumn;  // 1-based
         std::uint32_t utf16;       // 0-based
         std::uint32_t utf8;
     };
     const std::string japanese = "x = \"\xE6\x97\xA5\xE6\x9C\xAC\" + y";  // x = "日本" + y
     const std::string emoji = "' \xF0\x9F\x98\x80 z";                     // ' 😀 z
-    const std::string shiftJis = "x = \"\x93\xFA\x96\x7B\" + y";            // 日本 in Shift_JIS, 0x7B a trail byte
+    const std::string shiftJis = "x = \"\x93\xFA\x96\x7B\" + y";          // 日本 in Shift_JIS, 0x7B a trail byte
     const Case cases[] = {
         {"ASCII", "Dim total As Long", "Windows-1252", 5, 4, 4},
         {"after two Japanese characters", japanese, "Windows-1252", 12, 7, 11},
@@ -80,14 +84,17 @@ TEST(TextColumnsTest, ByteColumnsAsTheClientCountsThem) {
         const TextColumns columns(c.line, CodePage(c.codePage));
         EXPECT_EQ(columns.clientColumn(c.line, c.byteColumn, PositionEncoding::Utf16), c.utf16) << c.what;
         EXPECT_EQ(columns.clientColumn(c.line, c.byteColumn, PositionEncoding::Utf8), c.utf8) << c.what;
-        const std::uint32_t inside = std::min<std::uint32_t>(c.byteColumn, static_cast<std::uint32_t>(c.line.size()) + 1);
+        const std::uint32_t inside =
+            std::min<std::uint32_t>(c.byteColumn, static_cast<std::uint32_t>(c.line.size()) + 1);
         EXPECT_EQ(columns.byteColumn(c.line, c.utf16, PositionEncoding::Utf16), inside) << c.what;
         EXPECT_EQ(columns.byteColumn(c.line, c.utf8, PositionEncoding::Utf8), inside) << c.what;
     }
 }
 
 TEST(TextColumnsTest, AColumnInsideACharacterFallsToItsStart) {
-    const std::string emoji = "a\xF0\x9F\x98\x80" "b";
+    const std::string emoji =
+        "a\xF0\x9F\x98\x80"
+        "b";
     const TextColumns columns(emoji, std::nullopt);
     EXPECT_EQ(columns.byteColumn(emoji, 2, PositionEncoding::Utf16), 2u);  // between the surrogates
     EXPECT_EQ(columns.byteColumn(emoji, 3, PositionEncoding::Utf16), 6u);
@@ -109,14 +116,31 @@ TEST(DocumentChangesTest, AppliesWholeAndRangedChanges) {
     const std::string emoji = "' \xF0\x9F\x98\x80 x\r\nEnd Sub\r\n";
     const Case cases[] = {
         {"the whole text", "a", {{"text", "b"}}, PositionEncoding::Utf16, "b"},
-        {"inside a line", "Dim a\r\nDim b\r\n", {{"range", range(1, 4, 1, 5)}, {"text", "total"}}, PositionEncoding::Utf16,
+        {"inside a line",
+         "Dim a\r\nDim b\r\n",
+         {{"range", range(1, 4, 1, 5)}, {"text", "total"}},
+         PositionEncoding::Utf16,
          "Dim a\r\nDim total\r\n"},
-        {"across lines", "one\ntwo\nthree", {{"range", range(0, 3, 2, 0)}, {"text", " "}}, PositionEncoding::Utf16, "one three"},
-        {"after a surrogate pair, in UTF-16", emoji, {{"range", range(0, 5, 0, 6)}, {"text", "y"}}, PositionEncoding::Utf16,
+        {"across lines",
+         "one\ntwo\nthree",
+         {{"range", range(0, 3, 2, 0)}, {"text", " "}},
+         PositionEncoding::Utf16,
+         "one three"},
+        {"after a surrogate pair, in UTF-16",
+         emoji,
+         {{"range", range(0, 5, 0, 6)}, {"text", "y"}},
+         PositionEncoding::Utf16,
          "' \xF0\x9F\x98\x80 y\r\nEnd Sub\r\n"},
-        {"after a surrogate pair, in UTF-8", emoji, {{"range", range(0, 7, 0, 8)}, {"text", "y"}}, PositionEncoding::Utf8,
+        {"after a surrogate pair, in UTF-8",
+         emoji,
+         {{"range", range(0, 7, 0, 8)}, {"text", "y"}},
+         PositionEncoding::Utf8,
          "' \xF0\x9F\x98\x80 y\r\nEnd Sub\r\n"},
-        {"past the line's end", "ab\ncd", {{"range", range(0, 9, 0, 9)}, {"text", "!"}}, PositionEncoding::Utf16, "ab!\ncd"},
+        {"past the line's end",
+         "ab\ncd",
+         {{"range", range(0, 9, 0, 9)}, {"text", "!"}},
+         PositionEncoding::Utf16,
+         "ab!\ncd"},
         {"past the last line", "ab\n", {{"range", range(5, 0, 5, 0)}, {"text", "c"}}, PositionEncoding::Utf16, "ab\nc"},
     };
     for (const Case& c : cases) {
@@ -125,13 +149,16 @@ TEST(DocumentChangesTest, AppliesWholeAndRangedChanges) {
         EXPECT_EQ(text, c.after) << c.what;
     }
     std::string text = "kept";
-    EXPECT_FALSE(ApplyChange(text, {{"range", range(0, 3, 0, 1)}, {"text", "x"}}, PositionEncoding::Utf16)) << "end before start";
+    EXPECT_FALSE(ApplyChange(text, {{"range", range(0, 3, 0, 1)}, {"text", "x"}}, PositionEncoding::Utf16))
+        << "end before start";
     EXPECT_FALSE(ApplyChange(text, {{"text", 5}}, PositionEncoding::Utf16));
     EXPECT_EQ(text, "kept");
 }
 
 TEST(CancellationTest, ACancelNamesOneRequestById) {
-    const auto cancel = [](nlohmann::json id) { return nlohmann::json{{"method", "$/cancelRequest"}, {"params", {{"id", id}}}}; };
+    const auto cancel = [](nlohmann::json id) {
+        return nlohmann::json{{"method", "$/cancelRequest"}, {"params", {{"id", id}}}};
+    };
     const nlohmann::json request = {{"jsonrpc", "2.0"}, {"id", 7}, {"method", "textDocument/hover"}};
     EXPECT_TRUE(IsCancelledBy(request, cancel(7)));
     EXPECT_FALSE(IsCancelledBy(request, cancel(8)));
