@@ -114,34 +114,19 @@ TEST(DocumentChangesTest, AppliesWholeAndRangedChanges) {
         std::string after;
     };
     const std::string emoji = "' \xF0\x9F\x98\x80 x\r\nEnd Sub\r\n";
+    // The change that puts text in place of a range.
+    const auto put = [&](int l1, int c1, int l2, int c2, const char* text) {
+        return json{{"range", range(l1, c1, l2, c2)}, {"text", text}};
+    };
+    const std::string after = "' \xF0\x9F\x98\x80 y\r\nEnd Sub\r\n";
     const Case cases[] = {
         {"the whole text", "a", {{"text", "b"}}, PositionEncoding::Utf16, "b"},
-        {"inside a line",
-         "Dim a\r\nDim b\r\n",
-         {{"range", range(1, 4, 1, 5)}, {"text", "total"}},
-         PositionEncoding::Utf16,
-         "Dim a\r\nDim total\r\n"},
-        {"across lines",
-         "one\ntwo\nthree",
-         {{"range", range(0, 3, 2, 0)}, {"text", " "}},
-         PositionEncoding::Utf16,
-         "one three"},
-        {"after a surrogate pair, in UTF-16",
-         emoji,
-         {{"range", range(0, 5, 0, 6)}, {"text", "y"}},
-         PositionEncoding::Utf16,
-         "' \xF0\x9F\x98\x80 y\r\nEnd Sub\r\n"},
-        {"after a surrogate pair, in UTF-8",
-         emoji,
-         {{"range", range(0, 7, 0, 8)}, {"text", "y"}},
-         PositionEncoding::Utf8,
-         "' \xF0\x9F\x98\x80 y\r\nEnd Sub\r\n"},
-        {"past the line's end",
-         "ab\ncd",
-         {{"range", range(0, 9, 0, 9)}, {"text", "!"}},
-         PositionEncoding::Utf16,
-         "ab!\ncd"},
-        {"past the last line", "ab\n", {{"range", range(5, 0, 5, 0)}, {"text", "c"}}, PositionEncoding::Utf16, "ab\nc"},
+        {"inside a line", "Dim a\r\nDim b\r\n", put(1, 4, 1, 5, "total"), PositionEncoding::Utf16, "Dim a\r\nDim total\r\n"},
+        {"across lines", "one\ntwo\nthree", put(0, 3, 2, 0, " "), PositionEncoding::Utf16, "one three"},
+        {"after a surrogate pair, in UTF-16", emoji, put(0, 5, 0, 6, "y"), PositionEncoding::Utf16, after},
+        {"after a surrogate pair, in UTF-8", emoji, put(0, 7, 0, 8, "y"), PositionEncoding::Utf8, after},
+        {"past the line's end", "ab\ncd", put(0, 9, 0, 9, "!"), PositionEncoding::Utf16, "ab!\ncd"},
+        {"past the last line", "ab\n", put(5, 0, 5, 0, "c"), PositionEncoding::Utf16, "ab\nc"},
     };
     for (const Case& c : cases) {
         std::string text = c.before;
