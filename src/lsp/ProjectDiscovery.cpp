@@ -34,6 +34,9 @@ void SortUnique(std::vector<std::string>& paths) {
 bool IsSourcePath(const std::string& path) {
     return HasExtension(path, kSourceExtensions);
 }
+bool IsProjectPath(const std::string& path) {
+    return HasExtension(path, kProjectExtensions);
+}
 
 DiscoveredFiles DiscoverProjects(const std::vector<std::string>& folders, const GroupReader& groups) {
     DiscoveredFiles found;
@@ -44,7 +47,7 @@ DiscoveredFiles DiscoverProjects(const std::vector<std::string>& folders, const 
              it.increment(error)) {
             if (!it->is_regular_file(error)) continue;
             const std::string path = fs::absolute(it->path(), error).lexically_normal().string();
-            if (HasExtension(path, kProjectExtensions))
+            if (IsProjectPath(path))
                 found.projects.push_back(path);
             else if (IsSourcePath(path))
                 found.sources.push_back(path);

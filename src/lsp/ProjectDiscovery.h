@@ -19,7 +19,8 @@ struct DiscoveredFiles {
 
 DiscoveredFiles DiscoverProjects(const std::vector<std::string>& folders, const GroupReader& groups);
 
-// Whether the path names a VB source file by its extension, ignoring case.
+// Whether the path names a VB source file, or a project file, by its extension, ignoring case.
 bool IsSourcePath(const std::string& path);
+bool IsProjectPath(const std::string& path);
 
 }  // namespace quillbox::lsp

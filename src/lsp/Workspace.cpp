@@ -91,13 +91,15 @@ std::string Workspace::bytesForIndex(const std::string& path, const std::string&
     return converter->convertWhole(utf8).value_or(utf8);
 }
 
+bool Workspace::serveAloneIfUnserved(const std::string& path) {
+    if (locate(path) || !inside(path) || !IsSourcePath(path) || !files_.exists(path)) return false;
+    projects_.push_back(loadProject(path));
+    return true;
+}
+
 void Workspace::setOpenText(const std::string& path, const std::string& utf8) {
     files_.setText(path, bytesForIndex(path, utf8));
-    if (!locate(path) && inside(path) && IsSourcePath(path)) {
-        projects_.push_back(loadProject(path));
-        return;
-    }
-    reindexEverywhere(path);
+    if (!serveAloneIfUnserved(path)) reindexEverywhere(path);
 }
 
 void Workspace::closeText(const std::string& path) {
@@ -106,9 +108,26 @@ void Workspace::closeText(const std::string& path) {
 }
 
 void Workspace::reloadFromDisk(const std::string& path) {
+    bool served = false;
     for (auto& project : projects_)
-        if (project->projectFile && project->path == path) project = loadProject(path);
-    if (!files_.texts().contains(path)) reindexEverywhere(path);
+        if (project->projectFile && project->path == path) {
+            project = loadProject(path);
+            served = true;
+        }
+    if (!served && inside(path) && IsProjectPath(path) && files_.exists(path))
+        projects_.push_back(loadProject(path));
+    else if (!serveAloneIfUnserved(path) && !files_.texts().contains(path))
+        reindexEverywhere(path);
+    dropLoneSourcesOfProjects();
+}
+
+// A source served alone that a project names now is served by the project alone.
+void Workspace::dropLoneSourcesOfProjects() {
+    std::set<std::string> named;
+    for (const auto& project : projects_)
+        if (project->projectFile) named.insert(project->filePaths.begin(), project->filePaths.end());
+    std::erase_if(projects_,
+                  [&](const auto& project) { return !project->projectFile && named.contains(project->path); });
 }
 
 void Workspace::reindexEverywhere(const std::string& path) {

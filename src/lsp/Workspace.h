@@ -57,13 +57,18 @@ public:
     void setOpenText(const std::string& path, const std::string& utf8);
     // The file on disk counts again.
     void closeText(const std::string& path);
-    // A file changed on disk: a project file loads its project again, a source is indexed again.
+    // A file changed on disk: a project file loads its project again (a new one inside the
+    // folders is loaded), a source is indexed again (a new one no project names is served alone).
     void reloadFromDisk(const std::string& path);
 
 private:
     void reindex(ServedProject& project, std::uint32_t file);
     std::unique_ptr<ServedProject> loadProject(const std::string& path) const;
     std::string bytesForIndex(const std::string& path, const std::string& utf8) const;
+    // Serves a source inside the folders that no project serves on its own; false when it is served or not such a
+    // source.
+    bool serveAloneIfUnserved(const std::string& path);
+    void dropLoneSourcesOfProjects();
     void reindexEverywhere(const std::string& path);
 
     std::string encoding_;

@@ -366,6 +366,16 @@ TEST(LanguageServerTest, WatchedFilesLoadAProjectOrASourceAgain) {
     const json uses = served.result("textDocument/references", foo);
     ASSERT_EQ(uses.size(), 1u) << "the project names the caller now";
     EXPECT_EQ(uses[0]["uri"], uri::OfFile(caller));
+    EXPECT_EQ(served.server().workspace().projects().size(), 1u) << "the caller is no longer served alone";
+
+    const std::string added =
+        folder.write("Added.bas", "Attribute VB_Name = \"Added\"\r\nSub Baz()\r\n    Foo\r\nEnd Sub\r\n");
+    served.notify("workspace/didChangeWatchedFiles",
+                  {{"changes", json::array({{{"uri", uri::OfFile(added)}, {"type", 1}}})}});
+    EXPECT_EQ(
+        served.result("textDocument/documentSymbol", {{"textDocument", {{"uri", uri::OfFile(added)}}}})[0]["name"],
+        "Baz")
+        << "a new source no project names is served alone";
 
     folder.write("Callee.bas", "Attribute VB_Name = \"Callee\"\r\n\r\nPublic Sub Foo()\r\nEnd Sub\r\n");
     served.notify("workspace/didChangeWatchedFiles",
