@@ -154,6 +154,24 @@ TEST(LanguageServerTest, OutlineAndWorkspaceSymbols) {
     EXPECT_EQ(search("zzz"), std::vector<std::string>{});
 }
 
+TEST(LanguageServerTest, APropertyIsOneSymbolWithItsAccessors) {
+    Served served(kTill);
+    const json outline = served.result("textDocument/documentSymbol", {{"textDocument", {{"uri", UriOf("Account.cls")}}}});
+    ASSERT_EQ(Names(outline), (std::vector<std::string>{"mBalance", "Balance", "Deposit"}));
+    EXPECT_EQ(Names(outline[1]["children"]), (std::vector<std::string>{"Property Get Balance", "Property Let Balance"}));
+    EXPECT_EQ(outline[1]["children"][1]["range"]["start"]["line"], 17);
+    EXPECT_EQ(outline[1]["range"]["end"]["line"], 19) << "from the Get to the Let's End Property";
+
+    // "Balance = Balance + amount" in Deposit: the Let and the Get, one property.
+    const json hover = served.result("textDocument/hover", At("Account.cls", 22, 15));
+    EXPECT_EQ(hover["contents"]["value"], "```vb\nPublic Property Get Balance() As Currency\n```\nproperty of Account");
+    const json deposit = served.result("textDocument/prepareCallHierarchy", At("Account.cls", 21, 12));
+    const json calls = served.result("callHierarchy/outgoingCalls", {{"item", deposit[0]}});
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0]["to"]["name"], "Balance");
+    EXPECT_EQ(calls[0]["fromRanges"], json::array({Range(22, 4, 11), Range(22, 14, 21)}));
+}
+
 TEST(LanguageServerTest, CallHierarchyBothWays) {
     Served served(kTill);
     const json items = served.result("textDocument/prepareCallHierarchy", At("Pricing.bas", 21, 17));
