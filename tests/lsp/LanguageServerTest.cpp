@@ -148,8 +148,8 @@ TEST(LanguageServerTest, OutlineAndWorkspaceSymbols) {
     const auto search = [&](const char* query) { return Names(served.result("workspace/symbol", {{"query", query}})); };
     EXPECT_EQ(search("TOTAL"), (std::vector<std::string>{"Total", "cmdTotal", "cmdTotal_Click"}))
         << "exact, then substring";
-    EXPECT_EQ(search("c"), (std::vector<std::string>{"Card", "Cash", "cmdTotal", "cmdTotal_Click", "NeverCalled",
-                                                     "Pricing", "Trace"}))
+    EXPECT_EQ(search("c"), (std::vector<std::string>{"Card", "Cash", "cmdTotal", "cmdTotal_Click", "Account", "Balance",
+                                                     "mBalance", "NeverCalled", "Pricing", "Trace"}))
         << "prefix before substring, by name ignoring case; modules too";
     EXPECT_EQ(search("zzz"), std::vector<std::string>{});
 }
