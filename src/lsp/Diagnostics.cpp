@@ -77,20 +77,27 @@ void AddCounselFindings(const Files& files, const host::FileSystem& disk, Projec
     }
 }
 
-// Check's findings on the project file's lines that name what is wrong.
+// Check's findings on the project file's lines that name what is wrong, and a source's on
+// the source's first line too.
 void AddCheckFindings(const Files& files, const host::FileSystem& disk, ProjectDiagnostics& out) {
     const check::ProjectCheck checked = check::CheckProject(disk, files.project.path);
     const SourceText text(disk.readFile(files.project.path).value_or(std::string()), std::nullopt);
-    Json& diagnostics = out[files.project.path];
-    if (diagnostics.is_null()) diagnostics = Json::array();
+    out[files.project.path] = Json::array();
     for (const check::Finding& finding : checked.findings) {
         const std::uint32_t line = finding.line == 0 ? 1 : static_cast<std::uint32_t>(finding.line);
         const int severity = finding.kind == check::FindingKind::Unreadable ? kError
                              : check::IsNote(finding.kind)                  ? kInformation
                                                                             : kWarning;
-        diagnostics.push_back(Diagnostic(LinesRangeJson(text, line, line, files.units), severity,
-                                         check::FindingKindName(finding.kind),
-                                         text::CodeAsUtf8(check::FindingText(finding))));
+        Json diagnostic =
+            Diagnostic(LinesRangeJson(text, line, line, files.units), severity, check::FindingKindName(finding.kind),
+                       text::CodeAsUtf8(check::FindingText(finding)));
+        out[files.project.path].push_back(diagnostic);
+        const std::optional<std::string> path = check::FindingPath(checked, finding);
+        const std::optional<std::uint32_t> source =
+            path ? files.fileAt(disk.nameOnDisk(*path).value_or(*path)) : std::nullopt;
+        if (!source) continue;
+        diagnostic["range"] = LinesRangeJson(files.project.text(*source), 1, 1, files.units);
+        out[files.project.filePaths[*source]].push_back(std::move(diagnostic));
     }
 }
 
@@ -120,17 +127,20 @@ void AddUnendedProcedures(const Files& files, ProjectDiagnostics& out) {
 
 }  // namespace
 
-ProjectDiagnostics DiagnoseProject(const DiagnosticsSnapshot& snapshot) {
+MadeDiagnostics DiagnoseProject(const DiagnosticsSnapshot& snapshot) {
     const OverlayFiles files(snapshot.openTexts);
     project::Project model;
     project::OpenFile(model, files, snapshot.project.path, project::OpenStart::NothingOpen, /*keepSingleFiles=*/true);
-    ProjectDiagnostics diagnostics;
-    for (const std::string& path : snapshot.project.filePaths) diagnostics[path] = Json::array();
+    MadeDiagnostics made{snapshot.project.path, {}, std::nullopt};
+    for (const std::string& path : snapshot.project.filePaths) made.code[path] = Json::array();
     const Files served{snapshot.project, model, snapshot.units};
-    AddCounselFindings(served, files, diagnostics);
-    if (snapshot.project.projectFile && snapshot.checkDisk) AddCheckFindings(served, files.disk(), diagnostics);
-    AddUnendedProcedures(served, diagnostics);
-    return diagnostics;
+    AddCounselFindings(served, files, made.code);
+    AddUnendedProcedures(served, made.code);
+    if (snapshot.checkDisk) {
+        made.disk.emplace();
+        if (snapshot.project.projectFile) AddCheckFindings(served, files.disk(), *made.disk);
+    }
+    return made;
 }
 
 }  // namespace quillbox::lsp

@@ -273,8 +273,16 @@ std::vector<DiagnosticsSnapshot> LanguageServer::takeDiagnosticsWork() {
     return work;
 }
 
-void LanguageServer::publish(const ProjectDiagnostics& diagnostics) {
-    for (const auto& [path, list] : diagnostics) {
+void LanguageServer::publish(const MadeDiagnostics& made) {
+    ProjectDiagnostics& disk = diskFindings_[made.project];
+    if (made.disk) disk = *made.disk;
+    ProjectDiagnostics lists = made.code;
+    for (const auto& [path, found] : disk) {
+        Json& list = lists[path];
+        if (list.is_null()) list = Json::array();
+        list.insert(list.end(), found.begin(), found.end());
+    }
+    for (const auto& [path, list] : lists) {
         Json& last = published_[path];
         if (last.is_null()) last = Json::array();  // nothing published is as good as none found
         if (last == list) continue;

@@ -51,8 +51,9 @@ public:
 
     // What to make the diagnostics of each project from whose files changed since the last call.
     std::vector<DiagnosticsSnapshot> takeDiagnosticsWork();
-    // Publishes the diagnostics of the files whose diagnostics are not the ones published last.
-    void publish(const ProjectDiagnostics& diagnostics);
+    // Publishes the diagnostics of the files whose diagnostics are not the ones published last:
+    // those of their code with check's last findings.
+    void publish(const MadeDiagnostics& made);
 
     Workspace& workspace() { return *workspace_; }
 
@@ -85,6 +86,7 @@ private:
     std::map<std::string, std::string> openTexts_;  // the client's text of each open document, by path
     std::map<std::string, bool> changedProjects_;   // by path: whether the disk changed too
     std::map<std::string, Json> published_;
+    std::map<std::string, ProjectDiagnostics> diskFindings_;  // check's last, by project
     bool initialized_ = false;
     bool shutDown_ = false;
     std::optional<int> exitCode_;

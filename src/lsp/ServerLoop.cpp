@@ -32,7 +32,7 @@ struct FramingFault {
     std::string why;
 };
 struct InputClosed {};
-using Event = std::variant<QueuedMessage, FramingFault, InputClosed, ProjectDiagnostics>;
+using Event = std::variant<QueuedMessage, FramingFault, InputClosed, MadeDiagnostics>;
 
 // What the threads share. The reader may outlive the loop (it waits on input after exit),
 // so it holds its own reference.
@@ -142,7 +142,7 @@ int ServeLanguage(std::istream& in, std::ostream& out, ServerOptions options) {
             Queue(*shared, server.takeDiagnosticsWork());
         } else if (const auto* fault = std::get_if<FramingFault>(&event)) {
             server.refuseUnreadable(fault->why);
-        } else if (const auto* made = std::get_if<ProjectDiagnostics>(&event)) {
+        } else if (const auto* made = std::get_if<MadeDiagnostics>(&event)) {
             server.publish(*made);
         } else {
             inputClosed = true;

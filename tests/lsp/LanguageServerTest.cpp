@@ -156,9 +156,11 @@ TEST(LanguageServerTest, OutlineAndWorkspaceSymbols) {
 
 TEST(LanguageServerTest, APropertyIsOneSymbolWithItsAccessors) {
     Served served(kTill);
-    const json outline = served.result("textDocument/documentSymbol", {{"textDocument", {{"uri", UriOf("Account.cls")}}}});
+    const json outline =
+        served.result("textDocument/documentSymbol", {{"textDocument", {{"uri", UriOf("Account.cls")}}}});
     ASSERT_EQ(Names(outline), (std::vector<std::string>{"mBalance", "Balance", "Deposit"}));
-    EXPECT_EQ(Names(outline[1]["children"]), (std::vector<std::string>{"Property Get Balance", "Property Let Balance"}));
+    EXPECT_EQ(Names(outline[1]["children"]),
+              (std::vector<std::string>{"Property Get Balance", "Property Let Balance"}));
     EXPECT_EQ(outline[1]["children"][1]["range"]["start"]["line"], 17);
     EXPECT_EQ(outline[1]["range"]["end"]["line"], 19) << "from the Get to the Let's End Property";
 
@@ -280,8 +282,11 @@ TEST(LanguageServerTest, DiagnosticsFromCounselCheckAndUnendedProcedures) {
     EXPECT_EQ(loose[1]["range"], Range(1, 11, 21));
 
     const json& project = published[UriOf("Till.vbp")];
-    ASSERT_EQ(Codes(project), std::vector<std::string>{"missing"});
+    ASSERT_EQ(Codes(project), (std::vector<std::string>{"missing", "lf-line-ends"}));
     EXPECT_EQ(project[0]["range"]["start"]["line"], 3) << "the line that names the missing class";
+    EXPECT_EQ(project[1]["range"]["start"]["line"], 4);
+    ASSERT_EQ(Codes(published[UriOf("Notes.bas")]), std::vector<std::string>{"lf-line-ends"}) << "on the source too";
+    EXPECT_EQ(published[UriOf("Notes.bas")][0]["range"]["start"]["line"], 0);
     EXPECT_FALSE(published.contains(UriOf("frmTill.frm"))) << "nothing found: nothing published";
 }
 
@@ -305,6 +310,8 @@ TEST(LanguageServerTest, OpenTextOverridesTheDiskUntilClosed) {
     std::map<std::string, json> published = served.diagnostics();
     EXPECT_EQ(Codes(published[UriOf("Pricing.bas")]), (std::vector<std::string>{"QB1004", "QB1005"}))
         << "NeverCalled is called now";
+    EXPECT_EQ(Codes(published[UriOf("Notes.bas")]), std::vector<std::string>{"lf-line-ends"})
+        << "check's finding stays while the disk is not checked again";
 
     json whole = DocumentOf("Pricing.bas");
     served.notify("textDocument/didChange",
