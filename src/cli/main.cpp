@@ -12,6 +12,7 @@
 #include "cli/PdfOutput.h"
 #include "cli/RunFrx.h"
 #include "cli/RunListing.h"
+#include "cli/RunLsp.h"
 #include "cli/RunSite.h"
 #include "base/NameAndVersion.h"
 
@@ -129,6 +130,15 @@ constexpr CommandUsage kCommands[] = {
         "code that is not UTF-8 is read as NAME (without it: the East\n"
         "Asian code page its bytes read as, with a word on standard error,\n"
         "else the desktop program's Encoding setting, else Windows-1252)\n"},
+    {"lsp",
+        "lsp [--encoding NAME]\n",
+        "serve the Language Server Protocol on standard input and output\n"
+        "to the editor that starts it, for the projects (.VBP, .MAK) and\n"
+        "the sources no project names under its workspace folders:\n"
+        "symbols, definition, references, hover, calls and diagnostics;\n"
+        "code that is not UTF-8 is read as initializationOptions.encoding,\n"
+        "else NAME, else the desktop program's Encoding setting; it writes\n"
+        "no file and ends with its input\n"},
 };
 
 constexpr std::string_view kUsageEnd =
@@ -268,6 +278,11 @@ int RunCommand(const std::string& command, const std::vector<std::string>& opera
         auto parsed = ParseReportPrintOptions(operands);
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("report: " + *why);
         return RunReportPrint(std::get<ReportPrintOptions>(parsed), PdfOutput(), std::cout, std::cerr);
+    }
+    if (command == "lsp") {
+        auto parsed = ParseLspOptions(operands);
+        if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("lsp: " + *why);
+        return FinishOutput(std::cout, std::cerr, RunLsp(std::get<quillbox::lsp::ServerOptions>(parsed)));
     }
     if (command == "check") {
         auto parsed = ParseCheckRequest(operands);

@@ -1,0 +1,148 @@
+#include "lsp/Workspace.h"
+
+#include "base/Utf8.h"
+#include "project/OpenSequence.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace quillbox::lsp {
+
+namespace {
+
+// Whether the path lies in the folder or below it.
+bool IsUnder(const std::string& path, const std::string& folder) {
+    const auto relative = std::filesystem::path(path).lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+}  // namespace
+
+ServedProject LoadServedProject(project::Project& model, const host::FileSystem& files, const std::string& path,
+                                const std::optional<text::CodePageConverter>& codePage) {
+    ServedProject served;
+    served.path = path;
+    served.projectFile =
+        project::OpenFile(model, files, path, project::OpenStart::NothingOpen, /*keepSingleFiles=*/true).projectFile;
+    served.index = std::make_shared<index::SymbolIndex>(index::IndexProject(model, files));
+    for (const index::FileIndex& file : served.index->files()) {
+        served.filePaths.push_back(files.nameOnDisk(file.path).value_or(file.path));
+        served.texts.push_back(
+            std::make_shared<const SourceText>(files.readFile(file.path).value_or(std::string()), codePage));
+    }
+    return served;
+}
+
+Workspace::Workspace(std::string encoding, GroupReader groups)
+    : encoding_(std::move(encoding)), groups_(std::move(groups)) {}
+
+std::optional<text::CodePageConverter> Workspace::codePage() const {
+    return CodePageNamed(encoding_);
+}
+
+std::optional<text::CodePageConverter> CodePageNamed(const std::string& encoding) {
+    auto opened = text::CodePageConverter::Open(encoding, "UTF-8");
+    if (auto* converter = std::get_if<text::CodePageConverter>(&opened)) return std::move(*converter);
+    return std::nullopt;
+}
+
+// The requests ask only the index and the texts: the project's model is not kept.
+std::unique_ptr<ServedProject> Workspace::loadProject(const std::string& path) const {
+    project::Project model;
+    return std::make_unique<ServedProject>(LoadServedProject(model, files_, path, codePage()));
+}
+
+void Workspace::load(const std::vector<std::string>& folders) {
+    folders_ = folders;
+    projects_.clear();
+    const DiscoveredFiles found = DiscoverProjects(folders, groups_);
+    std::set<std::string> served;
+    for (const std::string& path : found.projects) {
+        projects_.push_back(loadProject(path));
+        served.insert(projects_.back()->filePaths.begin(), projects_.back()->filePaths.end());
+    }
+    for (const std::string& source : found.sources)
+        if (!served.contains(source)) projects_.push_back(loadProject(source));
+}
+
+std::optional<FileAt> Workspace::locate(const std::string& path) {
+    for (const auto& project : projects_) {
+        const auto& paths = project->filePaths;
+        if (const auto found = std::find(paths.begin(), paths.end(), path); found != paths.end())
+            return FileAt{project.get(), static_cast<std::uint32_t>(found - paths.begin())};
+    }
+    return std::nullopt;
+}
+
+bool Workspace::inside(const std::string& path) const {
+    return std::any_of(folders_.begin(), folders_.end(),
+                       [&](const std::string& folder) { return IsUnder(path, folder); });
+}
+
+// The client's text in the bytes the file is written in: the project's code page, unless
+// the file on disk is UTF-8 or the text has no character of it.
+std::string Workspace::bytesForIndex(const std::string& path, const std::string& utf8) const {
+    const std::optional<std::string> disk = files_.disk().readFile(path);
+    if (!disk || text::IsValidUtf8(*disk) || !text::ShownAsUtf8(utf8)) return utf8;
+    auto opened = text::CodePageConverter::Open("UTF-8", encoding_.c_str());
+    const auto* converter = std::get_if<text::CodePageConverter>(&opened);
+    if (!converter) return utf8;
+    return converter->convertWhole(utf8).value_or(utf8);
+}
+
+bool Workspace::serveAloneIfUnserved(const std::string& path) {
+    if (locate(path) || !inside(path) || !IsSourcePath(path) || !files_.exists(path)) return false;
+    projects_.push_back(loadProject(path));
+    return true;
+}
+
+void Workspace::setOpenText(const std::string& path, const std::string& utf8) {
+    files_.setText(path, bytesForIndex(path, utf8));
+    if (!serveAloneIfUnserved(path)) reindexEverywhere(path);
+}
+
+void Workspace::closeText(const std::string& path) {
+    files_.dropText(path);
+    reindexEverywhere(path);
+}
+
+void Workspace::reloadFromDisk(const std::string& path) {
+    bool served = false;
+    for (auto& project : projects_)
+        if (project->projectFile && project->path == path) {
+            project = loadProject(path);
+            served = true;
+        }
+    if (!served && inside(path) && IsProjectPath(path) && files_.exists(path))
+        projects_.push_back(loadProject(path));
+    else if (!serveAloneIfUnserved(path) && !files_.texts().contains(path))
+        reindexEverywhere(path);
+    dropLoneSourcesOfProjects();
+}
+
+// A source served alone that a project names now is served by the project alone.
+void Workspace::dropLoneSourcesOfProjects() {
+    std::set<std::string> named;
+    for (const auto& project : projects_)
+        if (project->projectFile) named.insert(project->filePaths.begin(), project->filePaths.end());
+    std::erase_if(projects_,
+                  [&](const auto& project) { return !project->projectFile && named.contains(project->path); });
+}
+
+void Workspace::reindexEverywhere(const std::string& path) {
+    for (const auto& project : projects_) {
+        const auto& paths = project->filePaths;
+        for (std::size_t file = 0; file < paths.size(); ++file)
+            if (paths[file] == path) reindex(*project, static_cast<std::uint32_t>(file));
+    }
+}
+
+void Workspace::reindex(ServedProject& project, std::uint32_t file) {
+    const auto read = [&](std::size_t source) { return files_.readFile(project.filePaths[source]); };
+    if (project.index.use_count() > 1) project.index = std::make_shared<index::SymbolIndex>(*project.index);
+    project.index->reindex(file, read);
+    project.texts[file] = std::make_shared<const SourceText>(read(file).value_or(std::string()), codePage());
+}
+
+}  // namespace quillbox::lsp
