@@ -3,6 +3,7 @@
 #include "analysis/CounselReport.h"
 #include "analysis/CounselRun.h"
 #include "analysis/FindingsFormats.h"
+#include "analysis/GroupCounselReport.h"
 #include "base/Text.h"
 #include "project/GitCheckout.h"
 #include "project/Project.h"
@@ -11,6 +12,7 @@
 #include "cli/FinishOutput.h"
 #include "host/local/SafeFile.h"
 #include "index/SymbolIndex.h"
+#include "reports/GroupUses.h"
 #include "reports/ReportFile.h"
 #include "xref/CrossReference.h"
 #include "xref/UseSites.h"
@@ -250,11 +252,19 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
         }
         analysis::CounselProgress silent;
         const analysis::CounselResult run = analysis::RunCounsel(project, files, options.stamp, silent);
+        const project::ProjectGroup* group = session.group() ? &*session.group() : nullptr;
         std::string bytes;
+        if (group && !options.format) {
+            const index::SymbolIndex index = reports::IndexGroup(project, *group, files);
+            bytes = analysis::CounselFileBytes(analysis::GroupCounselReport(*group, project, run, index, options.stamp));
+        }
         if (options.format || options.failOn) {
-            const index::SymbolIndex index = index::IndexProject(project, files);
+            const index::SymbolIndex index =
+                group ? reports::IndexGroup(project, *group, files) : index::IndexProject(project, files);
             const project::RootedPaths paths = RootedPathsOf(project, files, options);
-            const std::vector<analysis::Finding> findings = analysis::CounselFindings(project, run, index, paths);
+            const std::vector<analysis::Finding> findings =
+                group ? analysis::GroupCounselFindings(*group, project, run, index, paths)
+                      : analysis::CounselFindings(project, run, index, paths);
             if (options.failOn)
                 gateReached = analysis::AnyNewFindingAtLeast(
                     findings, baseline,
@@ -265,7 +275,7 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
                 bytes = analysis::FindingsDocument(findings, *analysis::FindingsFormatNamed(*options.format), described);
             }
         }
-        if (!options.format) bytes = analysis::CounselFileBytes(run.report);
+        if (!options.format && !group) bytes = analysis::CounselFileBytes(run.report);
         return [bytes = std::move(bytes)](ByteSink& sink) { sink.write(bytes); };
     };
     const int code = WritePlannedReportOf(session, options, out, err, plan);

@@ -202,3 +202,45 @@ TEST(ReportPrintCommand, RefusesWrongUsage) {
 }
 
 }  // namespace
+
+// The DLL's class member only the EXE calls is advised removable in the DLL alone and
+// not in the group; the module both share is advised on once, in the first project's
+// section; the closing section lists the uses from one project of another's names.
+TEST(CounselCommand, GroupReportHasOneSectionPerProjectAndTheUsesAcrossThem) {
+    const TempFolder folder;
+    const std::string groups = "'" + std::string(QUILLBOX_FIXTURES_DIR) + "/group/";
+    const std::string stamp = " --date 01-04-2027 --time 10:00";
+    const Outcome alone = RunCli(folder, "counsel " + groups + "Parts/ShopParts.vbp'" + stamp);
+    EXPECT_NE(alone.out.find("Removable procedures:\r\n\r\nDISCOUNT\tPricing.cls\r\n"), std::string::npos) << alone.out;
+
+    const Outcome run = RunCli(folder, "counsel " + groups + "Tangled.vbg'" + stamp);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string end = quillbox::NameAndVersion() + " CodeCounsel end of report\r\n\r\n";
+    const std::string section = "\r\n\r\nRemovable local and forms based variables:\r\n\r\nNone found\r\n\r\n\r\n" + end;
+    EXPECT_EQ(run.out,
+              "Quillbox CodeCounsel report\r\n\r\nProject: ShopApp.vbp\r\nDate: 01-04-2027\tTime: 10:00\r\n\r\n"
+              "Removable declarations:\r\n\r\n\r\n\r\nRemovable constants:\r\n\r\n\r\n\r\n"
+              "Removable procedures:\r\n\r\nROUNDED\t..\\Common\\Shared.bas\r\n" + section +
+              "Quillbox CodeCounsel report\r\n\r\nProject: SHOPPARTS.VBP\r\nDate: 01-04-2027\tTime: 10:00\r\n\r\n"
+              "Removable declarations:\r\n\r\n\r\n\r\nRemovable constants:\r\n\r\n\r\n\r\n"
+              "Removable procedures:\r\n\r\nNone found\r\n\r\n" + section +
+              "Uses across the projects of the group:\r\n\r\n"
+              "Pricing\tPricing.cls\tSHOPPARTS.VBP\tused in Main.bas:4\tShopApp.vbp\r\n"
+              "Discount\tPricing.cls\tSHOPPARTS.VBP\tused in Main.bas:5\tShopApp.vbp\r\n");
+}
+
+// Each finding of a group names its project; a project's findings have no such field.
+TEST(CounselCommand, GroupFindingsNameTheirProjects) {
+    const TempFolder folder;
+    const std::string groups = "'" + std::string(QUILLBOX_FIXTURES_DIR) + "/group/";
+    EXPECT_EQ(RunCli(folder, "counsel --format csv " + groups + "Shop.vbg' --source-root " + groups + "'").out,
+              "kind,name,file,line,procedure,reason,level,tier,project\n"
+              "procedure,Rounded,Common/Shared.bas,6,,no reference found,removable,1,ShopApp.vbp\n");
+    const Outcome json = RunCli(folder, "counsel --format json " + groups + "Shop.vbg' --source-root " + groups + "'");
+    EXPECT_NE(json.out.find("\"file\": \"Common/Shared.bas\", \"project\": \"ShopApp.vbp\", \"line\": 6"), std::string::npos)
+        << json.out;
+    EXPECT_EQ(RunCli(folder, "counsel --format csv " + groups + "Parts/ShopParts.vbp' --source-root " + groups + "'").out,
+              "kind,name,file,line,procedure,reason,level,tier\n"
+              "procedure,Discount,Parts/Pricing.cls,7,,Public in an ActiveX project,note,1\n"
+              "procedure,Rounded,Common/Shared.bas,6,,no reference found,removable,1\n");
+}

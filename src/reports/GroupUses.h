@@ -1,0 +1,34 @@
+#pragma once
+
+#include "index/SymbolIndex.h"
+#include "project/ProjectGroup.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quillbox::reports {
+
+// The index of a loaded group: every file once, and the names of all its projects, so
+// that a name qualified by another project's name resolves as well.
+index::SymbolIndex IndexGroup(const project::Project& loaded, const project::ProjectGroup& group,
+                              const host::FileSystem& files);
+
+// The name a group's outputs give one of its projects: its project file's name.
+std::string ProjectLabel(const project::GroupProject& member);
+
+// A use of a name from a file that no project holding the name's file holds.
+struct CrossProjectUse {
+    index::SymbolId target;
+    std::uint32_t file = 0;  // the using file, an index into the index's files
+    index::Position at;
+};
+
+// Every such use, in the index's file order and then in place order.
+std::vector<CrossProjectUse> CrossProjectUses(const project::ProjectGroup& group, const index::SymbolIndex& index);
+
+// The group's closing section of a report: a heading and one line per use, CR LF after
+// each: "NAME<TAB>FILE<TAB>PROJECTS<TAB>used in FILE:LINE<TAB>PROJECTS", or "None found".
+std::string CrossProjectUsesText(const project::ProjectGroup& group, const index::SymbolIndex& index);
+
+}  // namespace quillbox::reports
