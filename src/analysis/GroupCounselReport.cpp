@@ -40,10 +40,8 @@ std::string GroupCounselReport(const project::ProjectGroup& group, const project
     std::string_view orphanText = run.orphanText;
     for (const project::GroupProject& member : group.projects) {
         if (member.failure) continue;
-        const std::string& title = member.file.info.title;
         const CandidateTables tables = Narrowed(run.tables, loaded.procedures, FirstHeld(group, member));
-        report += CounselReport(title.empty() ? reports::ProjectLabel(member) : title, loaded.procedures, tables,
-                                orphanText, stamp);
+        report += CounselReport(reports::ProjectTitle(member), loaded.procedures, tables, orphanText, stamp);
         report += std::string(text::kCrLf) + std::string(text::kCrLf);
         orphanText = {};
     }

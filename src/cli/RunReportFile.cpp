@@ -85,6 +85,46 @@ std::string OneOf(const std::vector<std::string>& words) {
 
 }  // namespace
 
+namespace {
+
+// A group's cross reference: a section per project, each listing the files it is the
+// first to hold, then the uses across the projects.
+xref::XrfSections GroupSections(const project::ProjectGroup& group, const project::Project& loaded,
+                                const host::FileSystem& files) {
+    xref::XrfSections sections;
+    for (const project::GroupProject& member : group.projects) sections.titles.push_back(reports::ProjectTitle(member));
+    sections.sectionOfRow = [&group, &loaded](std::size_t row) {
+        const project::GroupProject* holder = group.firstHolder(loaded.procedures.row(static_cast<project::RowNumber>(row)).source);
+        return holder ? static_cast<std::size_t>(holder - group.projects.data()) : std::size_t{0};
+    };
+    sections.closing = reports::CrossProjectUsesText(group, reports::IndexGroup(loaded, group, files));
+    return sections;
+}
+
+}  // namespace
+
+index::SymbolIndex SessionIndex(const BatchSession& session, const project::Project& project,
+                                const host::FileSystem& files) {
+    if (session.group()) return reports::IndexGroup(project, *session.group(), files);
+    return index::IndexProject(project, files);
+}
+
+std::string SessionCounselReport(const BatchSession& session, const project::Project& project,
+                                 const host::FileSystem& files, const analysis::CounselResult& run,
+                                 const reports::ReportStamp& stamp) {
+    if (!session.group()) return run.report;
+    return analysis::GroupCounselReport(*session.group(), project, run, SessionIndex(session, project, files), stamp);
+}
+
+void WriteSessionCrossReference(const BatchSession& session, const project::Project& project,
+                                const host::FileSystem& files, std::string_view date, ByteSink& sink) {
+    xref::LinkerProgress silent;
+    if (session.group())
+        xref::WriteCrossReference(project, GroupSections(*session.group(), project, files), date, silent, sink);
+    else
+        xref::WriteCrossReference(project, date, silent, sink);
+}
+
 project::RootedPaths RootedPathsOf(const project::Project& project, const host::FileSystem& files,
                                    const ReportOptions& options) {
     return project::ProjectRootedPaths(files, project, options.sourceRoot.value_or(""), AbsolutePath("."));
@@ -254,13 +294,8 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
         const analysis::CounselResult run = analysis::RunCounsel(project, files, options.stamp, silent);
         const project::ProjectGroup* group = session.group() ? &*session.group() : nullptr;
         std::string bytes;
-        if (group && !options.format) {
-            const index::SymbolIndex index = reports::IndexGroup(project, *group, files);
-            bytes = analysis::CounselFileBytes(analysis::GroupCounselReport(*group, project, run, index, options.stamp));
-        }
         if (options.format || options.failOn) {
-            const index::SymbolIndex index =
-                group ? reports::IndexGroup(project, *group, files) : index::IndexProject(project, files);
+            const index::SymbolIndex index = SessionIndex(session, project, files);
             const project::RootedPaths paths = RootedPathsOf(project, files, options);
             const std::vector<analysis::Finding> findings =
                 group ? analysis::GroupCounselFindings(*group, project, run, index, paths)
@@ -275,7 +310,8 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
                 bytes = analysis::FindingsDocument(findings, *analysis::FindingsFormatNamed(*options.format), described);
             }
         }
-        if (!options.format && !group) bytes = analysis::CounselFileBytes(run.report);
+        if (!options.format)
+            bytes = analysis::CounselFileBytes(SessionCounselReport(session, project, files, run, options.stamp));
         return [bytes = std::move(bytes)](ByteSink& sink) { sink.write(bytes); };
     };
     const int code = WritePlannedReportOf(session, options, out, err, plan);
@@ -286,13 +322,10 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
 int RunLinker(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err) {
     const auto plan = [&](const project::Project& project, const host::FileSystem& files) -> ReportPlan {
         if (options.format)
-            return xref::LinkerDocument(project, index::IndexProject(project, files),
+            return xref::LinkerDocument(project, SessionIndex(session, project, files),
                                         RootedPathsOf(project, files, options), *xref::LinkerFormatNamed(*options.format),
                                         options.graph);
-        return [&](ByteSink& sink) {
-            xref::LinkerProgress silent;
-            xref::WriteCrossReference(project, options.stamp.date, silent, sink);
-        };
+        return [&](ByteSink& sink) { WriteSessionCrossReference(session, project, files, options.stamp.date, sink); };
     };
     return WritePlannedReportOf(session, options, out, err, plan);
 }

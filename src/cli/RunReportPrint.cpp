@@ -55,10 +55,10 @@ int RunReportPrint(const ReportPrintOptions& options, const PdfOpener& openPdf, 
     const reports::ReportSource report = [&](ByteSink& sink) {
         if (options.counsel) {
             analysis::CounselProgress silent;
-            sink.write(analysis::RunCounsel(project, session.files(), options.report.stamp, silent).report);
+            const analysis::CounselResult run = analysis::RunCounsel(project, session.files(), options.report.stamp, silent);
+            sink.write(SessionCounselReport(session, project, session.files(), run, options.report.stamp));
         } else {
-            xref::LinkerProgress silent;
-            xref::WriteCrossReference(project, options.report.stamp.date, silent, sink);
+            WriteSessionCrossReference(session, project, session.files(), options.report.stamp.date, sink);
         }
     };
     const reports::ReportPrintKind& kind = options.counsel ? analysis::counsel::kPrintKind : xref::linker::kPrintKind;

@@ -45,6 +45,10 @@ index::SymbolIndex IndexGroup(const project::Project& loaded, const project::Pro
 
 std::string ProjectLabel(const project::GroupProject& member) { return project::FileNameOf(member.path); }
 
+std::string ProjectTitle(const project::GroupProject& member) {
+    return member.file.info.title.empty() ? ProjectLabel(member) : member.file.info.title;
+}
+
 std::vector<CrossProjectUse> CrossProjectUses(const project::ProjectGroup& group, const index::SymbolIndex& index) {
     const std::vector<std::vector<std::size_t>> holders = HoldersByPlace(group, index.files().size());
     std::vector<CrossProjectUse> uses;

@@ -16,6 +16,8 @@ index::SymbolIndex IndexGroup(const project::Project& loaded, const project::Pro
 
 // The name a group's outputs give one of its projects: its project file's name.
 std::string ProjectLabel(const project::GroupProject& member);
+// The title a group's report sections give it: its Title=, else its label.
+std::string ProjectTitle(const project::GroupProject& member);
 
 // A use of a name from a file that no project holding the name's file holds.
 struct CrossProjectUse {

@@ -244,3 +244,45 @@ TEST(CounselCommand, GroupFindingsNameTheirProjects) {
               "procedure,Discount,Parts/Pricing.cls,7,,Public in an ActiveX project,note,1\n"
               "procedure,Rounded,Common/Shared.bas,6,,no reference found,removable,1\n");
 }
+
+// A section per project, the module both share under the first, a project that cannot
+// be read with its heading only; then the uses across the projects.
+TEST(LinkerCommand, GroupCrossReferenceHasOneSectionPerProjectAndTheUsesAcrossThem) {
+    const TempFolder folder;
+    const Outcome run =
+        RunCli(folder, "linker '" + std::string(QUILLBOX_FIXTURES_DIR) + "/group/Tangled.vbg' --date 01-04-2027");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string rule = "--------------------------------------\r\n";
+    EXPECT_EQ(run.out, "Quillbox CodeLinker\r\n\r\nProject ShopApp.vbp\r\n" + rule +
+                           "\r\n\r\nModule main.bas\r\n\r\nMAIN\tmain.bas\t(DECLARATIONS)\r\n"
+                           "\r\nModule ..\\common\\shared.bas\r\n\r\nTAX\tmain.bas\tMAIN\r\nTAX\tpricing.cls\tFUNCTION DISCOUNT\r\n"
+                           "\r\nProject SHOPPARTS.VBP\r\n" + rule +
+                           "\r\n\r\nModule pricing.cls\r\n\r\nDISCOUNT\tmain.bas\tMAIN\r\n"
+                           "\r\nProject Gone.vbp\r\n" + rule +
+                           "\r\nUses across the projects of the group:\r\n\r\n"
+                           "Pricing\tPricing.cls\tSHOPPARTS.VBP\tused in Main.bas:4\tShopApp.vbp\r\n"
+                           "Discount\tPricing.cls\tSHOPPARTS.VBP\tused in Main.bas:5\tShopApp.vbp\r\n"
+                           "\r\n\r\nDate 01-04-2027\r\n\r\nEnd of CodeLinker report\r\n" + rule);
+}
+
+// The listing of a group prints the module two projects share once; the printed
+// report has the sections of the report file.
+TEST(CounselCommand, GroupListingAndPrintedReportTakeEveryProject) {
+    const TempFolder folder;
+    const std::string group = "'" + std::string(QUILLBOX_FIXTURES_DIR) + "/group/Shop.vbg'";
+    const Outcome listing = RunCli(folder, "listing --layout " + group);
+    EXPECT_EQ(listing.exitCode, 0) << listing.err;
+    std::size_t shared = 0;
+    for (std::size_t at = listing.out.find("Module: ..\\Common\\Shared.bas"); at != std::string::npos;
+         at = listing.out.find("Module: ..\\Common\\Shared.bas", at + 1))
+        ++shared;
+    EXPECT_EQ(shared, 1u);
+    for (const char* module : {"Module: Main.bas", "Module: Pricing.cls"})
+        EXPECT_NE(listing.out.find(module), std::string::npos) << module;
+    const Outcome report = RunCli(folder, "report counsel --layout --date 01-04-2027 --time 10:00 " + group);
+    const std::size_t app = report.out.find("\tProject: ShopApp.vbp\n"), parts = report.out.find("\tProject: ShopParts.vbp\n"),
+                      uses = report.out.find("\tUses across the projects of the group:\n");
+    ASSERT_NE(uses, std::string::npos) << report.out;
+    EXPECT_LT(app, parts);
+    EXPECT_LT(parts, uses);
+}
