@@ -60,9 +60,28 @@ void BatchSession::open(const std::string& typedPath) {
 // Each project of a group is read as a project file is; one the group names that cannot
 // be read is named, as a missing source of a project is.
 void BatchSession::openGroup(const std::string& path) {
-    group_ = project::OpenGroup(project_, files_, path);
-    projectFailure_ = group_->failure;
+    noteGroup(project::OpenGroup(project_, files_, path));
     if (group_->failure) notePathUnreadable(ReadFailure(path));
+}
+
+void BatchSession::openTogether(const std::vector<std::string>& typedPaths) {
+    std::vector<std::string> projects;
+    for (const std::string& typedPath : typedPaths) {
+        const std::string path = AbsolutePath(typedPath);
+        openedPaths_.push_back(path);
+        project::GroupFile group;
+        if (project::IsGroupFilePath(path)) group = project::ReadGroupFile(files_, path);
+        else group.projectPaths.push_back(path);
+        if (group.failure) notePathUnreadable(ReadFailure(path));
+        for (std::string& member : group.projectPaths)
+            if (std::find(projects.begin(), projects.end(), member) == projects.end()) projects.push_back(std::move(member));
+    }
+    noteGroup(project::OpenProjects(project_, files_, projects, /*firstIsStartup=*/true));
+}
+
+void BatchSession::noteGroup(project::ProjectGroup group) {
+    group_ = std::move(group);
+    projectFailure_ = group_->failure;
     projectWindowItems_.clear();
     for (const project::GroupProject& member : group_->projects) {
         openedPaths_.push_back(member.path);

@@ -22,6 +22,9 @@ namespace quillbox::cli {
 class BatchSession {
 public:
     void open(const std::string& path);
+    // Opens several projects and groups as one group: each group's projects in its order,
+    // each project once, the first the start-up project.
+    void openTogether(const std::vector<std::string>& paths);
 
     project::Project& project() { return project_; }
     // The files the opens read, for reading the loaded sources again.
@@ -58,6 +61,7 @@ private:
     };
 
     void openGroup(const std::string& path);
+    void noteGroup(project::ProjectGroup group);
     void noteLoad(const project::SourceLoad& load, bool projectFile, const std::string& path);
     void noteWindowItem(const project::SourceLoad& load);
     void noteStop(const std::string& path, const std::string& entry);

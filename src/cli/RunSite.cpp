@@ -5,6 +5,9 @@
 #include "cli/CommandLine.h"
 #include "cli/DesktopEncoding.h"
 #include "compose/GatherSiteInputs.h"
+#include "project/GroupFile.h"
+#include "project/PathKind.h"
+#include "project/SourcePaths.h"
 #include "site/CodeDecoder.h"
 #include "site/SiteWriter.h"
 
@@ -39,16 +42,40 @@ std::variant<SiteCommandOptions, std::string> ParseSiteOptions(const std::vector
     return parsed;
 }
 
+namespace {
+
+// Several projects or groups make one site of them all.
+bool OneSiteOfProjects(const std::vector<std::string>& paths) {
+    return paths.size() > 1 && std::all_of(paths.begin(), paths.end(), [](const std::string& path) {
+               return project::KindOfFile(path) == project::FileKind::ProjectFile || project::IsGroupFilePath(path);
+           });
+}
+
+std::vector<site::SiteProject> SiteProjectsOf(const project::ProjectGroup& group) {
+    std::vector<site::SiteProject> projects;
+    for (const project::GroupProject& member : group.projects) {
+        std::vector<std::uint32_t> sources;
+        for (const project::SourcePlace place : member.places()) sources.push_back(static_cast<std::uint32_t>(place));
+        projects.push_back({project::FileNameOf(member.path), std::move(sources), member.startup});
+    }
+    return projects;
+}
+
+}  // namespace
+
 int RunSite(BatchSession& session, const SiteCommandOptions& options, const site::MetafileDrawer& draw, std::ostream& err) {
     if (auto decoder = site::CodeDecoder::For(options.encoding); std::holds_alternative<Failure>(decoder)) {
         err << "quillbox-cli: site: " << std::get<Failure>(decoder).message << '\n';
         return 1;
     }
-    for (const std::string& path : options.paths) session.open(path);
+    if (OneSiteOfProjects(options.paths)) session.openTogether(options.paths);
+    else
+        for (const std::string& path : options.paths) session.open(path);
     if (session.pathUnreadable()) return session.reportFailures(err);
     const int loaded = session.reportFailures(err);
     site::SiteProgress silent;
-    const site::SiteOptions siteOptions{options.folder, options.encoding, draw};
+    site::SiteOptions siteOptions{options.folder, options.encoding, draw, {}};
+    if (session.group()) siteOptions.projects = SiteProjectsOf(*session.group());
     if (const std::optional<Failure> failure =
             site::WriteSite(session.project(), session.files(), compose::GatherSiteInputs, siteOptions, silent)) {
         err << failure->message << '\n';

@@ -123,18 +123,25 @@ void KeepFirstProjectFile(Project& project, const ProjectGroup& group) {
 }  // namespace
 
 ProjectGroup OpenGroup(Project& project, const host::FileSystem& files, std::string_view path) {
+    GroupFile file = ReadGroupFile(files, path);
+    ProjectGroup group = OpenProjects(project, files, file.projectPaths, file.startupNamed);
+    project.openedPath = path;
+    group.path = path;
+    group.failure = std::move(file.failure);
+    return group;
+}
+
+ProjectGroup OpenProjects(Project& project, const host::FileSystem& files, const std::vector<std::string>& paths,
+                          bool firstIsStartup) {
     const host::KeptFolderListings listings(files);
     project = Project{};
-    project.openedPath = path;
+    if (!paths.empty()) project.openedPath = paths.front();
     ProjectGroup group;
-    group.path = path;
-    GroupFile file = ReadGroupFile(files, path);
-    group.failure = std::move(file.failure);
     GroupLoader loader(project, files);
-    for (std::string& projectPath : file.projectPaths) {
+    for (const std::string& projectPath : paths) {
         GroupProject& member = group.projects.emplace_back();
-        member.path = std::move(projectPath);
-        member.startup = file.startupNamed && group.projects.size() == 1;
+        member.path = projectPath;
+        member.startup = firstIsStartup && group.projects.size() == 1;
         loader.load(member);
     }
     KeepFirstProjectFile(project, group);

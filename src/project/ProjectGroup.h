@@ -31,7 +31,7 @@ struct GroupProject {
 // A project group as loaded: its projects in order (the start-up project first) and,
 // in the one project model, every file of every project once, in the order first loaded.
 struct ProjectGroup {
-    std::string path;
+    std::string path;                // the group file; empty for projects opened together
     std::optional<Failure> failure;  // the group file could not be read
     std::vector<GroupProject> projects;
 
@@ -43,5 +43,10 @@ struct ProjectGroup {
 // one's (the project file lines and information the model keeps are the first
 // project's), and counts the statistics over every file once.
 ProjectGroup OpenGroup(Project& project, const host::FileSystem& files, std::string_view path);
+
+// Opens the projects at paths as one group that no group file names, as OpenGroup does;
+// the first is the start-up project when firstIsStartup.
+ProjectGroup OpenProjects(Project& project, const host::FileSystem& files, const std::vector<std::string>& paths,
+                          bool firstIsStartup);
 
 }  // namespace quillbox::project

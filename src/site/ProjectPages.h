@@ -25,8 +25,10 @@ public:
     ProjectPages(const project::Project& project, const SiteMap& map, const CodeDecoder& decoder)
         : project_(project), map_(map), decoder_(decoder) {}
 
-    // index.html: the project information, the files, the advice summary, the search box.
-    std::string startPage(const std::vector<PageFacts>& facts, const std::string& orphanText) const;
+    // index.html: the project information, the files, the advice summary, the search box;
+    // for a group first its projects, each with its files.
+    std::string startPage(const std::vector<PageFacts>& facts, const std::string& orphanText,
+                          const std::vector<SiteProject>& projects = {}) const;
     // procedures.html: every procedure, sorted as the printed index is.
     std::string procedureIndex() const;
     // advice.html: every removable item, linked to its mark, and the orphan graphics.
@@ -41,6 +43,7 @@ private:
     std::string link(const std::string& href, std::string_view bytes) const;
     std::string rowLink(project::RowNumber row, std::string_view bytes) const;
     std::string orphanList(const std::string& orphanText) const;
+    std::string projectList(const std::vector<SiteProject>& projects) const;
 
     const project::Project& project_;
     const SiteMap& map_;

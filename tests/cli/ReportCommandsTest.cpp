@@ -286,3 +286,26 @@ TEST(CounselCommand, GroupListingAndPrintedReportTakeEveryProject) {
     EXPECT_LT(app, parts);
     EXPECT_LT(parts, uses);
 }
+
+// Several projects on the command line make one site, as their group does: the start
+// page lists each project with its files, and a page links into another project's.
+TEST(SiteCommand, ProjectsTogetherMakeOneSiteListingEachProject) {
+    const TempFolder folder;
+    const std::string groups = "'" + std::string(QUILLBOX_FIXTURES_DIR) + "/group/";
+    const std::string together = (folder.path() / "together").string(), group = (folder.path() / "group").string();
+    EXPECT_EQ(RunCli(folder, "site " + groups + "App/ShopApp.vbp' " + groups + "Parts/ShopParts.vbp' -o " + together).exitCode, 0);
+    EXPECT_EQ(RunCli(folder, "site " + groups + "Shop.vbg' -o " + group).exitCode, 0);
+    const std::string start = ReadFileBytes(together + "/index.html");
+    const std::string projects = "<section id=\"projects\">\n<h2>Projects</h2>\n"
+                         "<h3><strong>ShopApp.vbp</strong> (start-up)</h3>\n<ul>\n"
+                         "<li><a href=\"Main.bas.html\">Main.bas</a></li>\n"
+                         "<li><a href=\"Shared.bas.html\">..\\Common\\Shared.bas</a></li>\n</ul>\n"
+                         "<h3>ShopParts.vbp</h3>\n<ul>\n<li><a href=\"Pricing.cls.html\">Pricing.cls</a></li>\n"
+                         "<li><a href=\"Shared.bas.html\">..\\Common\\Shared.bas</a></li>\n</ul>\n</section>\n";
+    EXPECT_NE(start.find(projects), std::string::npos) << start;
+    EXPECT_NE(ReadFileBytes(group + "/index.html").find(projects), std::string::npos);  // titled Shop.vbg
+    EXPECT_NE(ReadFileBytes(together + "/Main.bas.html").find("href=\"Pricing.cls.html#p-Discount\""), std::string::npos);
+    const std::string alone = (folder.path() / "alone").string();
+    EXPECT_EQ(RunCli(folder, "site " + groups + "App/ShopApp.vbp' -o " + alone).exitCode, 0);
+    EXPECT_EQ(ReadFileBytes(alone + "/index.html").find("id=\"projects\""), std::string::npos);
+}
