@@ -54,11 +54,13 @@ public:
         const std::vector<Statistics> counts = ReadLoads(project_, files_, fresh);
         for (std::size_t i = 0; i < fresh.size(); ++i)
             if (fresh[i]->source) keep(*fresh[i], counts[i]);
-        const std::vector<SourcePlace> places = member.places();
-        for (const SourcePlace place : places) AddCounts(member.statistics, firstLoads_[place].counts);
-        ResolveStartupObject(member.file, project_.procedures, [&](const ProcedureRow& row) {
-            return std::find(places.begin(), places.end(), row.source) != places.end();
-        });
+        std::vector<bool> held(project_.loadedSources.size(), false);
+        for (const SourcePlace place : member.places()) {
+            AddCounts(member.statistics, firstLoads_[place].counts);
+            held[place] = true;
+        }
+        ResolveStartupObject(member.file, project_.procedures,
+                             [&](const ProcedureRow& row) { return row.source < held.size() && held[row.source]; });
         // What this project loaded is shared with the projects after it, not with itself.
         for (auto& [key, place] : pending_) known_.emplace(std::move(key), place);
         pending_.clear();
