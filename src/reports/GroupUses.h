@@ -10,7 +10,9 @@
 namespace quillbox::reports {
 
 // The index of a loaded group: every file once, and the names of all its projects, so
-// that a name qualified by another project's name resolves as well.
+// that a name qualified by another project's name resolves as well. A file sees the
+// names of its own projects' files and of the projects they reference (by project file,
+// compiled file or name): a name declared in two projects resolves for each to its own.
 index::SymbolIndex IndexGroup(const project::Project& loaded, const project::ProjectGroup& group,
                               const host::FileSystem& files);
 
