@@ -5,7 +5,7 @@
 #include "host/local/LocalFileSystem.h"
 #include "project/OpenSequence.h"
 #include "project/ProjectGroup.h"
-#include "reports/GroupUses.h"
+#include "index/SymbolIndex.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,7 +47,7 @@ void BM_CounselGroup(benchmark::State& state) {
     analysis::CounselProgress silent;
     for (auto _ : state) {
         const analysis::CounselResult run = analysis::RunCounsel(project, files, kStamp, silent);
-        const index::SymbolIndex index = reports::IndexGroup(project, group, files);
+        const index::SymbolIndex index = index::IndexProject(project, files);
         benchmark::DoNotOptimize(analysis::GroupCounselReport(group, project, run, index, kStamp));
     }
 }

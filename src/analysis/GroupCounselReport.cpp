@@ -45,7 +45,7 @@ std::string GroupCounselReport(const project::ProjectGroup& group, const project
         report += std::string(text::kCrLf) + std::string(text::kCrLf);
         orphanText = {};
     }
-    report += reports::CrossProjectUsesText(group, index);
+    report += reports::CrossProjectUsesText(group, loaded, index);
     report.resize(report.size() - text::kCrLf.size());  // the file's bytes end it
     return report;
 }

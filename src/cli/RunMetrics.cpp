@@ -10,7 +10,7 @@ int RunMetrics(BatchSession& session, const ReportOptions& options, std::ostream
         options.format ? *analysis::MetricsFormatNamed(*options.format) : analysis::MetricsFormat::Json;
     return WriteReportOf(session, options, out, err,
                          [&](const project::Project& project, const host::FileSystem& files, ByteSink& sink) {
-                             const index::SymbolIndex index = SessionIndex(session, project, files);
+                             const index::SymbolIndex index = index::IndexProject(project, files);
                              sink.write(analysis::MetricsDocument(analysis::ProjectMetrics(project, index, RootedPathsOf(project, files, options)), format));
                          });
 }

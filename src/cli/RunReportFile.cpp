@@ -97,23 +97,17 @@ xref::XrfSections GroupSections(const project::ProjectGroup& group, const projec
         const project::GroupProject* holder = group.firstHolder(loaded.procedures.row(static_cast<project::RowNumber>(row)).source);
         return holder ? static_cast<std::size_t>(holder - group.projects.data()) : std::size_t{0};
     };
-    sections.closing = reports::CrossProjectUsesText(group, reports::IndexGroup(loaded, group, files));
+    sections.closing = reports::CrossProjectUsesText(group, loaded, index::IndexProject(loaded, files));
     return sections;
 }
 
 }  // namespace
 
-index::SymbolIndex SessionIndex(const BatchSession& session, const project::Project& project,
-                                const host::FileSystem& files) {
-    if (session.group()) return reports::IndexGroup(project, *session.group(), files);
-    return index::IndexProject(project, files);
-}
-
 std::string SessionCounselReport(const BatchSession& session, const project::Project& project,
                                  const host::FileSystem& files, const analysis::CounselResult& run,
                                  const reports::ReportStamp& stamp) {
     if (!session.group()) return run.report;
-    return analysis::GroupCounselReport(*session.group(), project, run, SessionIndex(session, project, files), stamp);
+    return analysis::GroupCounselReport(*session.group(), project, run, index::IndexProject(project, files), stamp);
 }
 
 void WriteSessionCrossReference(const BatchSession& session, const project::Project& project,
@@ -295,7 +289,7 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
         const project::ProjectGroup* group = session.group() ? &*session.group() : nullptr;
         std::string bytes;
         if (options.format || options.failOn) {
-            const index::SymbolIndex index = SessionIndex(session, project, files);
+            const index::SymbolIndex index = index::IndexProject(project, files);
             const project::RootedPaths paths = RootedPathsOf(project, files, options);
             const std::vector<analysis::Finding> findings =
                 group ? analysis::GroupCounselFindings(*group, project, run, index, paths)
@@ -322,7 +316,7 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
 int RunLinker(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err) {
     const auto plan = [&](const project::Project& project, const host::FileSystem& files) -> ReportPlan {
         if (options.format)
-            return xref::LinkerDocument(project, SessionIndex(session, project, files),
+            return xref::LinkerDocument(project, index::IndexProject(project, files),
                                         RootedPathsOf(project, files, options), *xref::LinkerFormatNamed(*options.format),
                                         options.graph);
         return [&](ByteSink& sink) { WriteSessionCrossReference(session, project, files, options.stamp.date, sink); };

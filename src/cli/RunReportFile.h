@@ -5,7 +5,6 @@
 #include "analysis/CounselRun.h"
 #include "cli/CommandLine.h"
 #include "host/FileSystem.h"
-#include "index/SymbolIndex.h"
 #include "project/RootedPaths.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportStamp.h"
@@ -45,10 +44,6 @@ struct ReportOptions {
 // for standard input).
 project::RootedPaths RootedPathsOf(const project::Project& project, const host::FileSystem& files,
                                    const ReportOptions& options);
-
-// The index of what session opened: a group's over all its projects' files and names.
-index::SymbolIndex SessionIndex(const BatchSession& session, const project::Project& project,
-                                const host::FileSystem& files);
 
 // The CodeCounsel report of a run over what session opened: one section per project of a group.
 std::string SessionCounselReport(const BatchSession& session, const project::Project& project,

@@ -6,7 +6,6 @@
 #include "cli/DesktopEncoding.h"
 #include "compose/GatherSiteInputs.h"
 #include "project/GroupFile.h"
-#include "reports/GroupUses.h"
 #include "project/PathKind.h"
 #include "project/SourcePaths.h"
 #include "site/CodeDecoder.h"
@@ -62,14 +61,6 @@ std::vector<site::SiteProject> SiteProjectsOf(const project::ProjectGroup& group
     return projects;
 }
 
-// A group's pages link through the group's index, which tells each project's names apart.
-site::SiteGatherer GathererOf(const BatchSession& session) {
-    if (!session.group()) return compose::GatherSiteInputs;
-    return [&session](const project::Project& project, const host::FileSystem& files) {
-        return compose::GatherSiteInputsWith(project, files, reports::IndexGroup(project, *session.group(), files));
-    };
-}
-
 }  // namespace
 
 int RunSite(BatchSession& session, const SiteCommandOptions& options, const site::MetafileDrawer& draw, std::ostream& err) {
@@ -86,7 +77,7 @@ int RunSite(BatchSession& session, const SiteCommandOptions& options, const site
     site::SiteOptions siteOptions{options.folder, options.encoding, draw, {}};
     if (session.group()) siteOptions.projects = SiteProjectsOf(*session.group());
     if (const std::optional<Failure> failure =
-            site::WriteSite(session.project(), session.files(), GathererOf(session), siteOptions, silent)) {
+            site::WriteSite(session.project(), session.files(), compose::GatherSiteInputs, siteOptions, silent)) {
         err << failure->message << '\n';
         return 1;
     }

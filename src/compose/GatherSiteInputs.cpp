@@ -28,14 +28,9 @@ site::CounselNames NamesOf(const analysis::CandidateTables& tables) {
 }  // namespace
 
 site::SiteInputs GatherSiteInputs(const project::Project& project, const host::FileSystem& files) {
-    return GatherSiteInputsWith(project, files, index::IndexProject(project, files));
-}
-
-site::SiteInputs GatherSiteInputsWith(const project::Project& project, const host::FileSystem& files,
-                                      const index::SymbolIndex& symbols) {
     analysis::CounselProgress quietCounsel;
     analysis::CounselResult counsel = analysis::RunCounsel(project, files, {}, quietCounsel);
-    CodeLinks links = CodeLinksOf(symbols);
+    CodeLinks links = CodeLinksOf(index::IndexProject(project, files));
     return {NamesOf(counsel.tables), std::move(counsel.orphanText), std::move(links.links),
             std::move(links.procedureUses), ListFormPictures(project, files)};
 }

@@ -7,17 +7,10 @@ namespace quillbox::project {
 struct Project;
 }
 
-namespace quillbox::index {
-class SymbolIndex;
-}
-
 namespace quillbox::compose {
 
 // Runs CodeCounsel over the loaded project, indexes its symbols and lists the pictures of
 // its forms, quietly, for the HTML site: the one gatherer of the desktop and the batch site.
 site::SiteInputs GatherSiteInputs(const project::Project& project, const host::FileSystem& files);
-// The same with the links of that index (a group's).
-site::SiteInputs GatherSiteInputsWith(const project::Project& project, const host::FileSystem& files,
-                                      const index::SymbolIndex& symbols);
 
 }  // namespace quillbox::compose

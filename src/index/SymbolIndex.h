@@ -80,7 +80,8 @@ private:
 // The names the project file gives its project: the value of a .VBP's Name= line.
 std::vector<std::string> ProjectNamesOf(const project::Project& project);
 
-// The index of the loaded project, its files read through files.
+// The index of the loaded project, its files read through files; of a loaded group, each
+// file seeing the names its project's scopes give it.
 SymbolIndex IndexProject(const project::Project& project, const host::FileSystem& files);
 
 }  // namespace quillbox::index

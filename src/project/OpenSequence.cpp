@@ -77,6 +77,7 @@ namespace {
 void EmptyTable(Project& project) {
     project.procedures.makeEmpty();
     project.loadedSources.clear();
+    project.group = {};
 }
 
 // Loads entries until one gives no path; returns false then. The files are read and

@@ -34,6 +34,18 @@ struct LoadedSource {
     std::string path;
 };
 
+// What the symbol index needs of a loaded group to tell its projects' names apart: the
+// names the project files give, for each loaded source the projects (by place in the
+// group) that hold it, and for each project the others it references. Empty when no
+// group is loaded.
+struct GroupScopes {
+    std::vector<std::string> projectNames;
+    std::vector<std::vector<std::uint32_t>> holders;     // per loaded source
+    std::vector<std::vector<std::uint32_t>> references;  // per project
+
+    bool empty() const { return holders.empty(); }
+};
+
 // The process-wide project model: filled by loading, read by every tool.
 struct Project {
     std::vector<std::string> lines;           // project file lines; lines[0] is line 1
@@ -46,6 +58,7 @@ struct Project {
     Statistics statistics;
     std::string openedPath;                   // the project or file last opened
     std::vector<LoadedSource> loadedSources;  // the files whose rows the table holds, in load order
+    GroupScopes group;                        // of a loaded group; emptied with the table
 };
 
 }  // namespace quillbox::project

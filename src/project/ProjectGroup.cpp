@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "project/GroupFile.h"
+#include "project/GroupScopes.h"
 #include "project/ProjectFileReader.h"
 #include "project/SourcePaths.h"
 #include "project/StartupObject.h"
@@ -147,6 +148,7 @@ ProjectGroup OpenProjects(Project& project, const host::FileSystem& files, const
         loader.load(member);
     }
     KeepFirstProjectFile(project, group);
+    project.group = ScopesOf(group, project.loadedSources.size(), files);
     return group;
 }
 

@@ -9,13 +9,6 @@
 
 namespace quillbox::reports {
 
-// The index of a loaded group: every file once, and the names of all its projects, so
-// that a name qualified by another project's name resolves as well. A file sees the
-// names of its own projects' files and of the projects they reference (by project file,
-// compiled file or name): a name declared in two projects resolves for each to its own.
-index::SymbolIndex IndexGroup(const project::Project& loaded, const project::ProjectGroup& group,
-                              const host::FileSystem& files);
-
 // The name a group's outputs give one of its projects: its project file's name.
 std::string ProjectLabel(const project::GroupProject& member);
 // The title a group's report sections give it: its Title=, else its label.
@@ -28,11 +21,12 @@ struct CrossProjectUse {
     index::Position at;
 };
 
-// Every such use, in the index's file order and then in place order.
-std::vector<CrossProjectUse> CrossProjectUses(const project::ProjectGroup& group, const index::SymbolIndex& index);
+// Every such use in the index of the loaded group, in file order and then in place order.
+std::vector<CrossProjectUse> CrossProjectUses(const project::Project& loaded, const index::SymbolIndex& index);
 
 // The group's closing section of a report: a heading and one line per use, CR LF after
 // each: "NAME<TAB>FILE<TAB>PROJECTS<TAB>used in FILE:LINE<TAB>PROJECTS", or "None found".
-std::string CrossProjectUsesText(const project::ProjectGroup& group, const index::SymbolIndex& index);
+std::string CrossProjectUsesText(const project::ProjectGroup& group, const project::Project& loaded,
+                                 const index::SymbolIndex& index);
 
 }  // namespace quillbox::reports

@@ -17,8 +17,8 @@ namespace {
 std::vector<std::vector<std::string>> TargetsOf(const std::string& group, std::string_view name) {
     const host::LocalFileSystem files;
     project::Project loaded;
-    const project::ProjectGroup opened = project::OpenGroup(loaded, files, group);
-    const index::SymbolIndex index = reports::IndexGroup(loaded, opened, files);
+    project::OpenGroup(loaded, files, group);
+    const index::SymbolIndex index = index::IndexProject(loaded, files);
     std::vector<std::vector<std::string>> targets;
     for (const index::FileIndex& file : index.files()) {
         std::vector<std::string>& found = targets.emplace_back();
