@@ -7,7 +7,6 @@
 #include "compose/GatherSiteInputs.h"
 #include "project/GroupFile.h"
 #include "project/PathKind.h"
-#include "project/SourcePaths.h"
 #include "site/CodeDecoder.h"
 #include "site/SiteWriter.h"
 
@@ -51,16 +50,6 @@ bool OneSiteOfProjects(const std::vector<std::string>& paths) {
            });
 }
 
-std::vector<site::SiteProject> SiteProjectsOf(const project::ProjectGroup& group) {
-    std::vector<site::SiteProject> projects;
-    for (const project::GroupProject& member : group.projects) {
-        std::vector<std::uint32_t> sources;
-        for (const project::SourcePlace place : member.places()) sources.push_back(static_cast<std::uint32_t>(place));
-        projects.push_back({project::FileNameOf(member.path), std::move(sources), member.startup});
-    }
-    return projects;
-}
-
 }  // namespace
 
 int RunSite(BatchSession& session, const SiteCommandOptions& options, const site::MetafileDrawer& draw, std::ostream& err) {
@@ -74,8 +63,7 @@ int RunSite(BatchSession& session, const SiteCommandOptions& options, const site
     if (session.pathUnreadable()) return session.reportFailures(err);
     const int loaded = session.reportFailures(err);
     site::SiteProgress silent;
-    site::SiteOptions siteOptions{options.folder, options.encoding, draw, {}};
-    if (session.group()) siteOptions.projects = SiteProjectsOf(*session.group());
+    const site::SiteOptions siteOptions{options.folder, options.encoding, draw};
     if (const std::optional<Failure> failure =
             site::WriteSite(session.project(), session.files(), compose::GatherSiteInputs, siteOptions, silent)) {
         err << failure->message << '\n';

@@ -75,10 +75,11 @@ std::vector<std::vector<std::uint32_t>> ReferencedProjects(const ProjectGroup& g
 }
 
 // For each loaded source, the projects that hold it, each once, in group order.
-std::vector<std::vector<std::uint32_t>> HoldersOf(const ProjectGroup& group, std::size_t loadedSources) {
+std::vector<std::vector<std::uint32_t>> HoldersOf(const std::vector<std::vector<std::uint32_t>>& sources,
+                                                  std::size_t loadedSources) {
     std::vector<std::vector<std::uint32_t>> holders(loadedSources);
-    for (std::uint32_t p = 0; p < group.projects.size(); ++p)
-        for (const SourcePlace place : group.projects[p].places())
+    for (std::uint32_t p = 0; p < sources.size(); ++p)
+        for (const std::uint32_t place : sources[p])
             if (place < loadedSources && (holders[place].empty() || holders[place].back() != p)) holders[place].push_back(p);
     return holders;
 }
@@ -87,9 +88,14 @@ std::vector<std::vector<std::uint32_t>> HoldersOf(const ProjectGroup& group, std
 
 GroupScopes ScopesOf(const ProjectGroup& group, std::size_t loadedSources, const host::FileSystem& files) {
     GroupScopes scopes;
-    for (const GroupProject& member : group.projects)
+    for (const GroupProject& member : group.projects) {
+        scopes.projectFiles.push_back(FileNameOf(member.path));
+        const std::vector<SourcePlace> places = member.places();
+        scopes.sources.emplace_back(places.begin(), places.end());
         if (std::string name = ValueOfKey(member.file, "Name"); !name.empty()) scopes.projectNames.push_back(std::move(name));
-    scopes.holders = HoldersOf(group, loadedSources);
+    }
+    scopes.startupFirst = !group.projects.empty() && group.projects.front().startup;
+    scopes.holders = HoldersOf(scopes.sources, loadedSources);
     scopes.references = ReferencedProjects(group, files);
     return scopes;
 }

@@ -34,11 +34,14 @@ struct LoadedSource {
     std::string path;
 };
 
-// What the symbol index needs of a loaded group to tell its projects' names apart: the
-// names the project files give, for each loaded source the projects (by place in the
-// group) that hold it, and for each project the others it references. Empty when no
-// group is loaded.
+// What the tools need of a loaded group: its projects and their sources (the site's start
+// page lists them), and for the symbol index to tell their names apart the names the
+// project files give, for each loaded source the projects (by place in the group) that
+// hold it, and for each project the others it references. Empty when no group is loaded.
 struct GroupScopes {
+    std::vector<std::string> projectFiles;               // each project file's name, in group order
+    std::vector<std::vector<std::uint32_t>> sources;     // per project: its loaded sources, in its order
+    bool startupFirst = false;                           // projectFiles[0] is the start-up project
     std::vector<std::string> projectNames;
     std::vector<std::vector<std::uint32_t>> holders;     // per loaded source
     std::vector<std::vector<std::uint32_t>> references;  // per project

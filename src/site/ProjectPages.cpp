@@ -51,13 +51,15 @@ std::string ProjectPages::orphanList(const std::string& orphanText) const {
 }
 
 // Each project's name (the start-up project's in bold) and links to its files' pages.
-std::string ProjectPages::projectList(const std::vector<SiteProject>& projects) const {
-    if (projects.empty()) return {};
+std::string ProjectPages::projectList() const {
+    const project::GroupScopes& group = project_.group;
+    if (group.empty()) return {};
     std::string html = "<section id=\"projects\">\n<h2>Projects</h2>\n";
-    for (const SiteProject& project : projects) {
-        const std::string name = text(project.name);
-        html += "<h3>" + (project.startup ? "<strong>" + name + "</strong> (start-up)" : name) + "</h3>\n<ul>\n";
-        for (const std::uint32_t source : project.sources)
+    for (std::size_t p = 0; p < group.projectFiles.size(); ++p) {
+        const std::string name = text(group.projectFiles[p]);
+        const bool startup = p == 0 && group.startupFirst;
+        html += "<h3>" + (startup ? "<strong>" + name + "</strong> (start-up)" : name) + "</h3>\n<ul>\n";
+        for (const std::uint32_t source : group.sources[p])
             if (source < map_.pages().size())
                 html += "<li>" + link(map_.pages()[source].page, map_.pages()[source].fileName) + "</li>\n";
         html += "</ul>\n";
@@ -65,8 +67,7 @@ std::string ProjectPages::projectList(const std::vector<SiteProject>& projects) 
     return html + "</section>\n";
 }
 
-std::string ProjectPages::startPage(const std::vector<PageFacts>& facts, const std::string& orphanText,
-                                    const std::vector<SiteProject>& projects) const {
+std::string ProjectPages::startPage(const std::vector<PageFacts>& facts, const std::string& orphanText) const {
     const std::string name = decoder_.textAsUtf8(project_.info.title.empty() ? project::FileNameOf(project_.openedPath)
                                                                               : project_.info.title);
     std::string html = PageStart(name, name);
@@ -74,7 +75,7 @@ std::string ProjectPages::startPage(const std::vector<PageFacts>& facts, const s
             "<input id=\"search\" type=\"search\" placeholder=\"A part of a name\" aria-label=\"Search names\">\n"
             "<ul id=\"results\">\n<li>Type a part of a procedure, constant, variable or file name.</li>\n</ul>\n"
             "</section>\n";
-    html += projectList(projects);
+    html += projectList();
     html += "<section id=\"information\">\n<h2>Project information</h2>\n<table>\n";
     for (const project::InformationItem& item : project::ProjectInformationItems(project_))
         html += "<tr>" + Cell(text(item.caption), "th") + Cell(text(item.value)) + "</tr>\n";

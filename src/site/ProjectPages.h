@@ -27,8 +27,7 @@ public:
 
     // index.html: the project information, the files, the advice summary, the search box;
     // for a group first its projects, each with its files.
-    std::string startPage(const std::vector<PageFacts>& facts, const std::string& orphanText,
-                          const std::vector<SiteProject>& projects = {}) const;
+    std::string startPage(const std::vector<PageFacts>& facts, const std::string& orphanText) const;
     // procedures.html: every procedure, sorted as the printed index is.
     std::string procedureIndex() const;
     // advice.html: every removable item, linked to its mark, and the orphan graphics.
@@ -43,7 +42,7 @@ private:
     std::string link(const std::string& href, std::string_view bytes) const;
     std::string rowLink(project::RowNumber row, std::string_view bytes) const;
     std::string orphanList(const std::string& orphanText) const;
-    std::string projectList(const std::vector<SiteProject>& projects) const;
+    std::string projectList() const;
 
     const project::Project& project_;
     const SiteMap& map_;

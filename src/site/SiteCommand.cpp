@@ -41,7 +41,7 @@ void SiteCommand::run() {
     std::optional<Failure> failure;
     {
         const host::OverridePointer busy(Qt::WaitCursor);
-        const SiteOptions options{*folder, host_.settingValues().codeEncoding().name(), host::PictureAsPng, {}};
+        const SiteOptions options{*folder, host_.settingValues().codeEncoding().name(), host::PictureAsPng};
         failure = WriteSite(project_, files_, gather_, options, progress);
     }
     progress.hide();

@@ -88,14 +88,6 @@ struct SiteInputs {
     std::vector<FormPictures> pictures;
 };
 
-// One project of a site of several (a group's): its name and the loaded sources it holds,
-// in its load order.
-struct SiteProject {
-    std::string name;
-    std::vector<std::uint32_t> sources;
-    bool startup = false;
-};
-
 // Gathers the inputs of a site of the loaded project, reading files through files.
 using SiteGatherer = std::function<SiteInputs(const project::Project& project, const host::FileSystem& files)>;
 

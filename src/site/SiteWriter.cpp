@@ -31,7 +31,7 @@ public:
             {kSearchIndex, pages_.searchIndex(inputs_.counsel)},
             {kProceduresPage, pages_.procedureIndex()},
             {kAdvicePage, pages_.advicePage(inputs_.orphanText)},
-            {kStartPage, pages_.startPage(facts, inputs_.orphanText, options_.projects)}};
+            {kStartPage, pages_.startPage(facts, inputs_.orphanText)}};
         for (const auto& [name, bytes] : shared)
             if (std::optional<Failure> failure = folder_.write(name, bytes)) return failure;
         return folder_.commit();

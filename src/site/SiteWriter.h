@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace quillbox::project {
 struct Project;
@@ -21,7 +20,6 @@ struct SiteOptions {
     std::string folder;                     // DIR: missing, empty, or a site written before
     std::string codePage = "Windows-1252";  // for code that is not valid UTF-8
     MetafileDrawer drawMetafile;            // none: metafiles are written as they are
-    std::vector<SiteProject> projects;      // of a group, which the start page lists; none for one project
 };
 
 // What a site shows while it is written: each file's name as its page is made, and a
