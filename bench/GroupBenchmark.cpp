@@ -43,12 +43,12 @@ BENCHMARK(BM_OpenGroupsProjectsOneAfterAnother)->Unit(benchmark::kMillisecond);
 void BM_CounselGroup(benchmark::State& state) {
     const host::LocalFileSystem files;
     project::Project project;
-    const project::ProjectGroup group = project::OpenGroup(project, files, bench::GeneratedGroupOnce());
+    project::OpenGroup(project, files, bench::GeneratedGroupOnce());
     analysis::CounselProgress silent;
     for (auto _ : state) {
         const analysis::CounselResult run = analysis::RunCounsel(project, files, kStamp, silent);
         const index::SymbolIndex index = index::IndexProject(project, files);
-        benchmark::DoNotOptimize(analysis::GroupCounselReport(group, project, run, index, kStamp));
+        benchmark::DoNotOptimize(analysis::GroupCounselReport(project, run, index, kStamp));
     }
 }
 BENCHMARK(BM_CounselGroup)->Unit(benchmark::kMillisecond);

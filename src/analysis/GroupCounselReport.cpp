@@ -2,6 +2,7 @@
 
 #include "analysis/CounselReport.h"
 #include "base/Text.h"
+#include "project/Project.h"
 #include "reports/GroupUses.h"
 
 #include <algorithm>
@@ -10,10 +11,11 @@ namespace quillbox::analysis {
 
 namespace {
 
-// The places of the files member is the first project of the group to hold.
-std::vector<project::SourcePlace> FirstHeld(const project::ProjectGroup& group, const project::GroupProject& member) {
-    std::vector<project::SourcePlace> places = member.places();
-    std::erase_if(places, [&](project::SourcePlace place) { return group.firstHolder(place) != &member; });
+// The places of the files project p is the first of the group to hold.
+std::vector<project::SourcePlace> FirstHeld(const project::GroupScopes& group, std::uint32_t p) {
+    std::vector<project::SourcePlace> places;
+    for (const std::uint32_t place : group.sources[p])
+        if (group.firstHolder(place) == p) places.push_back(place);
     return places;
 }
 
@@ -34,18 +36,19 @@ CandidateTables Narrowed(const CandidateTables& tables, const project::Procedure
 
 }  // namespace
 
-std::string GroupCounselReport(const project::ProjectGroup& group, const project::Project& loaded, const CounselResult& run,
-                               const index::SymbolIndex& index, const reports::ReportStamp& stamp) {
+std::string GroupCounselReport(const project::Project& loaded, const CounselResult& run, const index::SymbolIndex& index,
+                               const reports::ReportStamp& stamp) {
+    const project::GroupScopes& group = loaded.group;
     std::string report;
     std::string_view orphanText = run.orphanText;
-    for (const project::GroupProject& member : group.projects) {
-        if (member.failure) continue;
-        const CandidateTables tables = Narrowed(run.tables, loaded.procedures, FirstHeld(group, member));
-        report += CounselReport(reports::ProjectTitle(member), loaded.procedures, tables, orphanText, stamp);
+    for (std::uint32_t p = 0; p < group.titles.size(); ++p) {
+        if (group.titles[p].empty()) continue;
+        const CandidateTables tables = Narrowed(run.tables, loaded.procedures, FirstHeld(group, p));
+        report += CounselReport(group.titles[p], loaded.procedures, tables, orphanText, stamp);
         report += std::string(text::kCrLf) + std::string(text::kCrLf);
         orphanText = {};
     }
-    report += reports::CrossProjectUsesText(group, loaded, index);
+    report += reports::CrossProjectUsesText(loaded, index);
     report.resize(report.size() - text::kCrLf.size());  // the file's bytes end it
     return report;
 }
@@ -60,9 +63,15 @@ std::vector<Finding> GroupCounselFindings(const project::ProjectGroup& group, co
     std::vector<Finding> findings = CounselFindings(loaded, run, index, paths, inActiveX);
     for (Finding& finding : findings)
         if (finding.row > 0)
-            if (const project::GroupProject* holder = group.firstHolder(loaded.procedures.row(finding.row).source))
-                finding.project = reports::ProjectLabel(*holder);
+            if (const std::optional<std::uint32_t> p = loaded.group.firstHolder(loaded.procedures.row(finding.row).source))
+                finding.project = loaded.group.projectFiles[*p];
     return findings;
+}
+
+std::string CounselReportOf(const project::Project& project, const host::FileSystem& files, const CounselResult& run,
+                            const reports::ReportStamp& stamp) {
+    if (project.group.empty()) return run.report;
+    return GroupCounselReport(project, run, index::IndexProject(project, files), stamp);
 }
 
 }  // namespace quillbox::analysis

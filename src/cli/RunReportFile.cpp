@@ -12,9 +12,9 @@
 #include "cli/FinishOutput.h"
 #include "host/local/SafeFile.h"
 #include "index/SymbolIndex.h"
-#include "reports/GroupUses.h"
 #include "reports/ReportFile.h"
 #include "xref/CrossReference.h"
+#include "xref/GroupCrossReference.h"
 #include "xref/UseSites.h"
 
 #include <algorithm>
@@ -84,40 +84,6 @@ std::string OneOf(const std::vector<std::string>& words) {
 }
 
 }  // namespace
-
-namespace {
-
-// A group's cross reference: a section per project, each listing the files it is the
-// first to hold, then the uses across the projects.
-xref::XrfSections GroupSections(const project::ProjectGroup& group, const project::Project& loaded,
-                                const host::FileSystem& files) {
-    xref::XrfSections sections;
-    for (const project::GroupProject& member : group.projects) sections.titles.push_back(reports::ProjectTitle(member));
-    sections.sectionOfRow = [&group, &loaded](std::size_t row) {
-        const project::GroupProject* holder = group.firstHolder(loaded.procedures.row(static_cast<project::RowNumber>(row)).source);
-        return holder ? static_cast<std::size_t>(holder - group.projects.data()) : std::size_t{0};
-    };
-    sections.closing = reports::CrossProjectUsesText(group, loaded, index::IndexProject(loaded, files));
-    return sections;
-}
-
-}  // namespace
-
-std::string SessionCounselReport(const BatchSession& session, const project::Project& project,
-                                 const host::FileSystem& files, const analysis::CounselResult& run,
-                                 const reports::ReportStamp& stamp) {
-    if (!session.group()) return run.report;
-    return analysis::GroupCounselReport(*session.group(), project, run, index::IndexProject(project, files), stamp);
-}
-
-void WriteSessionCrossReference(const BatchSession& session, const project::Project& project,
-                                const host::FileSystem& files, std::string_view date, ByteSink& sink) {
-    xref::LinkerProgress silent;
-    if (session.group())
-        xref::WriteCrossReference(project, GroupSections(*session.group(), project, files), date, silent, sink);
-    else
-        xref::WriteCrossReference(project, date, silent, sink);
-}
 
 project::RootedPaths RootedPathsOf(const project::Project& project, const host::FileSystem& files,
                                    const ReportOptions& options) {
@@ -305,7 +271,7 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
             }
         }
         if (!options.format)
-            bytes = analysis::CounselFileBytes(SessionCounselReport(session, project, files, run, options.stamp));
+            bytes = analysis::CounselFileBytes(analysis::CounselReportOf(project, files, run, options.stamp));
         return [bytes = std::move(bytes)](ByteSink& sink) { sink.write(bytes); };
     };
     const int code = WritePlannedReportOf(session, options, out, err, plan);
@@ -319,7 +285,10 @@ int RunLinker(BatchSession& session, const ReportOptions& options, std::ostream&
             return xref::LinkerDocument(project, index::IndexProject(project, files),
                                         RootedPathsOf(project, files, options), *xref::LinkerFormatNamed(*options.format),
                                         options.graph);
-        return [&](ByteSink& sink) { WriteSessionCrossReference(session, project, files, options.stamp.date, sink); };
+        return [&](ByteSink& sink) {
+            xref::LinkerProgress silent;
+            xref::WriteCrossReferenceOf(project, files, options.stamp.date, silent, sink);
+        };
     };
     return WritePlannedReportOf(session, options, out, err, plan);
 }

@@ -2,7 +2,6 @@
 
 #include "base/ByteSink.h"
 #include "base/Failure.h"
-#include "analysis/CounselRun.h"
 #include "cli/CommandLine.h"
 #include "host/FileSystem.h"
 #include "project/RootedPaths.h"
@@ -44,16 +43,6 @@ struct ReportOptions {
 // for standard input).
 project::RootedPaths RootedPathsOf(const project::Project& project, const host::FileSystem& files,
                                    const ReportOptions& options);
-
-// The CodeCounsel report of a run over what session opened: one section per project of a group.
-std::string SessionCounselReport(const BatchSession& session, const project::Project& project,
-                                 const host::FileSystem& files, const analysis::CounselResult& run,
-                                 const reports::ReportStamp& stamp);
-
-// The ".XRF" text of what session opened, written to sink as it is made: a section per
-// project of a group and the uses across them.
-void WriteSessionCrossReference(const BatchSession& session, const project::Project& project,
-                                const host::FileSystem& files, std::string_view date, ByteSink& sink);
 
 // The date and time of reports unless given: SOURCE_DATE_EPOCH's moment in UTC when it is
 // set (a build of reports is then reproducible), else now; or why its value is wrong.

@@ -8,7 +8,8 @@
 #include "cli/PrintLayoutOrPdf.h"
 #include "host/EventPump.h"
 #include "reports/ReportPrinter.h"
-#include "xref/CrossReference.h"
+#include "analysis/GroupCounselReport.h"
+#include "xref/GroupCrossReference.h"
 #include "xref/LinkerTexts.h"
 
 #include <algorithm>
@@ -56,9 +57,10 @@ int RunReportPrint(const ReportPrintOptions& options, const PdfOpener& openPdf, 
         if (options.counsel) {
             analysis::CounselProgress silent;
             const analysis::CounselResult run = analysis::RunCounsel(project, session.files(), options.report.stamp, silent);
-            sink.write(SessionCounselReport(session, project, session.files(), run, options.report.stamp));
+            sink.write(analysis::CounselReportOf(project, session.files(), run, options.report.stamp));
         } else {
-            WriteSessionCrossReference(session, project, session.files(), options.report.stamp.date, sink);
+            xref::LinkerProgress silent;
+            xref::WriteCrossReferenceOf(project, session.files(), options.report.stamp.date, silent, sink);
         }
     };
     const reports::ReportPrintKind& kind = options.counsel ? analysis::counsel::kPrintKind : xref::linker::kPrintKind;

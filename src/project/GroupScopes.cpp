@@ -90,6 +90,9 @@ GroupScopes ScopesOf(const ProjectGroup& group, std::size_t loadedSources, const
     GroupScopes scopes;
     for (const GroupProject& member : group.projects) {
         scopes.projectFiles.push_back(FileNameOf(member.path));
+        scopes.titles.push_back(member.failure           ? std::string()
+                                : member.file.info.title.empty() ? scopes.projectFiles.back()
+                                                                 : member.file.info.title);
         const std::vector<SourcePlace> places = member.places();
         scopes.sources.emplace_back(places.begin(), places.end());
         if (std::string name = ValueOfKey(member.file, "Name"); !name.empty()) scopes.projectNames.push_back(std::move(name));

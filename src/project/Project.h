@@ -4,6 +4,7 @@
 #include "project/Statistics.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct LoadedSource {
 // hold it, and for each project the others it references. Empty when no group is loaded.
 struct GroupScopes {
     std::vector<std::string> projectFiles;               // each project file's name, in group order
+    std::vector<std::string> titles;                     // its report title: Title=, else its file's name;
+                                                         // empty for a project that could not be read
     std::vector<std::vector<std::uint32_t>> sources;     // per project: its loaded sources, in its order
     bool startupFirst = false;                           // projectFiles[0] is the start-up project
     std::vector<std::string> projectNames;
@@ -47,6 +50,11 @@ struct GroupScopes {
     std::vector<std::vector<std::uint32_t>> references;  // per project
 
     bool empty() const { return holders.empty(); }
+    // The first project that holds a loaded source, which a group's reports list it under.
+    std::optional<std::uint32_t> firstHolder(SourcePlace place) const {
+        if (place >= holders.size() || holders[place].empty()) return std::nullopt;
+        return holders[place].front();
+    }
 };
 
 // The process-wide project model: filled by loading, read by every tool.

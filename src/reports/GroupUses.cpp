@@ -1,7 +1,7 @@
 #include "reports/GroupUses.h"
 
 #include "base/Text.h"
-#include "project/SourcePaths.h"
+#include "project/Project.h"
 
 #include <algorithm>
 
@@ -16,9 +16,9 @@ bool ShareAProject(const Holders& a, const Holders& b) {
 }
 
 // The names of the projects, joined by ", ".
-std::string Labels(const project::ProjectGroup& group, const Holders& projects) {
+std::string Labels(const project::GroupScopes& group, const Holders& projects) {
     std::string names;
-    for (const std::uint32_t p : projects) names += (names.empty() ? "" : ", ") + ProjectLabel(group.projects[p]);
+    for (const std::uint32_t p : projects) names += (names.empty() ? "" : ", ") + group.projectFiles[p];
     return names;
 }
 
@@ -29,12 +29,6 @@ const Holders& HoldersOf(const project::Project& loaded, std::uint32_t file) {
 
 }  // namespace
 
-std::string ProjectLabel(const project::GroupProject& member) { return project::FileNameOf(member.path); }
-
-std::string ProjectTitle(const project::GroupProject& member) {
-    return member.file.info.title.empty() ? ProjectLabel(member) : member.file.info.title;
-}
-
 std::vector<CrossProjectUse> CrossProjectUses(const project::Project& loaded, const index::SymbolIndex& index) {
     std::vector<CrossProjectUse> uses;
     for (std::uint32_t f = 0; f < index.files().size(); ++f)
@@ -44,8 +38,8 @@ std::vector<CrossProjectUse> CrossProjectUses(const project::Project& loaded, co
     return uses;
 }
 
-std::string CrossProjectUsesText(const project::ProjectGroup& group, const project::Project& loaded,
-                                 const index::SymbolIndex& index) {
+std::string CrossProjectUsesText(const project::Project& loaded, const index::SymbolIndex& index) {
+    const project::GroupScopes& group = loaded.group;
     std::string text = "Uses across the projects of the group:" + std::string(text::kCrLf) + std::string(text::kCrLf);
     const std::vector<CrossProjectUse> uses = CrossProjectUses(loaded, index);
     for (const CrossProjectUse& use : uses) {

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "index/SymbolIndex.h"
-#include "project/ProjectGroup.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace quillbox::reports {
+namespace quillbox::project {
+struct Project;
+}
 
-// The name a group's outputs give one of its projects: its project file's name.
-std::string ProjectLabel(const project::GroupProject& member);
-// The title a group's report sections give it: its Title=, else its label.
-std::string ProjectTitle(const project::GroupProject& member);
+namespace quillbox::reports {
 
 // A use of a name from a file that no project holding the name's file holds.
 struct CrossProjectUse {
@@ -25,8 +23,8 @@ struct CrossProjectUse {
 std::vector<CrossProjectUse> CrossProjectUses(const project::Project& loaded, const index::SymbolIndex& index);
 
 // The group's closing section of a report: a heading and one line per use, CR LF after
-// each: "NAME<TAB>FILE<TAB>PROJECTS<TAB>used in FILE:LINE<TAB>PROJECTS", or "None found".
-std::string CrossProjectUsesText(const project::ProjectGroup& group, const project::Project& loaded,
-                                 const index::SymbolIndex& index);
+// each: "NAME<TAB>FILE<TAB>PROJECTS<TAB>used in FILE:LINE<TAB>PROJECTS" (the project files
+// holding each file), or "None found".
+std::string CrossProjectUsesText(const project::Project& loaded, const index::SymbolIndex& index);
 
 }  // namespace quillbox::reports
