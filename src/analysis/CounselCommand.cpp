@@ -40,7 +40,7 @@ void CounselCommand::run() {
         const CounselResult result = RunCounsel(project_, files_, stamp, progress);
         report = CounselReportOf(project_, files_, result, stamp);
         const project::RootedPaths paths = project::ProjectRootedPaths(files_, project_);
-        findings_ = CounselFindings(project_, result, index::IndexProject(project_, files_), paths);
+        findings_ = CounselFindingsOf(project_, result, index::IndexProject(project_, files_), paths);
         sourceRoot_ = paths.root();
         file.write(CounselFileBytes(report));
     });

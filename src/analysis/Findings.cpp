@@ -8,6 +8,7 @@
 #include "base/Text.h"
 #include "base/Utf8.h"
 #include "project/Project.h"
+#include "project/ProjectFileReader.h"
 #include "project/RootedPaths.h"
 #include "project/SourceReader.h"
 
@@ -56,21 +57,6 @@ std::int64_t Occurrences(std::string_view text, std::string_view name) {
     for (std::size_t at = text.find(name); !name.empty() && at != npos; at = text.find(name, at + 1)) ++count;
     return count;
 }
-
-}  // namespace
-
-bool IsActiveXProject(const project::Project& project) {
-    for (const std::string& line : project.lines) {
-        const std::size_t equals = line.find('=');
-        if (equals == npos || !text::EqualsIgnoringCase(text::TrimBlanks(line.substr(0, equals)), "Type")) continue;
-        const std::string_view type = text::TrimBlanks(std::string_view(line).substr(equals + 1));
-        for (std::string_view activeX : {"OleDll", "OleExe", "Control"})
-            if (text::EqualsIgnoringCase(type, activeX)) return true;
-    }
-    return false;
-}
-
-namespace {
 
 // Classes, controls and documents: what an ActiveX project shows to other programs.
 bool IsClassLike(std::string_view file) {
@@ -269,7 +255,7 @@ private:
 
 std::vector<Finding> CounselFindings(const project::Project& project, const CounselResult& run,
                                      const index::SymbolIndex& index, const project::RootedPaths& paths) {
-    const bool activeX = IsActiveXProject(project);
+    const bool activeX = project::IsActiveXProject(project);
     return CounselFindings(project, run, index, paths, [activeX](const project::ProcedureRow&) { return activeX; });
 }
 

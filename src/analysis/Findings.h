@@ -63,7 +63,4 @@ std::vector<Finding> CounselFindings(const project::Project& project, const Coun
                                      const index::SymbolIndex& index, const project::RootedPaths& paths,
                                      const RowsOfActiveX& activeX);
 
-// True for a project file of Type OleDll, OleExe or Control.
-bool IsActiveXProject(const project::Project& project);
-
 }  // namespace quillbox::analysis

@@ -53,18 +53,19 @@ std::string GroupCounselReport(const project::Project& loaded, const CounselResu
     return report;
 }
 
-std::vector<Finding> GroupCounselFindings(const project::ProjectGroup& group, const project::Project& loaded,
-                                          const CounselResult& run, const index::SymbolIndex& index,
-                                          const project::RootedPaths& paths) {
+std::vector<Finding> CounselFindingsOf(const project::Project& project, const CounselResult& run,
+                                       const index::SymbolIndex& index, const project::RootedPaths& paths) {
+    const project::GroupScopes& group = project.group;
+    if (group.empty()) return CounselFindings(project, run, index, paths);
     const auto inActiveX = [&](const project::ProcedureRow& row) {
-        const project::GroupProject* holder = group.firstHolder(row.source);
-        return holder && IsActiveXProject(holder->file);
+        const std::optional<std::uint32_t> p = group.firstHolder(row.source);
+        return p && group.activeX[*p];
     };
-    std::vector<Finding> findings = CounselFindings(loaded, run, index, paths, inActiveX);
+    std::vector<Finding> findings = CounselFindings(project, run, index, paths, inActiveX);
     for (Finding& finding : findings)
         if (finding.row > 0)
-            if (const std::optional<std::uint32_t> p = loaded.group.firstHolder(loaded.procedures.row(finding.row).source))
-                finding.project = loaded.group.projectFiles[*p];
+            if (const std::optional<std::uint32_t> p = group.firstHolder(project.procedures.row(finding.row).source))
+                finding.project = group.projectFiles[*p];
     return findings;
 }
 

@@ -4,7 +4,6 @@
 #include "analysis/Findings.h"
 #include "host/FileSystem.h"
 #include "index/SymbolIndex.h"
-#include "project/ProjectGroup.h"
 #include "reports/ReportStamp.h"
 
 #include <string>
@@ -23,10 +22,10 @@ std::string GroupCounselReport(const project::Project& loaded, const CounselResu
 std::string CounselReportOf(const project::Project& project, const host::FileSystem& files, const CounselResult& run,
                             const reports::ReportStamp& stamp);
 
-// The findings of that run, each naming the project it is advised in (the first to hold
-// its file); a Public member of an ActiveX project's class stays a note.
-std::vector<Finding> GroupCounselFindings(const project::ProjectGroup& group, const project::Project& loaded,
-                                          const CounselResult& run, const index::SymbolIndex& index,
-                                          const project::RootedPaths& paths);
+// The findings of a run over the loaded project; of a group, each naming the project it is
+// advised in (the first to hold its file), a Public member of an ActiveX project's class
+// staying a note.
+std::vector<Finding> CounselFindingsOf(const project::Project& project, const CounselResult& run,
+                                       const index::SymbolIndex& index, const project::RootedPaths& paths);
 
 }  // namespace quillbox::analysis

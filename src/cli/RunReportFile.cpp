@@ -252,14 +252,11 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
         }
         analysis::CounselProgress silent;
         const analysis::CounselResult run = analysis::RunCounsel(project, files, options.stamp, silent);
-        const project::ProjectGroup* group = session.group() ? &*session.group() : nullptr;
         std::string bytes;
         if (options.format || options.failOn) {
             const index::SymbolIndex index = index::IndexProject(project, files);
             const project::RootedPaths paths = RootedPathsOf(project, files, options);
-            const std::vector<analysis::Finding> findings =
-                group ? analysis::GroupCounselFindings(*group, project, run, index, paths)
-                      : analysis::CounselFindings(project, run, index, paths);
+            const std::vector<analysis::Finding> findings = analysis::CounselFindingsOf(project, run, index, paths);
             if (options.failOn)
                 gateReached = analysis::AnyNewFindingAtLeast(
                     findings, baseline,

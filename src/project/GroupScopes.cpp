@@ -1,6 +1,7 @@
 #include "project/GroupScopes.h"
 
 #include "base/Text.h"
+#include "project/ProjectFileReader.h"
 #include "project/SourcePaths.h"
 
 #include <algorithm>
@@ -90,6 +91,7 @@ GroupScopes ScopesOf(const ProjectGroup& group, std::size_t loadedSources, const
     GroupScopes scopes;
     for (const GroupProject& member : group.projects) {
         scopes.projectFiles.push_back(FileNameOf(member.path));
+        scopes.activeX.push_back(IsActiveXProject(member.file));
         scopes.titles.push_back(member.failure           ? std::string()
                                 : member.file.info.title.empty() ? scopes.projectFiles.back()
                                                                  : member.file.info.title);

@@ -44,6 +44,7 @@ struct GroupScopes {
     std::vector<std::string> titles;                     // its report title: Title=, else its file's name;
                                                          // empty for a project that could not be read
     std::vector<std::vector<std::uint32_t>> sources;     // per project: its loaded sources, in its order
+    std::vector<bool> activeX;                           // per project: IsActiveXProject
     bool startupFirst = false;                           // projectFiles[0] is the start-up project
     std::vector<std::string> projectNames;
     std::vector<std::vector<std::uint32_t>> holders;     // per loaded source

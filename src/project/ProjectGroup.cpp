@@ -19,13 +19,6 @@ std::vector<SourcePlace> GroupProject::places() const {
     return held;
 }
 
-const GroupProject* ProjectGroup::firstHolder(SourcePlace place) const {
-    for (const GroupProject& member : projects)
-        for (const SourceLoad& load : member.loads)
-            if (load.source == place) return &member;
-    return nullptr;
-}
-
 namespace {
 
 // The spelling a loaded file is known by, so that two projects naming it apart

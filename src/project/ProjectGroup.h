@@ -34,9 +34,6 @@ struct ProjectGroup {
     std::string path;                // the group file; empty for projects opened together
     std::optional<Failure> failure;  // the group file could not be read
     std::vector<GroupProject> projects;
-
-    // The project whose files hold a source place first; nothing for kNoSource.
-    const GroupProject* firstHolder(SourcePlace place) const;
 };
 
 // Opens a group into project: empties it, loads each project's files after the last

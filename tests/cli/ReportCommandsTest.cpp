@@ -265,6 +265,22 @@ TEST(LinkerCommand, GroupCrossReferenceHasOneSectionPerProjectAndTheUsesAcrossTh
                            "\r\n\r\nDate 01-04-2027\r\n\r\nEnd of CodeLinker report\r\n" + rule);
 }
 
+// A Public member of the DLL's class that no project calls stays a note in the group,
+// as in the DLL alone; the EXE's unused procedure is removable.
+TEST(CounselCommand, GroupFindingsKeepEachProjectsActiveXNotes) {
+    const TempFolder folder;
+    folder.write("lib/Lib.vbp", "Type=OleDll\r\nClass=Widget; Widget.cls\r\nName=\"Lib\"\r\n");
+    folder.write("lib/Widget.cls", "VERSION 1.0 CLASS\r\nBEGIN\r\nEND\r\nAttribute VB_Name = \"Widget\"\r\n"
+                                   "Public Sub Spin()\r\nEnd Sub\r\n");
+    folder.write("app/App.vbp", "Type=Exe\r\nModule=Main; Main.bas\r\n");
+    folder.write("app/Main.bas", "Attribute VB_Name = \"Main\"\r\nSub Main()\r\nEnd Sub\r\nSub Idle()\r\nEnd Sub\r\n");
+    const std::string group = folder.write("G.vbg", "VBGROUP 5.0\r\nStartupProject=app\\App.vbp\r\nProject=lib\\Lib.vbp\r\n");
+    EXPECT_EQ(RunCli(folder, "counsel --format csv '" + group + "' --source-root '" + folder.path().string() + "'").out,
+              "kind,name,file,line,procedure,reason,level,tier,project\n"
+              "procedure,Idle,app/Main.bas,4,,no reference found,removable,1,App.vbp\n"
+              "procedure,Spin,lib/Widget.cls,5,,Public in an ActiveX project,note,1,Lib.vbp\n");
+}
+
 // The listing of a group prints the module two projects share once; the printed
 // report has the sections of the report file.
 TEST(CounselCommand, GroupListingAndPrintedReportTakeEveryProject) {

@@ -76,8 +76,11 @@ TEST_F(ProjectGroupTest, SharedFileIsLoadedOnceAndCountedForEachProject) {
     EXPECT_EQ(project.statistics.subs, 1);
     // The model's project file is the start-up project's.
     EXPECT_EQ(project.info.startup, "Main.bas");
-    EXPECT_EQ(group.firstHolder(parts.places()[0]), &parts);
-    EXPECT_EQ(group.firstHolder(parts.places()[1]), &app);
+    EXPECT_EQ(project.group.firstHolder(parts.places()[0]), 1u);
+    EXPECT_EQ(project.group.firstHolder(parts.places()[1]), 0u);
+    EXPECT_EQ(project.group.projectFiles, (std::vector<std::string>{"ShopApp.vbp", "ShopParts.vbp"}));
+    EXPECT_EQ(project.group.references, (std::vector<std::vector<std::uint32_t>>{{1}, {}}));
+    EXPECT_EQ(project.group.activeX, (std::vector<bool>{false, true}));
 }
 
 TEST_F(ProjectGroupTest, MissingProjectIsNamedAndTheOthersLoad) {
