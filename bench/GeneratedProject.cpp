@@ -101,6 +101,46 @@ const std::string& GeneratedProjectOnce(const GeneratedProjectShape& shape) {
     return it->second;
 }
 
+namespace {
+
+std::filesystem::path ProjectFolder(const std::filesystem::path& group, std::size_t project) {
+    return group / ("P" + std::to_string(project));
+}
+
+}  // namespace
+
+std::string WriteGeneratedGroup(const std::filesystem::path& folder, const GeneratedGroupShape& shape) {
+    std::filesystem::create_directories(folder / "Shared");
+    std::mt19937 random(20270105);
+    for (std::size_t m = 0; m < shape.sharedModules; ++m)  // 5 m + 2: a module's index
+        WriteSource(folder / "Shared" / ("Shared" + std::to_string(m) + ".bas"), 5 * m + 2, shape.project, random);
+    const std::filesystem::path vbg = folder / "Generated.vbg";
+    std::ofstream group(vbg, std::ios::binary);
+    group << "VBGROUP 5.0\r\n";
+    for (std::size_t p = 0; p < shape.projects; ++p) {
+        const std::string vbp = WriteGeneratedProject(ProjectFolder(folder, p), shape.project);
+        std::ofstream project(vbp, std::ios::binary | std::ios::app);
+        for (std::size_t m = 0; m < shape.sharedModules; ++m)
+            project << "Module=Shared" << m << "; ..\\Shared\\Shared" << m << ".bas\r\n";
+        group << (p == 0 ? "StartupProject=P" : "Project=P") << p << "\\Generated.vbp\r\n";
+    }
+    return vbg.string();
+}
+
+const std::string& GeneratedGroupOnce() {
+    static const std::string vbg =
+        WriteGeneratedGroup(std::filesystem::temp_directory_path() / "quillbox-bench-group-10-50-5");
+    return vbg;
+}
+
+std::vector<std::string> GeneratedGroupProjects(const std::string& vbg) {
+    std::vector<std::string> projects;
+    const std::filesystem::path folder = std::filesystem::path(vbg).parent_path();
+    for (std::size_t p = 0; std::filesystem::exists(ProjectFolder(folder, p)); ++p)
+        projects.push_back((ProjectFolder(folder, p) / "Generated.vbp").string());
+    return projects;
+}
+
 std::uintmax_t SourceBytes(const std::filesystem::path& folder) {
     std::uintmax_t total = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder))

@@ -1,5 +1,7 @@
 #include "analysis/CounselCommand.h"
 
+#include "analysis/GroupCounselReport.h"
+
 #include "analysis/CounselReport.h"
 #include "analysis/CounselTexts.h"
 #include "analysis/CounselWindow.h"
@@ -60,10 +62,11 @@ void CounselCommand::run() {
     CounselWindow progress(&host_.parentWindow());
     std::string report;
     const std::optional<std::string> path = runAndSave(progress, counsel::kReportExtension, [&](ByteSink& file) {
-        const CounselResult result = RunCounsel(project_, files_, reports::CurrentStamp(), progress);
-        report = result.report;
+        const reports::ReportStamp stamp = reports::CurrentStamp();
+        const CounselResult result = RunCounsel(project_, files_, stamp, progress);
+        report = CounselReportOf(project_, files_, result, stamp);
         const project::RootedPaths paths = project::ProjectRootedPaths(files_, project_);
-        findings_ = CounselFindings(project_, result, index::IndexProject(project_, files_), paths);
+        findings_ = CounselFindingsOf(project_, result, index::IndexProject(project_, files_), paths);
         sourceRoot_ = paths.root();
         file.write(CounselFileBytes(report));
     });

@@ -67,10 +67,15 @@ private:
 
 std::string CounselReport(const project::Project& project, const CandidateTables& tables,
                           std::string_view orphanText, const reports::ReportStamp& stamp) {
-    ReportWriter report(project.procedures);
+    return CounselReport(project.info.title, project.procedures, tables, orphanText, stamp);
+}
+
+std::string CounselReport(std::string_view title, const project::ProcedureTable& table, const CandidateTables& tables,
+                          std::string_view orphanText, const reports::ReportStamp& stamp) {
+    ReportWriter report(table);
     report.line("Quillbox CodeCounsel report");
     report.line();
-    report.line("Project: " + project.info.title);
+    report.line("Project: " + std::string(title));
     report.line("Date: " + stamp.date + kTab + "Time: " + stamp.time);
     report.line();
     report.line("Removable declarations:");

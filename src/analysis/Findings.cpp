@@ -8,6 +8,7 @@
 #include "base/Text.h"
 #include "base/Utf8.h"
 #include "project/Project.h"
+#include "project/ProjectFileReader.h"
 #include "project/RootedPaths.h"
 #include "project/SourceReader.h"
 
@@ -57,17 +58,6 @@ std::int64_t Occurrences(std::string_view text, std::string_view name) {
     return count;
 }
 
-bool IsActiveXProject(const project::Project& project) {
-    for (const std::string& line : project.lines) {
-        const std::size_t equals = line.find('=');
-        if (equals == npos || !text::EqualsIgnoringCase(text::TrimBlanks(line.substr(0, equals)), "Type")) continue;
-        const std::string_view type = text::TrimBlanks(std::string_view(line).substr(equals + 1));
-        for (std::string_view activeX : {"OleDll", "OleExe", "Control"})
-            if (text::EqualsIgnoringCase(type, activeX)) return true;
-    }
-    return false;
-}
-
 // Classes, controls and documents: what an ActiveX project shows to other programs.
 bool IsClassLike(std::string_view file) {
     const std::string_view kind = text::LastChars(file, 4);
@@ -84,9 +74,9 @@ bool IsPublicHeader(std::string_view header) {
 
 class FindingsBuilder {
 public:
-    FindingsBuilder(const project::Project& project, const CounselResult& run, const project::RootedPaths& paths)
-        : table_(project.procedures), run_(run), paths_(paths),
-          activeX_(IsActiveXProject(project)),
+    FindingsBuilder(const project::Project& project, const CounselResult& run, const project::RootedPaths& paths,
+                    const RowsOfActiveX& activeX)
+        : table_(project.procedures), run_(run), paths_(paths), activeX_(activeX),
           removableRows_(static_cast<std::size_t>(std::max<RowNumber>(project.procedures.rowCount(), 0)) + 1) {}
 
     std::vector<Finding> build() {
@@ -139,7 +129,7 @@ private:
         Finding finding = located(kind, code.substr(at, c.name.size()), c.row, index);
         finding.tier = tier;
         const std::string_view statement = text::TrimBlanks(upperLine);
-        if (!declare && activeX_ && IsClassLike(finding.file) &&
+        if (!declare && activeX_(table_.row(c.row)) && IsClassLike(finding.file) &&
             (statement.starts_with("PUBLIC ") || statement.starts_with("GLOBAL ")))
             markNote(finding, kPublicInActiveX);
         return finding;
@@ -153,7 +143,7 @@ private:
         finding.tier = tier;
         const std::string_view header = std::string_view(row.code).substr(0, row.code.find(kCrLf));
         if (namedByUserMemId(row.code, name)) markNote(finding, kCalledByVb);
-        else if (activeX_ && IsClassLike(finding.file) && IsPublicHeader(header)) markNote(finding, kPublicInActiveX);
+        else if (activeX_(row) && IsClassLike(finding.file) && IsPublicHeader(header)) markNote(finding, kPublicInActiveX);
         return finding;
     }
 
@@ -256,7 +246,7 @@ private:
     const project::ProcedureTable& table_;
     const CounselResult& run_;
     const project::RootedPaths& paths_;
-    bool activeX_;
+    const RowsOfActiveX& activeX_;
     std::vector<bool> removableRows_;  // by row
     std::vector<Finding> findings_;
 };
@@ -265,7 +255,14 @@ private:
 
 std::vector<Finding> CounselFindings(const project::Project& project, const CounselResult& run,
                                      const index::SymbolIndex& index, const project::RootedPaths& paths) {
-    std::vector<Finding> findings = FindingsBuilder(project, run, paths).build();
+    const bool activeX = project::IsActiveXProject(project);
+    return CounselFindings(project, run, index, paths, [activeX](const project::ProcedureRow&) { return activeX; });
+}
+
+std::vector<Finding> CounselFindings(const project::Project& project, const CounselResult& run,
+                                     const index::SymbolIndex& index, const project::RootedPaths& paths,
+                                     const RowsOfActiveX& activeX) {
+    std::vector<Finding> findings = FindingsBuilder(project, run, paths, activeX).build();
     PlaceFindingsOnIndex(findings, project.procedures, index);
     return findings;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,7 @@ struct Finding {
     int tier = 1;       // 1: listed by the report; 2: used only by removable code
     std::int64_t resolvedUses = 0;  // uses the index resolves from code that stays
     project::RowNumber row = 0;     // the procedure-table row it was found in; 0 for an orphan FRX file
+    std::string project;  // of a group's finding: the project file of the first project holding its file
 };
 
 // Tier 1 is every item of the report, in its order; tier 2 follows: the procedures,
@@ -53,5 +55,12 @@ struct Finding {
 // (PlaceFindingsOnIndex). Files are named by paths.
 std::vector<Finding> CounselFindings(const project::Project& project, const CounselResult& run,
                                      const index::SymbolIndex& index, const project::RootedPaths& paths);
+
+// The same where activeX tells the rows of an ActiveX project (the projects of a group
+// differ in type).
+using RowsOfActiveX = std::function<bool(const project::ProcedureRow&)>;
+std::vector<Finding> CounselFindings(const project::Project& project, const CounselResult& run,
+                                     const index::SymbolIndex& index, const project::RootedPaths& paths,
+                                     const RowsOfActiveX& activeX);
 
 }  // namespace quillbox::analysis

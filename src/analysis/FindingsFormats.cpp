@@ -45,6 +45,7 @@ std::string Json(const std::vector<Finding>& findings) {
         json.key("kind"), json.value(KindName(f));
         json.key("name"), json.value(f.name);
         json.key("file"), json.value(f.file);
+        if (!f.project.empty()) json.key("project"), json.value(f.project);
         json.key("line");
         if (f.line > 0) json.value(std::int64_t{f.line});
         else json.null();
@@ -65,11 +66,18 @@ std::string Json(const std::vector<Finding>& findings) {
     return json.text() + "\n";
 }
 
+// A group's findings name their projects in a last column; a project's have none.
 std::string Csv(const std::vector<Finding>& findings) {
-    std::string out = base::CsvLine({"kind", "name", "file", "line", "procedure", "reason", "level", "tier"});
-    for (const Finding& f : findings)
-        out += base::CsvLine({KindName(f), f.name, f.file, f.line > 0 ? std::to_string(f.line) : std::string(),
-                              f.procedure, f.reason, Level(f), std::to_string(f.tier)});
+    const bool named = std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return !f.project.empty(); });
+    std::vector<std::string_view> header = {"kind", "name", "file", "line", "procedure", "reason", "level", "tier"};
+    if (named) header.push_back("project");
+    std::string out = base::CsvLine(header);
+    for (const Finding& f : findings) {
+        const std::string line = f.line > 0 ? std::to_string(f.line) : std::string(), tier = std::to_string(f.tier);
+        std::vector<std::string_view> fields = {KindName(f), f.name, f.file, line, f.procedure, f.reason, Level(f), tier};
+        if (named) fields.push_back(f.project);
+        out += base::CsvLine(fields);
+    }
     return out;
 }
 
@@ -245,6 +253,7 @@ void Result(JsonWriter& json, const Finding& f, std::string_view fingerprint, st
     json.key("level"), json.value(Level(f));
     json.key("tier"), json.value(std::int64_t{f.tier});
     if (f.resolvedUses > 0) json.key("resolvedUses"), json.value(f.resolvedUses);
+    if (!f.project.empty()) json.key("project"), json.value(f.project);
     json.endObject();
     json.endObject();
 }

@@ -1,5 +1,7 @@
 #include "base/Csv.h"
 
+#include <span>
+
 namespace quillbox::base {
 
 std::string CsvField(std::string_view field) {
@@ -13,6 +15,10 @@ std::string CsvField(std::string_view field) {
 }
 
 std::string CsvLine(std::initializer_list<std::string_view> fields) {
+    return CsvLine(std::span<const std::string_view>(fields.begin(), fields.size()));
+}
+
+std::string CsvLine(std::span<const std::string_view> fields) {
     std::string line;
     bool first = true;
     for (std::string_view field : fields) {

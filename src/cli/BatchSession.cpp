@@ -3,6 +3,7 @@
 #include "cli/CurrentFolder.h"
 #include "cli/ReadFailure.h"
 #include "project/LoadTexts.h"
+#include "project/GroupFile.h"
 #include "project/PathKind.h"
 #include "project/SourceReader.h"
 
@@ -38,24 +39,70 @@ void BatchSession::open(const std::string& typedPath) {
         notePathUnreadable("File " + path + " holds pictures (.FRX), not source code: it is not opened");
         return;
     }
+    if (project::IsGroupFilePath(path)) return openGroup(path);
     const OpenStart start = sourceWindows_ > 0 ? OpenStart::KeepLoaded : OpenStart::NothingOpen;
     project::OpenOutcome outcome = project::OpenFile(project_, files_, path, start, /*keepSingleFiles=*/true);
     if (!outcome.opened) return;
-    if (outcome.projectFile) projectFailure_ = outcome.failure;
+    if (outcome.projectFile) {
+        projectFailure_ = outcome.failure;
+        group_.reset();
+    }
     if (outcome.failure) notePathUnreadable(ReadFailure(path));
     if (outcome.projectListCleared) projectWindowItems_.clear();
     for (project::SourceLoad& load : outcome.loads) {
-        if (load.path) {
-            ++sourceWindows_;
-            projectWindowItems_.push_back({load.entry + '\t', load.source.value_or(project::kNoSource)});
-        }
+        noteWindowItem(load);
         noteLoad(load, outcome.projectFile, path);
         loads_.push_back(std::move(load));
     }
-    if (outcome.ended)
-        problems_.push_back({path + ": the open stopped at " + loads_.back().entry +
-                                 ", whose \"..\\\" climbs above the top folder",
-                             true});
+    if (outcome.ended) noteStop(path, loads_.back().entry);
+}
+
+// Each project of a group is read as a project file is; one the group names that cannot
+// be read is named, as a missing source of a project is.
+void BatchSession::openGroup(const std::string& path) {
+    noteGroup(project::OpenGroup(project_, files_, path));
+    if (group_->failure) notePathUnreadable(ReadFailure(path));
+}
+
+void BatchSession::openTogether(const std::vector<std::string>& typedPaths) {
+    std::vector<std::string> projects;
+    for (const std::string& typedPath : typedPaths) {
+        const std::string path = AbsolutePath(typedPath);
+        openedPaths_.push_back(path);
+        project::GroupFile group;
+        if (project::IsGroupFilePath(path)) group = project::ReadGroupFile(files_, path);
+        else group.projectPaths.push_back(path);
+        if (group.failure) notePathUnreadable(ReadFailure(path));
+        for (std::string& member : group.projectPaths)
+            if (std::find(projects.begin(), projects.end(), member) == projects.end()) projects.push_back(std::move(member));
+    }
+    noteGroup(project::OpenProjects(project_, files_, projects, /*firstIsStartup=*/true));
+}
+
+void BatchSession::noteGroup(project::ProjectGroup group) {
+    group_ = std::move(group);
+    projectFailure_ = group_->failure;
+    projectWindowItems_.clear();
+    for (const project::GroupProject& member : group_->projects) {
+        openedPaths_.push_back(member.path);
+        if (member.failure) problems_.push_back({ReadFailure(SlashSeparated(member.path)), false});
+        for (const project::SourceLoad& load : member.loads) {
+            noteWindowItem(load);
+            noteLoad(load, true, member.path);
+            loads_.push_back(load);
+        }
+        if (member.ended) noteStop(member.path, member.loads.back().entry);
+    }
+}
+
+void BatchSession::noteWindowItem(const project::SourceLoad& load) {
+    if (!load.path) return;
+    ++sourceWindows_;
+    projectWindowItems_.push_back({load.entry + '\t', load.source.value_or(project::kNoSource)});
+}
+
+void BatchSession::noteStop(const std::string& path, const std::string& entry) {
+    problems_.push_back({path + ": the open stopped at " + entry + ", whose \"..\\\" climbs above the top folder", true});
 }
 
 void BatchSession::noteLoad(const project::SourceLoad& load, bool projectFile, const std::string& path) {

@@ -9,6 +9,7 @@
 #include "cli/ReadFailure.h"
 #include "base/Json.h"
 #include "host/local/LocalFileSystem.h"
+#include "project/GroupFile.h"
 #include "project/PathKind.h"
 #include "project/Project.h"
 #include "project/RootedPaths.h"
@@ -44,17 +45,42 @@ std::vector<fs::path> FilesUnder(const fs::path& folder) {
     return found;
 }
 
-// Each project path absolute, so that its "..\" entries have folders to climb.
+// The projects a group names, by their names on disk with "/" separators; the group
+// itself when it cannot be read, so that its check says so.
+std::vector<std::string> ProjectsOfGroup(const std::string& group) {
+    const host::LocalFileSystem files;
+    project::GroupFile read = project::ReadGroupFile(files, group);
+    if (read.failure) return {group};
+    for (std::string& path : read.projectPaths) {
+        path = files.nameOnDisk(path).value_or(path);
+        std::replace(path.begin(), path.end(), '\\', '/');
+    }
+    return read.projectPaths;
+}
+
+void AddOnce(std::vector<std::string>& projects, std::string path) {
+    if (std::find(projects.begin(), projects.end(), path) == projects.end()) projects.push_back(std::move(path));
+}
+
+void AddProjectOrGroup(std::vector<std::string>& projects, const std::string& path) {
+    if (!project::IsGroupFilePath(path)) return AddOnce(projects, path);
+    for (std::string& member : ProjectsOfGroup(path)) AddOnce(projects, std::move(member));
+}
+
+// Each project path absolute, so that its "..\" entries have folders to climb; a group
+// (given or in a folder) gives its projects, and a project is checked once.
 std::vector<std::string> ProjectPaths(const std::vector<std::string>& paths) {
     std::vector<std::string> projects;
     for (const std::string& path : paths) {
         std::error_code error;
         if (!fs::is_directory(path, error)) {
-            projects.push_back(AbsolutePath(path));
+            AddProjectOrGroup(projects, AbsolutePath(path));
             continue;
         }
         for (const fs::path& file : FilesUnder(AbsolutePath(path)))
-            if (project::KindOfProjectFile(file.string()) != project::ProjectKind::None) projects.push_back(file.string());
+            if (project::KindOfProjectFile(file.string()) != project::ProjectKind::None ||
+                project::IsGroupFilePath(file.string()))
+                AddProjectOrGroup(projects, file.string());
     }
     return projects;
 }

@@ -35,7 +35,7 @@ void WriteStrings(Dump& dump, std::string_view name, const std::vector<std::stri
     dump.json.endArray();
 }
 
-void WriteProject(Dump& dump, const BatchSession& session, const project::Project& p) {
+void WriteProject(Dump& dump, const project::Project& p, const std::optional<Failure>& failure) {
     JsonWriter& json = dump.json;
     const project::ProjectInformation& info = p.info;
     json.key("project");
@@ -56,7 +56,7 @@ void WriteProject(Dump& dump, const BatchSession& session, const project::Projec
     WriteStrings(dump, "sources", p.sourceEntries);
     WriteStrings(dump, "custom_controls", p.customControls);
     json.key("error");
-    if (session.projectFailure()) dump.text(session.projectFailure()->message);
+    if (failure) dump.text(failure->message);
     else json.null();
     json.endObject();
 }
@@ -121,6 +121,35 @@ void WriteLoads(Dump& dump, const std::vector<project::SourceLoad>& loads) {
     json.endArray();
 }
 
+// A group's document: the group file, each project's record, counts and loads (a file
+// it shares with a project before it carries the row that load gave), and then the rows
+// of every file once and the counts over them.
+void WriteGroup(Dump& dump, const project::ProjectGroup& group, const project::Project& p) {
+    JsonWriter& json = dump.json;
+    json.key("group");
+    dump.text(group.path);
+    json.key("error");
+    if (group.failure) dump.text(group.failure->message);
+    else json.null();
+    json.key("projects");
+    json.beginArray();
+    for (const project::GroupProject& member : group.projects) {
+        json.beginObject();
+        json.key("path");
+        dump.text(member.path);
+        json.key("startup");
+        json.boolean(member.startup);
+        WriteProject(dump, member.file, member.failure);
+        WriteStatistics(dump, member.statistics);
+        WriteLoads(dump, member.loads);
+        json.endObject();
+    }
+    json.endArray();
+    WriteRows(dump, p.procedures);
+    WriteStrings(dump, "graphics_refs", p.graphicsRefs);
+    WriteStatistics(dump, p.statistics);
+}
+
 }  // namespace
 
 std::variant<DumpCommandOptions, std::string> ParseDumpOptions(const std::vector<std::string>& operands) {
@@ -155,11 +184,15 @@ int RunDump(BatchSession& session, const DumpCommandOptions& options, std::ostre
 
     JsonWriter& json = dump.json;
     json.beginObject();
-    WriteProject(dump, session, p);
-    WriteRows(dump, p.procedures);
-    WriteStrings(dump, "graphics_refs", p.graphicsRefs);
-    WriteStatistics(dump, p.statistics);
-    WriteLoads(dump, session.loads());
+    if (session.group()) {
+        WriteGroup(dump, *session.group(), p);
+    } else {
+        WriteProject(dump, p, session.projectFailure());
+        WriteRows(dump, p.procedures);
+        WriteStrings(dump, "graphics_refs", p.graphicsRefs);
+        WriteStatistics(dump, p.statistics);
+        WriteLoads(dump, session.loads());
+    }
     json.endObject();
     out << json.text() << '\n';
     return FinishOutput(out, err, session.reportFailures(err));

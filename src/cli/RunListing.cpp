@@ -45,7 +45,13 @@ FileChoice ChooseFiles(const BatchSession& session, const std::vector<std::strin
     std::transform(selected.begin(), selected.end(), std::back_inserter(keys), NameKey);
     std::vector<bool> matched(keys.size(), false);
     FileChoice choice;
+    std::vector<project::SourcePlace> listed;
     for (const BatchSession::ProjectWindowItem& item : session.projectWindowItems()) {
+        // A file two projects of a group share is listed once.
+        if (item.source != project::kNoSource) {
+            if (std::find(listed.begin(), listed.end(), item.source) != listed.end()) continue;
+            listed.push_back(item.source);
+        }
         const std::string file = NameKey(item.text.substr(0, item.text.find('\t')));
         bool chosen = false;
         for (std::size_t i = 0; i < keys.size(); ++i)

@@ -3,6 +3,7 @@
 #include "analysis/CounselReport.h"
 #include "analysis/CounselRun.h"
 #include "analysis/FindingsFormats.h"
+#include "analysis/GroupCounselReport.h"
 #include "base/Text.h"
 #include "project/GitCheckout.h"
 #include "project/Project.h"
@@ -13,6 +14,7 @@
 #include "index/SymbolIndex.h"
 #include "reports/ReportFile.h"
 #include "xref/CrossReference.h"
+#include "xref/GroupCrossReference.h"
 #include "xref/UseSites.h"
 
 #include <algorithm>
@@ -254,7 +256,7 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
         if (options.format || options.failOn) {
             const index::SymbolIndex index = index::IndexProject(project, files);
             const project::RootedPaths paths = RootedPathsOf(project, files, options);
-            const std::vector<analysis::Finding> findings = analysis::CounselFindings(project, run, index, paths);
+            const std::vector<analysis::Finding> findings = analysis::CounselFindingsOf(project, run, index, paths);
             if (options.failOn)
                 gateReached = analysis::AnyNewFindingAtLeast(
                     findings, baseline,
@@ -265,7 +267,8 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
                 bytes = analysis::FindingsDocument(findings, *analysis::FindingsFormatNamed(*options.format), described);
             }
         }
-        if (!options.format) bytes = analysis::CounselFileBytes(run.report);
+        if (!options.format)
+            bytes = analysis::CounselFileBytes(analysis::CounselReportOf(project, files, run, options.stamp));
         return [bytes = std::move(bytes)](ByteSink& sink) { sink.write(bytes); };
     };
     const int code = WritePlannedReportOf(session, options, out, err, plan);
@@ -281,7 +284,7 @@ int RunLinker(BatchSession& session, const ReportOptions& options, std::ostream&
                                         options.graph);
         return [&](ByteSink& sink) {
             xref::LinkerProgress silent;
-            xref::WriteCrossReference(project, options.stamp.date, silent, sink);
+            xref::WriteCrossReferenceOf(project, files, options.stamp.date, silent, sink);
         };
     };
     return WritePlannedReportOf(session, options, out, err, plan);

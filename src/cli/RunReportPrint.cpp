@@ -8,7 +8,8 @@
 #include "cli/PrintLayoutOrPdf.h"
 #include "host/EventPump.h"
 #include "reports/ReportPrinter.h"
-#include "xref/CrossReference.h"
+#include "analysis/GroupCounselReport.h"
+#include "xref/GroupCrossReference.h"
 #include "xref/LinkerTexts.h"
 
 #include <algorithm>
@@ -55,10 +56,11 @@ int RunReportPrint(const ReportPrintOptions& options, const PdfOpener& openPdf, 
     const reports::ReportSource report = [&](ByteSink& sink) {
         if (options.counsel) {
             analysis::CounselProgress silent;
-            sink.write(analysis::RunCounsel(project, session.files(), options.report.stamp, silent).report);
+            const analysis::CounselResult run = analysis::RunCounsel(project, session.files(), options.report.stamp, silent);
+            sink.write(analysis::CounselReportOf(project, session.files(), run, options.report.stamp));
         } else {
             xref::LinkerProgress silent;
-            xref::WriteCrossReference(project, options.report.stamp.date, silent, sink);
+            xref::WriteCrossReferenceOf(project, session.files(), options.report.stamp.date, silent, sink);
         }
     };
     const reports::ReportPrintKind& kind = options.counsel ? analysis::counsel::kPrintKind : xref::linker::kPrintKind;

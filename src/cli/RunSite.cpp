@@ -5,6 +5,8 @@
 #include "cli/CommandLine.h"
 #include "cli/DesktopEncoding.h"
 #include "compose/GatherSiteInputs.h"
+#include "project/GroupFile.h"
+#include "project/PathKind.h"
 #include "site/CodeDecoder.h"
 #include "site/CodePageOfProject.h"
 #include "site/SiteWriter.h"
@@ -41,12 +43,25 @@ std::variant<SiteCommandOptions, std::string> ParseSiteOptions(const std::vector
     return parsed;
 }
 
+namespace {
+
+// Several projects or groups make one site of them all.
+bool OneSiteOfProjects(const std::vector<std::string>& paths) {
+    return paths.size() > 1 && std::all_of(paths.begin(), paths.end(), [](const std::string& path) {
+               return project::KindOfFile(path) == project::FileKind::ProjectFile || project::IsGroupFilePath(path);
+           });
+}
+
+}  // namespace
+
 int RunSite(BatchSession& session, const SiteCommandOptions& options, const site::MetafileDrawer& draw, std::ostream& err) {
     if (auto decoder = site::CodeDecoder::For(options.encoding); std::holds_alternative<Failure>(decoder)) {
         err << "quillbox-cli: site: " << std::get<Failure>(decoder).message << '\n';
         return 1;
     }
-    for (const std::string& path : options.paths) session.open(path);
+    if (OneSiteOfProjects(options.paths)) session.openTogether(options.paths);
+    else
+        for (const std::string& path : options.paths) session.open(path);
     if (session.pathUnreadable()) return session.reportFailures(err);
     const int loaded = session.reportFailures(err);
     site::SiteProgress silent;

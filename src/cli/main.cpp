@@ -149,6 +149,10 @@ constexpr std::string_view kUsageEnd =
     "ends the options; \"-o -\" is standard output (also for a PDF; not for site's\n"
     "folder). A PATH or FILE \"-\" is standard input: a source read as a module, or\n"
     "an .FRX file for frx list, textconv and extract; a FIFO named is read as well.\n"
+    "A PATH may be a project group (.VBG): its projects open as one, start-up first;\n"
+    "dump and stats give each project and the whole, and counsel, linker and report\n"
+    "a section per project and then the uses across them; site, given several\n"
+    "projects or groups, writes one site of them all.\n"
     "Every load that failed is named on standard error. Exit status: 0 done (also\n"
     "when files a project names are missing), 1 a PATH or a source could not be\n"
     "read or the output not written, 2 wrong usage.\n";

@@ -23,8 +23,9 @@ bool IsClassLike(ModuleKind kind) { return kind != ModuleKind::Standard; }
 
 }  // namespace
 
-NameTables::NameTables(const std::vector<FileIndex>& files, std::vector<std::string> projectNames)
-    : files_(files), moduleTables_(files.size()), types_(files.size()) {
+NameTables::NameTables(const std::vector<FileIndex>& files, std::vector<std::string> projectNames,
+                       const FileVisibility& visibility)
+    : files_(files), visibility_(visibility), moduleTables_(files.size()), types_(files.size()) {
     for (const std::string& name : projectNames) upperProjectNames_.push_back(text::UpperAscii(name));
     for (std::uint32_t f = 0; f < files.size(); ++f) addFile(f);
     ForEachInParallel(files.size(), [&](std::size_t f) {
@@ -63,9 +64,28 @@ SymbolId NameTables::projectName(std::string_view upperName) const {
     return found->second.front();
 }
 
-std::uint32_t NameTables::moduleFile(std::string_view upperName) const {
+SymbolId NameTables::projectName(std::uint32_t from, std::string_view upperName) const {
+    const auto found = projectTable_.find(std::string(upperName));
+    if (found == projectTable_.end()) return kNoSymbol;
+    SymbolId seen = kNoSymbol;
+    for (const SymbolId& candidate : found->second) {
+        if (!visibility_.sees(from, candidate.file)) continue;
+        if (seen.valid()) return kNoSymbol;
+        seen = candidate;
+    }
+    return seen;
+}
+
+std::uint32_t NameTables::moduleFile(std::uint32_t from, std::string_view upperName) const {
     const auto found = modulesByName_.find(std::string(upperName));
-    return found == modulesByName_.end() || found->second.size() != 1 ? kNone : found->second.front();
+    if (found == modulesByName_.end()) return kNone;
+    std::uint32_t seen = kNone;
+    for (const std::uint32_t file : found->second) {
+        if (!visibility_.sees(from, file)) continue;
+        if (seen != kNone) return kNone;
+        seen = file;
+    }
+    return seen;
 }
 
 ValueType NameTables::projectQualifier(std::string_view upperName) const {
@@ -116,7 +136,7 @@ ValueType NameTables::typeNamed(std::uint32_t file, std::string_view name) const
     const std::string_view qualifier = std::string_view(upper).substr(0, dot);
     const std::string_view rest = std::string_view(upper).substr(dot + 1);
     if (rest.find('.') != std::string_view::npos) return {};
-    if (const std::uint32_t module = moduleFile(qualifier); module != kNone) {
+    if (const std::uint32_t module = moduleFile(file, qualifier); module != kNone) {
         const std::uint32_t local = moduleName(module, rest);
         if (local == 0) return {};
         const Symbol& s = files_[module].symbols[local];
@@ -131,7 +151,7 @@ ValueType NameTables::typeNamed(std::uint32_t file, std::string_view name) const
 
 ValueType NameTables::unqualifiedType(std::uint32_t file, std::string_view upper) const {
     SymbolId found{file, moduleName(file, upper)};
-    if (found.local == 0) found = projectName(upper);
+    if (found.local == 0) found = projectName(file, upper);
     if (found.valid()) {
         const Symbol& s = files_[found.file].symbols[found.local];
         if (s.kind == SymbolKind::Type) return {ValueType::Kind::Record, found.file, found.local};

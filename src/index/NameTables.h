@@ -1,6 +1,7 @@
 #pragma once
 
 #include "index/FileIndex.h"
+#include "index/FileVisibility.h"
 
 #include <string>
 #include <string_view>
@@ -26,7 +27,10 @@ class NameTables {
 public:
     // projectNames: the names the project files give their projects (Name="..."), which
     // may qualify a class: Project1.CFoo.
-    NameTables(const std::vector<FileIndex>& files, std::vector<std::string> projectNames);
+    // visibility: which files' names each file sees, when the files are of several projects.
+    // It is kept by reference, as files are.
+    NameTables(const std::vector<FileIndex>& files, std::vector<std::string> projectNames,
+               const FileVisibility& visibility);
 
     const std::vector<FileIndex>& files() const { return files_; }
 
@@ -35,6 +39,8 @@ public:
     std::uint32_t moduleName(std::uint32_t file, std::string_view upperName) const;
     // The one symbol of the name that every module sees; none when no or several do.
     SymbolId projectName(std::string_view upperName) const;
+    // The same among the files that the file sees.
+    SymbolId projectName(std::uint32_t from, std::string_view upperName) const;
     // A member reached through a value of the type; none when the type does not have it.
     SymbolId member(const ValueType& type, std::string_view upperName) const;
 
@@ -52,9 +58,11 @@ private:
     void addFile(std::uint32_t file);
     ValueType valueOfSymbol(std::uint32_t file, std::uint32_t local) const;
     ValueType unqualifiedType(std::uint32_t file, std::string_view upperName) const;
-    std::uint32_t moduleFile(std::string_view upperName) const;  // the one module of the name, else max
+    // The one module of the name that the file sees, else max.
+    std::uint32_t moduleFile(std::uint32_t from, std::string_view upperName) const;
 
     const std::vector<FileIndex>& files_;
+    const FileVisibility& visibility_;
     std::vector<std::string> upperProjectNames_;
     std::vector<Table> moduleTables_;  // per file: upper name -> its symbols
     std::unordered_map<std::string, std::vector<SymbolId>> projectTable_;

@@ -32,8 +32,11 @@ SymbolIndex IndexProject(const project::Project& project, const host::FileSystem
     std::vector<IndexedSource> sources = SourcesOf(project);
     std::vector<std::string> paths;
     for (const IndexedSource& source : sources) paths.push_back(source.path);
+    // A group's projects see each other's names only as their references say.
+    const project::GroupScopes& group = project.group;
     return SymbolIndex(std::move(sources), [&files, paths](std::size_t source) { return files.readFile(paths[source]); },
-                       ProjectNamesOf(project));
+                       group.empty() ? ProjectNamesOf(project) : group.projectNames,
+                       group.empty() ? FileVisibility() : FileVisibility(group.holders, group.references));
 }
 
 }  // namespace quillbox::index

@@ -135,7 +135,7 @@ private:
         for (const std::uint32_t local : locals_)
             if (text::EqualsIgnoringCase(file_.symbols[local].name, upper)) return {fileNumber_, local};
         if (const std::uint32_t local = tables_.moduleName(fileNumber_, upper)) return {fileNumber_, local};
-        return tables_.projectName(upper);
+        return tables_.projectName(fileNumber_, upper);
     }
 
     ValueType withType() const { return with_.empty() ? ValueType{} : with_.back(); }

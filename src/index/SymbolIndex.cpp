@@ -9,8 +9,9 @@
 
 namespace quillbox::index {
 
-SymbolIndex::SymbolIndex(std::vector<IndexedSource> sources, const TextReader& text, std::vector<std::string> projectNames)
-    : projectNames_(std::move(projectNames)), files_(sources.size()) {
+SymbolIndex::SymbolIndex(std::vector<IndexedSource> sources, const TextReader& text, std::vector<std::string> projectNames,
+                         FileVisibility visibility)
+    : projectNames_(std::move(projectNames)), visibility_(std::move(visibility)), files_(sources.size()) {
     RunInParallel(sources.size(), [&](std::size_t f) {
         const std::optional<std::string> bytes = text(f);
         if (bytes) {
@@ -25,7 +26,7 @@ SymbolIndex::SymbolIndex(std::vector<IndexedSource> sources, const TextReader& t
 
 void SymbolIndex::resolveAll(const TextReader& text) {
     // The tables serve the resolution only: a re-index makes them anew.
-    const NameTables tables(files_, projectNames_);
+    const NameTables tables(files_, projectNames_, visibility_);
     std::vector<std::vector<Reference>> resolved(files_.size());
     RunInParallel(files_.size(), [&](std::size_t f) {
         if (!files_[f].read) return;
@@ -138,7 +139,7 @@ void SymbolIndex::reindex(std::uint32_t file, const TextReader& text) {
     for (std::uint32_t f = 0; f < files_.size(); ++f)
         for (Reference& r : files_[f].references)
             if (f != file && r.target.file == file) r.target.local = (*places)[r.target.local];
-    const NameTables tables(files_, projectNames_);
+    const NameTables tables(files_, projectNames_, visibility_);
     index.references = bytes ? ResolveReferences(tables, file, *bytes) : std::vector<Reference>{};
     collectUses();
 }

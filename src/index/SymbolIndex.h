@@ -1,6 +1,7 @@
 #pragma once
 
 #include "index/FileIndex.h"
+#include "index/FileVisibility.h"
 #include "index/Symbol.h"
 
 #include <cstdint>
@@ -38,7 +39,9 @@ public:
     // The text of a source by its place among the sources; nothing when it cannot be read.
     using TextReader = std::function<std::optional<std::string>(std::size_t source)>;
 
-    SymbolIndex(std::vector<IndexedSource> sources, const TextReader& text, std::vector<std::string> projectNames = {});
+    // visibility: which files' names each file sees, for the files of several projects.
+    SymbolIndex(std::vector<IndexedSource> sources, const TextReader& text, std::vector<std::string> projectNames = {},
+                FileVisibility visibility = {});
 
     const std::vector<FileIndex>& files() const { return files_; }
     const Symbol& symbol(SymbolId id) const { return files_[id.file].symbols[id.local]; }
@@ -65,6 +68,7 @@ private:
     void collectUses();
 
     std::vector<std::string> projectNames_;
+    FileVisibility visibility_;
     std::vector<FileIndex> files_;
     // Symbols and references numbered across the files, file after file.
     std::vector<std::uint32_t> firstSymbol_;     // per file, and the count after the last
@@ -76,7 +80,8 @@ private:
 // The names the project file gives its project: the value of a .VBP's Name= line.
 std::vector<std::string> ProjectNamesOf(const project::Project& project);
 
-// The index of the loaded project, its files read through files.
+// The index of the loaded project, its files read through files; of a loaded group, each
+// file seeing the names its project's scopes give it.
 SymbolIndex IndexProject(const project::Project& project, const host::FileSystem& files);
 
 }  // namespace quillbox::index

@@ -52,11 +52,32 @@ SourceLoad LoadSourceEntry(Project& project, const host::FileSystem& files, std:
     return load;
 }
 
+std::vector<Statistics> ReadLoads(Project& project, const host::FileSystem& files, const std::vector<SourceLoad*>& loads) {
+    std::vector<SourceLoad*> read;
+    for (SourceLoad* load : loads)
+        if (!RefuseName(*load)) read.push_back(load);
+    std::vector<SplitSource> split(read.size());
+    const SourcePlace firstPlace = NextPlace(project);
+    RunInParallel(read.size(), [&](std::size_t i) {
+        split[i] = SplitSourceFile(files, *read[i]->path, read[i]->entry);
+        ClaimRows(split[i].rows, 1, firstPlace + static_cast<SourcePlace>(i));
+    });
+    const std::vector<SourceRead> reads = AppendSources(project, split);
+    std::vector<Statistics> counts(loads.size());
+    for (std::size_t i = 0, r = 0; i < loads.size(); ++i) {
+        if (r == read.size() || loads[i] != read[r]) continue;
+        NoteLoaded(project, *read[r], reads[r]);
+        counts[i] = split[r++].counts;
+    }
+    return counts;
+}
+
 namespace {
 
 void EmptyTable(Project& project) {
     project.procedures.makeEmpty();
     project.loadedSources.clear();
+    project.group = {};
 }
 
 // Loads entries until one gives no path; returns false then. The files are read and
@@ -75,16 +96,8 @@ bool LoadEntries(Project& project, const host::FileSystem& files, OpenOutcome& o
     }
     const std::size_t resolved = outcome.loads.size() - first - (stopped ? 1 : 0);
     std::vector<SourceLoad*> read;
-    for (std::size_t i = 0; i < resolved; ++i)
-        if (SourceLoad& load = outcome.loads[first + i]; !RefuseName(load)) read.push_back(&load);
-    std::vector<SplitSource> split(read.size());
-    const SourcePlace firstPlace = NextPlace(project);
-    RunInParallel(read.size(), [&](std::size_t i) {
-        split[i] = SplitSourceFile(files, *read[i]->path, read[i]->entry);
-        ClaimRows(split[i].rows, 1, firstPlace + static_cast<SourcePlace>(i));
-    });
-    const std::vector<SourceRead> reads = AppendSources(project, split);
-    for (std::size_t i = 0; i < read.size(); ++i) NoteLoaded(project, *read[i], reads[i]);
+    for (std::size_t i = 0; i < resolved; ++i) read.push_back(&outcome.loads[first + i]);
+    ReadLoads(project, files, read);
     return !stopped;
 }
 

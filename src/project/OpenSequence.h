@@ -3,6 +3,7 @@
 #include "base/Failure.h"
 #include "host/FileSystem.h"
 #include "project/ProcedureTable.h"
+#include "project/Statistics.h"
 
 #include <optional>
 #include <string>
@@ -46,6 +47,11 @@ struct OpenOutcome {
 // Loads one source entry: resolves it (rewriting it to its file name) and reads it.
 SourceLoad LoadSourceEntry(Project& project, const host::FileSystem& files, std::string& entry,
                            std::string_view folder);
+
+// Reads the files of loads (each with a path) at the same time, each apart, appends
+// their rows in order and notes each one's result and place; a load refused for its
+// name is not read. The counts of each file, in the order of loads (none for a refused one).
+std::vector<Statistics> ReadLoads(Project& project, const host::FileSystem& files, const std::vector<SourceLoad*>& loads);
 
 // The model side of opening a project or a single source file: empties the tables
 // and statistics as start and the keep option say, reads the project file and

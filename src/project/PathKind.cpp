@@ -23,7 +23,7 @@ bool IsOpenableFile(std::string_view path) {
     const std::size_t dot = name.find_last_of('.');
     if (dot == std::string_view::npos) return false;
     const std::string suffix = text::LowerAscii(name.substr(dot + 1));
-    return suffix == "mak" || suffix == "vbp" || suffix == "bas" || suffix == "cls" || suffix == "frx" ||
+    return suffix == "mak" || suffix == "vbp" || suffix == "vbg" || suffix == "bas" || suffix == "cls" || suffix == "frx" ||
            IsFormRuleFile(name);
 }
 

@@ -4,6 +4,7 @@
 #include "project/Statistics.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,29 @@ struct LoadedSource {
     std::string path;
 };
 
+// What the tools need of a loaded group: its projects and their sources (the site's start
+// page lists them), and for the symbol index to tell their names apart the names the
+// project files give, for each loaded source the projects (by place in the group) that
+// hold it, and for each project the others it references. Empty when no group is loaded.
+struct GroupScopes {
+    std::vector<std::string> projectFiles;               // each project file's name, in group order
+    std::vector<std::string> titles;                     // its report title: Title=, else its file's name;
+                                                         // empty for a project that could not be read
+    std::vector<std::vector<std::uint32_t>> sources;     // per project: its loaded sources, in its order
+    std::vector<bool> activeX;                           // per project: IsActiveXProject
+    bool startupFirst = false;                           // projectFiles[0] is the start-up project
+    std::vector<std::string> projectNames;
+    std::vector<std::vector<std::uint32_t>> holders;     // per loaded source
+    std::vector<std::vector<std::uint32_t>> references;  // per project
+
+    bool empty() const { return holders.empty(); }
+    // The first project that holds a loaded source, which a group's reports list it under.
+    std::optional<std::uint32_t> firstHolder(SourcePlace place) const {
+        if (place >= holders.size() || holders[place].empty()) return std::nullopt;
+        return holders[place].front();
+    }
+};
+
 // The process-wide project model: filled by loading, read by every tool.
 struct Project {
     std::vector<std::string> lines;           // project file lines; lines[0] is line 1
@@ -46,6 +70,7 @@ struct Project {
     Statistics statistics;
     std::string openedPath;                   // the project or file last opened
     std::vector<LoadedSource> loadedSources;  // the files whose rows the table holds, in load order
+    GroupScopes group;                        // of a loaded group; emptied with the table
 };
 
 }  // namespace quillbox::project

@@ -102,6 +102,18 @@ std::optional<Failure> ReadProjectFile(Project& project, const host::FileSystem&
     return std::nullopt;
 }
 
+bool IsActiveXProject(const Project& project) {
+    for (const std::string& line : project.lines) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos || !text::EqualsIgnoringCase(text::TrimBlanks(line.substr(0, equals)), "Type"))
+            continue;
+        const std::string_view type = text::TrimBlanks(std::string_view(line).substr(equals + 1));
+        for (std::string_view activeX : {"OleDll", "OleExe", "Control"})
+            if (text::EqualsIgnoringCase(type, activeX)) return true;
+    }
+    return false;
+}
+
 ProjectKind KindOfProjectFile(std::string_view path) {
     const std::string extension = text::UpperAscii(text::LastChars(path, 4));
     if (extension == ".MAK") return ProjectKind::Mak;

@@ -19,6 +19,10 @@ enum class ProjectKind;
 // list is then empty.
 std::optional<Failure> ReadProjectFile(Project& project, const host::FileSystem& files, std::string_view path);
 
+// True for a project file of Type OleDll, OleExe or Control: an ActiveX project, whose
+// classes' Public members other programs may use.
+bool IsActiveXProject(const Project& project);
+
 // Mak for a ".MAK" path, Vbp for a ".VBP" path (any case), None otherwise.
 ProjectKind KindOfProjectFile(std::string_view path);
 

@@ -37,20 +37,21 @@ bool HoldsLine(std::string_view code, std::string_view wanted) {
     return false;
 }
 
-std::string FileOfSubMain(const ProcedureTable& table) {
+std::string FileOfSubMain(const ProcedureTable& table, const RowsOfProject& held) {
     for (RowNumber r = 1; r <= table.rowCount(); ++r) {
         const ProcedureRow& row = table.row(r);
+        if (!held(row)) continue;
         const std::string_view name = text::TrimBlanks(row.name);
         if (text::EqualsIgnoringCase(name, "Main") || text::EqualsIgnoringCase(name, "Sub Main")) return row.fileName;
     }
     return {};
 }
 
-std::string FileOfForm(const ProcedureTable& table, std::string_view formName) {
+std::string FileOfForm(const ProcedureTable& table, std::string_view formName, const RowsOfProject& held) {
     const std::string attribute = "Attribute VB_Name = \"" + std::string(formName) + "\"";
     for (RowNumber r = 1; r <= table.rowCount(); ++r) {
         const ProcedureRow& row = table.row(r);
-        if (row.name == "(attributes)" && IsFormRuleFile(row.fileName) && HoldsLine(row.code, attribute))
+        if (held(row) && row.name == "(attributes)" && IsFormRuleFile(row.fileName) && HoldsLine(row.code, attribute))
             return row.fileName;
     }
     return std::string(formName) + ".frm";
@@ -59,12 +60,16 @@ std::string FileOfForm(const ProcedureTable& table, std::string_view formName) {
 }  // namespace
 
 void ResolveStartupObject(Project& project) {
+    ResolveStartupObject(project, project.procedures, [](const ProcedureRow&) { return true; });
+}
+
+void ResolveStartupObject(Project& project, const ProcedureTable& table, const RowsOfProject& held) {
     if (project.kind != ProjectKind::Vbp) return;
     const std::optional<std::string> value = StartupValue(project);
     if (!value) return;
-    if (text::EqualsIgnoringCase(*value, "Sub Main")) project.info.startup = FileOfSubMain(project.procedures);
+    if (text::EqualsIgnoringCase(*value, "Sub Main")) project.info.startup = FileOfSubMain(table, held);
     else if (text::EqualsIgnoringCase(*value, kNone)) project.info.startup = kNone;
-    else project.info.startup = FileOfForm(project.procedures, *value);
+    else project.info.startup = FileOfForm(table, *value, held);
 }
 
 std::string StartupShown(std::string_view startup) {

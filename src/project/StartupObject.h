@@ -1,5 +1,8 @@
 #pragma once
 
+#include "project/ProcedureTable.h"
+
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +16,11 @@ struct Project;
 // the file of the form-rule source whose VB_Name is the value (the value and ".frm"
 // when none is loaded). Other projects keep the entry taken from line 1.
 void ResolveStartupObject(Project& project);
+
+// The same for a project file whose rows are those of table that held takes (a project
+// of a group, whose rows stand among the other projects').
+using RowsOfProject = std::function<bool(const ProcedureRow&)>;
+void ResolveStartupObject(Project& project, const ProcedureTable& table, const RowsOfProject& held);
 
 // How the information window shows a startup entry: a form file as it is, "(None)",
 // otherwise "Sub Main() in " and the entry.

@@ -92,21 +92,10 @@ void AddCounts(Statistics& total, const Statistics& more) {
         total.*counter += more.*counter;
 }
 
-std::vector<InformationItem> ProjectInformationItems(const Project& project) {
-    const ProjectInformation& info = project.info;
-    const Statistics& s = project.statistics;
+std::vector<InformationItem> CountedItems(const Statistics& s) {
     auto number = [](std::int64_t n) { return std::to_string(n); };
-    std::vector<InformationItem> items = {
-        {"ToonStartup", "Startup", StartupShown(info.startup)},
-        {"ToonProjNaam", "Name project", info.title},
-        {"ToonExeNaam", "Name Exefile", info.exeName},
-        {"ToonIconform", "Iconform", info.iconForm},
-        {"ToonHelpfile", "Helpfile", info.helpFile},
+    return {
         {"ToonSourceSize", "Size sourcecode", number(s.sourceSize) + " bytes"},
-        {"ToonBronAant", "Number of sourcefiles", number(info.modules)},
-        {"ToonClassAant", "Number of class files", number(info.classes)},
-        {"ToonFRMAant", "Number of *.FRM files", number(info.forms)},
-        {"ToonVBXAant", "Number of *.VBX files", number(info.customControls)},
         {"ToonFunctieAantal", "Number of functions", number(s.functions)},
         {"ToonSubAantal", "Number of subs", number(s.subs)},
         {"ToonLOC", "Lines of code (LOC)", number(s.linesOfCode)},
@@ -120,6 +109,25 @@ std::vector<InformationItem> ProjectInformationItems(const Project& project) {
         {"ToonPrivDecl", "Number of private declarations", number(s.privateDeclarations)},
         {"ToonPubDecl", "Number of public declarations", number(s.publicDeclarations)},
     };
+}
+
+std::vector<InformationItem> ProjectInformationItems(const Project& project) {
+    const ProjectInformation& info = project.info;
+    auto number = [](std::int64_t n) { return std::to_string(n); };
+    std::vector<InformationItem> counted = CountedItems(project.statistics);
+    std::vector<InformationItem> items = {
+        {"ToonStartup", "Startup", StartupShown(info.startup)},
+        {"ToonProjNaam", "Name project", info.title},
+        {"ToonExeNaam", "Name Exefile", info.exeName},
+        {"ToonIconform", "Iconform", info.iconForm},
+        {"ToonHelpfile", "Helpfile", info.helpFile},
+        std::move(counted.front()),
+        {"ToonBronAant", "Number of sourcefiles", number(info.modules)},
+        {"ToonClassAant", "Number of class files", number(info.classes)},
+        {"ToonFRMAant", "Number of *.FRM files", number(info.forms)},
+        {"ToonVBXAant", "Number of *.VBX files", number(info.customControls)},
+    };
+    items.insert(items.end(), std::make_move_iterator(counted.begin() + 1), std::make_move_iterator(counted.end()));
     if (const std::optional<std::string> version = ProjectVersion(info))
         items.insert(items.begin() + 3, {"ToonVersion", "Version", *version});
     return items;

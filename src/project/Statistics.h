@@ -43,6 +43,9 @@ struct InformationItem {
     std::string value;
 };
 
+// The values counted over the code, as the "Project information" window shows them.
+std::vector<InformationItem> CountedItems(const Statistics& statistics);
+
 // The project-information values in the order the window shows them; no Version item
 // when the project names no version.
 std::vector<InformationItem> ProjectInformationItems(const Project& project);

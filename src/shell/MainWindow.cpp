@@ -1,16 +1,22 @@
 #include "shell/MainWindow.h"
 
+#include "project/GroupFile.h"
+#include "project/ProjectGroup.h"
+
 #include "base/NameAndVersion.h"
 #include "project/SourcePaths.h"
 #include "base/Text.h"
 #include "host/qtkit/OverridePointer.h"
 #include "host/qtkit/ShownText.h"
 #include "host/qtkit/WindowOwner.h"
+#include "project/GroupFile.h"
 #include "project/LoadTexts.h"
 #include "project/PathKind.h"
 #include "project/Project.h"
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileText.h"
+#include "project/ProjectGroup.h"
+#include "project/SourcePaths.h"
 #include "project/Statistics.h"
 #include "shell/AboutBox.h"
 #include "shell/ClientArea.h"
@@ -65,7 +71,7 @@ using host::MessageIcon;
 
 constexpr const char* kOpenFilter =
     "Project files (*.MAK,*.VBP)|*.MAK; *.VBP|Forms(*.FRM)|*.FRM|Modules(*.BAS)|*.BAS|"
-    "Grapics forms files (*.FRX)|*.FRX|All file formats (*.*)|*.*";
+    "Grapics forms files (*.FRX)|*.FRX|Project groups (*.VBG)|*.VBG|All file formats (*.*)|*.*";
 
 }  // namespace
 
@@ -469,6 +475,7 @@ void MainWindow::loadFile(const std::string& path) {
     if (!settings_.options.oneWindow) sourceWindows_->closeSharedIfShown();
     sourceWindows_->shared().setCode({});
     openDialog_.fileName = path;
+    if (project::IsGroupFilePath(path)) return showGroup(project::OpenGroup(project_, services_.files, path));
 
     const project::OpenOutcome outcome =
         project::OpenFile(project_, services_.files, path, start, settings_.options.keepSingleFiles);
@@ -491,6 +498,33 @@ void MainWindow::showProjectWindow(const std::string& caption) {
     projectWindow_->setWindowTitle(host::ShownName(encoding_, caption));
     projectWindow_->show();
     projectWindow_->raise();
+}
+
+// Each project of the group under its name, the start-up project first in bold, with its
+// files under it; a file two projects share is listed under both and has one window.
+void MainWindow::showGroup(const project::ProjectGroup& group) {
+    emit events_->projectChanged();
+    const std::string name = project::FileNameOf(group.path);
+    setWindowTitle(host::ShownName(encoding_, ProgramCaption(name)));
+    projectWindow_->clearList();
+    if (settings_.options.oneWindow) sourceWindows_->shared().show();
+    std::string failures = group.failure ? group.failure->message : std::string();
+    for (const project::GroupProject& member : group.projects)
+        if (member.failure) failures += (failures.empty() ? "" : "\n") + member.failure->message;
+    if (!failures.empty()) services_.dialogs.ask({failures, kProgramTitle});
+    if (group.projects.empty()) return;
+    showProjectWindow(name);
+    std::vector<project::SourcePlace> shown;
+    for (const project::GroupProject& member : group.projects) {
+        projectWindow_->addHeading(project::FileNameOf(member.path), member.startup);
+        for (const project::SourceLoad& load : member.loads) {
+            const bool first = !load.source || std::find(shown.begin(), shown.end(), *load.source) == shown.end();
+            if (load.source) shown.push_back(*load.source);
+            if (first) showLoad(load);
+            else projectWindow_->addFile(load.entry, *load.source);
+        }
+    }
+    enableAfterOpen();
 }
 
 void MainWindow::showLoad(const project::SourceLoad& load) {

@@ -29,6 +29,10 @@ namespace quillbox::project {
 struct Project;
 }
 
+namespace quillbox::project {
+struct ProjectGroup;
+}
+
 namespace quillbox::shell {
 
 class AboutBox;
@@ -133,6 +137,7 @@ private:
     void saveScreenPosition();
     void enableAfterOpen();
     void showLoad(const project::SourceLoad& load);
+    void showGroup(const project::ProjectGroup& group);
     void showProjectWindow(const std::string& caption);
     void toolbarButtonPressed(ToolbarStrip::Button button);
     void toolbarButtonReleased(ToolbarStrip::Button button);

@@ -14,6 +14,7 @@ struct ProjectEntry {
     std::string text;               // as listed: fields separated by tabs
     project::SourcePlace source = project::kNoSource;  // a file: where it is among the loaded sources
     std::string reportCaptionPart;  // a report screen: what its windows' captions contain
+    bool heading = false;           // a project of a group, over its files: no file itself
 
     bool isReportScreen() const { return !reportCaptionPart.empty(); }
 };
@@ -25,6 +26,8 @@ public:
     // A file by the name its rows carry and its place among the loaded sources, if it
     // was loaded.
     void addFile(std::string_view fileName, project::SourcePlace source);
+    // A project of a group by its name; its files follow it.
+    void addHeading(std::string_view name);
     // reportCaptionPart is the report's extension (".OPT").
     void addReportScreen(std::string_view name, std::string_view reportCaptionPart);
     void clear() { entries_.clear(); }

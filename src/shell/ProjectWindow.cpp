@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMainWindow>
@@ -64,6 +65,15 @@ void ProjectWindow::addFile(const std::string& fileName, project::SourcePlace so
     addItem(entries_.entries().back());
 }
 
+void ProjectWindow::addHeading(const std::string& name, bool startup) {
+    entries_.addHeading(name);
+    addItem(entries_.entries().back());
+    QListWidgetItem* item = list_->item(list_->count() - 1);
+    QFont font = item->font();
+    font.setBold(startup);
+    item->setFont(font);
+}
+
 void ProjectWindow::addReportScreen(const std::string& name, std::string_view reportCaptionPart) {
     entries_.addReportScreen(name, reportCaptionPart);
     addItem(entries_.entries().back());
@@ -73,12 +83,18 @@ std::vector<ProjectItems::Item> ProjectWindow::items() const {
     std::vector<Item> items;
     int row = 0;
     for (const ProjectEntry& entry : entries_.entries())
-        items.push_back({entry.text, entry.isReportScreen(), isItemSelected(row++), entry.source});
+        if (const bool selected = isItemSelected(row++); !entry.heading)
+            items.push_back({entry.text, entry.isReportScreen(), selected, entry.source});
     return items;
 }
 
+// A group's files stand indented under their project's heading.
 void ProjectWindow::addItem(const ProjectEntry& entry) {
-    list_->addItem(host::ShownName(encoding_, entry.text).replace('\t', ' ').trimmed());
+    const bool underHeading = !entry.heading && !entry.isReportScreen() &&
+                              std::any_of(entries_.entries().begin(), entries_.entries().end(),
+                                          [](const ProjectEntry& e) { return e.heading; });
+    list_->addItem((underHeading ? QString("    ") : QString()) +
+                   host::ShownName(encoding_, entry.text).replace('\t', ' ').trimmed());
 }
 
 std::string ProjectWindow::itemText(int row) const {
@@ -99,9 +115,12 @@ void ProjectWindow::clearList() {
 }
 
 void ProjectWindow::selectFirstItem() {
-    if (list_->count() == 0) return;
-    if (list_->currentRow() == 0) itemSelected(0);
-    else list_->setCurrentRow(0);
+    const std::vector<ProjectEntry>& entries = entries_.entries();
+    const auto first = std::find_if(entries.begin(), entries.end(), [](const ProjectEntry& e) { return !e.heading; });
+    if (first == entries.end()) return;
+    const int row = static_cast<int>(first - entries.begin());
+    if (list_->currentRow() == row) itemSelected(row);
+    else list_->setCurrentRow(row);
 }
 
 void ProjectWindow::itemSelected(int row) {
@@ -109,6 +128,7 @@ void ProjectWindow::itemSelected(int row) {
     // user choosing in the list keeps the list for the next key.
     const bool chosenHere = QApplication::activeWindow() == this;
     const ProjectEntry& entry = entries_.entries()[static_cast<std::size_t>(row)];
+    if (entry.heading) return;
     if (entry.isReportScreen()) {
         emit reportScreensSelected(QString::fromStdString(entry.reportCaptionPart));
     } else {

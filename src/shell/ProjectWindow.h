@@ -28,6 +28,9 @@ public:
     QListWidget& list() const { return *list_; }
     // A file, by the name its rows carry and its place among the loaded sources.
     void addFile(const std::string& fileName, project::SourcePlace source);
+    // A project of a group over its files, in bold for the start-up project; the tools
+    // see only the files.
+    void addHeading(const std::string& name, bool startup);
     // ProjectItems
     void addReportScreen(const std::string& name, std::string_view reportCaptionPart) override;
     std::vector<Item> items() const override;

@@ -49,8 +49,26 @@ std::string ProjectPages::orphanList(const std::string& orphanText) const {
     return html.empty() ? html : "<ul>\n" + html + "</ul>\n";
 }
 
+// Each project's name (the start-up project's in bold) and links to its files' pages.
+std::string ProjectPages::projectList() const {
+    const project::GroupScopes& group = project_.group;
+    if (group.empty()) return {};
+    std::string html = "<section id=\"projects\">\n<h2>Projects</h2>\n";
+    for (std::size_t p = 0; p < group.projectFiles.size(); ++p) {
+        const std::string name = text(group.projectFiles[p]);
+        const bool startup = p == 0 && group.startupFirst;
+        html += "<h3>" + (startup ? "<strong>" + name + "</strong> (start-up)" : name) + "</h3>\n<ul>\n";
+        for (const std::uint32_t source : group.sources[p])
+            if (source < map_.pages().size())
+                html += "<li>" + link(map_.pages()[source].page, map_.pages()[source].fileName) + "</li>\n";
+        html += "</ul>\n";
+    }
+    return html + "</section>\n";
+}
+
 std::string ProjectPages::startPage(const std::vector<PageFacts>& facts, const std::string& orphanText) const {
     std::string html = frame_.pageStart({}, frame_.project(), {});
+    html += projectList();
     html += "<section id=\"information\">\n<h2>Project information</h2>\n<table>\n";
     for (const project::InformationItem& item : project::ProjectInformationItems(project_))
         html += "<tr>" + Cell(text(item.caption), "th") + Cell(text(item.value)) + "</tr>\n";

@@ -29,7 +29,8 @@ public:
     // The project's title as UTF-8: its Title, else its file's name.
     static std::string TitleOf(const project::Project& project, const CodeDecoder& decoder);
 
-    // index.html: the project information, the files, the advice summary.
+    // index.html: the project information, the files, the advice summary; for a group first
+    // its projects, each with its files.
     std::string startPage(const std::vector<PageFacts>& facts, const std::string& orphanText) const;
     // procedures.html: every procedure, sorted as the printed index is.
     std::string procedureIndex() const;
@@ -48,6 +49,7 @@ private:
     std::string link(const std::string& href, std::string_view bytes) const;
     std::string rowLink(project::RowNumber row, std::string_view bytes) const;
     std::string orphanList(const std::string& orphanText) const;
+    std::string projectList() const;
 
     const project::Project& project_;
     const SiteMap& map_;

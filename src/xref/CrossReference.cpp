@@ -161,6 +161,80 @@ std::vector<std::vector<std::uint32_t>> FindReferrers(const project::Project& pr
 
 std::uint64_t WriteCrossReference(const project::Project& project, std::string_view date, LinkerProgress& progress,
                                   ByteSink& out) {
+    return WriteCrossReference(project, {{project.info.title}, [](std::size_t) { return std::size_t{0}; }, {}}, date,
+                               progress, out);
+}
+
+namespace {
+
+// Writes the modules of the report under their projects' headings.
+class SectionedXrf {
+public:
+    SectionedXrf(XrfWriter& xrf, const XrfSections& sections, LinkerProgress& progress)
+        : xrf_(xrf), sections_(sections), progress_(progress) {}
+
+    // Starts the row's module, and its project before it, when the row is the first of them.
+    void enter(std::size_t row, const KeyParts& procedure) {
+        const std::size_t section = sections_.sectionOfRow(row);
+        if (section != section_ || !begun_) {
+            endSection();
+            headSectionsUpTo(section);
+        }
+        if (procedure.file == previousFile_) return;
+        if (references_ == 0) {
+            xrf_.line("none found");
+            xrf_.line();
+        }
+        progress_.showFile(procedure.file);
+        xrf_.line();
+        xrf_.line("Module " + procedure.file);
+        xrf_.line();
+        previousFile_ = procedure.file;
+        references_ = 0;
+    }
+
+    void count(std::size_t referrers) { references_ += static_cast<std::int64_t>(referrers); }
+
+    // Ends the last project and heads those after it that list no module.
+    void finish() {
+        endSection();
+        if (!sections_.titles.empty()) headSectionsUpTo(sections_.titles.size() - 1);
+    }
+
+private:
+    void endSection() {
+        if (references_ == 0) {
+            xrf_.line("None found");
+            xrf_.line();
+        }
+        references_ = -1;
+        previousFile_.clear();
+    }
+
+    void headSectionsUpTo(std::size_t last) {
+        for (std::size_t s = begun_ ? section_ + 1 : 0; s <= last; ++s) {
+            if (s > 0) xrf_.line();
+            xrf_.line("Project " + sections_.titles[s]);
+            xrf_.line(kRule);
+            xrf_.line();
+        }
+        section_ = last;
+        begun_ = true;
+    }
+
+    XrfWriter& xrf_;
+    const XrfSections& sections_;
+    LinkerProgress& progress_;
+    std::size_t section_ = 0;
+    bool begun_ = false;
+    std::string previousFile_;
+    std::int64_t references_ = -1;  // since the last module heading; -1 before the first
+};
+
+}  // namespace
+
+std::uint64_t WriteCrossReference(const project::Project& project, const XrfSections& sections, std::string_view date,
+                                  LinkerProgress& progress, ByteSink& out) {
     const LinkedRows linked = LinkRows(project, progress);
     const std::vector<KeyParts>& parts = linked.parts;
     const std::size_t rows = parts.size() - 1;
@@ -168,11 +242,7 @@ std::uint64_t WriteCrossReference(const project::Project& project, std::string_v
     XrfWriter xrf(out);
     xrf.line("Quillbox CodeLinker");
     xrf.line();
-    xrf.line("Project " + project.info.title);
-    xrf.line(kRule);
-    xrf.line();
-    std::string previousFile;
-    std::int64_t references = -1;  // since the last module heading; -1 before the first
+    SectionedXrf sectioned(xrf, sections, progress);
     std::vector<std::string> round;  // the referrer lines of rows from roundFirst on
     std::size_t roundFirst = 1;
     for (std::size_t i = 1; i <= rows; ++i) {
@@ -182,27 +252,17 @@ std::uint64_t WriteCrossReference(const project::Project& project, std::string_v
         }
         const KeyParts& procedure = parts[i];
         if (!procedure.keyed) continue;
-        if (procedure.file != previousFile) {
-            if (references == 0) {
-                xrf.line("none found");
-                xrf.line();
-            }
-            progress.showFile(procedure.file);
-            xrf.line();
-            xrf.line("Module " + procedure.file);
-            xrf.line();
-            previousFile = procedure.file;
-            references = 0;
-        }
+        sectioned.enter(i, procedure);
         if (!IsSection(procedure)) {
             progress.showProcedure(procedure.searched);
             xrf.lines(round[i - roundFirst]);
-            references += static_cast<std::int64_t>(linked.referrers[i].size());
+            sectioned.count(linked.referrers[i].size());
         }
         progress.yield();
     }
-    if (references == 0) {
-        xrf.line("None found");
+    sectioned.finish();
+    if (!sections.closing.empty()) {
+        xrf.lines(sections.closing);
         xrf.line();
     }
     xrf.line();

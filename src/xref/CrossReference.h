@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,19 @@ std::vector<std::vector<std::uint32_t>> FindReferrers(const project::Project& pr
 // about kXrfPiece bytes as it is built. Returns its size in bytes.
 std::uint64_t WriteCrossReference(const project::Project& project, std::string_view date, LinkerProgress& progress,
                                   ByteSink& out);
+
+// The projects a report lists its modules under, one after another: the title of each,
+// the project of each row (never falling as the rows go on), and a text that follows
+// the last one (CR LF after each of its lines).
+struct XrfSections {
+    std::vector<std::string> titles;
+    std::function<std::size_t(std::size_t row)> sectionOfRow;
+    std::string closing;
+};
+
+// The same text with a "Project" heading per section, the uses searched over every row.
+std::uint64_t WriteCrossReference(const project::Project& project, const XrfSections& sections, std::string_view date,
+                                  LinkerProgress& progress, ByteSink& out);
 
 inline constexpr std::size_t kXrfPiece = 64 * 1024;
 

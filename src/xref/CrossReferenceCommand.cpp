@@ -6,6 +6,7 @@
 #include "shell/SettingValues.h"
 #include "shell/ToolHost.h"
 #include "xref/CrossReferenceWindow.h"
+#include "xref/GroupCrossReference.h"
 #include "xref/LinkerTexts.h"
 
 namespace quillbox::xref {
@@ -19,7 +20,7 @@ CrossReferenceCommand::CrossReferenceCommand(shell::ToolHost& host, const projec
 void CrossReferenceCommand::run() {
     CrossReferenceWindow progress(&host_.parentWindow(), host_.settingValues().codeEncoding());
     const std::optional<std::string> path = runAndSave(progress, linker::kReportExtension, [&](ByteSink& file) {
-        WriteCrossReference(project_, reports::CurrentStamp().date, progress, file);
+        WriteCrossReferenceOf(project_, files_, reports::CurrentStamp().date, progress, file);
     });
     if (!path) return;
     // The report went straight to its file; the window reads what it shows from there.

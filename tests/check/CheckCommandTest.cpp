@@ -145,3 +145,15 @@ TEST_F(CheckCommandTest, FixGitAttributesNamesEveryBinarySourceExactly) {
         EXPECT_EQ(attributes.out, expected);
     }
 }
+
+// A group, given or found in a folder, checks each of its projects once, a missing one
+// too; a project both found and named by a group is checked once.
+TEST_F(CheckCommandTest, GroupsGiveTheirProjectsEachCheckedOnce) {
+    const fs::path groups = fs::path(QUILLBOX_FIXTURES_DIR) / "group";
+    const std::string expected = "App/ShopApp.vbp: clean\nParts/ShopParts.vbp: clean\nGone/Gone.vbp: cannot be read\n";
+    const Outcome folderChecked = run({"."}, groups);
+    EXPECT_EQ(folderChecked.exitCode, 1);
+    EXPECT_EQ(folderChecked.out, expected);
+    EXPECT_EQ(run({"Tangled.vbg", "App/ShopApp.vbp"}, groups).out, expected);
+    EXPECT_EQ(run({"Shop.vbg"}, groups).exitCode, 0);
+}

@@ -4,6 +4,8 @@
 
 #include "support/ProjectFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -32,6 +34,7 @@ CommandRun Stats(const std::string& path) {
     return {code, out.str(), err.str()};
 }
 
+const std::string kGroups = std::string(QUILLBOX_FIXTURES_DIR) + "/group/";
 const std::string kSample = std::string(QUILLBOX_EXAMPLES_DIR) + "/StockKeeper.vbp";
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -187,4 +190,58 @@ TEST(BatchCommands, ProgramAnswersHelpAndUsageErrors) {
          {std::string("dump ''"), "dump " + kSample + " ''", std::string("stats ' '"), std::string("linker ' '")})
         EXPECT_EQ(exitCode(blank), 2) << blank;
     EXPECT_EQ(exitCode("stats " + kSample), 0);
+}
+
+// One document: each project's record and loads, the start-up project first; a project
+// that cannot be read has its error, is named on stderr and does not fail the run; the
+// module both projects share gives its rows once.
+TEST(BatchCommands, GroupDumpHoldsEachProjectAndEveryRowOnce) {
+    const CommandRun run = Dump({kGroups + "Tangled.vbg"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, kGroups + "Gone/Gone.vbp could not be read: No such file or directory\n");
+    const nlohmann::json dump = nlohmann::json::parse(run.out);
+    EXPECT_EQ(dump["group"], kGroups + "Tangled.vbg");
+    EXPECT_TRUE(dump["error"].is_null());
+    const nlohmann::json& projects = dump["projects"];
+    ASSERT_EQ(projects.size(), 3u);
+    EXPECT_EQ(projects[0]["path"], kGroups + "App\\ShopApp.vbp");
+    EXPECT_EQ(projects[0]["startup"], true);
+    EXPECT_EQ(projects[1]["startup"], false);
+    EXPECT_EQ(projects[0]["project"]["startup"], "Main.bas");
+    EXPECT_EQ(projects[1]["project"]["lines"][0], "Type=OleDll");
+    EXPECT_EQ(projects[1]["stats"]["functions"], 3);
+    EXPECT_EQ(projects[0]["loads"][1]["result"], projects[1]["loads"][1]["result"]);
+    EXPECT_EQ(projects[2]["project"]["error"],
+              kGroups + "Gone\\Gone.vbp could not be read: No such file or directory");
+    EXPECT_TRUE(projects[2]["loads"].empty());
+    int taxRows = 0;
+    for (const nlohmann::json& row : dump["rows"]) taxRows += row["name"] == "Function Tax";
+    EXPECT_EQ(taxRows, 1);
+    EXPECT_EQ(dump["stats"]["functions"], 3);
+}
+
+TEST(BatchCommands, GroupStatsGiveEachProjectThenTheGroupsTotal) {
+    const CommandRun run = Stats(kGroups + "Shop.vbg");
+    EXPECT_EQ(run.exitCode, 0);
+    const std::string& out = run.out;
+    const std::size_t app = out.find("Project: " + kGroups + "App\\ShopApp.vbp\nStartup: Sub Main() in Main.bas\n");
+    const std::size_t parts = out.find("Project: " + kGroups + "Parts\\ShopParts.vbp\n");
+    const std::size_t total = out.find("\nGroup: " + kGroups + "Shop.vbg\nNumber of projects: 2\nSize sourcecode: ");
+    ASSERT_NE(app, std::string::npos) << out;
+    ASSERT_NE(parts, std::string::npos) << out;
+    ASSERT_NE(total, std::string::npos) << out;
+    EXPECT_LT(app, parts);
+    EXPECT_LT(parts, total);
+    // Tax and Rounded count in both projects, and once in the total.
+    EXPECT_NE(out.find("Number of functions: 2\n", app), std::string::npos);
+    EXPECT_EQ(out.substr(out.find("Number of functions: ", parts), 23), "Number of functions: 3\n");
+    EXPECT_EQ(out.substr(out.find("Number of functions: ", total), 23), "Number of functions: 3\n");
+    EXPECT_EQ(out.find("Number of class files", total), std::string::npos);
+}
+
+TEST(BatchCommands, GroupUnreadableGroupWritesNothingAndFails) {
+    const CommandRun run = Dump({kGroups + "Missing.vbg"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, kGroups + "Missing.vbg could not be read: No such file or directory\n");
 }

@@ -202,3 +202,126 @@ TEST(ReportPrintCommand, RefusesWrongUsage) {
 }
 
 }  // namespace
+
+// The DLL's class member only the EXE calls is advised removable in the DLL alone and
+// not in the group; the module both share is advised on once, in the first project's
+// section; the closing section lists the uses from one project of another's names.
+TEST(CounselCommand, GroupReportHasOneSectionPerProjectAndTheUsesAcrossThem) {
+    const TempFolder folder;
+    const std::string groups = "'" + std::string(QUILLBOX_FIXTURES_DIR) + "/group/";
+    const std::string stamp = " --date 01-04-2027 --time 10:00";
+    const Outcome alone = RunCli(folder, "counsel " + groups + "Parts/ShopParts.vbp'" + stamp);
+    EXPECT_NE(alone.out.find("Removable procedures:\r\n\r\nDISCOUNT\tPricing.cls\r\n"), std::string::npos) << alone.out;
+
+    const Outcome run = RunCli(folder, "counsel " + groups + "Tangled.vbg'" + stamp);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string end = quillbox::NameAndVersion() + " CodeCounsel end of report\r\n\r\n";
+    const std::string section = "\r\n\r\nRemovable local and forms based variables:\r\n\r\nNone found\r\n\r\n\r\n" + end;
+    EXPECT_EQ(run.out,
+              "Quillbox CodeCounsel report\r\n\r\nProject: ShopApp.vbp\r\nDate: 01-04-2027\tTime: 10:00\r\n\r\n"
+              "Removable declarations:\r\n\r\n\r\n\r\nRemovable constants:\r\n\r\n\r\n\r\n"
+              "Removable procedures:\r\n\r\nROUNDED\t..\\Common\\Shared.bas\r\n" + section +
+              "Quillbox CodeCounsel report\r\n\r\nProject: SHOPPARTS.VBP\r\nDate: 01-04-2027\tTime: 10:00\r\n\r\n"
+              "Removable declarations:\r\n\r\n\r\n\r\nRemovable constants:\r\n\r\n\r\n\r\n"
+              "Removable procedures:\r\n\r\nNone found\r\n\r\n" + section +
+              "Uses across the projects of the group:\r\n\r\n"
+              "Pricing\tPricing.cls\tSHOPPARTS.VBP\tused in Main.bas:4\tShopApp.vbp\r\n"
+              "Discount\tPricing.cls\tSHOPPARTS.VBP\tused in Main.bas:5\tShopApp.vbp\r\n");
+}
+
+// Each finding of a group names its project; a project's findings have no such field.
+TEST(CounselCommand, GroupFindingsNameTheirProjects) {
+    const TempFolder folder;
+    const std::string groups = "'" + std::string(QUILLBOX_FIXTURES_DIR) + "/group/";
+    EXPECT_EQ(RunCli(folder, "counsel --format csv " + groups + "Shop.vbg' --source-root " + groups + "'").out,
+              "kind,name,file,line,procedure,reason,level,tier,project\n"
+              "procedure,Rounded,Common/Shared.bas,6,,no reference found,removable,1,ShopApp.vbp\n");
+    const Outcome json = RunCli(folder, "counsel --format json " + groups + "Shop.vbg' --source-root " + groups + "'");
+    EXPECT_NE(json.out.find("\"file\": \"Common/Shared.bas\", \"project\": \"ShopApp.vbp\", \"line\": 6"), std::string::npos)
+        << json.out;
+    EXPECT_EQ(RunCli(folder, "counsel --format csv " + groups + "Parts/ShopParts.vbp' --source-root " + groups + "'").out,
+              "kind,name,file,line,procedure,reason,level,tier\n"
+              "procedure,Discount,Parts/Pricing.cls,7,,Public in an ActiveX project,note,1\n"
+              "procedure,Rounded,Common/Shared.bas,6,,no reference found,removable,1\n");
+}
+
+// A section per project, the module both share under the first, a project that cannot
+// be read with its heading only; then the uses across the projects.
+TEST(LinkerCommand, GroupCrossReferenceHasOneSectionPerProjectAndTheUsesAcrossThem) {
+    const TempFolder folder;
+    const Outcome run =
+        RunCli(folder, "linker '" + std::string(QUILLBOX_FIXTURES_DIR) + "/group/Tangled.vbg' --date 01-04-2027");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string rule = "--------------------------------------\r\n";
+    EXPECT_EQ(run.out, "Quillbox CodeLinker\r\n\r\nProject ShopApp.vbp\r\n" + rule +
+                           "\r\n\r\nModule main.bas\r\n\r\nMAIN\tmain.bas\t(DECLARATIONS)\r\n"
+                           "\r\nModule ..\\common\\shared.bas\r\n\r\nTAX\tmain.bas\tMAIN\r\nTAX\tpricing.cls\tFUNCTION DISCOUNT\r\n"
+                           "\r\nProject SHOPPARTS.VBP\r\n" + rule +
+                           "\r\n\r\nModule pricing.cls\r\n\r\nDISCOUNT\tmain.bas\tMAIN\r\n"
+                           "\r\nProject Gone.vbp\r\n" + rule +
+                           "\r\nUses across the projects of the group:\r\n\r\n"
+                           "Pricing\tPricing.cls\tSHOPPARTS.VBP\tused in Main.bas:4\tShopApp.vbp\r\n"
+                           "Discount\tPricing.cls\tSHOPPARTS.VBP\tused in Main.bas:5\tShopApp.vbp\r\n"
+                           "\r\n\r\nDate 01-04-2027\r\n\r\nEnd of CodeLinker report\r\n" + rule);
+}
+
+// A Public member of the DLL's class that no project calls stays a note in the group,
+// as in the DLL alone; the EXE's unused procedure is removable.
+TEST(CounselCommand, GroupFindingsKeepEachProjectsActiveXNotes) {
+    const TempFolder folder;
+    folder.write("lib/Lib.vbp", "Type=OleDll\r\nClass=Widget; Widget.cls\r\nName=\"Lib\"\r\n");
+    folder.write("lib/Widget.cls", "VERSION 1.0 CLASS\r\nBEGIN\r\nEND\r\nAttribute VB_Name = \"Widget\"\r\n"
+                                   "Public Sub Spin()\r\nEnd Sub\r\n");
+    folder.write("app/App.vbp", "Type=Exe\r\nModule=Main; Main.bas\r\n");
+    folder.write("app/Main.bas", "Attribute VB_Name = \"Main\"\r\nSub Main()\r\nEnd Sub\r\nSub Idle()\r\nEnd Sub\r\n");
+    const std::string group = folder.write("G.vbg", "VBGROUP 5.0\r\nStartupProject=app\\App.vbp\r\nProject=lib\\Lib.vbp\r\n");
+    EXPECT_EQ(RunCli(folder, "counsel --format csv '" + group + "' --source-root '" + folder.path().string() + "'").out,
+              "kind,name,file,line,procedure,reason,level,tier,project\n"
+              "procedure,Idle,app/Main.bas,4,,no reference found,removable,1,App.vbp\n"
+              "procedure,Spin,lib/Widget.cls,5,,Public in an ActiveX project,note,1,Lib.vbp\n");
+}
+
+// The listing of a group prints the module two projects share once; the printed
+// report has the sections of the report file.
+TEST(CounselCommand, GroupListingAndPrintedReportTakeEveryProject) {
+    const TempFolder folder;
+    const std::string group = "'" + std::string(QUILLBOX_FIXTURES_DIR) + "/group/Shop.vbg'";
+    const Outcome listing = RunCli(folder, "listing --layout " + group);
+    EXPECT_EQ(listing.exitCode, 0) << listing.err;
+    std::size_t shared = 0;
+    for (std::size_t at = listing.out.find("Module: ..\\Common\\Shared.bas"); at != std::string::npos;
+         at = listing.out.find("Module: ..\\Common\\Shared.bas", at + 1))
+        ++shared;
+    EXPECT_EQ(shared, 1u);
+    for (const char* module : {"Module: Main.bas", "Module: Pricing.cls"})
+        EXPECT_NE(listing.out.find(module), std::string::npos) << module;
+    const Outcome report = RunCli(folder, "report counsel --layout --date 01-04-2027 --time 10:00 " + group);
+    const std::size_t app = report.out.find("\tProject: ShopApp.vbp\n"), parts = report.out.find("\tProject: ShopParts.vbp\n"),
+                      uses = report.out.find("\tUses across the projects of the group:\n");
+    ASSERT_NE(uses, std::string::npos) << report.out;
+    EXPECT_LT(app, parts);
+    EXPECT_LT(parts, uses);
+}
+
+// Several projects on the command line make one site, as their group does: the start
+// page lists each project with its files, and a page links into another project's.
+TEST(SiteCommand, ProjectsTogetherMakeOneSiteListingEachProject) {
+    const TempFolder folder;
+    const std::string groups = "'" + std::string(QUILLBOX_FIXTURES_DIR) + "/group/";
+    const std::string together = (folder.path() / "together").string(), group = (folder.path() / "group").string();
+    EXPECT_EQ(RunCli(folder, "site " + groups + "App/ShopApp.vbp' " + groups + "Parts/ShopParts.vbp' -o " + together).exitCode, 0);
+    EXPECT_EQ(RunCli(folder, "site " + groups + "Shop.vbg' -o " + group).exitCode, 0);
+    const std::string start = ReadFileBytes(together + "/index.html");
+    const std::string projects = "<section id=\"projects\">\n<h2>Projects</h2>\n"
+                         "<h3><strong>ShopApp.vbp</strong> (start-up)</h3>\n<ul>\n"
+                         "<li><a href=\"Main.bas.html\">Main.bas</a></li>\n"
+                         "<li><a href=\"Shared.bas.html\">..\\Common\\Shared.bas</a></li>\n</ul>\n"
+                         "<h3>ShopParts.vbp</h3>\n<ul>\n<li><a href=\"Pricing.cls.html\">Pricing.cls</a></li>\n"
+                         "<li><a href=\"Shared.bas.html\">..\\Common\\Shared.bas</a></li>\n</ul>\n</section>\n";
+    EXPECT_NE(start.find(projects), std::string::npos) << start;
+    EXPECT_NE(ReadFileBytes(group + "/index.html").find(projects), std::string::npos);  // titled Shop.vbg
+    EXPECT_NE(ReadFileBytes(together + "/Main.bas.html").find("href=\"Pricing.cls.html#p-Discount\""), std::string::npos);
+    const std::string alone = (folder.path() / "alone").string();
+    EXPECT_EQ(RunCli(folder, "site " + groups + "App/ShopApp.vbp' -o " + alone).exitCode, 0);
+    EXPECT_EQ(ReadFileBytes(alone + "/index.html").find("id=\"projects\""), std::string::npos);
+}

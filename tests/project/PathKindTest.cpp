@@ -23,7 +23,7 @@ TEST(PathKind, AChosenPathOpensByItsLastThreeCharactersOrEndsQuietly) {
 }
 
 TEST(PathKind, ADroppedFileOpensByTheExtensionOfItsName) {
-    for (const char* path : {"/p/APP.MAK", "/p/a.vbp", "/p/Form1.Frm", "/p/m.BAS", "/p/c.cls", "/p/F.frx", "/p/x.tar.bas"})
+    for (const char* path : {"/p/APP.MAK", "/p/a.vbp", "/p/Shop.VBG", "/p/Form1.Frm", "/p/m.BAS", "/p/c.cls", "/p/F.frx", "/p/x.tar.bas"})
         EXPECT_TRUE(IsOpenableFile(path)) << path;
     for (const char* path : {"/p/readme", "/p/notes.txt", "/p.bas/readme", "/p/frm", "/p/a.bas.bak", "/p/a."})
         EXPECT_FALSE(IsOpenableFile(path)) << path;

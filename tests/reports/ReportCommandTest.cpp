@@ -354,5 +354,22 @@ TEST_F(ReportCommands, SaveFindingsAsWritesTheLastRunsFindingsInTheFormatOfTheEx
     EXPECT_FALSE(action("mnuSaveFindings")->isEnabled());
 }
 
+// A group's reports from the main window: a section per project, then the uses across them.
+TEST_F(ReportCommands, AGroupsReportsHaveASectionPerProjectAndTheUsesAcrossThem) {
+    openThroughDialog(std::string(QUILLBOX_FIXTURES_DIR) + "/group/Shop.vbg");
+    run("MenuMinimaliseer", Answer::Yes, "Form8");
+    run("mnuCodeXRef", Answer::Yes, "Form10");
+    const std::string crossing = "Discount\tPricing.cls\tShopParts.vbp\tused in Main.bas:5\tShopApp.vbp\r\n";
+    for (const auto& [extension, heading] : {std::pair{".OPT", "Project: "}, std::pair{".XRF", "Project "}}) {
+        const std::string saved = fileText(dataFolder() + "/Shop" + extension);
+        const std::size_t app = saved.find(std::string(heading) + "ShopApp.vbp\r\n");
+        const std::size_t parts = saved.find(std::string(heading) + "ShopParts.vbp\r\n");
+        const std::size_t uses = saved.find("Uses across the projects of the group:\r\n\r\n");
+        EXPECT_LT(app, parts) << saved;
+        EXPECT_LT(parts, uses) << saved;
+        EXPECT_NE(saved.find(crossing, uses), std::string::npos) << saved;
+    }
+}
+
 }  // namespace
 }  // namespace quillbox::testing

@@ -9,6 +9,7 @@
 #include "shell/SourceWindow.h"
 #include "shell/SourceWindows.h"
 
+#include <QListWidget>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 
@@ -250,6 +251,29 @@ TEST_F(OpenFile, APathGivenAtStartOpensAsIfChosenInTheDialog) {
     EXPECT_EQ(cues, (QStringList{"add " + QString::fromStdString(path), "save"}));
     EXPECT_TRUE(window->lists().ownedByBrowser());
     EXPECT_EQ(window->openDialog().fileName, "*.MAK; *.VBP");  // prepared again after the open
+}
+
+// A group lists each project under its name, the start-up project first and in bold,
+// with its files under it: the module both share under each, with one window. A
+// project that cannot be read is told once; the tools see only the files.
+TEST_F(OpenFile, AGroupListsEachProjectWithItsFilesAndSharedFilesOpenOnce) {
+    start();
+    openThroughDialog(std::string(QUILLBOX_FIXTURES_DIR) + "/group/Tangled.vbg");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_NE(dialogs.messageTexts()[0].find("Gone.vbp could not be read"), std::string::npos);
+    const QListWidget& list = window->projectWindow().list();
+    QStringList shown;
+    for (int row = 0; row < list.count(); ++row) shown << list.item(row)->text();
+    EXPECT_EQ(shown, (QStringList{"ShopApp.vbp", "    Main.bas", "    ..\\Common\\Shared.bas", "SHOPPARTS.VBP",
+                                  "    Pricing.cls", "    ..\\Common\\Shared.bas", "Gone.vbp"}));
+    EXPECT_TRUE(list.item(0)->font().bold());
+    EXPECT_FALSE(list.item(3)->font().bold());
+    EXPECT_EQ(captions(), (QStringList{"SourceWindow", "1: Main.bas", "2: ..\\Common\\Shared.bas", "3: Pricing.cls"}));
+    const std::vector<shell::ProjectItems::Item> items = window->projectWindow().items();
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[1].source, items[3].source);
+    EXPECT_EQ(list.currentRow(), 1);  // the first file, not the heading
+    EXPECT_EQ(window->windowTitle(), "QuillBox - Tangled.vbg");
 }
 
 }  // namespace

@@ -297,5 +297,34 @@ TEST_F(Navigation, TheIndexIsMadeAgainAfterALoad) {
     EXPECT_EQ(window->sourceWindows().active()->pane().shownLineNumber(0), 12);
 }
 
+// A group's projects, opened together.
+class GroupNavigation : public Navigation {
+protected:
+    void SetUp() override { start(); }
+    void openGroup(const char* name) { openThroughDialog(std::string(QUILLBOX_FIXTURES_DIR) + "/" + name); }
+    shell::SourceWindow* sourceWindow(int k) const { return window->sourceWindows().windows()[static_cast<std::size_t>(k)]; }
+};
+
+TEST_F(GroupNavigation, F12GoesIntoTheReferencedProjectsClass) {
+    openGroup("group/Shop.vbg");
+    showProcedure("1: Main.bas", "Main");
+    cursorOn(2, "Discount");
+    press("mnuGoToDefinition");
+    EXPECT_EQ(where(), "3: Pricing.cls Public Function Discount(ByVal amount As Currency) As Currency @0 [Discount]");
+}
+
+// A name both projects declare leads each project to its own.
+TEST_F(GroupNavigation, F12KeepsEachProjectToItsOwnName) {
+    openGroup("twins/Twins.vbg");
+    for (int k : {1, 2}) {
+        window->mdiArea().setActiveSubWindow(sourceWindow(k));
+        showProcedure(sourceWindow(k)->windowTitle(), "Main");
+        cursorOn(1, "Init");
+        press("mnuGoToDefinition");
+        EXPECT_EQ(window->sourceWindows().active(), sourceWindow(k)) << k;
+        EXPECT_EQ(pane().textCursor().selectedText(), "Init");
+    }
+}
+
 }  // namespace
 }  // namespace quillbox::testing
