@@ -268,7 +268,7 @@ TEST_F(OpenFile, AGroupListsEachProjectWithItsFilesAndSharedFilesOpenOnce) {
                                   "    Pricing.cls", "    ..\\Common\\Shared.bas", "Gone.vbp"}));
     EXPECT_TRUE(list.item(0)->font().bold());
     EXPECT_FALSE(list.item(3)->font().bold());
-    EXPECT_EQ(captions(), (QStringList{"SourceWindow", "1: Main.bas", "2: ..\\Common\\Shared.bas", "3: Pricing.cls"}));
+    EXPECT_EQ(captions(), (QStringList{"1: Main.bas", "2: ..\\Common\\Shared.bas", "3: Pricing.cls"}));
     const std::vector<shell::ProjectItems::Item> items = window->projectWindow().items();
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[1].source, items[3].source);

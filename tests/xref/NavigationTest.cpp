@@ -302,7 +302,8 @@ class GroupNavigation : public Navigation {
 protected:
     void SetUp() override { start(); }
     void openGroup(const char* name) { openThroughDialog(std::string(QUILLBOX_FIXTURES_DIR) + "/" + name); }
-    shell::SourceWindow* sourceWindow(int k) const { return window->sourceWindows().windows()[static_cast<std::size_t>(k)]; }
+    // The file window numbered k in its caption.
+    shell::SourceWindow* sourceWindow(int k) const { return window->sourceWindows().windows()[static_cast<std::size_t>(k - 1)]; }
 };
 
 TEST_F(GroupNavigation, F12GoesIntoTheReferencedProjectsClass) {
