@@ -4,6 +4,7 @@
 #include "cli/FinishOutput.h"
 #include "cli/NearestWord.h"
 #include "cli/ReadFailure.h"
+#include "cli/StreamSink.h"
 #include "cli/StreamedFiles.h"
 #include "base/Json.h"
 #include "formats/PictureKind.h"
@@ -140,7 +141,8 @@ int RunFrx(const FrxRequest& request, std::ostream& out, std::ostream& err) {
     if (request.action == FrxRequest::Action::Textconv) {
         const std::optional<std::string> bytes = files.readFile(request.path);
         if (!bytes) return Fail(err, ReadFailure(request.path));
-        out << frx::TextconvLines(*bytes);
+        StreamSink sink(out);
+        frx::WriteTextconvLines(*bytes, sink);
         return FinishOutput(out, err, 0);
     }
     const std::optional<frx::FrxFile> file = frx::OpenFrxFile(files, request.path);

@@ -9,6 +9,7 @@
 #include "cli/BatchSession.h"
 #include "cli/CurrentFolder.h"
 #include "cli/FinishOutput.h"
+#include "cli/StreamSink.h"
 #include "host/local/SafeFile.h"
 #include "index/SymbolIndex.h"
 #include "reports/ReportFile.h"
@@ -23,20 +24,6 @@
 #include <ostream>
 
 namespace quillbox::cli {
-
-namespace {
-
-// Writes each piece to a stream.
-class StreamSink final : public ByteSink {
-public:
-    explicit StreamSink(std::ostream& out) : out_(out) {}
-    void write(std::string_view bytes) override { out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); }
-
-private:
-    std::ostream& out_;
-};
-
-}  // namespace
 
 int WriteReportOf(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err,
                   const ReportMaker& makeReport) {

@@ -20,6 +20,11 @@ FrxItem ItemOf(std::string_view file, FrxLayout layout, const FrxRecord& record)
     return item;
 }
 
+// Every entry of the old chain is listed; of the later layout, the records that hold a picture.
+bool ListsPicture(FrxLayout layout, const FrxRecord& record) {
+    return layout == FrxLayout::Old || record.kind == RecordKind::Picture;
+}
+
 }  // namespace
 
 std::optional<std::string_view> PictureBytes(std::string_view file, const FrxItem& item) {
@@ -31,13 +36,18 @@ std::optional<std::string_view> PictureBytes(std::string_view file, const FrxIte
 FrxListing ListRecordPictures(std::string_view file, const FrxRecords& records) {
     FrxListing listing{records.layout, {}};
     for (const FrxRecord& record : records.records)
-        if (records.layout == FrxLayout::Old || record.kind == RecordKind::Picture)
+        if (ListsPicture(records.layout, record))
             listing.items.push_back(ItemOf(file, records.layout, record));
     return listing;
 }
 
 FrxListing ListFrxPictures(std::string_view file, const std::vector<std::uint64_t>& recordOffsets) {
-    return ListRecordPictures(file, ReadFrxRecords(file, recordOffsets));
+    FrxListing listing;
+    ForEachFrxRecord(file, recordOffsets, [&](FrxLayout layout, const FrxRecord& record) {
+        listing.layout = layout;
+        if (ListsPicture(layout, record)) listing.items.push_back(ItemOf(file, layout, record));
+    });
+    return listing;
 }
 
 std::vector<ListEntry> ListEntries(const FrxListing& listing, FrxList list) {

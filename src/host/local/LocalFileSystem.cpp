@@ -155,11 +155,16 @@ std::optional<std::string> LocalFileSystem::readStart(std::string_view path, std
     std::string bytes(std::min(file.size(), maxBytes), '\0');
     std::size_t filled = 0;
     while (filled < maxBytes) {
-        if (filled == bytes.size()) bytes.resize(std::min(bytes.size() + kReadChunk, maxBytes));  // the file grew
-        const ssize_t got = ::read(file.descriptor(), bytes.data() + filled, bytes.size() - filled);
+        // Whether the file grew is asked of a chunk apart: growing the text for nothing
+        // would hold a second copy of it while it moves.
+        char more[kReadChunk];
+        const bool full = filled == bytes.size();
+        const ssize_t got = full ? ::read(file.descriptor(), more, std::min(sizeof more, maxBytes - filled))
+                                 : ::read(file.descriptor(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return std::nullopt;
         if (got == 0) break;
+        if (full) bytes.append(more, static_cast<std::size_t>(got));
         filled += static_cast<std::size_t>(got);
     }
     bytes.resize(filled);
