@@ -210,17 +210,19 @@ std::optional<MetricsFormat> MetricsFormatNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::string MetricsDocument(const std::vector<ProcedureMetrics>& rows, MetricsFormat format) {
+void WriteMetricsDocument(const std::vector<ProcedureMetrics>& rows, MetricsFormat format, ByteSink& out) {
     if (format == MetricsFormat::Csv) {
-        std::string out;
-        for (std::size_t c = 0; c < kColumns.size(); ++c) out += (c ? "," : "") + std::string(kColumns[c]);
-        out += '\n';
+        std::string piece;
+        for (std::size_t c = 0; c < kColumns.size(); ++c) piece += (c ? "," : "") + std::string(kColumns[c]);
+        piece += '\n';
         for (const ProcedureMetrics& m : rows) {
-            out += base::CsvField(m.file) + "," + base::CsvField(m.name);
-            for (const std::int64_t n : NumbersOf(m)) out += "," + std::to_string(n);
-            out += '\n';
+            piece += base::CsvField(m.file) + "," + base::CsvField(m.name);
+            for (const std::int64_t n : NumbersOf(m)) piece += "," + std::to_string(n);
+            piece += '\n';
+            if (piece.size() >= kOutputPiece) out.write(piece), piece.clear();
         }
-        return out;
+        out.write(piece);
+        return;
     }
     base::JsonWriter json(base::JsonWriter::Style::Spaced, base::JsonText::Utf8);
     json.beginObject();
@@ -233,10 +235,18 @@ std::string MetricsDocument(const std::vector<ProcedureMetrics>& rows, MetricsFo
         const std::array<std::int64_t, 10> numbers = NumbersOf(m);
         for (std::size_t c = 0; c < numbers.size(); ++c) json.key(kColumns[c + 2]), json.value(numbers[c]);
         json.endObject();
+        json.flushTo(out, kOutputPiece);
     }
     json.endArray();
     json.endObject();
-    return json.text() + "\n";
+    json.flushTo(out);
+    out.write("\n");
+}
+
+std::string MetricsDocument(const std::vector<ProcedureMetrics>& rows, MetricsFormat format) {
+    StringSink document;
+    WriteMetricsDocument(rows, format, document);
+    return std::move(document.text());
 }
 
 }  // namespace quillbox::analysis

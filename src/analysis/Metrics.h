@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ByteSink.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -54,6 +56,8 @@ std::optional<MetricsFormat> MetricsFormatNamed(std::string_view name);
 // UTF-8, LF line ends. Csv: file,name,first_line,last_line,lines,code_lines,
 // comment_lines,decisions,complexity,nesting,fan_in,fan_out; Json {"procedures": [{the
 // same names}, ...]}.
+// Written to out in pieces as it is made.
+void WriteMetricsDocument(const std::vector<ProcedureMetrics>& rows, MetricsFormat format, ByteSink& out);
 std::string MetricsDocument(const std::vector<ProcedureMetrics>& rows, MetricsFormat format);
 
 }  // namespace quillbox::analysis
