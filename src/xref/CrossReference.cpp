@@ -137,7 +137,7 @@ LinkedRows LinkRows(const project::Project& project, LinkerProgress& progress) {
 // The referrer lines are made in rounds of about kRoundBytes, cut into pieces of about
 // kPieceBytes that are made on every processor at once: the memory stays bounded however
 // many lines there are and however long the names in them.
-constexpr std::size_t kRoundBytes = std::size_t{16} << 20;
+constexpr std::size_t kRoundBytes = std::size_t{64} << 20;
 constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
 
 class ReferrerLines {
