@@ -11,8 +11,8 @@ int RunMetrics(BatchSession& session, const ReportOptions& options, std::ostream
     return WriteReportOf(session, options, out, err,
                          [&](const project::Project& project, const host::FileSystem& files, ByteSink& sink) {
                              const index::SymbolIndex index = index::IndexProject(project, files);
-                             analysis::WriteMetricsDocument(
-                                 analysis::ProjectMetrics(project, index, RootedPathsOf(project, files, options)), format, sink);
+                             analysis::WriteProjectMetrics(project, index, RootedPathsOf(project, files, options), format,
+                                                           sink);
                          });
 }
 
