@@ -41,12 +41,16 @@ FrxListing ListRecordPictures(std::string_view file, const FrxRecords& records) 
     return listing;
 }
 
-FrxListing ListFrxPictures(std::string_view file, const std::vector<std::uint64_t>& recordOffsets) {
-    FrxListing listing;
+void ForEachFrxPicture(std::string_view file, const std::vector<std::uint64_t>& recordOffsets,
+                       const std::function<void(const FrxItem&)>& visit) {
     ForEachFrxRecord(file, recordOffsets, [&](FrxLayout layout, const FrxRecord& record) {
-        listing.layout = layout;
-        if (ListsPicture(layout, record)) listing.items.push_back(ItemOf(file, layout, record));
+        if (ListsPicture(layout, record)) visit(ItemOf(file, layout, record));
     });
+}
+
+FrxListing ListFrxPictures(std::string_view file, const std::vector<std::uint64_t>& recordOffsets) {
+    FrxListing listing{FrxLayoutOf(file), {}};
+    ForEachFrxPicture(file, recordOffsets, [&](const FrxItem& item) { listing.items.push_back(item); });
     return listing;
 }
 
@@ -54,8 +58,12 @@ std::vector<ListEntry> ListEntries(const FrxListing& listing, FrxList list) {
     std::vector<ListEntry> entries;
     for (const FrxItem& item : listing.items)
         if (item.list == list)
-            entries.push_back({(list == FrxList::Icons ? "Icon " : "Graphic ") + std::to_string(entries.size() + 1), item});
+            entries.push_back({ListEntryText(list, entries.size() + 1), item});
     return entries;
+}
+
+std::string ListEntryText(FrxList list, std::size_t number) {
+    return (list == FrxList::Icons ? "Icon " : "Graphic ") + std::to_string(number);
 }
 
 std::string_view LayoutName(FrxLayout layout) { return layout == FrxLayout::Old ? "old" : "vb56"; }

@@ -184,8 +184,10 @@ void VisitOldChain(std::string_view file, const RecordVisit& visit) {
 
 }  // namespace
 
+FrxLayout FrxLayoutOf(std::string_view file) { return LooksOld(file) ? FrxLayout::Old : FrxLayout::Vb56; }
+
 void ForEachFrxRecord(std::string_view file, const std::vector<std::uint64_t>& recordOffsets, const RecordVisit& visit) {
-    if (LooksOld(file)) return VisitOldChain(file, visit);
+    if (FrxLayoutOf(file) == FrxLayout::Old) return VisitOldChain(file, visit);
     std::vector<std::uint64_t> inside = recordOffsets;
     std::erase_if(inside, [&](std::uint64_t offset) { return offset >= file.size(); });
     if (inside.empty()) VisitWalkedRecords(file, visit);

@@ -26,6 +26,9 @@ FrxRecords ReadFrxRecords(std::string_view file, const std::vector<std::uint64_t
 
 // The same records handed to visit one by one as the walk makes them, with the file's
 // layout, and kept nowhere: a file of countless tiny records costs little beyond its bytes.
+// The layout ForEachFrxRecord reads the file in.
+FrxLayout FrxLayoutOf(std::string_view file);
+
 using RecordVisit = std::function<void(FrxLayout, const FrxRecord&)>;
 void ForEachFrxRecord(std::string_view file, const std::vector<std::uint64_t>& recordOffsets, const RecordVisit& visit);
 
