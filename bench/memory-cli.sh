@@ -5,7 +5,8 @@
 #    generated project of 8000 files and 4.8 million lines (146 MB of sources);
 #  - linker on one module of 120 procedures whose names of 19,881 to 20,000 letters all lie
 #    inside the longest, which every procedure calls (a report of 570 MB);
-#  - frx textconv and frx list on 40 MB of zero bytes (20 million records of two bytes).
+#  - frx textconv and frx list on 40 MB of zero bytes (20 million records of two bytes), and
+#    frx list on 54 MB of pictures of one byte (4 million records of 13 bytes).
 # Usage: bench/memory-cli.sh BUILD_DIR [FILES]   (FILES: of the generated project, 8000)
 set -euo pipefail
 build=${1:?usage: memory-cli.sh BUILD_DIR [FILES]}
@@ -61,3 +62,7 @@ row "linker, long names" "$cli" linker "$work/long/Long.vbp"
 head -c 40000000 /dev/zero > "$work/zero.frx"
 row "frx textconv, 40 MB" "$cli" frx textconv "$work/zero.frx"
 row "frx list, 40 MB" "$cli" frx list "$work/zero.frx"
+
+printf '\x09\x00\x00\x00lt\x00\x00\x01\x00\x00\x00X' > "$work/pictures.frx"
+for _ in $(seq 22); do cat "$work/pictures.frx" "$work/pictures.frx" > "$work/twice.frx" && mv "$work/twice.frx" "$work/pictures.frx"; done
+row "frx list, pictures" "$cli" frx list "$work/pictures.frx"

@@ -84,7 +84,7 @@ private:
     }
 
     static constexpr std::string_view kDeclarations = "(declarations)";
-    static constexpr std::size_t kBatchRows = 1 << 16;
+    static constexpr std::size_t kBatchRows = 1 << 18;
 
     const index::SymbolIndex& index_;
     const IndexTexts& texts_;
