@@ -43,35 +43,46 @@ void WritePicture(JsonWriter& json, std::string_view bytes, const formats::FrxIt
     json.endObject();
 }
 
-// The listing walks the file once for each of its three arrays and keeps none of them, so
-// a file of countless tiny pictures costs no more memory than its bytes.
+// The entries of one list as an array; the pictures of both lists the walk met.
+std::size_t WriteEntries(JsonWriter& json, std::string_view bytes, const std::vector<std::uint64_t>& offsets,
+                         formats::FrxList list, ByteSink& out) {
+    std::size_t met = 0, entries = 0;
+    json.beginArray();
+    formats::ForEachFrxPicture(bytes, offsets, [&](const formats::FrxItem& item) {
+        ++met;
+        if (item.list != list) return;
+        json.beginObject();
+        json.key("text");
+        json.value(formats::ListEntryText(list, ++entries));
+        json.key("position");
+        json.value(static_cast<std::int64_t>(item.position));
+        json.endObject();
+        json.flushTo(out, kOutputPiece);
+    });
+    json.endArray();
+    return met;
+}
+
+// The listing walks the file once for each of its three arrays, and keeps none of them, so
+// a file of countless tiny pictures costs no more memory than its bytes; a file the first
+// walk finds no picture in is walked once.
 void WriteListingJson(std::string_view bytes, const std::vector<std::uint64_t>& offsets, ByteSink& out) {
     JsonWriter json(JsonWriter::Style::Spaced);
     json.beginObject();
     json.key("layout");
     json.value(formats::LayoutName(formats::FrxLayoutOf(bytes)));
-    for (const formats::FrxList list : {formats::FrxList::Icons, formats::FrxList::Graphics}) {
-        json.key(list == formats::FrxList::Icons ? "icons" : "graphics");
-        json.beginArray();
-        std::size_t entries = 0;
-        formats::ForEachFrxPicture(bytes, offsets, [&](const formats::FrxItem& item) {
-            if (item.list != list) return;
-            json.beginObject();
-            json.key("text");
-            json.value(formats::ListEntryText(list, ++entries));
-            json.key("position");
-            json.value(static_cast<std::int64_t>(item.position));
-            json.endObject();
-            json.flushTo(out, kOutputPiece);
-        });
-        json.endArray();
-    }
+    json.key("icons");
+    const bool anyPicture = WriteEntries(json, bytes, offsets, formats::FrxList::Icons, out) > 0;
+    json.key("graphics");
+    if (anyPicture) WriteEntries(json, bytes, offsets, formats::FrxList::Graphics, out);
+    else json.beginArray(), json.endArray();
     json.key("pictures");
     json.beginArray();
-    formats::ForEachFrxPicture(bytes, offsets, [&](const formats::FrxItem& item) {
-        WritePicture(json, bytes, item);
-        json.flushTo(out, kOutputPiece);
-    });
+    if (anyPicture)
+        formats::ForEachFrxPicture(bytes, offsets, [&](const formats::FrxItem& item) {
+            WritePicture(json, bytes, item);
+            json.flushTo(out, kOutputPiece);
+        });
     json.endArray();
     json.endObject();
     json.flushTo(out);
