@@ -29,7 +29,7 @@ median() {
     local seconds peak
     seconds=$(printf '%s\n' "${samples[@]}" | cut -d' ' -f1 | sort -n | sed -n "$(((runs + 1) / 2))p")
     peak=$(printf '%s\n' "${samples[@]}" | cut -d' ' -f2 | sort -n | sed -n "$(((runs + 1) / 2))p")
-    printf '%8s s %6s MB' "$seconds" "$peak"
+    printf '%8s s %6s MiB' "$seconds" "$peak"
 }
 
 row() {
