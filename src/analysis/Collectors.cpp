@@ -1,6 +1,7 @@
 #include "analysis/Collectors.h"
 
 #include "analysis/TypeSuffix.h"
+#include "analysis/UpperCode.h"
 #include "base/Parallel.h"
 #include "base/Text.h"
 #include "project/SourceReader.h"
@@ -82,15 +83,17 @@ void CollectGlobalLine(std::string_view code, std::string_view line, bool global
     add(name);
 }
 
-// The rows of upperCode, whose first text stands for no row.
-std::size_t RowsOf(const std::vector<std::string>& upperCode) { return upperCode.empty() ? 0 : upperCode.size() - 1; }
+std::size_t RowsOf(const project::ProcedureTable& table) {
+    return static_cast<std::size_t>(std::max<RowNumber>(table.rowCount(), 0));
+}
 
 }  // namespace
 
-std::vector<Candidate> CollectDeclares(const std::vector<std::string>& upperCode) {
-    return JoinedInOrder<Candidate>(RowsOf(upperCode), [&](std::size_t i, std::vector<Candidate>& declares) {
+std::vector<Candidate> CollectDeclares(const project::ProcedureTable& table) {
+    return JoinedInOrder<Candidate>(RowsOf(table), [&](std::size_t i, std::vector<Candidate>& declares) {
         const std::size_t r = i + 1;
-        const std::string_view code = upperCode[r];
+        const std::string upper = UpperTrimmedCode(table.row(static_cast<RowNumber>(r)));
+        const std::string_view code = upper;
         // A Declare counts only after a line break at or after from, which the previous
         // name's end moves on.
         for (std::size_t from = 0, next = 2;;) {
@@ -112,11 +115,12 @@ std::vector<Candidate> CollectDeclares(const std::vector<std::string>& upperCode
     });
 }
 
-std::vector<Candidate> CollectGlobals(const project::ProcedureTable& table, const std::vector<std::string>& upperCode) {
-    return JoinedInOrder<Candidate>(RowsOf(upperCode), [&](std::size_t i, std::vector<Candidate>& globals) {
+std::vector<Candidate> CollectGlobals(const project::ProcedureTable& table) {
+    return JoinedInOrder<Candidate>(RowsOf(table), [&](std::size_t i, std::vector<Candidate>& globals) {
         const std::size_t r = i + 1;
-        const std::string_view code = upperCode[r];
         const auto row = static_cast<RowNumber>(r);
+        const std::string upper = UpperTrimmedCode(table.row(row));
+        const std::string_view code = upper;
         const bool section = table.row(row).name.ends_with("declarations)");
         const auto nextGlobal = [&](std::size_t from) { return NextKeywordLine(code, from, kGlobal, kNoModifier, true); };
         const auto nextConst = [&](std::size_t from) {
@@ -135,8 +139,7 @@ std::vector<Candidate> CollectGlobals(const project::ProcedureTable& table, cons
 }
 
 std::vector<Candidate> CollectProcedures(const project::ProcedureTable& table) {
-    const auto rows = static_cast<std::size_t>(std::max<RowNumber>(table.rowCount(), 0));
-    return JoinedInOrder<Candidate>(rows, [&](std::size_t i, std::vector<Candidate>& procedures) {
+    return JoinedInOrder<Candidate>(RowsOf(table), [&](std::size_t i, std::vector<Candidate>& procedures) {
         const auto r = static_cast<RowNumber>(i + 1);
         const project::ProcedureRow& row = table.row(r);
         const std::string name = project::NameOfKey(row.key);

@@ -77,10 +77,9 @@ CounselResult RunCounsel(const project::Project& project, const host::FileSystem
     progress.showActivity(counsel::kReading);
     progress.showPercentage({});
     progress.showPhase(counsel::kReadingDeclarations);
-    const std::vector<std::string> upperCode = UpperTrimmedCode(table);
-    tables.declares = CollectDeclares(upperCode);
+    tables.declares = CollectDeclares(table);
     progress.showPhase(counsel::kReadingConstants);
-    tables.globals = CollectGlobals(table, upperCode);
+    tables.globals = CollectGlobals(table);
     progress.showPhase(counsel::kReadingProcedures);
 
     progress.showActivity(counsel::kTesting);
@@ -88,7 +87,7 @@ CounselResult RunCounsel(const project::Project& project, const host::FileSystem
                             static_cast<std::int64_t>(tables.globals.size()), static_cast<std::int64_t>(rows));
     tables.procedures = CollectProcedures(table);
     std::int64_t scanned = 0;
-    result.holders = CountUses(upperCode, tables, [&] { testing.passed(++scanned, static_cast<std::int64_t>(rows)); });
+    result.holders = CountUses(TrimmedCode(table), tables, [&] { testing.passed(++scanned, static_cast<std::int64_t>(rows)); });
     testing.finish();
 
     progress.showPhase(counsel::kCheckingLocalVariables);

@@ -35,7 +35,7 @@ std::vector<Finding> Listed(const std::vector<Finding>& findings, const std::opt
     return listed;
 }
 
-std::string Json(const std::vector<Finding>& findings) {
+void Json(const std::vector<Finding>& findings, ByteSink& out) {
     JsonWriter json = Writer();
     json.beginObject();
     json.key("findings");
@@ -60,25 +60,28 @@ std::string Json(const std::vector<Finding>& findings) {
             json.endObject();
         }
         json.endObject();
+        json.flushTo(out, kOutputPiece);
     }
     json.endArray();
     json.endObject();
-    return json.text() + "\n";
+    json.flushTo(out);
+    out.write("\n");
 }
 
 // A group's findings name their projects in a last column; a project's have none.
-std::string Csv(const std::vector<Finding>& findings) {
+void Csv(const std::vector<Finding>& findings, ByteSink& out) {
     const bool named = std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return !f.project.empty(); });
     std::vector<std::string_view> header = {"kind", "name", "file", "line", "procedure", "reason", "level", "tier"};
     if (named) header.push_back("project");
-    std::string out = base::CsvLine(header);
+    std::string piece = base::CsvLine(header);
     for (const Finding& f : findings) {
         const std::string line = f.line > 0 ? std::to_string(f.line) : std::string(), tier = std::to_string(f.tier);
         std::vector<std::string_view> fields = {KindName(f), f.name, f.file, line, f.procedure, f.reason, Level(f), tier};
         if (named) fields.push_back(f.project);
-        out += base::CsvLine(fields);
+        piece += base::CsvLine(fields);
+        if (piece.size() >= kOutputPiece) out.write(piece), piece.clear();
     }
-    return out;
+    out.write(piece);
 }
 
 void TextObject(JsonWriter& json, std::string_view key, std::string_view text) {
@@ -287,22 +290,25 @@ void AbsentResult(JsonWriter& json, const BaselineResult& gone) {
     json.endObject();
 }
 
-void Results(JsonWriter& json, const std::vector<Finding>& findings, const std::optional<FindingsBaseline>& baseline) {
+void Results(JsonWriter& json, const std::vector<Finding>& findings, const std::optional<FindingsBaseline>& baseline,
+             ByteSink& out) {
     json.key("results");
     json.beginArray();
     const std::vector<std::string> fingerprints = FingerprintsOf(findings);
     const std::vector<bool> fresh = NewFindings(findings, baseline);
-    for (std::size_t i = 0; i < findings.size(); ++i)
+    for (std::size_t i = 0; i < findings.size(); ++i) {
         Result(json, findings[i], fingerprints[i], !baseline ? "" : fresh[i] ? "new" : "unchanged");
+        json.flushTo(out, kOutputPiece);
+    }
     if (baseline) {
         const std::set<std::string> current(fingerprints.begin(), fingerprints.end());
         for (const BaselineResult& earlier : *baseline)
-            if (!current.contains(earlier.fingerprint)) AbsentResult(json, earlier);
+            if (!current.contains(earlier.fingerprint)) AbsentResult(json, earlier), json.flushTo(out, kOutputPiece);
     }
     json.endArray();
 }
 
-std::string Sarif(const std::vector<Finding>& findings, const FindingsRun& run) {
+void Sarif(const std::vector<Finding>& findings, const FindingsRun& run, ByteSink& out) {
     JsonWriter json = Writer();
     json.beginObject();
     json.key("$schema"), json.value("https://json.schemastore.org/sarif-2.1.0.json");
@@ -318,11 +324,12 @@ std::string Sarif(const std::vector<Finding>& findings, const FindingsRun& run) 
     if (run.checkout) Provenance(json, *run.checkout, run.sourceRoot);
     if (!run.sourceRoot.empty()) OriginalUriBaseIds(json, run.sourceRoot);
     json.key("columnKind"), json.value("utf16CodeUnits");
-    Results(json, findings, run.baseline);
+    Results(json, findings, run.baseline, out);
     json.endObject();
     json.endArray();
     json.endObject();
-    return json.text() + "\n";
+    json.flushTo(out);
+    out.write("\n");
 }
 
 }  // namespace
@@ -358,13 +365,19 @@ std::optional<FindingsFormat> FindingsFormatNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::string FindingsDocument(const std::vector<Finding>& findings, FindingsFormat format, const FindingsRun& run) {
+void WriteFindingsDocument(const std::vector<Finding>& findings, FindingsFormat format, const FindingsRun& run,
+                           ByteSink& out) {
     switch (format) {
-    case FindingsFormat::Json: return Json(Listed(findings, run.baseline));
-    case FindingsFormat::Csv: return Csv(Listed(findings, run.baseline));
-    case FindingsFormat::Sarif: return Sarif(findings, run);
+    case FindingsFormat::Json: return Json(Listed(findings, run.baseline), out);
+    case FindingsFormat::Csv: return Csv(Listed(findings, run.baseline), out);
+    case FindingsFormat::Sarif: return Sarif(findings, run, out);
     }
-    return {};
+}
+
+std::string FindingsDocument(const std::vector<Finding>& findings, FindingsFormat format, const FindingsRun& run) {
+    StringSink document;
+    WriteFindingsDocument(findings, format, run, document);
+    return std::move(document.text());
 }
 
 }  // namespace quillbox::analysis

@@ -2,6 +2,7 @@
 
 #include "analysis/Findings.h"
 #include "analysis/FindingsBaseline.h"
+#include "base/ByteSink.h"
 #include "project/GitCheckout.h"
 
 #include <optional>
@@ -54,6 +55,9 @@ inline constexpr std::string_view kFingerprintName = "quillboxFinding/v1";
 // With a baseline, Json and Csv hold only the new findings; Sarif gives each result its
 // baselineState ("new" or "unchanged") and appends the baseline's results no finding
 // matches as "absent".
+// Written to out in pieces as it is made.
+void WriteFindingsDocument(const std::vector<Finding>& findings, FindingsFormat format, const FindingsRun& run,
+                           ByteSink& out);
 std::string FindingsDocument(const std::vector<Finding>& findings, FindingsFormat format,
                              const FindingsRun& run = {});
 

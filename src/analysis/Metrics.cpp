@@ -95,6 +95,9 @@ bool IsProcedure(const project::ProcedureRow& row) {
            !project::NameOfKey(row.key).empty();
 }
 
+// Rows counted at once: enough for every processor, few enough that they take little memory.
+constexpr std::size_t kMetricsBatch = std::size_t{1} << 15;
+
 constexpr std::array<std::string_view, 12> kColumns = {"file",      "name",          "first_line", "last_line",
                                                        "lines",     "code_lines",    "comment_lines", "decisions",
                                                        "complexity", "nesting",     "fan_in",     "fan_out"};
@@ -161,14 +164,13 @@ CodeCounts CountCode(std::string_view code) {
     return counts;
 }
 
-std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project, const index::SymbolIndex& index,
-                                             const project::RootedPaths& paths) {
+void ForEachProcedureMetrics(const project::Project& project, const index::SymbolIndex& index,
+                             const project::RootedPaths& paths, const std::function<void(const ProcedureMetrics&)>& take) {
     const project::ProcedureTable& table = project.procedures;
     const RowSymbols symbols(table, index);
     const Fans fans = FansOf(index);
     // The procedures are counted on every processor, then summed up in row order.
-    const auto count = [&](std::size_t i, std::vector<ProcedureMetrics>& counted) {
-        const auto r = static_cast<project::RowNumber>(i + 1);
+    const auto count = [&](project::RowNumber r, std::vector<ProcedureMetrics>& counted) {
         const project::ProcedureRow& row = table.row(r);
         if (!IsProcedure(row)) return;
         ProcedureMetrics m;
@@ -186,21 +188,34 @@ std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project, co
         m.complexity = m.counts.decisions + 1;
         counted.push_back(std::move(m));
     };
-    const auto rowCount = static_cast<std::size_t>(std::max<project::RowNumber>(table.rowCount(), 0));
-    std::vector<ProcedureMetrics> rows = JoinedInOrder<ProcedureMetrics>(rowCount, count);
     ProcedureMetrics summary;
     summary.name = "(project)";
-    for (const ProcedureMetrics& m : rows) {
-        summary.lines += m.lines;
-        summary.counts.codeLines += m.counts.codeLines;
-        summary.counts.commentLines += m.counts.commentLines;
-        summary.counts.decisions += m.counts.decisions;
-        summary.counts.nesting = std::max(summary.counts.nesting, m.counts.nesting);
-        summary.complexity += m.complexity;
-        summary.fanIn += m.fanIn;
-        summary.fanOut += m.fanOut;
+    // A batch of rows at a time, so that the rows of a large project are never held all.
+    const auto rowCount = static_cast<std::size_t>(std::max<project::RowNumber>(table.rowCount(), 0));
+    for (std::size_t first = 0; first < rowCount; first += kMetricsBatch) {
+        const std::vector<ProcedureMetrics> batch = JoinedInOrder<ProcedureMetrics>(
+            std::min(kMetricsBatch, rowCount - first), [&](std::size_t i, std::vector<ProcedureMetrics>& counted) {
+                count(static_cast<project::RowNumber>(first + i + 1), counted);
+            });
+        for (const ProcedureMetrics& m : batch) {
+            summary.lines += m.lines;
+            summary.counts.codeLines += m.counts.codeLines;
+            summary.counts.commentLines += m.counts.commentLines;
+            summary.counts.decisions += m.counts.decisions;
+            summary.counts.nesting = std::max(summary.counts.nesting, m.counts.nesting);
+            summary.complexity += m.complexity;
+            summary.fanIn += m.fanIn;
+            summary.fanOut += m.fanOut;
+            take(m);
+        }
     }
-    rows.push_back(std::move(summary));
+    take(summary);
+}
+
+std::vector<ProcedureMetrics> ProjectMetrics(const project::Project& project, const index::SymbolIndex& index,
+                                             const project::RootedPaths& paths) {
+    std::vector<ProcedureMetrics> rows;
+    ForEachProcedureMetrics(project, index, paths, [&](const ProcedureMetrics& m) { rows.push_back(m); });
     return rows;
 }
 
@@ -210,33 +225,59 @@ std::optional<MetricsFormat> MetricsFormatNamed(std::string_view name) {
     return std::nullopt;
 }
 
+MetricsWriter::MetricsWriter(MetricsFormat format, ByteSink& out)
+    : format_(format), out_(out), json_(base::JsonWriter::Style::Spaced, base::JsonText::Utf8) {
+    if (format_ == MetricsFormat::Csv) {
+        for (std::size_t c = 0; c < kColumns.size(); ++c) csv_ += (c ? "," : "") + std::string(kColumns[c]);
+        csv_ += '\n';
+        return;
+    }
+    json_.beginObject();
+    json_.key("procedures");
+    json_.beginArray();
+}
+
+void MetricsWriter::row(const ProcedureMetrics& m) {
+    if (format_ == MetricsFormat::Csv) {
+        csv_ += base::CsvField(m.file) + "," + base::CsvField(m.name);
+        for (const std::int64_t n : NumbersOf(m)) csv_ += "," + std::to_string(n);
+        csv_ += '\n';
+        if (csv_.size() >= kOutputPiece) out_.write(csv_), csv_.clear();
+        return;
+    }
+    json_.beginObject();
+    json_.key(kColumns[0]), json_.value(m.file);
+    json_.key(kColumns[1]), json_.value(m.name);
+    const std::array<std::int64_t, 10> numbers = NumbersOf(m);
+    for (std::size_t c = 0; c < numbers.size(); ++c) json_.key(kColumns[c + 2]), json_.value(numbers[c]);
+    json_.endObject();
+    json_.flushTo(out_, kOutputPiece);
+}
+
+void MetricsWriter::finish() {
+    if (format_ == MetricsFormat::Csv) {
+        out_.write(csv_);
+        return;
+    }
+    json_.endArray();
+    json_.endObject();
+    json_.flushTo(out_);
+    out_.write("\n");
+}
+
+void WriteProjectMetrics(const project::Project& project, const index::SymbolIndex& index,
+                         const project::RootedPaths& paths, MetricsFormat format, ByteSink& out) {
+    MetricsWriter writer(format, out);
+    ForEachProcedureMetrics(project, index, paths, [&](const ProcedureMetrics& m) { writer.row(m); });
+    writer.finish();
+}
+
 std::string MetricsDocument(const std::vector<ProcedureMetrics>& rows, MetricsFormat format) {
-    if (format == MetricsFormat::Csv) {
-        std::string out;
-        for (std::size_t c = 0; c < kColumns.size(); ++c) out += (c ? "," : "") + std::string(kColumns[c]);
-        out += '\n';
-        for (const ProcedureMetrics& m : rows) {
-            out += base::CsvField(m.file) + "," + base::CsvField(m.name);
-            for (const std::int64_t n : NumbersOf(m)) out += "," + std::to_string(n);
-            out += '\n';
-        }
-        return out;
-    }
-    base::JsonWriter json(base::JsonWriter::Style::Spaced, base::JsonText::Utf8);
-    json.beginObject();
-    json.key("procedures");
-    json.beginArray();
-    for (const ProcedureMetrics& m : rows) {
-        json.beginObject();
-        json.key(kColumns[0]), json.value(m.file);
-        json.key(kColumns[1]), json.value(m.name);
-        const std::array<std::int64_t, 10> numbers = NumbersOf(m);
-        for (std::size_t c = 0; c < numbers.size(); ++c) json.key(kColumns[c + 2]), json.value(numbers[c]);
-        json.endObject();
-    }
-    json.endArray();
-    json.endObject();
-    return json.text() + "\n";
+    StringSink document;
+    MetricsWriter writer(format, document);
+    for (const ProcedureMetrics& m : rows) writer.row(m);
+    writer.finish();
+    return std::move(document.text());
 }
 
 }  // namespace quillbox::analysis

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "base/ByteSink.h"
+#include "base/Json.h"
+
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,5 +59,28 @@ std::optional<MetricsFormat> MetricsFormatNamed(std::string_view name);
 // comment_lines,decisions,complexity,nesting,fan_in,fan_out; Json {"procedures": [{the
 // same names}, ...]}.
 std::string MetricsDocument(const std::vector<ProcedureMetrics>& rows, MetricsFormat format);
+
+// The same document written to out in pieces, row by row as they are given.
+class MetricsWriter {
+public:
+    MetricsWriter(MetricsFormat format, ByteSink& out);
+    void row(const ProcedureMetrics& m);
+    // Ends the document.
+    void finish();
+
+private:
+    MetricsFormat format_;
+    ByteSink& out_;
+    base::JsonWriter json_;
+    std::string csv_;  // the lines not yet handed out
+};
+
+// The ProjectMetrics rows, as they are counted a batch at a time, never held all.
+void ForEachProcedureMetrics(const project::Project& project, const index::SymbolIndex& index,
+                             const project::RootedPaths& paths, const std::function<void(const ProcedureMetrics&)>& take);
+
+// MetricsDocument of the ProjectMetrics, written as the rows are counted.
+void WriteProjectMetrics(const project::Project& project, const index::SymbolIndex& index,
+                         const project::RootedPaths& paths, MetricsFormat format, ByteSink& out);
 
 }  // namespace quillbox::analysis

@@ -5,16 +5,13 @@
 
 namespace quillbox::analysis {
 
-std::vector<std::string> UpperTrimmedCode(const project::ProcedureTable& table) {
-    std::vector<std::string> texts(static_cast<std::size_t>(std::max<project::RowNumber>(table.rowCount(), 0) + 1));
-    ForEachInParallel(texts.size() - 1, [&](std::size_t i) {
-        texts[i + 1] = text::UpperAscii(text::TrimBlanks(table.row(static_cast<project::RowNumber>(i + 1)).code));
-    });
+std::vector<std::string_view> TrimmedCode(const project::ProcedureTable& table) {
+    std::vector<std::string_view> texts(static_cast<std::size_t>(std::max<project::RowNumber>(table.rowCount(), 0) + 1));
+    for (std::size_t r = 1; r < texts.size(); ++r)
+        texts[r] = text::TrimBlanks(table.row(static_cast<project::RowNumber>(r)).code);
     return texts;
 }
 
-std::vector<std::string_view> ViewsOf(const std::vector<std::string>& texts) {
-    return std::vector<std::string_view>(texts.begin(), texts.end());
-}
+std::string UpperTrimmedCode(const project::ProcedureRow& row) { return text::UpperAscii(text::TrimBlanks(row.code)); }
 
 }  // namespace quillbox::analysis

@@ -12,7 +12,7 @@ std::string SearchedName(std::string_view name) {
     return std::string(text::Contains(name, "()") ? name.substr(0, name.size() - 1) : name);
 }
 
-base::NameMatcher::Findings CountUses(const std::vector<std::string>& upperCode, CandidateTables& tables,
+base::NameMatcher::Findings CountUses(const std::vector<std::string_view>& trimmedCode, CandidateTables& tables,
                const std::function<void()>& afterEachRow) {
     std::vector<std::string> names;
     for (const auto* declared : {&tables.declares, &tables.globals})
@@ -20,7 +20,7 @@ base::NameMatcher::Findings CountUses(const std::vector<std::string>& upperCode,
     for (const Candidate& candidate : tables.procedures) names.push_back(candidate.name);
 
     const base::NameMatcher::Findings found =
-        base::NameMatcher(names, base::NameMatcher::LetterCase::Sensitive).find(ViewsOf(upperCode), afterEachRow);
+        base::NameMatcher(names, base::NameMatcher::LetterCase::IgnoreAscii).find(trimmedCode, afterEachRow);
     std::size_t name = 0;
     for (auto* declared : {&tables.declares, &tables.globals})
         for (Candidate& candidate : *declared) candidate.uses = found.hits(name++);

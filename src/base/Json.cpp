@@ -52,6 +52,12 @@ void AppendJsonString(std::string& out, std::string_view bytes, JsonText text) {
     out += '"';
 }
 
+void JsonWriter::flushTo(ByteSink& out, std::size_t minimum) {
+    if (out_.size() < minimum) return;
+    out.write(out_);
+    out_.clear();
+}
+
 void JsonWriter::separate() {
     if (needsComma_) out_ += spaced_ ? ", " : ",";
     needsComma_ = true;

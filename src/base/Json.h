@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ByteSink.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,6 +35,9 @@ public:
     void boolean(bool truth);
 
     const std::string& text() const { return out_; }
+    // Hands what is written so far to out and forgets it, once it holds at least minimum
+    // bytes: a long document goes out as it is made.
+    void flushTo(ByteSink& out, std::size_t minimum = 0);
 
 private:
     void separate();

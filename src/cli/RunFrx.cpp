@@ -4,8 +4,10 @@
 #include "cli/FinishOutput.h"
 #include "cli/NearestWord.h"
 #include "cli/ReadFailure.h"
+#include "cli/StreamSink.h"
 #include "cli/StreamedFiles.h"
 #include "base/Json.h"
+#include "formats/CompanionSource.h"
 #include "formats/PictureKind.h"
 #include "formats/Sha1.h"
 #include "frx/FrxFile.h"
@@ -25,48 +27,66 @@ namespace {
 
 constexpr std::string_view kInvalidPicture = "Invalid picture format";
 
-void WriteListEntries(JsonWriter& json, const formats::FrxListing& listing, formats::FrxList list) {
-    json.beginArray();
-    for (const formats::ListEntry& entry : formats::ListEntries(listing, list)) {
-        json.beginObject();
-        json.key("text");
-        json.value(entry.text);
-        json.key("position");
-        json.value(static_cast<std::int64_t>(entry.item.position));
-        json.endObject();
-    }
-    json.endArray();
+void WritePicture(JsonWriter& json, std::string_view bytes, const formats::FrxItem& item) {
+    const std::optional<std::string_view> picture = formats::PictureBytes(bytes, item);
+    json.beginObject();
+    json.key("position");
+    json.value(static_cast<std::int64_t>(item.position));
+    json.key("kind");
+    json.value(formats::PictureKindName(picture ? formats::KindOfPicture(*picture) : formats::PictureKind::Invalid));
+    json.key("size");
+    if (item.declaredSize) json.value(static_cast<std::int64_t>(*item.declaredSize));
+    else json.null();
+    json.key("sha1");
+    if (picture) json.value(formats::Sha1Hex(*picture));
+    else json.null();
+    json.endObject();
 }
 
-std::string ListingJson(const frx::FrxFile& file) {
+// The entries of one list as an array; the pictures of both lists the walk met.
+std::size_t WriteEntries(JsonWriter& json, std::string_view bytes, const std::vector<std::uint64_t>& offsets,
+                         formats::FrxList list, ByteSink& out) {
+    std::size_t met = 0, entries = 0;
+    json.beginArray();
+    formats::ForEachFrxPicture(bytes, offsets, [&](const formats::FrxItem& item) {
+        ++met;
+        if (item.list != list) return;
+        json.beginObject();
+        json.key("text");
+        json.value(formats::ListEntryText(list, ++entries));
+        json.key("position");
+        json.value(static_cast<std::int64_t>(item.position));
+        json.endObject();
+        json.flushTo(out, kOutputPiece);
+    });
+    json.endArray();
+    return met;
+}
+
+// The listing walks the file once for each of its three arrays, and keeps none of them, so
+// a file of countless tiny pictures costs no more memory than its bytes; a file the first
+// walk finds no picture in is walked once.
+void WriteListingJson(std::string_view bytes, const std::vector<std::uint64_t>& offsets, ByteSink& out) {
     JsonWriter json(JsonWriter::Style::Spaced);
     json.beginObject();
     json.key("layout");
-    json.value(formats::LayoutName(file.listing.layout));
+    json.value(formats::LayoutName(formats::FrxLayoutOf(bytes)));
     json.key("icons");
-    WriteListEntries(json, file.listing, formats::FrxList::Icons);
+    const bool anyPicture = WriteEntries(json, bytes, offsets, formats::FrxList::Icons, out) > 0;
     json.key("graphics");
-    WriteListEntries(json, file.listing, formats::FrxList::Graphics);
+    if (anyPicture) WriteEntries(json, bytes, offsets, formats::FrxList::Graphics, out);
+    else json.beginArray(), json.endArray();
     json.key("pictures");
     json.beginArray();
-    for (const formats::FrxItem& item : file.listing.items) {
-        const std::optional<std::string_view> bytes = formats::PictureBytes(file.bytes, item);
-        json.beginObject();
-        json.key("position");
-        json.value(static_cast<std::int64_t>(item.position));
-        json.key("kind");
-        json.value(formats::PictureKindName(bytes ? formats::KindOfPicture(*bytes) : formats::PictureKind::Invalid));
-        json.key("size");
-        if (item.declaredSize) json.value(static_cast<std::int64_t>(*item.declaredSize));
-        else json.null();
-        json.key("sha1");
-        if (bytes) json.value(formats::Sha1Hex(*bytes));
-        else json.null();
-        json.endObject();
-    }
+    if (anyPicture)
+        formats::ForEachFrxPicture(bytes, offsets, [&](const formats::FrxItem& item) {
+            WritePicture(json, bytes, item);
+            json.flushTo(out, kOutputPiece);
+        });
     json.endArray();
     json.endObject();
-    return json.text();
+    json.flushTo(out);
+    out.write("\n");
 }
 
 int Fail(std::ostream& err, std::string_view message) {
@@ -140,15 +160,19 @@ int RunFrx(const FrxRequest& request, std::ostream& out, std::ostream& err) {
     if (request.action == FrxRequest::Action::Textconv) {
         const std::optional<std::string> bytes = files.readFile(request.path);
         if (!bytes) return Fail(err, ReadFailure(request.path));
-        out << frx::TextconvLines(*bytes);
+        StreamSink sink(out);
+        frx::WriteTextconvLines(*bytes, sink);
+        return FinishOutput(out, err, 0);
+    }
+    if (request.action == FrxRequest::Action::List) {
+        const std::optional<std::string> bytes = files.readFile(request.path);
+        if (!bytes) return Fail(err, ReadFailure(request.path));
+        StreamSink sink(out);
+        WriteListingJson(*bytes, formats::CompanionOffsets(files, request.path), sink);
         return FinishOutput(out, err, 0);
     }
     const std::optional<frx::FrxFile> file = frx::OpenFrxFile(files, request.path);
     if (!file) return Fail(err, ReadFailure(request.path));
-    if (request.action == FrxRequest::Action::List) {
-        out << ListingJson(*file) << '\n';
-        return FinishOutput(out, err, 0);
-    }
     const std::optional<formats::FrxItem> item = file->itemAt(request.position);
     if (!item) return Fail(err, "No picture is listed at position " + std::to_string(request.position) + ".");
     if (request.action == FrxRequest::Action::Extract) return Extract(request, *file, *item, out, err);

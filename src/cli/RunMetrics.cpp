@@ -11,7 +11,8 @@ int RunMetrics(BatchSession& session, const ReportOptions& options, std::ostream
     return WriteReportOf(session, options, out, err,
                          [&](const project::Project& project, const host::FileSystem& files, ByteSink& sink) {
                              const index::SymbolIndex index = index::IndexProject(project, files);
-                             sink.write(analysis::MetricsDocument(analysis::ProjectMetrics(project, index, RootedPathsOf(project, files, options)), format));
+                             analysis::WriteProjectMetrics(project, index, RootedPathsOf(project, files, options), format,
+                                                           sink);
                          });
 }
 

@@ -10,6 +10,7 @@
 #include "cli/BatchSession.h"
 #include "cli/CurrentFolder.h"
 #include "cli/FinishOutput.h"
+#include "cli/StreamSink.h"
 #include "host/local/SafeFile.h"
 #include "index/SymbolIndex.h"
 #include "reports/ReportFile.h"
@@ -25,20 +26,6 @@
 #include <ostream>
 
 namespace quillbox::cli {
-
-namespace {
-
-// Writes each piece to a stream.
-class StreamSink final : public ByteSink {
-public:
-    explicit StreamSink(std::ostream& out) : out_(out) {}
-    void write(std::string_view bytes) override { out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); }
-
-private:
-    std::ostream& out_;
-};
-
-}  // namespace
 
 int WriteReportOf(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err,
                   const ReportMaker& makeReport) {
@@ -238,9 +225,22 @@ std::variant<analysis::FindingsBaseline, Failure> BaselineOf(const host::FileSys
     return std::get<analysis::FindingsBaseline>(std::move(baseline));
 }
 
+// The bytes, already made.
+reports::ReportWriter WrittenBytes(std::string bytes) {
+    return [bytes = std::move(bytes)](ByteSink& sink) { sink.write(bytes); };
+}
+
+// The findings of a counsel run; the symbol index they are found on is gone when they are
+// given back.
+std::vector<analysis::Finding> FindingsOfRun(const project::Project& project, const host::FileSystem& files,
+                                             const analysis::CounselResult& run, const project::RootedPaths& paths) {
+    return analysis::CounselFindingsOf(project, run, index::IndexProject(project, files), paths);
+}
+
 }  // namespace
 
-// The findings are only made when they are written or --fail-on needs them.
+// The findings are only made when they are written or --fail-on needs them; a document of
+// them is written as it is made, once the counsel's report and the symbol index are gone.
 int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream& out, std::ostream& err) {
     bool gateReached = false;
     const auto plan = [&](const project::Project& project, const host::FileSystem& files) -> ReportPlan {
@@ -252,24 +252,22 @@ int RunCounsel(BatchSession& session, const ReportOptions& options, std::ostream
         }
         analysis::CounselProgress silent;
         const analysis::CounselResult run = analysis::RunCounsel(project, files, options.stamp, silent);
-        std::string bytes;
-        if (options.format || options.failOn) {
-            const index::SymbolIndex index = index::IndexProject(project, files);
-            const project::RootedPaths paths = RootedPathsOf(project, files, options);
-            const std::vector<analysis::Finding> findings = analysis::CounselFindingsOf(project, run, index, paths);
-            if (options.failOn)
-                gateReached = analysis::AnyNewFindingAtLeast(
-                    findings, baseline,
-                    *options.failOn == "note" ? analysis::FindingSeverity::Note : analysis::FindingSeverity::Warning);
-            if (options.format) {
-                analysis::FindingsRun described = FindingsRunOf(project, files, options, paths);
-                described.baseline = std::move(baseline);
-                bytes = analysis::FindingsDocument(findings, *analysis::FindingsFormatNamed(*options.format), described);
-            }
-        }
-        if (!options.format)
-            bytes = analysis::CounselFileBytes(analysis::CounselReportOf(project, files, run, options.stamp));
-        return [bytes = std::move(bytes)](ByteSink& sink) { sink.write(bytes); };
+        const auto reportFile = [&] {
+            return WrittenBytes(analysis::CounselFileBytes(analysis::CounselReportOf(project, files, run, options.stamp)));
+        };
+        if (!options.format && !options.failOn) return reportFile();
+        const project::RootedPaths paths = RootedPathsOf(project, files, options);
+        std::vector<analysis::Finding> findings = FindingsOfRun(project, files, run, paths);
+        if (options.failOn)
+            gateReached = analysis::AnyNewFindingAtLeast(
+                findings, baseline, *options.failOn == "note" ? analysis::FindingSeverity::Note : analysis::FindingSeverity::Warning);
+        if (!options.format) return reportFile();
+        analysis::FindingsRun described = FindingsRunOf(project, files, options, paths);
+        described.baseline = std::move(baseline);
+        return [findings = std::move(findings), described = std::move(described),
+                format = *analysis::FindingsFormatNamed(*options.format)](ByteSink& sink) {
+            analysis::WriteFindingsDocument(findings, format, described, sink);
+        };
     };
     const int code = WritePlannedReportOf(session, options, out, err, plan);
     return code == 0 && gateReached ? 1 : code;

@@ -20,6 +20,11 @@ FrxItem ItemOf(std::string_view file, FrxLayout layout, const FrxRecord& record)
     return item;
 }
 
+// Every entry of the old chain is listed; of the later layout, the records that hold a picture.
+bool ListsPicture(FrxLayout layout, const FrxRecord& record) {
+    return layout == FrxLayout::Old || record.kind == RecordKind::Picture;
+}
+
 }  // namespace
 
 std::optional<std::string_view> PictureBytes(std::string_view file, const FrxItem& item) {
@@ -31,21 +36,34 @@ std::optional<std::string_view> PictureBytes(std::string_view file, const FrxIte
 FrxListing ListRecordPictures(std::string_view file, const FrxRecords& records) {
     FrxListing listing{records.layout, {}};
     for (const FrxRecord& record : records.records)
-        if (records.layout == FrxLayout::Old || record.kind == RecordKind::Picture)
+        if (ListsPicture(records.layout, record))
             listing.items.push_back(ItemOf(file, records.layout, record));
     return listing;
 }
 
+void ForEachFrxPicture(std::string_view file, const std::vector<std::uint64_t>& recordOffsets,
+                       const std::function<void(const FrxItem&)>& visit) {
+    ForEachFrxRecord(file, recordOffsets, [&](FrxLayout layout, const FrxRecord& record) {
+        if (ListsPicture(layout, record)) visit(ItemOf(file, layout, record));
+    });
+}
+
 FrxListing ListFrxPictures(std::string_view file, const std::vector<std::uint64_t>& recordOffsets) {
-    return ListRecordPictures(file, ReadFrxRecords(file, recordOffsets));
+    FrxListing listing{FrxLayoutOf(file), {}};
+    ForEachFrxPicture(file, recordOffsets, [&](const FrxItem& item) { listing.items.push_back(item); });
+    return listing;
 }
 
 std::vector<ListEntry> ListEntries(const FrxListing& listing, FrxList list) {
     std::vector<ListEntry> entries;
     for (const FrxItem& item : listing.items)
         if (item.list == list)
-            entries.push_back({(list == FrxList::Icons ? "Icon " : "Graphic ") + std::to_string(entries.size() + 1), item});
+            entries.push_back({ListEntryText(list, entries.size() + 1), item});
     return entries;
+}
+
+std::string ListEntryText(FrxList list, std::size_t number) {
+    return (list == FrxList::Icons ? "Icon " : "Graphic ") + std::to_string(number);
 }
 
 std::string_view LayoutName(FrxLayout layout) { return layout == FrxLayout::Old ? "old" : "vb56"; }

@@ -3,6 +3,7 @@
 #include "formats/FrxRecords.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ struct FrxListing {
 // later layout the records that hold a picture (see ReadFrxRecords for recordOffsets).
 FrxListing ListFrxPictures(std::string_view file, const std::vector<std::uint64_t>& recordOffsets);
 FrxListing ListRecordPictures(std::string_view file, const FrxRecords& records);
+// The same items handed to visit one by one as the records are walked, kept nowhere.
+void ForEachFrxPicture(std::string_view file, const std::vector<std::uint64_t>& recordOffsets,
+                       const std::function<void(const FrxItem&)>& visit);
 
 // The picture's declared bytes, or nothing when they run past the end of the file.
 std::optional<std::string_view> PictureBytes(std::string_view file, const FrxItem& item);
@@ -41,6 +45,8 @@ struct ListEntry {
 };
 
 std::vector<ListEntry> ListEntries(const FrxListing& listing, FrxList list);
+// The text of the list's entry of a 1-based number.
+std::string ListEntryText(FrxList list, std::size_t number);
 
 std::string_view LayoutName(FrxLayout layout);
 

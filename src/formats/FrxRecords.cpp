@@ -30,28 +30,33 @@ FrxRecord OldEntry(std::string_view file, std::uint64_t at, std::uint64_t size) 
     return entry;
 }
 
-// The old chain's entries when they tile the file exactly from its first byte to its end.
-std::optional<std::vector<FrxRecord>> OldChain(std::string_view file) {
-    std::vector<FrxRecord> entries;
+// Whether the old chain's entries tile the file exactly from its first byte to its end,
+// calling visit with each entry's offset and size as it goes.
+template <typename Visit>
+bool WalkOldChain(std::string_view file, Visit visit) {
     std::uint64_t at = 0;
     while (at < file.size()) {
-        if (file.size() - at < kOldHeaderSize) return std::nullopt;
+        if (file.size() - at < kOldHeaderSize) return false;
         const std::uint64_t size = *host::UnsignedAt(file, at, 3);
-        if (size > file.size() - at - kOldHeaderSize) return std::nullopt;
-        entries.push_back(OldEntry(file, at, size));
+        if (size > file.size() - at - kOldHeaderSize) return false;
+        if (!visit(at, size)) return false;
         at += kOldHeaderSize + size;
     }
-    if (entries.empty()) return std::nullopt;
-    return entries;
+    return true;
 }
 
-bool LooksOld(std::string_view file, const std::vector<FrxRecord>& chain) {
+// The old chain tiles the file, no entry holds a later record's picture and one holds a
+// picture: read without keeping its entries, so that a file of countless tiny entries
+// costs no more than the file.
+bool LooksOld(std::string_view file) {
     bool anyPicture = false;
-    for (const FrxRecord& entry : chain) {
-        if (StartsLikeRecordPicture(file.substr(entry.dataOffset, *entry.dataSize))) return false;
-        anyPicture = anyPicture || entry.kind == RecordKind::Picture;
-    }
-    return anyPicture;
+    const bool tiles = WalkOldChain(file, [&](std::uint64_t at, std::uint64_t size) {
+        const std::string_view data = file.substr(at + kOldHeaderSize, size);
+        if (StartsLikeRecordPicture(data)) return false;
+        anyPicture = anyPicture || KindOfPicture(data) != PictureKind::Invalid;
+        return true;
+    });
+    return tiles && anyPicture;
 }
 
 // A record that no shape reads at offset: bytes up to end, or, when its first four bytes
@@ -78,55 +83,77 @@ FrxRecord NamedRecord(std::string_view file, std::uint64_t offset, std::uint64_t
     return found == shapes.end() ? UnreadRecord(file, offset, end) : std::move(*found);
 }
 
-std::vector<FrxRecord> NamedRecords(std::string_view file, std::vector<std::uint64_t> offsets) {
+void VisitNamedRecords(std::string_view file, std::vector<std::uint64_t> offsets, const RecordVisit& visit) {
     std::sort(offsets.begin(), offsets.end());
     offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
-    std::vector<FrxRecord> records;
     for (std::size_t i = 0; i < offsets.size(); ++i)
-        records.push_back(NamedRecord(file, offsets[i], i + 1 < offsets.size() ? offsets[i + 1] : file.size()));
-    return records;
+        visit(FrxLayout::Vb56, NamedRecord(file, offsets[i], i + 1 < offsets.size() ? offsets[i + 1] : file.size()));
+}
+
+// The ends of the shapes at offset, in their order: where a walk may go on from it.
+std::vector<std::uint64_t> EndsAt(std::string_view file, std::uint64_t offset) {
+    std::vector<std::uint64_t> ends;
+    for (const FrxRecord& shape : RecordShapesAt(file, offset)) ends.push_back(WalkOnFrom(file, shape));
+    return ends;
 }
 
 // Whether the bytes from an offset to the end read as whole records, found depth first
-// and remembered, so that a walk asks about each offset at most once.
+// and remembered, so that a walk asks about each offset at most once. Every shape ends
+// past its offset, so the path being tried rises through the file: it is kept as a mark on
+// each of its offsets, two bits per offset of the file, however deep it goes.
 class Tiling {
 public:
-    explicit Tiling(std::string_view file) : file_(file), known_(file.size() + 1, Unknown) { known_.back() = Yes; }
+    explicit Tiling(std::string_view file) : file_(file), known_(file.size() / 4 + 1, 0) { set(file.size(), Yes); }
 
     bool tilesFrom(std::uint64_t offset) {
-        if (known_[offset] != Unknown) return known_[offset] == Yes;
-        std::vector<Step> path{stepAt(offset)};
-        while (!path.empty()) {
-            Step& step = path.back();
-            if (step.next == step.ends.size()) {
-                known_[step.offset] = No;
-                path.pop_back();
-            } else if (const std::uint64_t end = step.ends[step.next++]; known_[end] == Yes) {
-                for (const Step& done : path) known_[done.offset] = Yes;
-                return true;
-            } else if (known_[end] == Unknown) {
-                path.push_back(stepAt(end));
+        if (get(offset) != Unknown) return get(offset) == Yes;
+        set(offset, Trying);
+        std::uint64_t at = offset;
+        std::size_t next = 0;
+        for (;;) {
+            const std::vector<std::uint64_t> ends = EndsAt(file_, at);
+            const auto open = std::find_if(ends.begin() + static_cast<std::ptrdiff_t>(std::min(next, ends.size())),
+                                           ends.end(), [&](std::uint64_t end) { return get(end) != No; });
+            if (open != ends.end() && get(*open) == Yes) return markPathTiled(offset, at);
+            if (open != ends.end()) {
+                at = *open, next = 0;
+                set(at, Trying);
+                continue;
             }
+            set(at, No);
+            if (at == offset) return false;
+            const std::uint64_t from = at;
+            at = stepBack(offset, at);
+            // The shapes before the one that led to from have been tried already.
+            const std::vector<std::uint64_t> back = EndsAt(file_, at);
+            next = static_cast<std::size_t>(std::find(back.begin(), back.end(), from) - back.begin()) + 1;
         }
-        return false;
     }
 
 private:
-    enum Known : unsigned char { Unknown, No, Yes };
-    struct Step {
-        std::uint64_t offset;
-        std::vector<std::uint64_t> ends;
-        std::size_t next = 0;
-    };
+    enum Known : unsigned { Unknown, No, Yes, Trying };
 
-    Step stepAt(std::uint64_t offset) const {
-        Step step{offset, {}};
-        for (const FrxRecord& shape : RecordShapesAt(file_, offset)) step.ends.push_back(WalkOnFrom(file_, shape));
-        return step;
+    Known get(std::uint64_t offset) const { return static_cast<Known>((known_[offset / 4] >> (offset % 4 * 2)) & 3u); }
+    void set(std::uint64_t offset, Known known) {
+        unsigned char& bits = known_[offset / 4];
+        const unsigned shift = offset % 4 * 2;
+        bits = static_cast<unsigned char>((bits & ~(3u << shift)) | (known << shift));
+    }
+
+    // The offset of the path before at.
+    std::uint64_t stepBack(std::uint64_t offset, std::uint64_t at) const {
+        while (at > offset && get(--at) != Trying) {}
+        return at;
+    }
+
+    bool markPathTiled(std::uint64_t offset, std::uint64_t at) {
+        for (std::uint64_t on = offset; on <= at; ++on)
+            if (get(on) == Trying) set(on, Yes);
+        return true;
     }
 
     std::string_view file_;
-    std::vector<Known> known_;
+    std::vector<unsigned char> known_;
 };
 
 // The record at offset: the first shape after which the rest tiles; else the bytes up to
@@ -139,22 +166,41 @@ FrxRecord WalkedRecord(std::string_view file, std::uint64_t offset, Tiling& tili
     return FrxRecord(RecordKind::Other, offset, next - offset);
 }
 
-std::vector<FrxRecord> WalkedRecords(std::string_view file) {
+void VisitWalkedRecords(std::string_view file, const RecordVisit& visit) {
     Tiling tiling(file);
-    std::vector<FrxRecord> records;
-    for (std::uint64_t at = 0; at < file.size(); at = EndOf(records.back()))
-        records.push_back(WalkedRecord(file, at, tiling));
-    return records;
+    for (std::uint64_t at = 0; at < file.size();) {
+        const FrxRecord record = WalkedRecord(file, at, tiling);
+        at = EndOf(record);
+        visit(FrxLayout::Vb56, record);
+    }
+}
+
+void VisitOldChain(std::string_view file, const RecordVisit& visit) {
+    WalkOldChain(file, [&](std::uint64_t at, std::uint64_t size) {
+        visit(FrxLayout::Old, OldEntry(file, at, size));
+        return true;
+    });
 }
 
 }  // namespace
 
-FrxRecords ReadFrxRecords(std::string_view file, const std::vector<std::uint64_t>& recordOffsets) {
-    if (std::optional<std::vector<FrxRecord>> chain = OldChain(file); chain && LooksOld(file, *chain))
-        return {FrxLayout::Old, std::move(*chain)};
+FrxLayout FrxLayoutOf(std::string_view file) { return LooksOld(file) ? FrxLayout::Old : FrxLayout::Vb56; }
+
+void ForEachFrxRecord(std::string_view file, const std::vector<std::uint64_t>& recordOffsets, const RecordVisit& visit) {
+    if (FrxLayoutOf(file) == FrxLayout::Old) return VisitOldChain(file, visit);
     std::vector<std::uint64_t> inside = recordOffsets;
     std::erase_if(inside, [&](std::uint64_t offset) { return offset >= file.size(); });
-    return {FrxLayout::Vb56, inside.empty() ? WalkedRecords(file) : NamedRecords(file, std::move(inside))};
+    if (inside.empty()) VisitWalkedRecords(file, visit);
+    else VisitNamedRecords(file, std::move(inside), visit);
+}
+
+FrxRecords ReadFrxRecords(std::string_view file, const std::vector<std::uint64_t>& recordOffsets) {
+    FrxRecords read;
+    ForEachFrxRecord(file, recordOffsets, [&](FrxLayout layout, const FrxRecord& record) {
+        read.layout = layout;
+        read.records.push_back(record);
+    });
+    return read;
 }
 
 }  // namespace quillbox::formats

@@ -2,6 +2,7 @@
 
 #include "formats/FrxRecord.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -22,5 +23,13 @@ struct FrxRecords {
 // any, the records are walked from offset 0, each shape chosen so that the rest of the
 // file still reads as records; bytes that start no record become one Other record.
 FrxRecords ReadFrxRecords(std::string_view file, const std::vector<std::uint64_t>& recordOffsets);
+
+// The same records handed to visit one by one as the walk makes them, with the file's
+// layout, and kept nowhere: a file of countless tiny records costs little beyond its bytes.
+// The layout ForEachFrxRecord reads the file in.
+FrxLayout FrxLayoutOf(std::string_view file);
+
+using RecordVisit = std::function<void(FrxLayout, const FrxRecord&)>;
+void ForEachFrxRecord(std::string_view file, const std::vector<std::uint64_t>& recordOffsets, const RecordVisit& visit);
 
 }  // namespace quillbox::formats

@@ -76,10 +76,14 @@ std::string Line(std::string_view file, const formats::FrxRecord& record) {
 
 }  // namespace
 
+void WriteTextconvLines(std::string_view file, ByteSink& out) {
+    formats::ForEachFrxRecord(file, {}, [&](formats::FrxLayout, const formats::FrxRecord& record) { out.write(Line(file, record)); });
+}
+
 std::string TextconvLines(std::string_view file) {
-    std::string lines;
-    for (const formats::FrxRecord& record : formats::ReadFrxRecords(file, {}).records) lines += Line(file, record);
-    return lines;
+    StringSink lines;
+    WriteTextconvLines(file, lines);
+    return std::move(lines.text());
 }
 
 }  // namespace quillbox::frx

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ByteSink.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,8 @@ namespace quillbox::frx {
 // the SHA-1 of the record's bytes in the file, the decoded text (for a text or a list its
 // text, items joined by " | "; for a font its name, size and style; for an object its class
 // id; empty for the rest) and the offset as 8 hexadecimal digits; each line ends in LF.
+// Written line by line as the records are walked.
+void WriteTextconvLines(std::string_view file, ByteSink& out);
 std::string TextconvLines(std::string_view file);
 
 }  // namespace quillbox::frx

@@ -134,24 +134,69 @@ LinkedRows LinkRows(const project::Project& project, LinkerProgress& progress) {
 }
 
 
-// The XRF is made in rounds of about this many referrer lines, so that its memory stays
-// bounded however many there are.
-constexpr std::size_t kRoundLines = std::size_t{1} << 20;
+// The referrer lines are made in rounds of about kRoundBytes, cut into pieces of about
+// kPieceBytes that are made on every processor at once: the memory stays bounded however
+// many lines there are and however long the names in them.
+constexpr std::size_t kRoundBytes = std::size_t{64} << 20;
+constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
 
-// The referrer lines of each row from first on, one text per row, for rows up to about
-// kRoundLines lines (one row at least), made on every processor.
-std::vector<std::string> NextReferrerLines(const LinkedRows& linked, std::size_t first) {
-    const std::size_t rows = linked.parts.size() - 1;
-    std::size_t end = first, lines = 0;
-    while (end <= rows && (end == first || lines < kRoundLines)) lines += linked.referrers[end++].size();
-    std::vector<std::string> texts(end - first);
-    ForEachInParallel(texts.size(), [&](std::size_t k) {
-        const KeyParts& procedure = linked.parts[first + k];
-        for (const std::uint32_t j : linked.referrers[first + k])
-            AppendLine(texts[k], {procedure.searched, kTabText, linked.parts[j].file, kTabText, linked.parts[j].name});
-    });
-    return texts;
-}
+class ReferrerLines {
+public:
+    explicit ReferrerLines(const LinkedRows& linked) : linked_(linked) {}
+
+    // Writes the row's referrer lines; rows are asked in order, and a row never asked has
+    // no referrers.
+    void write(std::size_t row, XrfWriter& xrf) {
+        for (;;) {
+            for (; next_ < round_.size() && round_[next_].row == row; ++next_) xrf.lines(round_[next_].text);
+            if (next_ < round_.size() || cursorRow_ > row) return;
+            makeRound();
+        }
+    }
+
+private:
+    // The referrers [first, last) of a row, as lines.
+    struct Piece {
+        std::size_t row, first, last;
+        std::string text;
+    };
+
+    std::size_t lineBytes(std::size_t row, std::uint32_t referrer) const {
+        const KeyParts& from = linked_.parts[referrer];
+        return linked_.parts[row].searched.size() + from.file.size() + from.name.size() + 2 + kCrLf.size();
+    }
+
+    // The pieces of the next round, from the first line no round has held, made at once.
+    void makeRound() {
+        round_.clear();
+        next_ = 0;
+        const std::size_t rows = linked_.parts.size() - 1;
+        for (std::size_t bytes = 0; bytes < kRoundBytes && cursorRow_ <= rows;) {
+            const std::vector<std::uint32_t>& referrers = linked_.referrers[cursorRow_];
+            Piece piece{cursorRow_, cursorReferrer_, cursorReferrer_, {}};
+            for (const std::size_t start = bytes; piece.last < referrers.size() && bytes - start < kPieceBytes; ++piece.last)
+                bytes += lineBytes(cursorRow_, referrers[piece.last]);
+            cursorReferrer_ = piece.last;
+            if (piece.last > piece.first) round_.push_back(std::move(piece));
+            if (cursorReferrer_ == referrers.size()) ++cursorRow_, cursorReferrer_ = 0;
+        }
+        ForEachInParallel(round_.size(), [&](std::size_t k) { makeText(round_[k]); });
+    }
+
+    void makeText(Piece& piece) const {
+        const KeyParts& procedure = linked_.parts[piece.row];
+        for (std::size_t r = piece.first; r < piece.last; ++r) {
+            const KeyParts& referrer = linked_.parts[linked_.referrers[piece.row][r]];
+            AppendLine(piece.text, {procedure.searched, kTabText, referrer.file, kTabText, referrer.name});
+        }
+    }
+
+    const LinkedRows& linked_;
+    std::vector<Piece> round_;
+    std::size_t next_ = 0;         // the first piece of the round not written
+    std::size_t cursorRow_ = 1;    // the first line that no round has held: its row
+    std::size_t cursorReferrer_ = 0;  // and its referrer
+};
 
 }  // namespace
 
@@ -243,19 +288,14 @@ std::uint64_t WriteCrossReference(const project::Project& project, const XrfSect
     xrf.line("Quillbox CodeLinker");
     xrf.line();
     SectionedXrf sectioned(xrf, sections, progress);
-    std::vector<std::string> round;  // the referrer lines of rows from roundFirst on
-    std::size_t roundFirst = 1;
+    ReferrerLines referrerLines(linked);
     for (std::size_t i = 1; i <= rows; ++i) {
-        if (i == roundFirst + round.size()) {
-            round = NextReferrerLines(linked, i);
-            roundFirst = i;
-        }
         const KeyParts& procedure = parts[i];
         if (!procedure.keyed) continue;
         sectioned.enter(i, procedure);
         if (!IsSection(procedure)) {
             progress.showProcedure(procedure.searched);
-            xrf.lines(round[i - roundFirst]);
+            referrerLines.write(i, xrf);
             sectioned.count(linked.referrers[i].size());
         }
         progress.yield();

@@ -40,15 +40,17 @@ public:
             for (std::uint32_t local = 0; local < symbols.size(); ++local)
                 if (IsListed(symbols[local])) listed_.push_back({f, local});
         }
+        cutIntoBatches();
     }
 
     // The rows written by write(row, piece) into pieces made on every processor, each
-    // piece given to emit in order. A batch of symbols at a time: the document of a large
-    // project is never held whole.
+    // piece given to emit in order. A batch of symbols at a time, of about kBatchRows rows
+    // however the uses fall on the symbols: the document of a large project is never held
+    // whole.
     template <typename Piece, typename Write, typename Emit>
     void write(const Write& write, const Emit& emit) const {
-        for (std::size_t first = 0; first < listed_.size(); first += kBatch) {
-            const std::size_t count = std::min(kBatch, listed_.size() - first);
+        for (std::size_t b = 0; b + 1 < batchStarts_.size(); ++b) {
+            const std::size_t first = batchStarts_[b], count = batchStarts_[b + 1] - first;
             for (const Piece& piece : PiecesInOrder<Piece>(count, [&](std::size_t i, Piece& piece) {
                      rowsOf(listed_[first + i], [&](const UseRow& row) { write(row, piece); });
                  }))
@@ -57,6 +59,16 @@ public:
     }
 
 private:
+    void cutIntoBatches() {
+        std::vector<std::size_t> rows(listed_.size());
+        ForEachInParallel(listed_.size(), [&](std::size_t i) { rows[i] = index_.usesOf(listed_[i]).size(); });
+        batchStarts_.push_back(0);
+        for (std::size_t i = 0, inBatch = 0; i < listed_.size(); ++i) {
+            inBatch += rows[i];
+            if (inBatch >= kBatchRows || i + 1 == listed_.size()) batchStarts_.push_back(i + 1), inBatch = 0;
+        }
+    }
+
     template <typename Take>
     void rowsOf(index::SymbolId id, const Take& take) const {
         const index::Symbol& symbol = index_.symbol(id);
@@ -72,11 +84,12 @@ private:
     }
 
     static constexpr std::string_view kDeclarations = "(declarations)";
-    static constexpr std::size_t kBatch = 1 << 16;
+    static constexpr std::size_t kBatchRows = 1 << 18;
 
     const index::SymbolIndex& index_;
     const IndexTexts& texts_;
     std::vector<index::SymbolId> listed_;
+    std::vector<std::size_t> batchStarts_;  // and the end of the last
 };
 
 // One element of the "uses" array.

@@ -24,12 +24,12 @@ std::vector<std::string> NamesOf(const std::vector<analysis::Candidate>& candida
 
 std::vector<std::string> Declares(const std::string& code) {
     const project::Project project = ProjectOf({{"Module1.bas", "(declarations)", code}});
-    return NamesOf(analysis::CollectDeclares(analysis::UpperTrimmedCode(project.procedures)));
+    return NamesOf(analysis::CollectDeclares(project.procedures));
 }
 
 std::vector<std::string> Globals(const std::string& code, const std::string& rowName = "(declarations)") {
     const project::Project project = ProjectOf({{"Module1.bas", rowName, code}});
-    return NamesOf(analysis::CollectGlobals(project.procedures, analysis::UpperTrimmedCode(project.procedures)));
+    return NamesOf(analysis::CollectGlobals(project.procedures));
 }
 
 TEST(CollectDeclares, FindsDeclaresOnlyRightAfterALineBreak) {

@@ -71,6 +71,27 @@ TEST(Metrics, RowsHoldFileLinesAndFansAndTheSummaryAddsThemUp) {
               "fan_out\nM.bas,Caller,4,8,5,3,1,1,2,0,0,1\nM.bas,Callee,9,11,3,3,0,0,1,0,1,0\n,(project),0,0,8,6,1,1,3,0,1,1\n");
 }
 
+// More procedures than are counted at once: every one, in order, and the summary of all.
+TEST(Metrics, ManyProceduresAreCountedInBatchesInRowOrder) {
+    constexpr int kProcedures = 33000;
+    std::string module = "Attribute VB_Name = \"M\"\r\n";
+    for (int i = 0; i < kProcedures; ++i) module += "Sub P" + std::to_string(i) + "()\r\nEnd Sub\r\n";
+    quillbox::testing::TempFolder folder;
+    folder.write("P.vbp", quillbox::testing::CrLf({"Type=Exe", "Module=M; M.bas"}));
+    folder.write("M.bas", module);
+    cli::BatchSession session;
+    session.open((folder.path() / "P.vbp").string());
+    host::LocalFileSystem files;
+    std::vector<std::pair<std::string, std::int64_t>> rows;
+    analysis::ForEachProcedureMetrics(session.project(), index::IndexProject(session.project(), files),
+                                      project::ProjectRootedPaths(files, session.project()),
+                                      [&](const analysis::ProcedureMetrics& m) { rows.emplace_back(m.name, m.firstLine); });
+    ASSERT_EQ(rows.size(), kProcedures + 1u);
+    for (int i = 0; i < kProcedures; ++i)
+        ASSERT_EQ(rows[i], std::pair("P" + std::to_string(i), std::int64_t{2 + 2 * i})) << i;
+    EXPECT_EQ(rows.back().first, "(project)");
+}
+
 TEST(Metrics, HeadersAndFansComeFromTheIndex) {
     quillbox::testing::TempFolder folder;
     folder.write("P.vbp", quillbox::testing::CrLf({"Type=Exe", "Module=M; M.bas", "Class=CFoo; CFoo.cls"}));

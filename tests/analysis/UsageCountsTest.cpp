@@ -17,7 +17,7 @@ std::int64_t UsesOfGlobal(const std::string& name, const std::vector<std::string
     const project::Project project = ProjectOf(rows);
     analysis::CandidateTables tables;
     tables.globals.push_back({name, 1, 0});
-    analysis::CountUses(analysis::UpperTrimmedCode(project.procedures), tables);
+    analysis::CountUses(analysis::TrimmedCode(project.procedures), tables);
     return tables.globals.front().uses;
 }
 
@@ -51,7 +51,7 @@ TEST(CountUses, CountsTheOtherRowsThatMentionAProcedure) {
     });
     analysis::CandidateTables tables;
     tables.procedures = analysis::CollectProcedures(project.procedures);
-    analysis::CountUses(analysis::UpperTrimmedCode(project.procedures), tables);
+    analysis::CountUses(analysis::TrimmedCode(project.procedures), tables);
     std::vector<std::int64_t> uses;
     for (const analysis::Candidate& c : tables.procedures) uses.push_back(c.uses);
     // A row without a key is searched too; rows count, not hits.

@@ -24,3 +24,22 @@ TEST(Json, WriterPlacesCommas) {
     json.endObject();
     EXPECT_EQ(json.text(), "{\"a\":[1,\"x\",null],\"b\":{}}");
 }
+
+// Handed out after every element, the pieces join into the document made whole.
+TEST(Json, AWriterFlushedOnTheWayGivesTheSameDocumentInPieces) {
+    quillbox::StringSink pieces;
+    JsonWriter flushed(JsonWriter::Style::Spaced), whole(JsonWriter::Style::Spaced);
+    for (JsonWriter* json : {&flushed, &whole}) {
+        json->beginObject();
+        json->key("items");
+        json->beginArray();
+    }
+    for (std::int64_t i = 0; i < 5; ++i) {
+        for (JsonWriter* json : {&flushed, &whole}) json->value(i);
+        flushed.flushTo(pieces, i == 3 ? 1000 : 0);
+    }
+    for (JsonWriter* json : {&flushed, &whole}) json->endArray(), json->endObject();
+    flushed.flushTo(pieces);
+    EXPECT_EQ(pieces.text(), whole.text());
+    EXPECT_EQ(flushed.text(), "");
+}

@@ -184,3 +184,53 @@ TEST(FrxRecords, EveryCutOfAFileReadsAsRecordsInOrder) {
         EXPECT_EQ(quillbox::frx::TextconvLines(cut).empty(), size == 0);
     }
 }
+
+namespace {
+
+std::uint64_t WalkEnd(std::string_view file, const FrxRecord& shape) {
+    return shape.runsPastEnd ? file.size() : shape.offset + shape.size;
+}
+
+// Whether the bytes from offset on read as whole records, by plain recursion.
+bool TilesFrom(std::string_view file, std::uint64_t offset, std::map<std::uint64_t, bool>& known) {
+    if (offset == file.size()) return true;
+    if (const auto found = known.find(offset); found != known.end()) return found->second;
+    bool tiles = false;
+    for (const FrxRecord& shape : RecordShapesAt(file, offset)) tiles = tiles || TilesFrom(file, WalkEnd(file, shape), known);
+    return known[offset] = tiles;
+}
+
+// Offset and size of each record the walk should give.
+std::vector<std::pair<std::uint64_t, std::uint64_t>> RecursiveWalk(std::string_view file) {
+    std::map<std::uint64_t, bool> known;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> records;
+    for (std::uint64_t at = 0; at < file.size();) {
+        std::uint64_t size = 0;
+        for (const FrxRecord& shape : RecordShapesAt(file, at))
+            if (size == 0 && TilesFrom(file, WalkEnd(file, shape), known)) size = shape.size;
+        if (size == 0)
+            for (size = 1; at + size < file.size() && !TilesFrom(file, at + size, known);) ++size;
+        records.emplace_back(at, size);
+        at += size;
+    }
+    return records;
+}
+
+}  // namespace
+
+// Runs of tiny records that tile only one way, found after the first way failed at the far
+// end: the walk steps back through the whole run as plain recursion does.
+TEST(FrxRecords, TheWalkStepsBackThroughLongRunsAsPlainRecursionDoes) {
+    const std::string kinds = Joined(EveryKind());
+    // Behind 200 zero bytes, a 4-byte length of 1 starts a list of 6 bytes, whose way on
+    // fails 300 bytes later, or 5 bytes of any kind, whose way on tiles.
+    const std::string files[] = {std::string(200, '\0') + Le(1, 4) + std::string(301, '\0'),
+                                 std::string(301, '\0'), std::string(300, '\0') + "\x05" + "ab",
+                                 kinds + std::string(41, '\0'), std::string(99, '\0') + kinds + std::string(3, '\xFF'),
+                                 ShortTextRecord("Hello") + std::string(257, '\0') + Le(9, 4)};
+    for (const std::string& file : files) {
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> walked;
+        ForEachFrxRecord(file, {}, [&](FrxLayout, const FrxRecord& record) { walked.emplace_back(record.offset, record.size); });
+        EXPECT_EQ(walked, RecursiveWalk(file)) << file.size();
+    }
+}

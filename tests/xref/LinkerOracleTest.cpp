@@ -63,4 +63,21 @@ TEST(LinkerAgainstOracle, AReportOfSameNamedProceduresGoesOutInPiecesOfBoundedSi
     for (std::size_t piece : sink.pieces) EXPECT_LT(piece, xref::kXrfPiece + 100);
 }
 
+// Names of 5,000 letters and more, each inside the longest, which every procedure calls:
+// 35 MB of referrer lines, more than one round makes at once, each row's lines more than
+// one piece.
+TEST(LinkerAgainstOracle, LinesOfLongNamesComeInRoundsAndPiecesInOrder) {
+    const std::string longest(5060, 'A');
+    std::vector<quillbox::testing::FixtureRow> rows;
+    for (std::size_t length = 5001; length <= longest.size(); ++length) {
+        const std::string name = longest.substr(0, length);
+        rows.push_back({"Long.bas", name, quillbox::testing::CrLf({"Sub " + name + "()", "    " + longest, "End Sub"})});
+    }
+    const project::Project project = quillbox::testing::ProjectOf(rows);
+    xref::LinkerProgress silent;
+    PieceSink sink;
+    xref::WriteCrossReference(project, "12-22-2026", silent, sink);
+    EXPECT_EQ(sink.text, quillbox::testing::BuildCrossReferenceOracle(project, "12-22-2026"));
+}
+
 }  // namespace

@@ -154,12 +154,19 @@ std::optional<std::string> LocalFileSystem::readStart(std::string_view path, std
     if (!file.isRegular()) return std::nullopt;
     std::string bytes(std::min(file.size(), maxBytes), '\0');
     std::size_t filled = 0;
+    std::string more;  // what the file gained since its size was taken
     while (filled < maxBytes) {
-        if (filled == bytes.size()) bytes.resize(std::min(bytes.size() + kReadChunk, maxBytes));  // the file grew
-        const ssize_t got = ::read(file.descriptor(), bytes.data() + filled, bytes.size() - filled);
+        // Whether the file grew is asked apart: growing the text for nothing would hold a
+        // second copy of it while it moves. The chunk is on the heap: once freed, the rows
+        // made from the text go there, and the threads' heaps need not grow for each file.
+        const bool full = filled == bytes.size();
+        if (full) more.resize(std::min(kReadChunk, maxBytes - filled));
+        const ssize_t got = full ? ::read(file.descriptor(), more.data(), more.size())
+                                 : ::read(file.descriptor(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return std::nullopt;
         if (got == 0) break;
+        if (full) bytes.append(more, 0, static_cast<std::size_t>(got));
         filled += static_cast<std::size_t>(got);
     }
     bytes.resize(filled);
