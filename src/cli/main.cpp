@@ -133,8 +133,9 @@ constexpr CommandUsage kCommands[] = {
     {"lsp",
         "lsp [--encoding NAME]\n",
         "serve the Language Server Protocol on standard input and output\n"
-        "to the editor that starts it, for the projects (.VBP, .MAK) and\n"
-        "the sources no project names under its workspace folders:\n"
+        "to the editor that starts it, for the groups (.VBG), projects\n"
+        "(.VBP, .MAK) and sources no project names under its workspace\n"
+        "folders:\n"
         "symbols, definition, references, hover, calls and diagnostics;\n"
         "code that is not UTF-8 is read as initializationOptions.encoding,\n"
         "else NAME, else the desktop program's Encoding setting; it writes\n"

@@ -4,6 +4,7 @@
 #include "analysis/FindingRules.h"
 #include "analysis/Findings.h"
 #include "analysis/FindingsFormats.h"
+#include "analysis/GroupCounselReport.h"
 #include "base/Text.h"
 #include "base/Utf8.h"
 #include "check/ProjectCheck.h"
@@ -60,7 +61,7 @@ void AddCounselFindings(const Files& files, const host::FileSystem& disk, Projec
     analysis::CounselProgress silent;
     const analysis::CounselResult run = analysis::RunCounsel(project, disk, {"01-01-2000", "00:00"}, silent);
     const project::RootedPaths paths = project::ProjectRootedPaths(disk, project, "/");
-    for (const analysis::Finding& finding : analysis::CounselFindings(project, run, *files.project.index, paths)) {
+    for (const analysis::Finding& finding : analysis::CounselFindingsOf(project, run, *files.project.index, paths)) {
         const std::string path = finding.file.starts_with('/') ? finding.file : "/" + finding.file;
         const std::optional<std::uint32_t> file = files.fileAt(path);
         if (!file || finding.line == 0) continue;  // an orphan FRX file has no line of code
@@ -79,10 +80,11 @@ void AddCounselFindings(const Files& files, const host::FileSystem& disk, Projec
 
 // Check's findings on the project file's lines that name what is wrong, and a source's on
 // the source's first line too.
-void AddCheckFindings(const Files& files, const host::FileSystem& disk, ProjectDiagnostics& out) {
-    const check::ProjectCheck checked = check::CheckProject(disk, files.project.path);
-    const SourceText text(disk.readFile(files.project.path).value_or(std::string()), std::nullopt);
-    out[files.project.path] = Json::array();
+void AddCheckFindings(const Files& files, const std::string& projectFile, const host::FileSystem& disk,
+                      ProjectDiagnostics& out) {
+    const check::ProjectCheck checked = check::CheckProject(disk, projectFile);
+    const SourceText text(disk.readFile(projectFile).value_or(std::string()), std::nullopt);
+    out[projectFile] = Json::array();
     for (const check::Finding& finding : checked.findings) {
         const std::uint32_t line = finding.line == 0 ? 1 : static_cast<std::uint32_t>(finding.line);
         const int severity = finding.kind == check::FindingKind::Unreadable ? kError
@@ -91,7 +93,7 @@ void AddCheckFindings(const Files& files, const host::FileSystem& disk, ProjectD
         Json diagnostic =
             Diagnostic(LinesRangeJson(text, line, line, files.units), severity, check::FindingKindName(finding.kind),
                        text::CodeAsUtf8(check::FindingText(finding)));
-        out[files.project.path].push_back(diagnostic);
+        out[projectFile].push_back(diagnostic);
         const std::optional<std::string> path = check::FindingPath(checked, finding);
         const std::optional<std::uint32_t> source =
             path ? files.fileAt(disk.nameOnDisk(*path).value_or(*path)) : std::nullopt;
@@ -130,7 +132,7 @@ void AddUnendedProcedures(const Files& files, ProjectDiagnostics& out) {
 MadeDiagnostics DiagnoseProject(const DiagnosticsSnapshot& snapshot) {
     const OverlayFiles files(snapshot.openTexts);
     project::Project model;
-    project::OpenFile(model, files, snapshot.project.path, project::OpenStart::NothingOpen, /*keepSingleFiles=*/true);
+    OpenServedModel(model, files, snapshot.project.path);
     MadeDiagnostics made{snapshot.project.path, {}, std::nullopt};
     for (const std::string& path : snapshot.project.filePaths) made.code[path] = Json::array();
     const Files served{snapshot.project, model, snapshot.units};
@@ -138,7 +140,8 @@ MadeDiagnostics DiagnoseProject(const DiagnosticsSnapshot& snapshot) {
     AddUnendedProcedures(served, made.code);
     if (snapshot.checkDisk) {
         made.disk.emplace();
-        if (snapshot.project.projectFile) AddCheckFindings(served, files.disk(), *made.disk);
+        for (const std::string& projectFile : snapshot.project.projectFiles)
+            AddCheckFindings(served, projectFile, files.disk(), *made.disk);
     }
     return made;
 }

@@ -69,7 +69,7 @@ Json Capabilities(PositionEncoding units) {
 LanguageServer::LanguageServer(ServerOptions options, Send send)
     : options_(std::move(options)),
       send_(std::move(send)),
-      workspace_(std::make_unique<Workspace>(options_.encoding, options_.groups)) {
+      workspace_(std::make_unique<Workspace>(options_.encoding)) {
     buildMethodTable();
 }
 
@@ -180,7 +180,7 @@ void LanguageServer::refuseUnreadable(const std::string& why) {
 Json LanguageServer::initialize(const Json& params) {
     if (initialized_) throw Refusal{kInvalidRequest, "initialize came before"};
     const std::string encoding = StringMember(Member(params, "initializationOptions"), "encoding");
-    if (!encoding.empty()) workspace_ = std::make_unique<Workspace>(encoding, options_.groups);
+    if (!encoding.empty()) workspace_ = std::make_unique<Workspace>(encoding);
     units_ = OffersUtf8(params) ? PositionEncoding::Utf8 : PositionEncoding::Utf16;
     workspace_->load(WorkspaceFolders(params));
     for (const auto& project : workspace_->projects()) changedProjects_[project->path] = true;

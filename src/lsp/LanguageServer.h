@@ -28,7 +28,6 @@ enum ErrorCode {
 
 struct ServerOptions {
     std::string encoding = "Windows-1252";  // of code that is not UTF-8, unless the client names one
-    GroupReader groups;
 };
 
 // The protocol's side of the server: each message in turn, through one table of methods

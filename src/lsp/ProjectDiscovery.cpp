@@ -37,8 +37,11 @@ bool IsSourcePath(const std::string& path) {
 bool IsProjectPath(const std::string& path) {
     return HasExtension(path, kProjectExtensions);
 }
+bool IsGroupPath(const std::string& path) {
+    return HasExtension(path, kGroupExtensions);
+}
 
-DiscoveredFiles DiscoverProjects(const std::vector<std::string>& folders, const GroupReader& groups) {
+DiscoveredFiles DiscoverProjects(const std::vector<std::string>& folders) {
     DiscoveredFiles found;
     for (const std::string& folder : folders) {
         std::error_code error;
@@ -51,10 +54,11 @@ DiscoveredFiles DiscoverProjects(const std::vector<std::string>& folders, const 
                 found.projects.push_back(path);
             else if (IsSourcePath(path))
                 found.sources.push_back(path);
-            else if (groups && HasExtension(path, kGroupExtensions))
-                for (std::string& project : groups(path)) found.projects.push_back(std::move(project));
+            else if (IsGroupPath(path))
+                found.groups.push_back(path);
         }
     }
+    SortUnique(found.groups);
     SortUnique(found.projects);
     SortUnique(found.sources);
     return found;

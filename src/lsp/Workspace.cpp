@@ -2,6 +2,7 @@
 
 #include "base/Utf8.h"
 #include "project/OpenSequence.h"
+#include "project/ProjectGroup.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -19,12 +20,23 @@ bool IsUnder(const std::string& path, const std::string& folder) {
 
 }  // namespace
 
+std::vector<std::string> OpenServedModel(project::Project& model, const host::FileSystem& files, const std::string& path) {
+    if (IsGroupPath(path)) {
+        std::vector<std::string> read;
+        for (const project::GroupProject& member : project::OpenGroup(model, files, path).projects)
+            if (!member.failure) read.push_back(member.path);
+        return read;
+    }
+    if (project::OpenFile(model, files, path, project::OpenStart::NothingOpen, /*keepSingleFiles=*/true).projectFile)
+        return {path};
+    return {};
+}
+
 ServedProject LoadServedProject(project::Project& model, const host::FileSystem& files, const std::string& path,
                                 const std::optional<text::CodePageConverter>& codePage) {
     ServedProject served;
     served.path = path;
-    served.projectFile =
-        project::OpenFile(model, files, path, project::OpenStart::NothingOpen, /*keepSingleFiles=*/true).projectFile;
+    served.projectFiles = OpenServedModel(model, files, path);
     served.index = std::make_shared<index::SymbolIndex>(index::IndexProject(model, files));
     for (const index::FileIndex& file : served.index->files()) {
         served.filePaths.push_back(files.nameOnDisk(file.path).value_or(file.path));
@@ -34,8 +46,7 @@ ServedProject LoadServedProject(project::Project& model, const host::FileSystem&
     return served;
 }
 
-Workspace::Workspace(std::string encoding, GroupReader groups)
-    : encoding_(std::move(encoding)), groups_(std::move(groups)) {}
+Workspace::Workspace(std::string encoding) : encoding_(std::move(encoding)) {}
 
 std::optional<text::CodePageConverter> Workspace::codePage() const {
     return CodePageNamed(encoding_);
@@ -56,12 +67,17 @@ std::unique_ptr<ServedProject> Workspace::loadProject(const std::string& path) c
 void Workspace::load(const std::vector<std::string>& folders) {
     folders_ = folders;
     projects_.clear();
-    const DiscoveredFiles found = DiscoverProjects(folders, groups_);
+    const DiscoveredFiles found = DiscoverProjects(folders);
     std::set<std::string> served;
-    for (const std::string& path : found.projects) {
+    const auto serve = [&](const std::string& path) {
         projects_.push_back(loadProject(path));
         served.insert(projects_.back()->filePaths.begin(), projects_.back()->filePaths.end());
-    }
+        served.insert(projects_.back()->projectFiles.begin(), projects_.back()->projectFiles.end());
+    };
+    // A group first: its projects' names resolve across them only when they are read together.
+    for (const std::string& group : found.groups) serve(group);
+    for (const std::string& path : found.projects)
+        if (!served.contains(path)) serve(path);
     for (const std::string& source : found.sources)
         if (!served.contains(source)) projects_.push_back(loadProject(source));
 }
@@ -110,24 +126,27 @@ void Workspace::closeText(const std::string& path) {
 void Workspace::reloadFromDisk(const std::string& path) {
     bool served = false;
     for (auto& project : projects_)
-        if (project->projectFile && project->path == path) {
-            project = loadProject(path);
+        if (!project->projectFiles.empty() && (project->path == path || project->reads(path))) {
+            project = loadProject(project->path);
             served = true;
         }
-    if (!served && inside(path) && IsProjectPath(path) && files_.exists(path))
+    if (!served && inside(path) && (IsProjectPath(path) || IsGroupPath(path)) && files_.exists(path))
         projects_.push_back(loadProject(path));
     else if (!serveAloneIfUnserved(path) && !files_.texts().contains(path))
         reindexEverywhere(path);
-    dropLoneSourcesOfProjects();
+    dropServedElsewhere();
 }
 
-// A source served alone that a project names now is served by the project alone.
-void Workspace::dropLoneSourcesOfProjects() {
-    std::set<std::string> named;
-    for (const auto& project : projects_)
-        if (project->projectFile) named.insert(project->filePaths.begin(), project->filePaths.end());
-    std::erase_if(projects_,
-                  [&](const auto& project) { return !project->projectFile && named.contains(project->path); });
+void Workspace::dropServedElsewhere() {
+    std::set<std::string> sources, readByGroups;
+    for (const auto& project : projects_) {
+        if (project->projectFiles.empty()) continue;
+        sources.insert(project->filePaths.begin(), project->filePaths.end());
+        if (IsGroupPath(project->path)) readByGroups.insert(project->projectFiles.begin(), project->projectFiles.end());
+    }
+    std::erase_if(projects_, [&](const auto& project) {
+        return project->projectFiles.empty() ? sources.contains(project->path) : readByGroups.contains(project->path);
+    });
 }
 
 void Workspace::reindexEverywhere(const std::string& path) {

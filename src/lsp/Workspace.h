@@ -6,6 +6,7 @@
 #include "lsp/SourceText.h"
 #include "project/Project.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -15,17 +16,21 @@
 
 namespace quillbox::lsp {
 
-// A project the server serves: a .VBP or .MAK, or a source no project names, served alone.
+// A project the server serves: a .VBP or .MAK, a group of them (.VBG), or a source no project
+// names, served alone.
 // A copy shares the index and the texts: the diagnostics are made from one while the
 // requests go on with the other, which copies the index before it changes it.
 struct ServedProject {
-    std::string path;  // absolute: the project file, or the lone source
-    bool projectFile = false;
+    std::string path;                       // absolute: the project or group file, or the lone source
+    std::vector<std::string> projectFiles;  // the project files read: its own, or its group's; none for a source
     std::shared_ptr<index::SymbolIndex> index;
     std::vector<std::string> filePaths;                    // per index file: its absolute path on disk
     std::vector<std::shared_ptr<const SourceText>> texts;  // per index file: the bytes the index read
 
     const SourceText& text(std::uint32_t file) const { return *texts[file]; }
+    bool reads(const std::string& projectFile) const {
+        return std::find(projectFiles.begin(), projectFiles.end(), projectFile) != projectFiles.end();
+    }
 };
 
 // A file of a served project.
@@ -37,7 +42,7 @@ struct FileAt {
 // The projects under the workspace folders, and the documents the client has open.
 class Workspace {
 public:
-    explicit Workspace(std::string encoding, GroupReader groups = {});
+    explicit Workspace(std::string encoding);
 
     // Finds and loads the projects under the folders (replacing what was served).
     void load(const std::vector<std::string>& folders);
@@ -68,11 +73,11 @@ private:
     // Serves a source inside the folders that no project serves on its own; false when it is served or not such a
     // source.
     bool serveAloneIfUnserved(const std::string& path);
-    void dropLoneSourcesOfProjects();
+    // A lone source a project names, or a project a group reads, is served by that one alone.
+    void dropServedElsewhere();
     void reindexEverywhere(const std::string& path);
 
     std::string encoding_;
-    GroupReader groups_;
     std::vector<std::string> folders_;
     OverlayFiles files_;
     std::vector<std::unique_ptr<ServedProject>> projects_;
@@ -80,6 +85,9 @@ private:
 
 // The converter from the code page to UTF-8; none when iconv knows no code page of that name.
 std::optional<text::CodePageConverter> CodePageNamed(const std::string& encoding);
+
+// Opens the project, group or lone source at path into model: the project files it read.
+std::vector<std::string> OpenServedModel(project::Project& model, const host::FileSystem& files, const std::string& path);
 
 // A project loaded through files into model: its index and texts.
 ServedProject LoadServedProject(project::Project& model, const host::FileSystem& files, const std::string& path,

@@ -290,6 +290,29 @@ TEST(LanguageServerTest, DiagnosticsFromCounselCheckAndUnendedProcedures) {
     EXPECT_FALSE(published.contains(UriOf("frmTill.frm"))) << "nothing found: nothing published";
 }
 
+// A group's projects are read together: names resolve across them, and a class member only
+// the other project uses is live.
+TEST(LanguageServerTest, AGroupIsServedAsOne) {
+    const std::string group = std::filesystem::path(QUILLBOX_FIXTURES_DIR "/group").lexically_normal().string();
+    const auto uriOf = [&](const std::string& file) { return uri::OfFile(group + "/" + file); };
+    Served served(group);
+    EXPECT_EQ(served.result("textDocument/definition", Position(uriOf("App/Main.bas"), 4, 24)),
+              (json{{"uri", uriOf("Parts/Pricing.cls")}, {"range", Range(6, 16, 24)}}));
+    const json uses = served.result("textDocument/references", {{"textDocument", {{"uri", uriOf("Common/Shared.bas")}}},
+                                                                {"position", {{"line", 2}, {"character", 17}}},
+                                                                {"context", {{"includeDeclaration", false}}}});
+    std::vector<std::string> files;
+    for (const json& use : uses) files.push_back(use["uri"]);
+    EXPECT_EQ(files, (std::vector<std::string>{uriOf("App/Main.bas"), uriOf("Common/Shared.bas"), uriOf("Parts/Pricing.cls")}))
+        << "a call in each project, and its own value set in its body";
+
+    std::map<std::string, json> published = served.diagnostics();
+    EXPECT_EQ(Codes(published[uriOf("Common/Shared.bas")]), std::vector<std::string>{"QB1004"}) << "Rounded only";
+    EXPECT_EQ(published[uriOf("Common/Shared.bas")][0]["range"]["start"]["line"], 5);
+    EXPECT_EQ(Codes(published[uriOf("Parts/Pricing.cls")]), std::vector<std::string>{"case-only"})
+        << "its project names it in another case; Discount, used by the other project, is no finding";
+}
+
 json DocumentOf(const std::string& file) {
     return {{"uri", UriOf(file)},
             {"languageId", "vb"},
