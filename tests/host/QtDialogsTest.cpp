@@ -47,7 +47,9 @@ TEST(QtDialogs, PrinterSetupDoesNotAskToOverwriteTheLastPdf) {
     dialogs.printer().setOutputFileName(QString::fromStdString(last));
     QString asked;
     WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
-        QTimer::singleShot(0, [&] {
+        // Both timers belong to the dialog: one left when OK closes it must not fire in a
+        // later test, on a dialog gone by then.
+        QTimer::singleShot(0, &dialog, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 asked = box->text();
                 box->reject();
@@ -55,7 +57,7 @@ TEST(QtDialogs, PrinterSetupDoesNotAskToOverwriteTheLastPdf) {
         });
         for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
             if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->click();
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, &dialog, [&] {
             if (dialog.isVisible()) dialog.reject();
         });
     });

@@ -97,10 +97,12 @@ TEST_F(ListingWindowTest, CancelStopsTheRunOnlyWhenTheUserSaysYes) {
     EXPECT_EQ(dialogs.messages().size(), 2u);
 }
 
-// A click that waits in the event queue reaches Cancel while the run yields.
+// A click that waits in the event queue reaches Cancel while the run yields. The window
+// takes events every 30 ms, so the click lands within two of those; the run is long enough
+// (some 15,000 pages) that a fast machine does not reach the bound below in that time.
 TEST_F(ListingWindowTest, AClickOnCancelDuringARunEndsItWithPrintAbend) {
     project::Project project;
-    for (int row = 0; row < 20000; ++row)
+    for (int row = 0; row < 100000; ++row)
         testing::AddRow(project, "A.BAS", "P", "Sub P()\r\n  x = 1\r\n  y = 2\r\n  z = 3\r\nEnd Sub\r\n");
     window.showOverMainWindow();
     dialogs.answerNext(host::Answer::Yes);
@@ -120,7 +122,7 @@ TEST_F(ListingWindowTest, AClickOnCancelDuringARunEndsItWithPrintAbend) {
     PrintSourceListing(surface, state, job, window, window);
     EXPECT_EQ(dialogs.messageTexts(), std::vector<std::string>{"Quit printing?"});
     EXPECT_TRUE(trace.str().ends_with("\tprint abend\nenddoc\n"));
-    EXPECT_LT(state.pageNumber, 2000);
+    EXPECT_LT(state.pageNumber, 5000);
 }
 
 }  // namespace

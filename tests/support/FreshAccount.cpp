@@ -17,7 +17,17 @@ FreshAccount::FreshAccount() {
                                                            {"XDG_STATE_HOME", "home/.local/state"},
                                                            {"XDG_RUNTIME_DIR", "runtime"}};
     for (const auto& [variable, relative] : folders) ::setenv(variable, (root_ / relative).c_str(), 1);
-    // Only the folders a new account has: the rest are made by whoever writes there.
+    makeNewFolders();
+}
+
+void FreshAccount::startAfresh() {
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(root_))
+        std::filesystem::remove_all(entry.path());
+    makeNewFolders();
+}
+
+// Only the folders a new account has: the rest are made by whoever writes there.
+void FreshAccount::makeNewFolders() {
     std::filesystem::create_directories(root_ / "home");
     std::filesystem::create_directories(root_ / "runtime");
     std::filesystem::permissions(root_ / "runtime", std::filesystem::perms::owner_all);

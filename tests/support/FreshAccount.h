@@ -14,7 +14,12 @@ public:
     FreshAccount(const FreshAccount&) = delete;
     FreshAccount& operator=(const FreshAccount&) = delete;
 
+    // Empties the account again, so the next test finds what one in a process of its own finds.
+    void startAfresh();
+
 private:
+    void makeNewFolders();
+
     std::filesystem::path root_;
 };
 

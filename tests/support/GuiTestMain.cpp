@@ -20,10 +20,20 @@ bool AskedForX11(int argc, char** argv) {
     return false;
 }
 
+// Gives each test the fresh account, also when many run in one process.
+class FreshAccountForEachTest final : public ::testing::EmptyTestEventListener {
+public:
+    explicit FreshAccountForEachTest(quillbox::testing::FreshAccount& account) : account_(account) {}
+    void OnTestStart(const ::testing::TestInfo&) override { account_.startAfresh(); }
+
+private:
+    quillbox::testing::FreshAccount& account_;
+};
+
 }  // namespace
 
 // One QApplication for every GUI test, on the offscreen platform unless told otherwise,
-// on a fresh account of its own, with the user's folders and settings replaced by test ones.
+// on a fresh account, with the user's folders and settings replaced by test ones.
 // On X11 without a display (no xvfb-run around ctest) the tests are skipped.
 int main(int argc, char** argv) {
     if (AskedForX11(argc, argv) && qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -31,10 +41,11 @@ int main(int argc, char** argv) {
         return kSkipped;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const quillbox::testing::FreshAccount account;
+    quillbox::testing::FreshAccount account;
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setApplicationName("QuillBox");
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshAccountForEachTest(account));
     return RUN_ALL_TESTS();
 }
