@@ -8,7 +8,6 @@
 #include "base/Text.h"
 #include "base/Utf8.h"
 #include "check/ProjectCheck.h"
-#include "project/OpenSequence.h"
 #include "project/RootedPaths.h"
 
 #include <algorithm>
@@ -23,7 +22,7 @@ constexpr std::string_view kSource = "quillbox";
 
 struct Files {
     const ServedProject& project;
-    project::Project& model;
+    const project::Project& model;
     PositionEncoding units;
 
     std::optional<std::uint32_t> fileAt(const std::string& path) const {
@@ -57,7 +56,7 @@ std::string FindingMessage(const analysis::Finding& finding) {
 }
 
 void AddCounselFindings(const Files& files, const host::FileSystem& disk, ProjectDiagnostics& out) {
-    project::Project& project = files.model;
+    const project::Project& project = files.model;
     analysis::CounselProgress silent;
     const analysis::CounselResult run = analysis::RunCounsel(project, disk, {"01-01-2000", "00:00"}, silent);
     const project::RootedPaths paths = project::ProjectRootedPaths(disk, project, "/");
@@ -129,10 +128,9 @@ void AddUnendedProcedures(const Files& files, ProjectDiagnostics& out) {
 
 }  // namespace
 
-MadeDiagnostics DiagnoseProject(const DiagnosticsSnapshot& snapshot) {
+MadeDiagnostics DiagnoseProject(const DiagnosticsSnapshot& snapshot, KeptModel& kept) {
     const OverlayFiles files(snapshot.openTexts);
-    project::Project model;
-    OpenServedModel(model, files, snapshot.project.path);
+    const project::Project& model = kept.update(snapshot.project, files, snapshot.reloadModel);
     MadeDiagnostics made{snapshot.project.path, {}, std::nullopt};
     for (const std::string& path : snapshot.project.filePaths) made.code[path] = Json::array();
     const Files served{snapshot.project, model, snapshot.units};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lsp/KeptModel.h"
 #include "lsp/ProtocolPositions.h"
 #include "lsp/Workspace.h"
 
@@ -20,6 +21,7 @@ struct DiagnosticsSnapshot {
     OverlayFiles::Texts openTexts;
     PositionEncoding units = PositionEncoding::Utf16;
     bool checkDisk = true;  // check the files on disk again; otherwise check's findings stay as they were
+    bool reloadModel = true;  // the project file changed: its model is loaded anew, not only the changed files' rows
 };
 
 // The diagnostics of one project: those of its code, and check's when the disk was checked.
@@ -29,10 +31,10 @@ struct MadeDiagnostics {
     std::optional<ProjectDiagnostics> disk;  // check's, on the project file and on the sources they name
 };
 
-// Loads the project's model from the snapshot's files and gathers, with the snapshot's index, CodeCounsel's findings
+// Brings the project's kept model to the snapshot's files and gathers, with the snapshot's index, CodeCounsel's findings
 // (removable items marked unnecessary, notes as hints), check's findings for the project file and sources as they are
 // on disk (when the snapshot asks for them), and procedures the file ends inside. Codes are the SARIF rule ids
 // (check's: its kind names), with a link to the rule's help.
-MadeDiagnostics DiagnoseProject(const DiagnosticsSnapshot& snapshot);
+MadeDiagnostics DiagnoseProject(const DiagnosticsSnapshot& snapshot, KeptModel& model);
 
 }  // namespace quillbox::lsp

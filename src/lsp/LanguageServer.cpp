@@ -183,7 +183,7 @@ Json LanguageServer::initialize(const Json& params) {
     if (!encoding.empty()) workspace_ = std::make_unique<Workspace>(encoding);
     units_ = OffersUtf8(params) ? PositionEncoding::Utf8 : PositionEncoding::Utf16;
     workspace_->load(WorkspaceFolders(params));
-    for (const auto& project : workspace_->projects()) changedProjects_[project->path] = true;
+    for (const auto& project : workspace_->projects()) changedProjects_[project->path] = {true, true};
     initialized_ = true;
     return {{"capabilities", Capabilities(units_)},
             {"serverInfo", {{"name", "quillbox"}, {"version", NameAndVersion()}}}};
@@ -258,17 +258,23 @@ void LanguageServer::didChangeWatchedFiles(const Json& params) {
 // The projects that serve the file, or whose project file it is, make their diagnostics anew
 // (check's too when the file changed on disk).
 void LanguageServer::changed(const std::string& path, bool onDisk) {
-    for (const auto& project : workspace_->projects())
-        if (project->path == path ||
-            std::find(project->filePaths.begin(), project->filePaths.end(), path) != project->filePaths.end())
-            changedProjects_[project->path] |= onDisk;
+    for (const auto& project : workspace_->projects()) {
+        const bool projectFile = project->path == path || project->reads(path);
+        if (!projectFile &&
+            std::find(project->filePaths.begin(), project->filePaths.end(), path) == project->filePaths.end())
+            continue;
+        Changes& changes = changedProjects_[project->path];
+        changes.disk |= onDisk;
+        changes.projectFile |= projectFile && onDisk;
+    }
 }
 
 std::vector<DiagnosticsSnapshot> LanguageServer::takeDiagnosticsWork() {
     std::vector<DiagnosticsSnapshot> work;
-    for (const auto& [path, onDisk] : changedProjects_)
+    for (const auto& [path, changes] : changedProjects_)
         for (const auto& project : workspace_->projects())
-            if (project->path == path) work.push_back({*project, workspace_->files().texts(), units_, onDisk});
+            if (project->path == path)
+                work.push_back({*project, workspace_->files().texts(), units_, changes.disk, changes.projectFile});
     changedProjects_.clear();
     return work;
 }

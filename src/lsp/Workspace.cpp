@@ -157,11 +157,18 @@ void Workspace::reindexEverywhere(const std::string& path) {
     }
 }
 
+// Only the changed file is read again: every other file's bytes are those its texts hold, so
+// a change that makes the index resolve every file reads none of them from the disk.
 void Workspace::reindex(ServedProject& project, std::uint32_t file) {
-    const auto read = [&](std::size_t source) { return files_.readFile(project.filePaths[source]); };
+    const std::optional<std::string> changed = files_.readFile(project.filePaths[file]);
+    const auto read = [&](std::size_t source) -> std::optional<std::string> {
+        if (source == file) return changed;
+        if (!project.index->files()[source].read) return std::nullopt;
+        return project.text(source).bytes();
+    };
     if (project.index.use_count() > 1) project.index = std::make_shared<index::SymbolIndex>(*project.index);
     project.index->reindex(file, read);
-    project.texts[file] = std::make_shared<const SourceText>(read(file).value_or(std::string()), codePage());
+    project.texts[file] = std::make_shared<const SourceText>(changed.value_or(std::string()), codePage());
 }
 
 }  // namespace quillbox::lsp

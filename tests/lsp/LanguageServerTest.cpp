@@ -45,7 +45,7 @@ public:
     // The diagnostics published for each file URI once every change is diagnosed.
     std::map<std::string, json> diagnostics() {
         for (const DiagnosticsSnapshot& snapshot : server_.takeDiagnosticsWork())
-            server_.publish(DiagnoseProject(snapshot));
+            server_.publish(DiagnoseProject(snapshot, models_[snapshot.project.path]));
         for (const json& message : sent_)
             if (message.value("method", "") == "textDocument/publishDiagnostics")
                 published_[message["params"]["uri"]] = message["params"]["diagnostics"];
@@ -60,6 +60,7 @@ private:
     LanguageServer server_;
     std::vector<json> sent_;
     std::map<std::string, json> published_;
+    std::map<std::string, KeptModel> models_;
     int lastId_ = 0;
 };
 
