@@ -11,6 +11,7 @@
 #include "project/RootedPaths.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace quillbox::lsp {
 
@@ -20,16 +21,27 @@ enum Severity { kError = 1, kWarning = 2, kInformation = 3, kHint = 4 };
 constexpr int kUnnecessary = 1;
 constexpr std::string_view kSource = "quillbox";
 
-struct Files {
+class Files {
+public:
+    Files(const ServedProject& project, const project::Project& model, PositionEncoding units)
+        : project(project), model(model), units(units) {
+        for (std::uint32_t file = static_cast<std::uint32_t>(project.filePaths.size()); file-- > 0;)
+            files_[project.filePaths[file]] = file;
+    }
+
+    // The first file of the project at the path: a path is asked once for each finding.
+    std::optional<std::uint32_t> fileAt(const std::string& path) const {
+        const auto found = files_.find(path);
+        if (found == files_.end()) return std::nullopt;
+        return found->second;
+    }
+
     const ServedProject& project;
     const project::Project& model;
-    PositionEncoding units;
+    const PositionEncoding units;
 
-    std::optional<std::uint32_t> fileAt(const std::string& path) const {
-        const auto found = std::find(project.filePaths.begin(), project.filePaths.end(), path);
-        if (found == project.filePaths.end()) return std::nullopt;
-        return static_cast<std::uint32_t>(found - project.filePaths.begin());
-    }
+private:
+    std::unordered_map<std::string, std::uint32_t> files_;
 };
 
 Json Diagnostic(const Json& range, int severity, std::string_view code, const std::string& message) {

@@ -279,23 +279,23 @@ std::vector<DiagnosticsSnapshot> LanguageServer::takeDiagnosticsWork() {
     return work;
 }
 
-void LanguageServer::publish(const MadeDiagnostics& made) {
+void LanguageServer::publish(MadeDiagnostics made) {
     ProjectDiagnostics& disk = diskFindings_[made.project];
-    if (made.disk) disk = *made.disk;
-    ProjectDiagnostics lists = made.code;
+    if (made.disk) disk = std::move(*made.disk);
+    ProjectDiagnostics& lists = made.code;
     for (const auto& [path, found] : disk) {
         Json& list = lists[path];
         if (list.is_null()) list = Json::array();
         list.insert(list.end(), found.begin(), found.end());
     }
-    for (const auto& [path, list] : lists) {
+    for (auto& [path, list] : lists) {
         Json& last = published_[path];
         if (last.is_null()) last = Json::array();  // nothing published is as good as none found
         if (last == list) continue;
-        last = list;
+        last = std::move(list);
         send_({{"jsonrpc", "2.0"},
                {"method", "textDocument/publishDiagnostics"},
-               {"params", {{"uri", uri::OfFile(path)}, {"diagnostics", list}}}});
+               {"params", {{"uri", uri::OfFile(path)}, {"diagnostics", last}}}});
     }
 }
 

@@ -52,7 +52,7 @@ public:
     std::vector<DiagnosticsSnapshot> takeDiagnosticsWork();
     // Publishes the diagnostics of the files whose diagnostics are not the ones published last:
     // those of their code with check's last findings.
-    void publish(const MadeDiagnostics& made);
+    void publish(MadeDiagnostics made);
 
     Workspace& workspace() { return *workspace_; }
 

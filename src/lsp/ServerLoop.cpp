@@ -148,8 +148,8 @@ int ServeLanguage(std::istream& in, std::ostream& out, ServerOptions options) {
             Queue(*shared, server.takeDiagnosticsWork());
         } else if (const auto* fault = std::get_if<FramingFault>(&event)) {
             server.refuseUnreadable(fault->why);
-        } else if (const auto* made = std::get_if<MadeDiagnostics>(&event)) {
-            server.publish(*made);
+        } else if (auto* made = std::get_if<MadeDiagnostics>(&event)) {
+            server.publish(std::move(*made));
         } else {
             inputClosed = true;
         }
