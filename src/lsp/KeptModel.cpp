@@ -71,7 +71,10 @@ const project::Project& KeptModel::update(const ServedProject& project, const ho
 
 void KeptModel::load(const ServedProject& project, const host::FileSystem& files) {
     model_ = {};
-    OpenServedModel(model_, files, project.path);
+    if (project.model)
+        model_ = std::move(*project.model);
+    else
+        OpenServedModel(model_, files, project.path);
     filePaths_ = project.filePaths;
     texts_ = project.texts;
     loaded_ = true;

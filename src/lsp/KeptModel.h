@@ -15,9 +15,9 @@ namespace quillbox::lsp {
 // split from, and puts their rows in place of the old ones.
 class KeptModel {
 public:
-    // The model as of the project's texts, read through files: loaded whole the first time,
-    // when asked to or when the project serves other files, else with only the changed files
-    // split again.
+    // The model as of the project's texts, read through files: loaded whole (or taken over
+    // from the project) the first time, when asked to or when the project serves other files,
+    // else with only the changed files split again.
     const project::Project& update(const ServedProject& project, const host::FileSystem& files, bool reload);
 
 private:

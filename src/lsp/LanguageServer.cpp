@@ -273,8 +273,10 @@ std::vector<DiagnosticsSnapshot> LanguageServer::takeDiagnosticsWork() {
     std::vector<DiagnosticsSnapshot> work;
     for (const auto& [path, changes] : changedProjects_)
         for (const auto& project : workspace_->projects())
-            if (project->path == path)
+            if (project->path == path) {
                 work.push_back({*project, workspace_->files().texts(), units_, changes.disk, changes.projectFile});
+                project->model.reset();  // the snapshot hands it over
+            }
     changedProjects_.clear();
     return work;
 }

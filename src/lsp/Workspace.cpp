@@ -58,10 +58,12 @@ std::optional<text::CodePageConverter> CodePageNamed(const std::string& encoding
     return std::nullopt;
 }
 
-// The requests ask only the index and the texts: the project's model is not kept.
+// The requests ask only the index and the texts: the model is the diagnostics' alone.
 std::unique_ptr<ServedProject> Workspace::loadProject(const std::string& path) const {
-    project::Project model;
-    return std::make_unique<ServedProject>(LoadServedProject(model, files_, path, codePage()));
+    auto model = std::make_shared<project::Project>();
+    auto served = std::make_unique<ServedProject>(LoadServedProject(*model, files_, path, codePage()));
+    served->model = std::move(model);
+    return served;
 }
 
 void Workspace::load(const std::vector<std::string>& folders) {
