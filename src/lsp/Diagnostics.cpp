@@ -122,32 +122,43 @@ bool EndsProcedure(std::string_view line) {
 }
 
 // A procedure whose body the file ends inside: the index takes it to end at the last line.
-void AddUnendedProcedures(const Files& files, ProjectDiagnostics& out) {
-    const auto& indexed = files.project.index->files();
-    for (std::uint32_t file = 0; file < indexed.size(); ++file) {
-        const SourceText& text = files.project.text(file);
-        for (const index::BodySpan& span : indexed[file].spans) {
-            if (EndsProcedure(text.line(span.lastLine))) continue;
-            const index::Symbol& symbol = indexed[file].symbols[span.symbol];
-            const index::Position header = symbol.bodies[span.body].header;
-            const std::string name = text.columns().utf8(symbol.name);
-            out[files.project.filePaths[file]].push_back(Diagnostic(
-                RangeJson(text, header, static_cast<std::uint32_t>(symbol.name.size()), files.units), kError,
-                "unended-procedure", std::string(index::KindWord(symbol.kind)) + " " + name + " has no End line"));
-        }
+Json UnendedProcedures(const Files& files, std::uint32_t file) {
+    const index::FileIndex& indexed = files.project.index->files()[file];
+    const SourceText& text = files.project.text(file);
+    Json found = Json::array();
+    for (const index::BodySpan& span : indexed.spans) {
+        if (EndsProcedure(text.line(span.lastLine))) continue;
+        const index::Symbol& symbol = indexed.symbols[span.symbol];
+        const index::Position header = symbol.bodies[span.body].header;
+        const std::string name = text.columns().utf8(symbol.name);
+        found.push_back(Diagnostic(
+            RangeJson(text, header, static_cast<std::uint32_t>(symbol.name.size()), files.units), kError,
+            "unended-procedure", std::string(index::KindWord(symbol.kind)) + " " + name + " has no End line"));
+    }
+    return found;
+}
+
+// A file's declarations come from its text alone: a text it had before keeps what was found in it.
+void AddUnendedProcedures(const Files& files, UnendedByText& kept, ProjectDiagnostics& out) {
+    const auto& texts = files.project.texts;
+    kept.resize(texts.size());
+    for (std::uint32_t file = 0; file < texts.size(); ++file) {
+        if (kept[file].first != texts[file]) kept[file] = {texts[file], UnendedProcedures(files, file)};
+        Json& list = out[files.project.filePaths[file]];
+        list.insert(list.end(), kept[file].second.begin(), kept[file].second.end());
     }
 }
 
 }  // namespace
 
-MadeDiagnostics DiagnoseProject(const DiagnosticsSnapshot& snapshot, KeptModel& kept) {
+MadeDiagnostics DiagnoseProject(const DiagnosticsSnapshot& snapshot, DiagnosticsMemory& memory) {
     const OverlayFiles files(snapshot.openTexts);
-    const project::Project& model = kept.update(snapshot.project, files, snapshot.reloadModel);
+    const project::Project& model = memory.model.update(snapshot.project, files, snapshot.reloadModel);
     MadeDiagnostics made{snapshot.project.path, {}, std::nullopt};
     for (const std::string& path : snapshot.project.filePaths) made.code[path] = Json::array();
     const Files served{snapshot.project, model, snapshot.units};
     AddCounselFindings(served, files, made.code);
-    AddUnendedProcedures(served, made.code);
+    AddUnendedProcedures(served, memory.unended, made.code);
     if (snapshot.checkDisk) {
         made.disk.emplace();
         for (const std::string& projectFile : snapshot.project.projectFiles)

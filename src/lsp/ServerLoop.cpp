@@ -86,7 +86,7 @@ void ReadMessages(std::istream& in, const std::shared_ptr<Shared>& shared) {
 // Makes the diagnostics of the snapshots in turn, from each project's model kept here; a
 // newer snapshot of a project replaces one still waiting.
 void MakeDiagnostics(const std::shared_ptr<Shared>& shared) {
-    std::map<std::string, KeptModel> models;  // by project path
+    std::map<std::string, DiagnosticsMemory> models;  // by project path
     for (;;) {
         DiagnosticsSnapshot snapshot;
         {

@@ -60,7 +60,7 @@ private:
     LanguageServer server_;
     std::vector<json> sent_;
     std::map<std::string, json> published_;
-    std::map<std::string, KeptModel> models_;
+    std::map<std::string, DiagnosticsMemory> models_;
     int lastId_ = 0;
 };
 
@@ -347,6 +347,23 @@ TEST(LanguageServerTest, OpenTextOverridesTheDiskUntilClosed) {
     EXPECT_EQ(served.result("textDocument/definition", At("frmTill.frm", 25, 34)), Location("Pricing.bas", 21, 16, 21));
     published = served.diagnostics();
     EXPECT_EQ(Codes(published[UriOf("Pricing.bas")]), (std::vector<std::string>{"QB1004", "QB1004", "QB1005"}));
+}
+
+// The unended procedures of a file are found again when its text changes.
+TEST(LanguageServerTest, AnUnendedProcedureGoesWithItsEndAndComesBack) {
+    Served served(kTill);
+    served.diagnostics();
+    const std::string loose = testing::ReadFileBytes(kTill + "/Loose.bas");
+    served.notify("textDocument/didOpen", {{"textDocument", DocumentOf("Loose.bas")}});
+    const auto change = [&](const std::string& file, int version, const std::string& text) {
+        served.notify("textDocument/didChange", {{"textDocument", {{"uri", UriOf(file)}, {"version", version}}},
+                                                 {"contentChanges", json::array({{{"text", text}}})}});
+        return served.diagnostics();
+    };
+    EXPECT_EQ(Codes(change("Loose.bas", 2, loose + "End Sub\r\n")[UriOf("Loose.bas")]),
+              std::vector<std::string>{"QB1004"});
+    EXPECT_EQ(Codes(change("Loose.bas", 3, loose)[UriOf("Loose.bas")]),
+              (std::vector<std::string>{"QB1004", "unended-procedure"}));
 }
 
 // A module in Shift_JIS whose call of Twice stands after Japanese text.
