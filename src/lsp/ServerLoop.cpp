@@ -97,7 +97,11 @@ void MakeDiagnostics(const std::shared_ptr<Shared>& shared) {
             shared->work.pop_front();
         }
         try {
-            shared->post(DiagnoseProject(snapshot, models[snapshot.project.path]));
+            MadeDiagnostics made = DiagnoseProject(snapshot, models[snapshot.project.path]);
+            // The index is let go before the answer goes out, so that the change the client
+            // sends next need not copy it.
+            snapshot = {};
+            shared->post(std::move(made));
         } catch (const std::exception&) {
             // A project whose diagnostics cannot be made keeps those it had.
         }
