@@ -65,6 +65,7 @@ const project::Project& KeptModel::update(const ServedProject& project, const ho
         if (texts_[place] != project.texts[place]) {
             replaceRows(place, files);
             texts_[place] = project.texts[place];
+            read_[place] = project.index->files()[place].read;
         }
     return model_;
 }
@@ -77,6 +78,8 @@ void KeptModel::load(const ServedProject& project, const host::FileSystem& files
         OpenServedModel(model_, files, project.path);
     filePaths_ = project.filePaths;
     texts_ = project.texts;
+    read_.clear();
+    for (const index::FileIndex& file : project.index->files()) read_.push_back(file.read);
     loaded_ = true;
 }
 
@@ -103,6 +106,7 @@ void KeptModel::replaceRows(SourcePlace place, const host::FileSystem& files) {
 }
 
 project::SplitSource KeptModel::splitAsLoaded(SourcePlace place) const {
+    if (!read_[place]) return {};  // a file that could not be read has no rows
     const project::LoadedSource& source = model_.loadedSources[place];
     const OverlayFiles loaded(OverlayFiles::Texts{{source.path, texts_[place]->bytes()}});
     return project::SplitSourceFile(loaded, source.path, source.entry);

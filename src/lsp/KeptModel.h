@@ -31,6 +31,7 @@ private:
     project::Project model_;
     std::vector<std::string> filePaths_;                    // of the project the model was loaded for
     std::vector<std::shared_ptr<const SourceText>> texts_;  // per loaded source: the bytes its rows come from
+    std::vector<bool> read_;                                // per loaded source: whether those could be read
     bool loaded_ = false;
 };
 

@@ -43,25 +43,35 @@ std::string CounselReportOf(const project::Project& model, const host::FileSyste
 
 struct Edit {
     const char* what;
-    std::function<std::string(const std::string&)> change;
+    std::function<std::optional<std::string>(const std::string&)> change;  // none: the file is deleted
 };
 
 // The kept model, after each edit of some of its files, holds the rows, counts and graphics
 // references a load of the edited files holds, and CodeCounsel reports the same of both.
 TEST(KeptModelTest, ReplacingAFilesRowsGivesWhatALoadGives) {
     const Edit edits[] = {
-        {"a Sub added", [](const std::string& text) { return text + "Private Sub Added()\r\n    Added\r\nEnd Sub\r\n"; }},
+        {"a Sub added",
+         [](const std::string& text) -> std::optional<std::string> {
+             return text + "Private Sub Added()\r\n    Added\r\nEnd Sub\r\n";
+         }},
         {"cut in the middle of a line",
-         [](const std::string& text) { return text.substr(0, text.find('\n', text.size() / 2)); }},
+         [](const std::string& text) -> std::optional<std::string> {
+             return text.substr(0, text.find('\n', text.size() / 2));
+         }},
         {"its graphics reference dropped",
-         [](std::string text) {
+         [](std::string text) -> std::optional<std::string> {
              if (const std::size_t at = text.find("   Icon = "); at != std::string::npos)
                  text.erase(at, text.find('\n', at) + 1 - at);
              return text;
          }},
-        {"saved in the binary format: no rows", [](const std::string&) { return std::string("\0\0binary", 8); }},
-        {"emptied", [](const std::string&) { return std::string(); }},
-        {"code without its header", [](const std::string& text) { return text.substr(std::min(text.find("Attribute"), text.size())); }},
+        {"saved in the binary format: no rows",
+         [](const std::string&) -> std::optional<std::string> { return std::string("\0\0binary", 8); }},
+        {"deleted", [](const std::string&) -> std::optional<std::string> { return std::nullopt; }},
+        {"emptied", [](const std::string&) -> std::optional<std::string> { return std::string(); }},
+        {"code without its header",
+         [](const std::string& text) -> std::optional<std::string> {
+             return text.substr(std::min(text.find("Attribute"), text.size()));
+         }},
     };
     for (unsigned seed : {2u, 3u}) {
         testing::TempFolder folder;
@@ -77,9 +87,13 @@ TEST(KeptModelTest, ReplacingAFilesRowsGivesWhatALoadGives) {
             for (const std::vector<std::uint32_t>& changed :
                  std::vector<std::vector<std::uint32_t>>{{0}, {files / 2}, {files - 1}, {1, files - 2}}) {
                 for (std::uint32_t file : changed) {
-                    const std::string bytes = edit.change(served.text(file).bytes());
-                    folder.write(std::filesystem::relative(served.filePaths[file], folder.path()).string(), bytes);
-                    served.texts[file] = std::make_shared<const SourceText>(bytes, std::nullopt);
+                    const std::optional<std::string> bytes = edit.change(served.text(file).bytes());
+                    if (bytes)
+                        folder.write(std::filesystem::relative(served.filePaths[file], folder.path()).string(), *bytes);
+                    else
+                        std::filesystem::remove(served.filePaths[file]);
+                    served.texts[file] = std::make_shared<const SourceText>(bytes.value_or(""), std::nullopt);
+                    served.index->reindex(file, [&](std::size_t source) { return disk.readFile(served.filePaths[source]); });
                 }
                 const std::string when = std::string(edit.what) + ", seed " + std::to_string(seed) + ", file " +
                                          std::to_string(changed.front());
