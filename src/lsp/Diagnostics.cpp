@@ -8,10 +8,10 @@
 #include "base/Text.h"
 #include "base/Utf8.h"
 #include "check/ProjectCheck.h"
-#include "project/OpenSequence.h"
 #include "project/RootedPaths.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace quillbox::lsp {
 
@@ -21,16 +21,27 @@ enum Severity { kError = 1, kWarning = 2, kInformation = 3, kHint = 4 };
 constexpr int kUnnecessary = 1;
 constexpr std::string_view kSource = "quillbox";
 
-struct Files {
-    const ServedProject& project;
-    project::Project& model;
-    PositionEncoding units;
-
-    std::optional<std::uint32_t> fileAt(const std::string& path) const {
-        const auto found = std::find(project.filePaths.begin(), project.filePaths.end(), path);
-        if (found == project.filePaths.end()) return std::nullopt;
-        return static_cast<std::uint32_t>(found - project.filePaths.begin());
+class Files {
+public:
+    Files(const ServedProject& project, const project::Project& model, PositionEncoding units)
+        : project(project), model(model), units(units) {
+        for (std::uint32_t file = static_cast<std::uint32_t>(project.filePaths.size()); file-- > 0;)
+            files_[project.filePaths[file]] = file;
     }
+
+    // The first file of the project at the path: a path is asked once for each finding.
+    std::optional<std::uint32_t> fileAt(const std::string& path) const {
+        const auto found = files_.find(path);
+        if (found == files_.end()) return std::nullopt;
+        return found->second;
+    }
+
+    const ServedProject& project;
+    const project::Project& model;
+    const PositionEncoding units;
+
+private:
+    std::unordered_map<std::string, std::uint32_t> files_;
 };
 
 Json Diagnostic(const Json& range, int severity, std::string_view code, const std::string& message) {
@@ -57,7 +68,7 @@ std::string FindingMessage(const analysis::Finding& finding) {
 }
 
 void AddCounselFindings(const Files& files, const host::FileSystem& disk, ProjectDiagnostics& out) {
-    project::Project& project = files.model;
+    const project::Project& project = files.model;
     analysis::CounselProgress silent;
     const analysis::CounselResult run = analysis::RunCounsel(project, disk, {"01-01-2000", "00:00"}, silent);
     const project::RootedPaths paths = project::ProjectRootedPaths(disk, project, "/");
@@ -111,33 +122,43 @@ bool EndsProcedure(std::string_view line) {
 }
 
 // A procedure whose body the file ends inside: the index takes it to end at the last line.
-void AddUnendedProcedures(const Files& files, ProjectDiagnostics& out) {
-    const auto& indexed = files.project.index->files();
-    for (std::uint32_t file = 0; file < indexed.size(); ++file) {
-        const SourceText& text = files.project.text(file);
-        for (const index::BodySpan& span : indexed[file].spans) {
-            if (EndsProcedure(text.line(span.lastLine))) continue;
-            const index::Symbol& symbol = indexed[file].symbols[span.symbol];
-            const index::Position header = symbol.bodies[span.body].header;
-            const std::string name = text.columns().utf8(symbol.name);
-            out[files.project.filePaths[file]].push_back(Diagnostic(
-                RangeJson(text, header, static_cast<std::uint32_t>(symbol.name.size()), files.units), kError,
-                "unended-procedure", std::string(index::KindWord(symbol.kind)) + " " + name + " has no End line"));
-        }
+Json UnendedProcedures(const Files& files, std::uint32_t file) {
+    const index::FileIndex& indexed = files.project.index->files()[file];
+    const SourceText& text = files.project.text(file);
+    Json found = Json::array();
+    for (const index::BodySpan& span : indexed.spans) {
+        if (EndsProcedure(text.line(span.lastLine))) continue;
+        const index::Symbol& symbol = indexed.symbols[span.symbol];
+        const index::Position header = symbol.bodies[span.body].header;
+        const std::string name = text.columns().utf8(symbol.name);
+        found.push_back(Diagnostic(
+            RangeJson(text, header, static_cast<std::uint32_t>(symbol.name.size()), files.units), kError,
+            "unended-procedure", std::string(index::KindWord(symbol.kind)) + " " + name + " has no End line"));
+    }
+    return found;
+}
+
+// A file's declarations come from its text alone: a text it had before keeps what was found in it.
+void AddUnendedProcedures(const Files& files, UnendedByText& kept, ProjectDiagnostics& out) {
+    const auto& texts = files.project.texts;
+    kept.resize(texts.size());
+    for (std::uint32_t file = 0; file < texts.size(); ++file) {
+        if (kept[file].first != texts[file]) kept[file] = {texts[file], UnendedProcedures(files, file)};
+        Json& list = out[files.project.filePaths[file]];
+        list.insert(list.end(), kept[file].second.begin(), kept[file].second.end());
     }
 }
 
 }  // namespace
 
-MadeDiagnostics DiagnoseProject(const DiagnosticsSnapshot& snapshot) {
+MadeDiagnostics DiagnoseProject(const DiagnosticsSnapshot& snapshot, DiagnosticsMemory& memory) {
     const OverlayFiles files(snapshot.openTexts);
-    project::Project model;
-    OpenServedModel(model, files, snapshot.project.path);
+    const project::Project& model = memory.model.update(snapshot.project, files, snapshot.reloadModel);
     MadeDiagnostics made{snapshot.project.path, {}, std::nullopt};
     for (const std::string& path : snapshot.project.filePaths) made.code[path] = Json::array();
     const Files served{snapshot.project, model, snapshot.units};
     AddCounselFindings(served, files, made.code);
-    AddUnendedProcedures(served, made.code);
+    AddUnendedProcedures(served, memory.unended, made.code);
     if (snapshot.checkDisk) {
         made.disk.emplace();
         for (const std::string& projectFile : snapshot.project.projectFiles)

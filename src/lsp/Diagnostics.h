@@ -1,11 +1,14 @@
 #pragma once
 
+#include "lsp/KeptModel.h"
 #include "lsp/ProtocolPositions.h"
 #include "lsp/Workspace.h"
 
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quillbox::lsp {
 
@@ -20,6 +23,7 @@ struct DiagnosticsSnapshot {
     OverlayFiles::Texts openTexts;
     PositionEncoding units = PositionEncoding::Utf16;
     bool checkDisk = true;  // check the files on disk again; otherwise check's findings stay as they were
+    bool reloadModel = true;  // the project file changed: its model is loaded anew, not only the changed files' rows
 };
 
 // The diagnostics of one project: those of its code, and check's when the disk was checked.
@@ -29,10 +33,19 @@ struct MadeDiagnostics {
     std::optional<ProjectDiagnostics> disk;  // check's, on the project file and on the sources they name
 };
 
-// Loads the project's model from the snapshot's files and gathers, with the snapshot's index, CodeCounsel's findings
+// Per file: the text the unended procedures were found in, and their diagnostics.
+using UnendedByText = std::vector<std::pair<std::shared_ptr<const SourceText>, Json>>;
+
+// What the diagnostics of one project keep from one change to the next.
+struct DiagnosticsMemory {
+    KeptModel model;
+    UnendedByText unended;
+};
+
+// Brings the project's kept model to the snapshot's files and gathers, with the snapshot's index, CodeCounsel's findings
 // (removable items marked unnecessary, notes as hints), check's findings for the project file and sources as they are
 // on disk (when the snapshot asks for them), and procedures the file ends inside. Codes are the SARIF rule ids
 // (check's: its kind names), with a link to the rule's help.
-MadeDiagnostics DiagnoseProject(const DiagnosticsSnapshot& snapshot);
+MadeDiagnostics DiagnoseProject(const DiagnosticsSnapshot& snapshot, DiagnosticsMemory& memory);
 
 }  // namespace quillbox::lsp

@@ -183,7 +183,7 @@ Json LanguageServer::initialize(const Json& params) {
     if (!encoding.empty()) workspace_ = std::make_unique<Workspace>(encoding);
     units_ = OffersUtf8(params) ? PositionEncoding::Utf8 : PositionEncoding::Utf16;
     workspace_->load(WorkspaceFolders(params));
-    for (const auto& project : workspace_->projects()) changedProjects_[project->path] = true;
+    for (const auto& project : workspace_->projects()) changedProjects_[project->path] = {true, true};
     initialized_ = true;
     return {{"capabilities", Capabilities(units_)},
             {"serverInfo", {{"name", "quillbox"}, {"version", NameAndVersion()}}}};
@@ -258,38 +258,46 @@ void LanguageServer::didChangeWatchedFiles(const Json& params) {
 // The projects that serve the file, or whose project file it is, make their diagnostics anew
 // (check's too when the file changed on disk).
 void LanguageServer::changed(const std::string& path, bool onDisk) {
-    for (const auto& project : workspace_->projects())
-        if (project->path == path ||
-            std::find(project->filePaths.begin(), project->filePaths.end(), path) != project->filePaths.end())
-            changedProjects_[project->path] |= onDisk;
+    for (const auto& project : workspace_->projects()) {
+        const bool projectFile = project->path == path || project->reads(path);
+        if (!projectFile &&
+            std::find(project->filePaths.begin(), project->filePaths.end(), path) == project->filePaths.end())
+            continue;
+        Changes& changes = changedProjects_[project->path];
+        changes.disk |= onDisk;
+        changes.projectFile |= projectFile && onDisk;
+    }
 }
 
 std::vector<DiagnosticsSnapshot> LanguageServer::takeDiagnosticsWork() {
     std::vector<DiagnosticsSnapshot> work;
-    for (const auto& [path, onDisk] : changedProjects_)
+    for (const auto& [path, changes] : changedProjects_)
         for (const auto& project : workspace_->projects())
-            if (project->path == path) work.push_back({*project, workspace_->files().texts(), units_, onDisk});
+            if (project->path == path) {
+                work.push_back({*project, workspace_->files().texts(), units_, changes.disk, changes.projectFile});
+                project->model.reset();  // the snapshot hands it over
+            }
     changedProjects_.clear();
     return work;
 }
 
-void LanguageServer::publish(const MadeDiagnostics& made) {
+void LanguageServer::publish(MadeDiagnostics made) {
     ProjectDiagnostics& disk = diskFindings_[made.project];
-    if (made.disk) disk = *made.disk;
-    ProjectDiagnostics lists = made.code;
+    if (made.disk) disk = std::move(*made.disk);
+    ProjectDiagnostics& lists = made.code;
     for (const auto& [path, found] : disk) {
         Json& list = lists[path];
         if (list.is_null()) list = Json::array();
         list.insert(list.end(), found.begin(), found.end());
     }
-    for (const auto& [path, list] : lists) {
+    for (auto& [path, list] : lists) {
         Json& last = published_[path];
         if (last.is_null()) last = Json::array();  // nothing published is as good as none found
         if (last == list) continue;
-        last = list;
+        last = std::move(list);
         send_({{"jsonrpc", "2.0"},
                {"method", "textDocument/publishDiagnostics"},
-               {"params", {{"uri", uri::OfFile(path)}, {"diagnostics", list}}}});
+               {"params", {{"uri", uri::OfFile(path)}, {"diagnostics", last}}}});
     }
 }
 

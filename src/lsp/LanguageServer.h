@@ -52,7 +52,7 @@ public:
     std::vector<DiagnosticsSnapshot> takeDiagnosticsWork();
     // Publishes the diagnostics of the files whose diagnostics are not the ones published last:
     // those of their code with check's last findings.
-    void publish(const MadeDiagnostics& made);
+    void publish(MadeDiagnostics made);
 
     Workspace& workspace() { return *workspace_; }
 
@@ -83,7 +83,11 @@ private:
     std::unique_ptr<Workspace> workspace_;
     std::map<std::string, Method> requests_;
     std::map<std::string, std::string> openTexts_;  // the client's text of each open document, by path
-    std::map<std::string, bool> changedProjects_;   // by path: whether the disk changed too
+    struct Changes {
+        bool disk = false;         // a file changed on disk: check runs again
+        bool projectFile = false;  // its project file (or a group's project) changed: the model loads anew
+    };
+    std::map<std::string, Changes> changedProjects_;  // by path
     std::map<std::string, Json> published_;
     std::map<std::string, ProjectDiagnostics> diskFindings_;  // check's last, by project
     bool initialized_ = false;

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <istream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -82,9 +83,10 @@ void ReadMessages(std::istream& in, const std::shared_ptr<Shared>& shared) {
     shared->post(InputClosed{});
 }
 
-// Makes the diagnostics of the snapshots in turn; a newer snapshot of a project replaces
-// one still waiting.
+// Makes the diagnostics of the snapshots in turn, from each project's model kept here; a
+// newer snapshot of a project replaces one still waiting.
 void MakeDiagnostics(const std::shared_ptr<Shared>& shared) {
+    std::map<std::string, DiagnosticsMemory> models;  // by project path
     for (;;) {
         DiagnosticsSnapshot snapshot;
         {
@@ -95,7 +97,11 @@ void MakeDiagnostics(const std::shared_ptr<Shared>& shared) {
             shared->work.pop_front();
         }
         try {
-            shared->post(DiagnoseProject(snapshot));
+            MadeDiagnostics made = DiagnoseProject(snapshot, models[snapshot.project.path]);
+            // The index is let go before the answer goes out, so that the change the client
+            // sends next need not copy it.
+            snapshot = {};
+            shared->post(std::move(made));
         } catch (const std::exception&) {
             // A project whose diagnostics cannot be made keeps those it had.
         }
@@ -107,8 +113,12 @@ void Queue(Shared& shared, std::vector<DiagnosticsSnapshot> snapshots) {
     {
         const std::lock_guard lock(shared.mutex);
         for (DiagnosticsSnapshot& snapshot : snapshots) {
+            // What the replaced one was to do, the newer one does too.
             std::erase_if(shared.work, [&](const DiagnosticsSnapshot& waiting) {
-                return waiting.project.path == snapshot.project.path;
+                if (waiting.project.path != snapshot.project.path) return false;
+                snapshot.checkDisk |= waiting.checkDisk;
+                snapshot.reloadModel |= waiting.reloadModel;
+                return true;
             });
             shared.work.push_back(std::move(snapshot));
         }
@@ -142,8 +152,8 @@ int ServeLanguage(std::istream& in, std::ostream& out, ServerOptions options) {
             Queue(*shared, server.takeDiagnosticsWork());
         } else if (const auto* fault = std::get_if<FramingFault>(&event)) {
             server.refuseUnreadable(fault->why);
-        } else if (const auto* made = std::get_if<MadeDiagnostics>(&event)) {
-            server.publish(*made);
+        } else if (auto* made = std::get_if<MadeDiagnostics>(&event)) {
+            server.publish(std::move(*made));
         } else {
             inputClosed = true;
         }

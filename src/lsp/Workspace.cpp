@@ -58,10 +58,12 @@ std::optional<text::CodePageConverter> CodePageNamed(const std::string& encoding
     return std::nullopt;
 }
 
-// The requests ask only the index and the texts: the project's model is not kept.
+// The requests ask only the index and the texts: the model is the diagnostics' alone.
 std::unique_ptr<ServedProject> Workspace::loadProject(const std::string& path) const {
-    project::Project model;
-    return std::make_unique<ServedProject>(LoadServedProject(model, files_, path, codePage()));
+    auto model = std::make_shared<project::Project>();
+    auto served = std::make_unique<ServedProject>(LoadServedProject(*model, files_, path, codePage()));
+    served->model = std::move(model);
+    return served;
 }
 
 void Workspace::load(const std::vector<std::string>& folders) {
@@ -157,11 +159,18 @@ void Workspace::reindexEverywhere(const std::string& path) {
     }
 }
 
+// Only the changed file is read again: every other file's bytes are those its texts hold, so
+// a change that makes the index resolve every file reads none of them from the disk.
 void Workspace::reindex(ServedProject& project, std::uint32_t file) {
-    const auto read = [&](std::size_t source) { return files_.readFile(project.filePaths[source]); };
+    const std::optional<std::string> changed = files_.readFile(project.filePaths[file]);
+    const auto read = [&](std::size_t source) -> std::optional<std::string> {
+        if (source == file) return changed;
+        if (!project.index->files()[source].read) return std::nullopt;
+        return project.text(source).bytes();
+    };
     if (project.index.use_count() > 1) project.index = std::make_shared<index::SymbolIndex>(*project.index);
     project.index->reindex(file, read);
-    project.texts[file] = std::make_shared<const SourceText>(read(file).value_or(std::string()), codePage());
+    project.texts[file] = std::make_shared<const SourceText>(changed.value_or(std::string()), codePage());
 }
 
 }  // namespace quillbox::lsp

@@ -26,6 +26,9 @@ struct ServedProject {
     std::shared_ptr<index::SymbolIndex> index;
     std::vector<std::string> filePaths;                    // per index file: its absolute path on disk
     std::vector<std::shared_ptr<const SourceText>> texts;  // per index file: the bytes the index read
+    // The model the index was built from, until the diagnostics take it over: they need not
+    // load the project a second time.
+    std::shared_ptr<project::Project> model;
 
     const SourceText& text(std::uint32_t file) const { return *texts[file]; }
     bool reads(const std::string& projectFile) const {

@@ -1,13 +1,17 @@
 #include "lsp/LanguageServer.h"
 #include "lsp/ServerLoop.h"
 #include "lsp/MessageFraming.h"
+#include "support/NameSoup.h"
+#include "support/RunCli.h"
 #include "support/TempFolder.h"
 
 #include "base/Uri.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace quillbox::lsp {
@@ -45,7 +49,7 @@ public:
     // The diagnostics published for each file URI once every change is diagnosed.
     std::map<std::string, json> diagnostics() {
         for (const DiagnosticsSnapshot& snapshot : server_.takeDiagnosticsWork())
-            server_.publish(DiagnoseProject(snapshot));
+            server_.publish(DiagnoseProject(snapshot, models_[snapshot.project.path]));
         for (const json& message : sent_)
             if (message.value("method", "") == "textDocument/publishDiagnostics")
                 published_[message["params"]["uri"]] = message["params"]["diagnostics"];
@@ -60,6 +64,7 @@ private:
     LanguageServer server_;
     std::vector<json> sent_;
     std::map<std::string, json> published_;
+    std::map<std::string, DiagnosticsMemory> models_;
     int lastId_ = 0;
 };
 
@@ -346,6 +351,96 @@ TEST(LanguageServerTest, OpenTextOverridesTheDiskUntilClosed) {
     EXPECT_EQ(served.result("textDocument/definition", At("frmTill.frm", 25, 34)), Location("Pricing.bas", 21, 16, 21));
     published = served.diagnostics();
     EXPECT_EQ(Codes(published[UriOf("Pricing.bas")]), (std::vector<std::string>{"QB1004", "QB1004", "QB1005"}));
+}
+
+// The unended procedures of a file are found again when its text changes.
+TEST(LanguageServerTest, AnUnendedProcedureGoesWithItsEndAndComesBack) {
+    Served served(kTill);
+    served.diagnostics();
+    const std::string loose = testing::ReadFileBytes(kTill + "/Loose.bas");
+    served.notify("textDocument/didOpen", {{"textDocument", DocumentOf("Loose.bas")}});
+    const auto change = [&](const std::string& file, int version, const std::string& text) {
+        served.notify("textDocument/didChange", {{"textDocument", {{"uri", UriOf(file)}, {"version", version}}},
+                                                 {"contentChanges", json::array({{{"text", text}}})}});
+        return served.diagnostics();
+    };
+    EXPECT_EQ(Codes(change("Loose.bas", 2, loose + "End Sub\r\n")[UriOf("Loose.bas")]),
+              std::vector<std::string>{"QB1004"});
+    EXPECT_EQ(Codes(change("Loose.bas", 3, loose)[UriOf("Loose.bas")]),
+              (std::vector<std::string>{"QB1004", "unended-procedure"}));
+}
+
+// CodeCounsel's findings as the diagnostics give them: "file:line message", sorted.
+std::vector<std::string> CounselDiagnostics(const std::map<std::string, json>& published) {
+    std::vector<std::string> found;
+    for (const auto& [uri, diagnostics] : published)
+        for (const json& diagnostic : diagnostics)
+            if (diagnostic["code"].get<std::string>().starts_with("QB"))
+                found.push_back(std::filesystem::path(*PathOfUri(uri)).filename().string() + ":" +
+                                std::to_string(diagnostic["range"]["start"]["line"].get<int>() + 1) + " " +
+                                diagnostic["message"].get<std::string>());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// `counsel --format json`'s findings that have a line, in the same form.
+std::vector<std::string> CounselJson(const testing::TempFolder& folder, const std::string& project) {
+    const testing::Outcome outcome = testing::RunCli(folder, "counsel '" + project + "' --format json");
+    const json findings = json::parse(outcome.out)["findings"];
+    std::vector<std::string> found;
+    for (const json& finding : findings) {
+        if (!finding["line"].is_number()) continue;  // an orphan FRX file has no line to show it on
+        const std::string procedure = finding["procedure"];
+        found.push_back(std::filesystem::path(finding["file"].get<std::string>()).filename().string() + ":" +
+                        std::to_string(finding["line"].get<int>()) + " " + finding["kind"].get<std::string>() + " " +
+                        finding["name"].get<std::string>() + (procedure.empty() ? "" : " in " + procedure) +
+                        (finding["level"] == "note" ? " may be unused: " : " is removable: ") +
+                        finding["reason"].get<std::string>());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// After each round of edits to open documents, the diagnostics hold the findings counsel
+// gives for the same texts written to disk.
+TEST(LanguageServerTest, AfterEditsTheFindingsAreThoseOfCounselOnTheSameTexts) {
+    testing::TempFolder folder;
+    const std::string project = testing::WriteSoupProject(folder, 4, 9);
+    Served served(folder.path().string());
+    const std::map<std::string, json> first = served.diagnostics();
+    ASSERT_EQ(CounselDiagnostics(first), CounselJson(folder, project));
+    std::vector<std::string> sources;
+    for (const auto& [uri, diagnostics] : first)
+        if (!uri.ends_with(".vbp")) sources.push_back(*PathOfUri(uri));
+    ASSERT_GE(sources.size(), 6u);
+    std::map<std::string, int> versions;
+    const auto edit = [&](const std::string& path, const std::string& text) {
+        const std::string uri = uri::OfFile(path);
+        if (!versions.contains(path))
+            served.notify("textDocument/didOpen",
+                          {{"textDocument",
+                            {{"uri", uri}, {"languageId", "vb"}, {"version", 1}, {"text", testing::ReadFileBytes(path)}}}});
+        served.notify("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", ++versions[path]}}},
+                                                 {"contentChanges", json::array({{{"text", text}}})}});
+        std::ofstream(path, std::ios::binary) << text;
+    };
+    const std::size_t last = sources.size() - 1;
+    const std::vector<std::vector<std::pair<std::size_t, std::string>>> rounds = {
+        {{0, "Private Sub Added()\r\nEnd Sub\r\n"}},
+        {{last, "Public Function Called()\r\nEnd Function\r\n"}, {2, "Sub Caller()\r\n    Called\r\nEnd Sub\r\n"}},
+        {{last, ""}},
+        {{0, "cut"}, {3, "Dim Kept As Long\r\n"}},
+    };
+    for (std::size_t round = 0; round < rounds.size(); ++round) {
+        for (const auto& [file, added] : rounds[round]) {
+            std::string text = testing::ReadFileBytes(sources[file]);
+            if (added == "cut") text = text.substr(0, text.size() / 2);
+            else if (added.empty()) text.clear();
+            else text += added;
+            edit(sources[file], text);
+        }
+        EXPECT_EQ(CounselDiagnostics(served.diagnostics()), CounselJson(folder, project)) << "round " << round;
+    }
 }
 
 // A module in Shift_JIS whose call of Twice stands after Japanese text.
