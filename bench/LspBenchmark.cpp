@@ -117,7 +117,7 @@ std::vector<json> UsePositions(const std::string& projectPath, std::size_t count
         const auto& reference = file.references[random() % file.references.size()];
         if (!reference.target.valid()) continue;
         positions.push_back({{"textDocument", {{"uri", quillbox::uri::OfFile(*files.nameOnDisk(file.path))}}},
-                             {"position", {{"line", reference.at.line - 1}, {"character", reference.at.column - 1}}}});
+                             {"position", {{"line", reference.line - 1}, {"character", reference.column - 1}}}});
     }
     return positions;
 }

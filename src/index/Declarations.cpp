@@ -449,4 +449,9 @@ const BodySpan* BodyAtLine(const FileIndex& file, std::uint32_t line) {
     return line <= span.lastLine ? &span : nullptr;
 }
 
+std::uint32_t FileIndex::containerOf(const Reference& reference) const {
+    const BodySpan* span = BodyAtLine(*this, reference.line);
+    return span ? span->symbol : 0;
+}
+
 }  // namespace quillbox::index

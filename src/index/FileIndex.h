@@ -29,6 +29,8 @@ struct FileIndex {
     std::vector<BodySpan> spans;           // every procedure body, in line order
 
     const Symbol& module() const { return symbols.front(); }
+    // The local index of the procedure a reference stands in; 0 for the module's declarations.
+    std::uint32_t containerOf(const Reference& reference) const;
 };
 
 // The declarations of one file's text (pass one of the index): the module, its

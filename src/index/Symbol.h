@@ -82,15 +82,22 @@ struct Symbol {
 // handler's or implementation's header to what it handles (cmdOK in cmdOK_Click: no call).
 enum class ReferenceRole : std::uint8_t { Use, Value, Handler };
 
-// A use of a name. container is the local index of the procedure it stands in (0: the
-// module's declarations); target kNoSymbol when the use is not resolved.
+// A use of a name, 16 bytes, the most numerous thing the index keeps: its place is
+// packed, and the procedure it stands in is the file's to say (FileIndex::containerOf).
+// target kNoSymbol when the use is not resolved.
 struct Reference {
+    // The widest column a reference is kept at: a use further into a line is not kept.
+    static constexpr std::uint32_t kWidestColumn = (1u << 22) - 1;
+
     SymbolId target;
-    Position at;
-    std::uint32_t container : 22 = 0;
+    std::uint32_t line = 0;
+    std::uint32_t column : 22 = 0;
     ReferenceRole role : 2 = ReferenceRole::Use;
     std::uint32_t length : 8 = 0;  // of the name as written, brackets and suffix included (255 at most)
+
+    Position at() const { return {line, column}; }
 };
+static_assert(sizeof(Reference) == 16);
 
 // The kind word the machine outputs use: sub, function, property, variable, constant,
 // declare, type, enum, control, event; module, parameter for the others.

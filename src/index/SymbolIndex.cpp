@@ -82,7 +82,7 @@ SymbolId SymbolIndex::symbolAt(std::uint32_t file, Position place) const {
         return at.line == place.line && at.column <= place.column && place.column <= at.column + length;
     };
     for (const Reference& r : index.references)
-        if (covers(r.at, r.length)) return r.target;
+        if (covers(r.at(), r.length)) return r.target;
     for (std::uint32_t i = 1; i < index.symbols.size(); ++i) {
         const Symbol& s = index.symbols[i];
         if (covers(s.at, s.name.size())) return {file, i};

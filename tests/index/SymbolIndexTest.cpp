@@ -95,8 +95,8 @@ TEST(SymbolIndexTest, UsesComeInFileOrderAndPlacesFindTheirSymbol) {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> places;
     for (const index::Use& use : index.usesOf(go)) {
         const index::Reference& r = index.reference(use);
-        places.emplace_back(use.file, r.at.column);
-        EXPECT_EQ(index.symbol({use.file, r.container}).kind, SymbolKind::Sub);
+        places.emplace_back(use.file, r.column);
+        EXPECT_EQ(index.symbol({use.file, index.files()[use.file].containerOf(r)}).kind, SymbolKind::Sub);
     }
     EXPECT_EQ(places, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{1, 10}, {1, 14}, {2, 7}}));
     EXPECT_EQ(index.symbolAt(1, {3, 11}), go);
