@@ -122,10 +122,10 @@ Fans FansOf(const index::SymbolIndex& index) {
         const auto file = static_cast<std::uint32_t>(f);
         for (const index::Reference& r : files[f].references) {
             const std::uint32_t container = files[f].containerOf(r);
-            const bool self = r.target == index::SymbolId{file, container};
+            const bool self = r.target() == index::SymbolId{file, container};
             const bool call = r.role == index::ReferenceRole::Use;
-            if (container != 0 && !self && call && index::IsProcedure(index.symbol(r.target).kind))
-                calls[f].emplace_back(container, r.target);
+            if (container != 0 && !self && call && index::IsProcedure(index.symbol(r.target()).kind))
+                calls[f].emplace_back(container, r.target());
         }
         std::sort(calls[f].begin(), calls[f].end());
         calls[f].erase(std::unique(calls[f].begin(), calls[f].end()), calls[f].end());

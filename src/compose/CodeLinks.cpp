@@ -96,7 +96,7 @@ private:
 site::CodeLink LinkOf(const index::Reference& reference, const index::Symbol& target, std::uint32_t declaration) {
     const site::LinkTarget kind = TargetOf(target.kind);
     const std::uint32_t declaredLine = kind == site::LinkTarget::Source ? 0 : target.at.line;
-    return {reference.line, reference.column, reference.length, kind, {reference.target.file, declaredLine},
+    return {reference.line, reference.column, reference.length, kind, {reference.target().file, declaredLine},
             declaration};
 }
 
@@ -107,7 +107,7 @@ void AddProcedureUses(std::uint32_t file, std::uint32_t container, const index::
     if (container == 0 || reference.role != index::ReferenceRole::Use || !index::IsProcedure(target.kind))
         return;
     for (const index::ProcedureBody& body : target.bodies)
-        uses.push_back({{file, reference.line}, {reference.target.file, body.header.line}});
+        uses.push_back({{file, reference.line}, {reference.target().file, body.header.line}});
 }
 
 // cmdOK_Click's header names its control: the Click event of cmdOK calls it.
@@ -120,7 +120,7 @@ void AddHandler(const index::SymbolIndex& index, std::uint32_t file, std::uint32
     const std::string& procedure = index.files()[file].symbols[container].name;
     if (procedure.size() <= target.name.size() + 1 || !text::StartsWithIgnoringCase(procedure, target.name + "_")) return;
     handlers.push_back({{file, reference.line}, target.name, procedure.substr(target.name.size() + 1),
-                        {reference.target.file, target.at.line}});
+                        {reference.target().file, target.at.line}});
 }
 
 std::vector<site::DeclaredName> DeclaredNamesOf(const index::SymbolIndex& index, std::uint32_t file,
@@ -149,9 +149,9 @@ CodeLinks CodeLinksOf(const index::SymbolIndex& index, const index::SymbolIndex:
         const index::FileIndex& indexed = index.files()[file];
         found.moduleNames.push_back(indexed.symbols.empty() ? std::string() : indexed.symbols.front().name);
         for (const index::Reference& reference : indexed.references) {
-            if (!reference.target.valid()) continue;
-            const index::Symbol& target = index.symbol(reference.target);
-            found.links[file].push_back(LinkOf(reference, target, declarations.placeOf(reference.target)));
+            if (!reference.target().valid()) continue;
+            const index::Symbol& target = index.symbol(reference.target());
+            found.links[file].push_back(LinkOf(reference, target, declarations.placeOf(reference.target())));
             const std::uint32_t container = indexed.containerOf(reference);
             AddProcedureUses(file, container, reference, target, found.procedureUses);
             AddHandler(index, file, container, reference, target, found.handlers);

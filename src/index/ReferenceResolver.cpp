@@ -84,9 +84,9 @@ private:
     std::uint32_t container() const { return body_ ? body_->symbol : 0; }
 
     void add(SymbolId target, Position at, std::size_t length, ReferenceRole role = ReferenceRole::Use) {
-        if (at.column > Reference::kWidestColumn) return;
+        if (!Reference::Fits(target, at)) return;
         Reference& added = references_.emplace_back();
-        added.target = target;
+        added.setTarget(target);
         added.line = at.line;
         added.column = at.column;
         added.role = role;

@@ -82,22 +82,46 @@ struct Symbol {
 // handler's or implementation's header to what it handles (cmdOK in cmdOK_Click: no call).
 enum class ReferenceRole : std::uint8_t { Use, Value, Handler };
 
-// A use of a name, 16 bytes, the most numerous thing the index keeps: its place is
-// packed, and the procedure it stands in is the file's to say (FileIndex::containerOf).
-// target kNoSymbol when the use is not resolved.
+// A use of a name in 12 bytes, the most numerous thing the index keeps: its target and
+// place are packed, and the procedure it stands in is the file's to say
+// (FileIndex::containerOf). A use that does not fit (Fits) is not kept: one in a file past
+// the 65,534th, of a symbol past a file's 16,777,215th, on a line past the 16,777,215th or
+// past a line's 4,194,303rd byte. target() is kNoSymbol when the use is not resolved.
 struct Reference {
-    // The widest column a reference is kept at: a use further into a line is not kept.
-    static constexpr std::uint32_t kWidestColumn = (1u << 22) - 1;
+    static bool Fits(SymbolId target, Position at) {
+        return (!target.valid() || (target.file < kNoFile && target.local <= kLastLocal)) && at.line <= kLastLine &&
+               at.column <= kWidestColumn;
+    }
 
-    SymbolId target;
-    std::uint32_t line = 0;
+    std::uint32_t line : 24 = 0;
+    std::uint32_t length : 8 = 0;  // of the name as written, brackets and suffix included (255 at most)
     std::uint32_t column : 22 = 0;
     ReferenceRole role : 2 = ReferenceRole::Use;
-    std::uint32_t length : 8 = 0;  // of the name as written, brackets and suffix included (255 at most)
 
     Position at() const { return {line, column}; }
+    SymbolId target() const {
+        const std::uint32_t file = fileHigh_ << 8 | fileLow_;
+        return file == kNoFile ? kNoSymbol : SymbolId{file, local_};
+    }
+    // Of a target that Fits.
+    void setTarget(SymbolId target) {
+        const std::uint32_t file = target.valid() ? target.file : kNoFile;
+        fileHigh_ = file >> 8;
+        fileLow_ = file & 0xFF;
+        local_ = target.valid() ? target.local : 0;
+    }
+
+private:
+    static constexpr std::uint32_t kNoFile = 0xFFFF;
+    static constexpr std::uint32_t kLastLocal = (1u << 24) - 1;
+    static constexpr std::uint32_t kLastLine = (1u << 24) - 1;
+    static constexpr std::uint32_t kWidestColumn = (1u << 22) - 1;
+
+    std::uint32_t fileHigh_ : 8 = kNoFile >> 8;
+    std::uint32_t local_ : 24 = 0;
+    std::uint32_t fileLow_ : 8 = kNoFile & 0xFF;
 };
-static_assert(sizeof(Reference) == 16);
+static_assert(sizeof(Reference) == 12);
 
 // The kind word the machine outputs use: sub, function, property, variable, constant,
 // declare, type, enum, control, event; module, parameter for the others.

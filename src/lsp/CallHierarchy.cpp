@@ -70,11 +70,11 @@ Json OutgoingCalls(ServedProject& project, std::size_t projectNumber, index::Sym
     std::vector<std::pair<index::SymbolId, Json>> calls;
     const index::FileIndex& file = project.index->files()[symbol.file];
     for (const index::Reference& reference : file.references) {
-        if (file.containerOf(reference) != symbol.local || !reference.target.valid() ||
+        if (file.containerOf(reference) != symbol.local || !reference.target().valid() ||
             reference.role != index::ReferenceRole::Use)
             continue;
-        if (!IsCallable(project.index->symbol(reference.target).kind)) continue;
-        calls.emplace_back(reference.target, ReferenceRange(project, symbol.file, reference, units));
+        if (!IsCallable(project.index->symbol(reference.target()).kind)) continue;
+        calls.emplace_back(reference.target(), ReferenceRange(project, symbol.file, reference, units));
     }
     return CallGroups(project, projectNumber, calls, "to", units);
 }

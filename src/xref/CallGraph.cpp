@@ -78,8 +78,8 @@ private:
             const index::FileIndex& file = index.files()[f];
             for (const index::Reference& reference : file.references) {
                 const std::uint32_t container = file.containerOf(reference);
-                if (container == 0 || !reference.target.valid()) continue;
-                const std::uint32_t callee = nodeOf(reference.target);
+                if (container == 0 || !reference.target().valid()) continue;
+                const std::uint32_t callee = nodeOf(reference.target());
                 if (callee == kNoNode || !IsCall(reference)) continue;
                 calls.emplace_back(nodes_[f][container], callee);
             }

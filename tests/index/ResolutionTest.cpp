@@ -212,7 +212,7 @@ TEST(ResolutionTest, AnEventHandlerLinksTheProjectsOwnEvent) {
     const std::uint32_t form = *index.fileNamed("frmMain.frm");
     std::vector<std::string> targets;
     for (const index::Reference& r : index.files()[form].references)
-        if (r.line == 21 || r.line == 24) targets.push_back(Described(index, r.target));
+        if (r.line == 21 || r.line == 24) targets.push_back(Described(index, r.target()));
     EXPECT_EQ(targets, (std::vector<std::string>{"frmMain.mShape", "CShape.Moved", "frmMain.Dial1", "ctlDial.Turned"}));
 }
 
@@ -243,7 +243,7 @@ TEST(ResolutionTest, RolesTellAValueSetAndAHandlersHeaderFromACall) {
     const index::SymbolIndex index = IndexOf({{"M.bas", lines}});
     std::vector<index::ReferenceRole> roles;
     for (const index::Reference& r : index.files()[0].references)
-        if (index.symbol(r.target).name == "Fact") roles.push_back(r.role);
+        if (index.symbol(r.target()).name == "Fact") roles.push_back(r.role);
     using index::ReferenceRole;
     EXPECT_EQ(roles, (std::vector<ReferenceRole>{ReferenceRole::Value, ReferenceRole::Value, ReferenceRole::Use,
                                                  ReferenceRole::Value, ReferenceRole::Use}));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 
 namespace quillbox::testing {
 namespace {
@@ -103,6 +104,63 @@ TEST(SymbolIndexTest, UsesComeInFileOrderAndPlacesFindTheirSymbol) {
     EXPECT_FALSE(index.symbolAt(1, {3, 1}).valid());
 }
 
+// A reference packs its target and place into 12 bytes: what fits comes back whole, what
+// does not is refused rather than kept wrong.
+TEST(SymbolIndexTest, AReferenceKeepsWhatFitsItsPackingWhole) {
+    struct Case {
+        index::SymbolId target;
+        index::Position at;
+        bool fits;
+    };
+    const Case cases[] = {{{0, 0}, {1, 1}, true},
+                          {{0x12B, 0xABCDEF}, {0xFFFFFF, 0x3FFFFF}, true},
+                          {{0xFFFE, 0xFFFFFF}, {7, 9}, true},
+                          {index::kNoSymbol, {3, 4}, true},
+                          {{0xFFFF, 0}, {1, 1}, false},
+                          {{0, 0x1000000}, {1, 1}, false},
+                          {{0, 0}, {0x1000000, 1}, false},
+                          {{0, 0}, {1, 0x400000}, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(index::Reference::Fits(c.target, c.at), c.fits) << c.target.file << ":" << c.target.local;
+        if (!c.fits) continue;
+        index::Reference r;
+        r.line = c.at.line;
+        r.column = c.at.column;
+        r.length = 255;
+        r.role = index::ReferenceRole::Handler;
+        r.setTarget(c.target);
+        EXPECT_EQ(r.target(), c.target);
+        EXPECT_EQ(r.at(), c.at);
+        EXPECT_EQ(r.length, 255u);
+        EXPECT_EQ(r.role, index::ReferenceRole::Handler);
+    }
+}
+
+// Files past the 255th and a use past a line's widest column: the first resolve across the
+// packing's bytes, the last is left out while the one just inside is kept.
+TEST(SymbolIndexTest, UsesAcrossManyFilesAndFarIntoALineResolveOrAreLeftOut) {
+    std::deque<std::string> lines;  // the sources' lines, which stay where they are
+    const auto line = [&lines](std::string text) { return std::string_view(lines.emplace_back(std::move(text))); };
+    std::vector<IndexSource> sources;
+    for (int f = 0; f < 300; ++f)
+        sources.push_back({"M" + std::to_string(f) + ".bas",
+                           {line("Attribute VB_Name = \"M" + std::to_string(f) + "\""),
+                            line("Public Sub Go" + std::to_string(f) + "()"),
+                            line("    Go" + std::to_string((f + 299) % 300)), "End Sub"}});
+    sources[0].lines.insert(sources[0].lines.begin() + 3,
+                            {line(std::string(4194302, ' ') + "Go1"), line(std::string(4194303, ' ') + "Go1")});
+    const index::SymbolIndex index = IndexOf(sources);
+    const std::vector<index::Reference>& first = index.files()[0].references;
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(index.symbol(first[0].target()).name, "Go299");
+    EXPECT_EQ(first[1].at(), (index::Position{4, 4194303}));
+    EXPECT_EQ(first[1].target(), (index::SymbolId{1, 1}));
+    EXPECT_EQ(index.files()[0].containerOf(first[1]), 1u);
+    const index::Reference& last = index.files()[299].references.at(0);
+    EXPECT_EQ(index.symbol(last.target()).name, "Go298");
+    EXPECT_EQ(index.usesOf({299, 1}).size(), 1u);
+}
+
 TEST(SymbolIndexTest, BadFilesGiveWhatTheyCan) {
     const std::string longLine = "    x = " + std::string(100000, 'a');
     const std::string binary("\0\x01\x02VB\0\xff Sub X(\0", 14);
@@ -127,14 +185,14 @@ TEST(SymbolIndexTest, ReindexingAFileResolvesTheOthersAgain) {
     texts[0] = "Attribute VB_Name = \"A\"\r\n\r\nPublic Sub Go()\r\nEnd Sub\r\n";
     index.reindex(0, reader);
     ASSERT_EQ(index.files()[1].references.size(), 1u);
-    EXPECT_EQ(index.symbol(index.files()[1].references[0].target).at.line, 3u);
+    EXPECT_EQ(index.symbol(index.files()[1].references[0].target()).at.line, 3u);
     // A local added above Go moves Go's place among A's symbols; B's use follows it.
     texts[0] = "Attribute VB_Name = \"A\"\r\nSub First()\r\n  Dim x\r\n  Go\r\nEnd Sub\r\nPublic Sub Go()\r\nEnd Sub\r\n";
     index.reindex(0, reader);
     texts[0] = "Attribute VB_Name = \"A\"\r\nSub First()\r\n  Dim x, y\r\n  Go\r\nEnd Sub\r\nPublic Sub Go()\r\nEnd Sub\r\n";
     index.reindex(0, reader);
     ASSERT_EQ(index.files()[1].references.size(), 1u);
-    const index::SymbolId go = index.files()[1].references[0].target;
+    const index::SymbolId go = index.files()[1].references[0].target();
     EXPECT_EQ(index.symbol(go).name, "Go");
     EXPECT_EQ(index.usesOf(go).size(), 2u);
 }
