@@ -80,7 +80,7 @@ private:
         const std::string_view value = text::TrimBlanks(trimmed.substr(equals + 1));
         int index = 0;
         if (std::from_chars(value.data(), value.data() + value.size(), index).ec == std::errc())
-            file_.symbols[open_.back()].controlIndexes.push_back(index);
+            file_.controlIndexes.emplace_back(open_.back(), index);
     }
 
     FileIndex& file_;
@@ -124,6 +124,7 @@ public:
 
     void finish() {
         if (procedure_ != 0) closeBody(lastLine_);
+        layOutBodies();
     }
 
     void noteLine(std::uint32_t line) { lastLine_ = line; }
@@ -162,6 +163,24 @@ private:
         return visibility != Visibility::Private && projectWide ? Scope::Project : Scope::Module;
     }
 
+    // A procedure's bodies while the file is read: laid out in the file's at the end.
+    std::vector<ProcedureBody>& bodiesOf(std::uint32_t symbol) {
+        if (bodies_.size() <= symbol) bodies_.resize(symbol + 1);
+        return bodies_[symbol];
+    }
+
+    // Every procedure's bodies in one vector of the file, which its symbol views.
+    void layOutBodies() {
+        std::size_t count = 0;
+        for (const std::vector<ProcedureBody>& bodies : bodies_) count += bodies.size();
+        file_.bodies.reserve(count);
+        for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
+            const std::size_t first = file_.bodies.size();
+            file_.bodies.insert(file_.bodies.end(), bodies_[i].begin(), bodies_[i].end());
+            file_.symbols[i].bodies = std::span<const ProcedureBody>(file_.bodies).subspan(first, bodies_[i].size());
+        }
+    }
+
     std::uint32_t add(Symbol symbol) {
         file_.symbols.push_back(std::move(symbol));
         return static_cast<std::uint32_t>(file_.symbols.size() - 1);
@@ -176,11 +195,11 @@ private:
         return symbol;
     }
 
-    Symbol local(SymbolKind kind, const Word& name) const {
+    Symbol local(SymbolKind kind, const Word& name) {
         Symbol symbol = Named(kind, name);
         symbol.scope = Scope::Procedure;
         symbol.parent = procedure_;
-        symbol.body = static_cast<std::uint16_t>(file_.symbols[procedure_].bodies.size() - 1);
+        symbol.body = static_cast<std::uint16_t>(bodiesOf(procedure_).size() - 1);
         return symbol;
     }
 
@@ -197,8 +216,8 @@ private:
             symbol = add(std::move(s));
         }
         procedure_ = symbol;
-        file_.symbols[symbol].bodies.push_back({accessor, name->at, cursor.first().at.line, 0});
-        if (name->text.starts_with('[')) ++file_.symbols[symbol].bodies.back().header.column;
+        bodiesOf(symbol).push_back({accessor, name->at, cursor.first().at.line, 0});
+        if (name->text.starts_with('[')) ++bodiesOf(symbol).back().header.column;
         const std::string lastParameterType = parameters(cursor);
         std::string returned = cursor.take("As") ? cursor.typeName() : std::string();
         if (kind == SymbolKind::Property && returned.empty() && accessor != Accessor::Get) returned = lastParameterType;
@@ -326,7 +345,7 @@ private:
         const std::string type = cursor.typeName();
         if (type.empty() || !cursor.done()) return;
         const std::string_view bare = BareName(name->text);
-        const std::uint16_t body = static_cast<std::uint16_t>(file_.symbols[procedure_].bodies.size() - 1);
+        const std::uint16_t body = static_cast<std::uint16_t>(bodiesOf(procedure_).size() - 1);
         for (std::size_t i = file_.symbols.size(); i-- > static_cast<std::size_t>(procedure_) + 1;) {
             Symbol& s = file_.symbols[i];
             if (s.parent != procedure_ || s.body != body || s.scope != Scope::Procedure) continue;
@@ -348,7 +367,7 @@ private:
     }
 
     void closeBody(std::uint32_t line) {
-        file_.symbols[procedure_].bodies.back().lastLine = line;
+        bodiesOf(procedure_).back().lastLine = line;
         procedure_ = 0;
     }
 
@@ -387,6 +406,7 @@ private:
 
     FileIndex& file_;
     DescriptionReader description_;
+    std::vector<std::vector<ProcedureBody>> bodies_;  // by symbol, while the file is read
     std::uint32_t procedure_ = 0;  // the procedure whose body is open
     std::uint32_t block_ = 0;      // the Type or Enum open
     std::uint32_t lastLine_ = 0;
@@ -431,6 +451,9 @@ FileIndex CollectDeclarations(std::string_view text, std::string fileName, std::
     LastLineNoter noter(collector);
     ReadStatements(text, file.path.empty() ? file.fileName : file.path, noter);
     collector.finish();
+    // A control's indexes by control, each control's in description order.
+    std::stable_sort(file.controlIndexes.begin(), file.controlIndexes.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::uint32_t i = 1; i < file.symbols.size(); ++i)
         for (std::uint16_t b = 0; b < file.symbols[i].bodies.size(); ++b)
             file.spans.push_back({file.symbols[i].bodies[b].firstLine, file.symbols[i].bodies[b].lastLine, i, b});
@@ -447,6 +470,33 @@ const BodySpan* BodyAtLine(const FileIndex& file, std::uint32_t line) {
     if (after == file.spans.begin()) return nullptr;
     const BodySpan& span = *(after - 1);
     return line <= span.lastLine ? &span : nullptr;
+}
+
+FileIndex& FileIndex::operator=(const FileIndex& other) {
+    if (this == &other) return *this;
+    fileName = other.fileName;
+    path = other.path;
+    moduleKind = other.moduleKind;
+    read = other.read;
+    symbols = other.symbols;
+    references = other.references;
+    implemented = other.implemented;
+    spans = other.spans;
+    bodies = other.bodies;
+    controlIndexes = other.controlIndexes;
+    for (Symbol& symbol : symbols)
+        if (!symbol.bodies.empty())
+            symbol.bodies = std::span<const ProcedureBody>(bodies).subspan(
+                static_cast<std::size_t>(symbol.bodies.data() - other.bodies.data()), symbol.bodies.size());
+    return *this;
+}
+
+std::vector<int> FileIndex::controlIndexesOf(std::uint32_t local) const {
+    const auto [first, last] = std::equal_range(controlIndexes.begin(), controlIndexes.end(), std::pair(local, 0),
+                                                [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> indexes;
+    for (auto i = first; i != last; ++i) indexes.push_back(i->second);
+    return indexes;
 }
 
 std::uint32_t FileIndex::containerOf(const Reference& reference) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,8 +74,9 @@ struct Symbol {
     bool newInstance = false;  // As New
     bool withEvents = false;
     bool typeAssigned = false;
-    std::vector<ProcedureBody> bodies;  // of a procedure; several for a property's accessors
-    std::vector<int> controlIndexes;    // a control array's indexes, in description order
+    // Of a procedure, several for a property's accessors: a view of its file's bodies
+    // (FileIndex::bodies), which hold every symbol's.
+    std::span<const ProcedureBody> bodies;
 };
 
 // What a reference does: uses the name (calls, reads or writes it); sets the value of the

@@ -103,6 +103,14 @@ std::optional<std::uint32_t> SymbolIndex::fileNamed(std::string_view fileName) c
 
 namespace {
 
+// A file of that name and path whose text could not be read.
+FileIndex UnreadFile(const FileIndex& file) {
+    FileIndex unread;
+    unread.fileName = file.fileName;
+    unread.path = file.path;
+    return unread;
+}
+
 // What another file can see of a symbol: all but locals and parameters.
 bool SeenFromOtherFiles(const Symbol& symbol) { return symbol.scope != Scope::Procedure; }
 
@@ -133,8 +141,7 @@ std::optional<std::vector<std::uint32_t>> PlacesKept(const FileIndex& before, co
 void SymbolIndex::reindex(std::uint32_t file, const TextReader& text) {
     FileIndex& index = files_[file];
     const std::optional<std::string> bytes = text(file);
-    FileIndex changed = bytes ? CollectDeclarations(*bytes, index.fileName, index.path)
-                              : FileIndex{index.fileName, index.path, {}, false, {}, {}, {}, {}};
+    FileIndex changed = bytes ? CollectDeclarations(*bytes, index.fileName, index.path) : UnreadFile(index);
     const std::optional<std::vector<std::uint32_t>> places = PlacesKept(index, changed);
     index = std::move(changed);
     if (!places) return resolveAll(text);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 namespace quillbox::testing {
 namespace {
@@ -68,6 +69,25 @@ TEST(SymbolIndexTest, APropertysAccessorsAreOneSymbol) {
     EXPECT_EQ(std::count_if(file.symbols.begin(), file.symbols.end(), [](const index::Symbol& s) { return s.name == "v"; }), 2);
 }
 
+// The language server changes a copy of an index while the original still serves: each
+// file's symbols view its own bodies, whatever became of the file it was copied from.
+TEST(SymbolIndexTest, ACopysSymbolsViewTheCopysBodies) {
+    std::optional<index::SymbolIndex> original = IndexOf({{"C.cls",
+                                                            {"Attribute VB_Name = \"C\"", "Sub A()", "End Sub",
+                                                             "Property Get P() As Long", "End Property",
+                                                             "Property Let P(ByVal v As Long)", "End Property"}}});
+    const index::SymbolIndex copy = *original;
+    original.reset();
+    const index::FileIndex& file = copy.files()[0];
+    std::vector<std::uint32_t> firstLines;
+    for (const index::Symbol& symbol : file.symbols)
+        for (const index::ProcedureBody& body : symbol.bodies) {
+            EXPECT_TRUE(&body >= file.bodies.data() && &body < file.bodies.data() + file.bodies.size());
+            firstLines.push_back(body.firstLine);
+        }
+    EXPECT_EQ(firstLines, (std::vector<std::uint32_t>{2, 4, 6}));
+}
+
 TEST(SymbolIndexTest, AFormsControlsComeFromItsDescription) {
     const index::SymbolIndex index = IndexOf({{"F.frm",
                                                {"VERSION 5.00", "Begin VB.Form F", "   Begin VB.Frame fra",
@@ -81,8 +101,9 @@ TEST(SymbolIndexTest, AFormsControlsComeFromItsDescription) {
     EXPECT_EQ(cmd->kind, SymbolKind::Control);
     EXPECT_EQ(cmd->typeName, "VB.CommandButton");
     EXPECT_EQ(cmd->at, (index::Position{7, 30}));
-    EXPECT_EQ(cmd->controlIndexes, (std::vector<int>{0, 2}));
-    EXPECT_TRUE(Find(index, "fra")->controlIndexes.empty());
+    const auto localOf = [&](const index::Symbol* s) { return std::uint32_t(s - index.files()[0].symbols.data()); };
+    EXPECT_EQ(index.files()[0].controlIndexesOf(localOf(cmd)), (std::vector<int>{0, 2}));
+    EXPECT_TRUE(index.files()[0].controlIndexesOf(localOf(Find(index, "fra"))).empty());
     EXPECT_EQ(index.files()[0].module().name, "F");  // no VB_Name: the description's
 }
 
