@@ -148,11 +148,12 @@ CodeLinks CodeLinksOf(const index::SymbolIndex& index, const index::SymbolIndex:
     for (std::uint32_t file = 0; file < index.files().size(); ++file) {
         const index::FileIndex& indexed = index.files()[file];
         found.moduleNames.push_back(indexed.symbols.empty() ? std::string() : indexed.symbols.front().name);
+        index::ContainerWalk containers(indexed);
         for (const index::Reference& reference : indexed.references) {
             if (!reference.target().valid()) continue;
             const index::Symbol& target = index.symbol(reference.target());
             found.links[file].push_back(LinkOf(reference, target, declarations.placeOf(reference.target())));
-            const std::uint32_t container = indexed.containerOf(reference);
+            const std::uint32_t container = containers.containerOf(reference);
             AddProcedureUses(file, container, reference, target, found.procedureUses);
             AddHandler(index, file, container, reference, target, found.handlers);
         }

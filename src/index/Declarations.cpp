@@ -163,22 +163,27 @@ private:
         return visibility != Visibility::Private && projectWide ? Scope::Project : Scope::Module;
     }
 
-    // A procedure's bodies while the file is read: laid out in the file's at the end.
-    std::vector<ProcedureBody>& bodiesOf(std::uint32_t symbol) {
-        if (bodies_.size() <= symbol) bodies_.resize(symbol + 1);
-        return bodies_[symbol];
+    // A procedure's next body, kept in reading order until the file is read (one vector for
+    // all, not one each: the many small ones cost the allocator more than the index).
+    ProcedureBody& addBody(std::uint32_t symbol, ProcedureBody body) {
+        if (bodyCounts_.size() <= symbol) bodyCounts_.resize(symbol + 1);
+        ++bodyCounts_[symbol];
+        return gathered_.emplace_back(symbol, body).second;
     }
 
-    // Every procedure's bodies in one vector of the file, which its symbol views.
+    // Which of its procedure's bodies the one being read is.
+    std::uint16_t openBody() const { return static_cast<std::uint16_t>(bodyCounts_[procedure_] - 1); }
+
+    // Every procedure's bodies in one vector of the file, procedure after procedure, which
+    // its symbol views.
     void layOutBodies() {
-        std::size_t count = 0;
-        for (const std::vector<ProcedureBody>& bodies : bodies_) count += bodies.size();
-        file_.bodies.reserve(count);
-        for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
-            const std::size_t first = file_.bodies.size();
-            file_.bodies.insert(file_.bodies.end(), bodies_[i].begin(), bodies_[i].end());
-            file_.symbols[i].bodies = std::span<const ProcedureBody>(file_.bodies).subspan(first, bodies_[i].size());
-        }
+        std::stable_sort(gathered_.begin(), gathered_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        file_.bodies.reserve(gathered_.size());
+        for (const auto& [symbol, body] : gathered_) file_.bodies.push_back(body);
+        for (std::size_t first = 0; first < gathered_.size(); first += bodyCounts_[gathered_[first].first])
+            file_.symbols[gathered_[first].first].bodies =
+                std::span<const ProcedureBody>(file_.bodies).subspan(first, bodyCounts_[gathered_[first].first]);
     }
 
     std::uint32_t add(Symbol symbol) {
@@ -199,7 +204,7 @@ private:
         Symbol symbol = Named(kind, name);
         symbol.scope = Scope::Procedure;
         symbol.parent = procedure_;
-        symbol.body = static_cast<std::uint16_t>(bodiesOf(procedure_).size() - 1);
+        symbol.body = openBody();
         return symbol;
     }
 
@@ -216,8 +221,8 @@ private:
             symbol = add(std::move(s));
         }
         procedure_ = symbol;
-        bodiesOf(symbol).push_back({accessor, name->at, cursor.first().at.line, 0});
-        if (name->text.starts_with('[')) ++bodiesOf(symbol).back().header.column;
+        ProcedureBody& body = addBody(symbol, {accessor, name->at, cursor.first().at.line, 0});
+        if (name->text.starts_with('[')) ++body.header.column;
         const std::string lastParameterType = parameters(cursor);
         std::string returned = cursor.take("As") ? cursor.typeName() : std::string();
         if (kind == SymbolKind::Property && returned.empty() && accessor != Accessor::Get) returned = lastParameterType;
@@ -345,7 +350,7 @@ private:
         const std::string type = cursor.typeName();
         if (type.empty() || !cursor.done()) return;
         const std::string_view bare = BareName(name->text);
-        const std::uint16_t body = static_cast<std::uint16_t>(bodiesOf(procedure_).size() - 1);
+        const std::uint16_t body = openBody();
         for (std::size_t i = file_.symbols.size(); i-- > static_cast<std::size_t>(procedure_) + 1;) {
             Symbol& s = file_.symbols[i];
             if (s.parent != procedure_ || s.body != body || s.scope != Scope::Procedure) continue;
@@ -367,7 +372,7 @@ private:
     }
 
     void closeBody(std::uint32_t line) {
-        bodiesOf(procedure_).back().lastLine = line;
+        gathered_.back().second.lastLine = line;  // the open body is the last one read
         procedure_ = 0;
     }
 
@@ -406,7 +411,8 @@ private:
 
     FileIndex& file_;
     DescriptionReader description_;
-    std::vector<std::vector<ProcedureBody>> bodies_;  // by symbol, while the file is read
+    std::vector<std::pair<std::uint32_t, ProcedureBody>> gathered_;  // symbol and body, as read
+    std::vector<std::uint16_t> bodyCounts_;                          // by symbol
     std::uint32_t procedure_ = 0;  // the procedure whose body is open
     std::uint32_t block_ = 0;      // the Type or Enum open
     std::uint32_t lastLine_ = 0;
@@ -489,6 +495,16 @@ FileIndex& FileIndex::operator=(const FileIndex& other) {
             symbol.bodies = std::span<const ProcedureBody>(bodies).subspan(
                 static_cast<std::size_t>(symbol.bodies.data() - other.bodies.data()), symbol.bodies.size());
     return *this;
+}
+
+std::uint32_t ContainerWalk::containerOf(const Reference& reference) {
+    const std::vector<BodySpan>& spans = file_.spans;
+    if (reference.line < lastLine_) next_ = 0;
+    lastLine_ = reference.line;
+    while (next_ < spans.size() && spans[next_].firstLine <= reference.line) ++next_;
+    if (next_ == 0) return 0;
+    const BodySpan& span = spans[next_ - 1];
+    return reference.line <= span.lastLine ? span.symbol : 0;
 }
 
 std::vector<int> FileIndex::controlIndexesOf(std::uint32_t local) const {

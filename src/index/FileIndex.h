@@ -46,6 +46,21 @@ struct FileIndex {
     std::vector<int> controlIndexesOf(std::uint32_t local) const;
 };
 
+// The procedures a file's references stand in, for references taken in file order: the
+// walk follows the file's bodies along with them instead of searching them for each.
+class ContainerWalk {
+public:
+    explicit ContainerWalk(const FileIndex& file) : file_(file) {}
+
+    // The same as file.containerOf(reference); fastest when each reference follows the last.
+    std::uint32_t containerOf(const Reference& reference);
+
+private:
+    const FileIndex& file_;
+    std::size_t next_ = 0;        // the first body that starts after lastLine_
+    std::uint32_t lastLine_ = 0;
+};
+
 // The declarations of one file's text (pass one of the index): the module, its
 // procedures with their parameters and locals, variables, constants, Declares, events,
 // types and enums with their members, and the controls of its description.

@@ -68,9 +68,9 @@ Json IncomingCalls(ServedProject& project, std::size_t projectNumber, index::Sym
 
 Json OutgoingCalls(ServedProject& project, std::size_t projectNumber, index::SymbolId symbol, PositionEncoding units) {
     std::vector<std::pair<index::SymbolId, Json>> calls;
-    const index::FileIndex& file = project.index->files()[symbol.file];
-    for (const index::Reference& reference : file.references) {
-        if (file.containerOf(reference) != symbol.local || !reference.target().valid() ||
+    index::ContainerWalk containers(project.index->files()[symbol.file]);
+    for (const index::Reference& reference : project.index->files()[symbol.file].references) {
+        if (containers.containerOf(reference) != symbol.local || !reference.target().valid() ||
             reference.role != index::ReferenceRole::Use)
             continue;
         if (!IsCallable(project.index->symbol(reference.target()).kind)) continue;

@@ -76,8 +76,9 @@ private:
         calls_ = JoinedInOrder<Call>(index.files().size(), [&](std::size_t f, std::vector<Call>& calls) {
             const std::size_t first = calls.size();
             const index::FileIndex& file = index.files()[f];
+            index::ContainerWalk containers(file);
             for (const index::Reference& reference : file.references) {
-                const std::uint32_t container = file.containerOf(reference);
+                const std::uint32_t container = containers.containerOf(reference);
                 if (container == 0 || !reference.target().valid()) continue;
                 const std::uint32_t callee = nodeOf(reference.target());
                 if (callee == kNoNode || !IsCall(reference)) continue;

@@ -182,6 +182,27 @@ TEST(SymbolIndexTest, UsesAcrossManyFilesAndFarIntoALineResolveOrAreLeftOut) {
     EXPECT_EQ(index.usesOf({299, 1}).size(), 1u);
 }
 
+// The walk over a file's references gives each the procedure a search of the bodies gives,
+// in file order and again after going back to the start.
+TEST(SymbolIndexTest, TheContainerWalkAgreesWithTheSearch) {
+    const index::SymbolIndex index = IndexOf({{"A.bas",
+                                               {"Attribute VB_Name = \"A\"", "Dim n As Long", "Sub One()",
+                                                "    n = 1", "End Sub", "Const K = 2", "Const L = K", "Function Two()", "    Two = K",
+                                                "    One", "End Function", "Dim m As Long", "Sub Three()", "    m = n",
+                                                "End Sub"}}});
+    const index::FileIndex& file = index.files()[0];
+    std::vector<std::uint32_t> searched;
+    for (const index::Reference& r : file.references) searched.push_back(file.containerOf(r));
+    const std::uint32_t one = 2, two = 5, three = 7;
+    EXPECT_EQ(searched, (std::vector<std::uint32_t>{one, 0, two, two, two, three, three}));
+    index::ContainerWalk walk(file);
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<std::uint32_t> walked;
+        for (const index::Reference& r : file.references) walked.push_back(walk.containerOf(r));
+        EXPECT_EQ(walked, searched);
+    }
+}
+
 TEST(SymbolIndexTest, BadFilesGiveWhatTheyCan) {
     const std::string longLine = "    x = " + std::string(100000, 'a');
     const std::string binary("\0\x01\x02VB\0\xff Sub X(\0", 14);
