@@ -86,9 +86,10 @@ enum class ReferenceRole : std::uint8_t { Use, Value, Handler };
 
 // A use of a name in 12 bytes, the most numerous thing the index keeps: its target and
 // place are packed, and the procedure it stands in is the file's to say
-// (FileIndex::containerOf). A use that does not fit (Fits) is not kept: one in a file past
-// the 65,534th, of a symbol past a file's 16,777,215th, on a line past the 16,777,215th or
-// past a line's 4,194,303rd byte. target() is kNoSymbol when the use is not resolved.
+// (FileIndex::containerOf). A use that does not fit (Fits) is not kept: one of a symbol of a
+// file past the 65,535th or past its file's 16,777,215th symbol, on a line past the
+// 16,777,215th or past a line's 4,194,303rd byte. target() is kNoSymbol when the use is not
+// resolved.
 struct Reference {
     static bool Fits(SymbolId target, Position at) {
         return (!target.valid() || (target.file < kNoFile && target.local <= kLastLocal)) && at.line <= kLastLine &&
