@@ -115,9 +115,9 @@ std::vector<json> UsePositions(const std::string& projectPath, std::size_t count
         const auto& file = indexed[random() % indexed.size()];
         if (file.references.empty()) continue;
         const auto& reference = file.references[random() % file.references.size()];
-        if (!reference.target.valid()) continue;
+        if (!reference.target().valid()) continue;
         positions.push_back({{"textDocument", {{"uri", quillbox::uri::OfFile(*files.nameOnDisk(file.path))}}},
-                             {"position", {{"line", reference.at.line - 1}, {"character", reference.at.column - 1}}}});
+                             {"position", {{"line", reference.line - 1}, {"character", reference.column - 1}}}});
     }
     return positions;
 }

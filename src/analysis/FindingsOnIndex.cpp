@@ -161,8 +161,8 @@ private:
         for (const index::Use& use : index_.usesOf(place.symbol)) {
             const index::Reference& r = index_.reference(use);
             const bool own = use.file == place.symbol.file &&
-                             (procedure ? r.container == place.symbol.local : r.at.line == symbol.at.line);
-            if (!own && !removable_.hold(use.file, r.at.line)) ++count;
+                             (procedure ? index_.files()[use.file].containerOf(r) == place.symbol.local : r.line == symbol.at.line);
+            if (!own && !removable_.hold(use.file, r.line)) ++count;
         }
         return count;
     }

@@ -120,11 +120,13 @@ Fans FansOf(const index::SymbolIndex& index) {
     std::vector<std::vector<std::pair<std::uint32_t, index::SymbolId>>> calls(files.size());
     ForEachInParallel(files.size(), [&](std::size_t f) {
         const auto file = static_cast<std::uint32_t>(f);
+        index::ContainerWalk containers(files[f]);
         for (const index::Reference& r : files[f].references) {
-            const bool self = r.target == index::SymbolId{file, r.container};
+            const std::uint32_t container = containers.containerOf(r);
+            const bool self = r.target() == index::SymbolId{file, container};
             const bool call = r.role == index::ReferenceRole::Use;
-            if (r.container != 0 && !self && call && index::IsProcedure(index.symbol(r.target).kind))
-                calls[f].emplace_back(r.container, r.target);
+            if (container != 0 && !self && call && index::IsProcedure(index.symbol(r.target()).kind))
+                calls[f].emplace_back(container, r.target());
         }
         std::sort(calls[f].begin(), calls[f].end());
         calls[f].erase(std::unique(calls[f].begin(), calls[f].end()), calls[f].end());

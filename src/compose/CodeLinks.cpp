@@ -96,30 +96,31 @@ private:
 site::CodeLink LinkOf(const index::Reference& reference, const index::Symbol& target, std::uint32_t declaration) {
     const site::LinkTarget kind = TargetOf(target.kind);
     const std::uint32_t declaredLine = kind == site::LinkTarget::Source ? 0 : target.at.line;
-    return {reference.at.line, reference.at.column, reference.length, kind, {reference.target.file, declaredLine},
+    return {reference.line, reference.column, reference.length, kind, {reference.target().file, declaredLine},
             declaration};
 }
 
 // A call, or a use of a property, which leads to each of its accessors: the index does not
 // tell a read from a write. A handler's or implementation's header calls nothing.
-void AddProcedureUses(std::uint32_t file, const index::Reference& reference, const index::Symbol& target,
-                      std::vector<site::ProcedureUse>& uses) {
-    if (reference.container == 0 || reference.role != index::ReferenceRole::Use || !index::IsProcedure(target.kind))
+void AddProcedureUses(std::uint32_t file, std::uint32_t container, const index::Reference& reference,
+                      const index::Symbol& target, std::vector<site::ProcedureUse>& uses) {
+    if (container == 0 || reference.role != index::ReferenceRole::Use || !index::IsProcedure(target.kind))
         return;
     for (const index::ProcedureBody& body : target.bodies)
-        uses.push_back({{file, reference.at.line}, {reference.target.file, body.header.line}});
+        uses.push_back({{file, reference.line}, {reference.target().file, body.header.line}});
 }
 
 // cmdOK_Click's header names its control: the Click event of cmdOK calls it.
-void AddHandler(const index::SymbolIndex& index, std::uint32_t file, const index::Reference& reference,
-                const index::Symbol& target, std::vector<site::EventHandler>& handlers) {
-    if (reference.role != index::ReferenceRole::Handler || reference.container == 0 ||
+void AddHandler(const index::SymbolIndex& index, std::uint32_t file, std::uint32_t container,
+                const index::Reference& reference, const index::Symbol& target,
+                std::vector<site::EventHandler>& handlers) {
+    if (reference.role != index::ReferenceRole::Handler || container == 0 ||
         (target.kind != SymbolKind::Control && target.kind != SymbolKind::Variable))
         return;
-    const std::string& procedure = index.files()[file].symbols[reference.container].name;
+    const std::string& procedure = index.files()[file].symbols[container].name;
     if (procedure.size() <= target.name.size() + 1 || !text::StartsWithIgnoringCase(procedure, target.name + "_")) return;
-    handlers.push_back({{file, reference.at.line}, target.name, procedure.substr(target.name.size() + 1),
-                        {reference.target.file, target.at.line}});
+    handlers.push_back({{file, reference.line}, target.name, procedure.substr(target.name.size() + 1),
+                        {reference.target().file, target.at.line}});
 }
 
 std::vector<site::DeclaredName> DeclaredNamesOf(const index::SymbolIndex& index, std::uint32_t file,
@@ -132,7 +133,7 @@ std::vector<site::DeclaredName> DeclaredNamesOf(const index::SymbolIndex& index,
         if (!HasUsesList(symbol)) continue;
         site::DeclaredName name{symbol.at.line, symbol.at.column, symbol.name, TitleOf(lines, symbol), {}};
         for (const index::Use& use : index.usesOf({file, local}))
-            name.uses.push_back({use.file, index.reference(use).at.line});
+            name.uses.push_back({use.file, index.reference(use).line});
         declared.push_back(std::move(name));
     }
     return declared;
@@ -147,12 +148,14 @@ CodeLinks CodeLinksOf(const index::SymbolIndex& index, const index::SymbolIndex:
     for (std::uint32_t file = 0; file < index.files().size(); ++file) {
         const index::FileIndex& indexed = index.files()[file];
         found.moduleNames.push_back(indexed.symbols.empty() ? std::string() : indexed.symbols.front().name);
+        index::ContainerWalk containers(indexed);
         for (const index::Reference& reference : indexed.references) {
-            if (!reference.target.valid()) continue;
-            const index::Symbol& target = index.symbol(reference.target);
-            found.links[file].push_back(LinkOf(reference, target, declarations.placeOf(reference.target)));
-            AddProcedureUses(file, reference, target, found.procedureUses);
-            AddHandler(index, file, reference, target, found.handlers);
+            if (!reference.target().valid()) continue;
+            const index::Symbol& target = index.symbol(reference.target());
+            found.links[file].push_back(LinkOf(reference, target, declarations.placeOf(reference.target())));
+            const std::uint32_t container = containers.containerOf(reference);
+            AddProcedureUses(file, container, reference, target, found.procedureUses);
+            AddHandler(index, file, container, reference, target, found.handlers);
         }
         found.declared.push_back(DeclaredNamesOf(index, file, text(file)));
         // A declaration's own name leads to its uses.

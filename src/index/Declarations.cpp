@@ -80,7 +80,7 @@ private:
         const std::string_view value = text::TrimBlanks(trimmed.substr(equals + 1));
         int index = 0;
         if (std::from_chars(value.data(), value.data() + value.size(), index).ec == std::errc())
-            file_.symbols[open_.back()].controlIndexes.push_back(index);
+            file_.controlIndexes.emplace_back(open_.back(), index);
     }
 
     FileIndex& file_;
@@ -124,6 +124,7 @@ public:
 
     void finish() {
         if (procedure_ != 0) closeBody(lastLine_);
+        layOutBodies();
     }
 
     void noteLine(std::uint32_t line) { lastLine_ = line; }
@@ -162,6 +163,29 @@ private:
         return visibility != Visibility::Private && projectWide ? Scope::Project : Scope::Module;
     }
 
+    // A procedure's next body, kept in reading order until the file is read (one vector for
+    // all, not one each: the many small ones cost the allocator more than the index).
+    ProcedureBody& addBody(std::uint32_t symbol, ProcedureBody body) {
+        if (bodyCounts_.size() <= symbol) bodyCounts_.resize(symbol + 1);
+        ++bodyCounts_[symbol];
+        return gathered_.emplace_back(symbol, body).second;
+    }
+
+    // Which of its procedure's bodies the one being read is.
+    std::uint16_t openBody() const { return static_cast<std::uint16_t>(bodyCounts_[procedure_] - 1); }
+
+    // Every procedure's bodies in one vector of the file, procedure after procedure, which
+    // its symbol views.
+    void layOutBodies() {
+        std::stable_sort(gathered_.begin(), gathered_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        file_.bodies.reserve(gathered_.size());
+        for (const auto& [symbol, body] : gathered_) file_.bodies.push_back(body);
+        for (std::size_t first = 0; first < gathered_.size(); first += bodyCounts_[gathered_[first].first])
+            file_.symbols[gathered_[first].first].bodies =
+                std::span<const ProcedureBody>(file_.bodies).subspan(first, bodyCounts_[gathered_[first].first]);
+    }
+
     std::uint32_t add(Symbol symbol) {
         file_.symbols.push_back(std::move(symbol));
         return static_cast<std::uint32_t>(file_.symbols.size() - 1);
@@ -176,11 +200,11 @@ private:
         return symbol;
     }
 
-    Symbol local(SymbolKind kind, const Word& name) const {
+    Symbol local(SymbolKind kind, const Word& name) {
         Symbol symbol = Named(kind, name);
         symbol.scope = Scope::Procedure;
         symbol.parent = procedure_;
-        symbol.body = static_cast<std::uint16_t>(file_.symbols[procedure_].bodies.size() - 1);
+        symbol.body = openBody();
         return symbol;
     }
 
@@ -197,8 +221,8 @@ private:
             symbol = add(std::move(s));
         }
         procedure_ = symbol;
-        file_.symbols[symbol].bodies.push_back({accessor, name->at, cursor.first().at.line, 0});
-        if (name->text.starts_with('[')) ++file_.symbols[symbol].bodies.back().header.column;
+        ProcedureBody& body = addBody(symbol, {accessor, name->at, cursor.first().at.line, 0});
+        if (name->text.starts_with('[')) ++body.header.column;
         const std::string lastParameterType = parameters(cursor);
         std::string returned = cursor.take("As") ? cursor.typeName() : std::string();
         if (kind == SymbolKind::Property && returned.empty() && accessor != Accessor::Get) returned = lastParameterType;
@@ -326,7 +350,7 @@ private:
         const std::string type = cursor.typeName();
         if (type.empty() || !cursor.done()) return;
         const std::string_view bare = BareName(name->text);
-        const std::uint16_t body = static_cast<std::uint16_t>(file_.symbols[procedure_].bodies.size() - 1);
+        const std::uint16_t body = openBody();
         for (std::size_t i = file_.symbols.size(); i-- > static_cast<std::size_t>(procedure_) + 1;) {
             Symbol& s = file_.symbols[i];
             if (s.parent != procedure_ || s.body != body || s.scope != Scope::Procedure) continue;
@@ -348,7 +372,7 @@ private:
     }
 
     void closeBody(std::uint32_t line) {
-        file_.symbols[procedure_].bodies.back().lastLine = line;
+        gathered_.back().second.lastLine = line;  // the open body is the last one read
         procedure_ = 0;
     }
 
@@ -387,6 +411,8 @@ private:
 
     FileIndex& file_;
     DescriptionReader description_;
+    std::vector<std::pair<std::uint32_t, ProcedureBody>> gathered_;  // symbol and body, as read
+    std::vector<std::uint16_t> bodyCounts_;                          // by symbol
     std::uint32_t procedure_ = 0;  // the procedure whose body is open
     std::uint32_t block_ = 0;      // the Type or Enum open
     std::uint32_t lastLine_ = 0;
@@ -431,6 +457,9 @@ FileIndex CollectDeclarations(std::string_view text, std::string fileName, std::
     LastLineNoter noter(collector);
     ReadStatements(text, file.path.empty() ? file.fileName : file.path, noter);
     collector.finish();
+    // A control's indexes by control, each control's in description order.
+    std::stable_sort(file.controlIndexes.begin(), file.controlIndexes.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::uint32_t i = 1; i < file.symbols.size(); ++i)
         for (std::uint16_t b = 0; b < file.symbols[i].bodies.size(); ++b)
             file.spans.push_back({file.symbols[i].bodies[b].firstLine, file.symbols[i].bodies[b].lastLine, i, b});
@@ -447,6 +476,48 @@ const BodySpan* BodyAtLine(const FileIndex& file, std::uint32_t line) {
     if (after == file.spans.begin()) return nullptr;
     const BodySpan& span = *(after - 1);
     return line <= span.lastLine ? &span : nullptr;
+}
+
+FileIndex& FileIndex::operator=(const FileIndex& other) {
+    if (this == &other) return *this;
+    fileName = other.fileName;
+    path = other.path;
+    moduleKind = other.moduleKind;
+    read = other.read;
+    symbols = other.symbols;
+    references = other.references;
+    implemented = other.implemented;
+    spans = other.spans;
+    bodies = other.bodies;
+    controlIndexes = other.controlIndexes;
+    for (Symbol& symbol : symbols)
+        if (!symbol.bodies.empty())
+            symbol.bodies = std::span<const ProcedureBody>(bodies).subspan(
+                static_cast<std::size_t>(symbol.bodies.data() - other.bodies.data()), symbol.bodies.size());
+    return *this;
+}
+
+std::uint32_t ContainerWalk::containerOf(const Reference& reference) {
+    const std::vector<BodySpan>& spans = file_.spans;
+    if (reference.line < lastLine_) next_ = 0;
+    lastLine_ = reference.line;
+    while (next_ < spans.size() && spans[next_].firstLine <= reference.line) ++next_;
+    if (next_ == 0) return 0;
+    const BodySpan& span = spans[next_ - 1];
+    return reference.line <= span.lastLine ? span.symbol : 0;
+}
+
+std::vector<int> FileIndex::controlIndexesOf(std::uint32_t local) const {
+    const auto [first, last] = std::equal_range(controlIndexes.begin(), controlIndexes.end(), std::pair(local, 0),
+                                                [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> indexes;
+    for (auto i = first; i != last; ++i) indexes.push_back(i->second);
+    return indexes;
+}
+
+std::uint32_t FileIndex::containerOf(const Reference& reference) const {
+    const BodySpan* span = BodyAtLine(*this, reference.line);
+    return span ? span->symbol : 0;
 }
 
 }  // namespace quillbox::index

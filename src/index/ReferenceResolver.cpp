@@ -84,10 +84,11 @@ private:
     std::uint32_t container() const { return body_ ? body_->symbol : 0; }
 
     void add(SymbolId target, Position at, std::size_t length, ReferenceRole role = ReferenceRole::Use) {
+        if (!Reference::Fits(target, at)) return;
         Reference& added = references_.emplace_back();
-        added.target = target;
-        added.at = at;
-        added.container = container();
+        added.setTarget(target);
+        added.line = at.line;
+        added.column = at.column;
         added.role = role;
         added.length = static_cast<std::uint32_t>(std::min<std::size_t>(length, 255));
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,8 +74,9 @@ struct Symbol {
     bool newInstance = false;  // As New
     bool withEvents = false;
     bool typeAssigned = false;
-    std::vector<ProcedureBody> bodies;  // of a procedure; several for a property's accessors
-    std::vector<int> controlIndexes;    // a control array's indexes, in description order
+    // Of a procedure, several for a property's accessors: a view of its file's bodies
+    // (FileIndex::bodies), which hold every symbol's.
+    std::span<const ProcedureBody> bodies;
 };
 
 // What a reference does: uses the name (calls, reads or writes it); sets the value of the
@@ -82,15 +84,47 @@ struct Symbol {
 // handler's or implementation's header to what it handles (cmdOK in cmdOK_Click: no call).
 enum class ReferenceRole : std::uint8_t { Use, Value, Handler };
 
-// A use of a name. container is the local index of the procedure it stands in (0: the
-// module's declarations); target kNoSymbol when the use is not resolved.
+// A use of a name in 12 bytes, the most numerous thing the index keeps: its target and
+// place are packed, and the procedure it stands in is the file's to say
+// (FileIndex::containerOf). A use that does not fit (Fits) is not kept: one of a symbol of a
+// file past the 65,535th or past its file's 16,777,215th symbol, on a line past the
+// 16,777,215th or past a line's 4,194,303rd byte. target() is kNoSymbol when the use is not
+// resolved.
 struct Reference {
-    SymbolId target;
-    Position at;
-    std::uint32_t container : 22 = 0;
-    ReferenceRole role : 2 = ReferenceRole::Use;
+    static bool Fits(SymbolId target, Position at) {
+        return (!target.valid() || (target.file < kNoFile && target.local <= kLastLocal)) && at.line <= kLastLine &&
+               at.column <= kWidestColumn;
+    }
+
+    std::uint32_t line : 24 = 0;
     std::uint32_t length : 8 = 0;  // of the name as written, brackets and suffix included (255 at most)
+    std::uint32_t column : 22 = 0;
+    ReferenceRole role : 2 = ReferenceRole::Use;
+
+    Position at() const { return {line, column}; }
+    SymbolId target() const {
+        const std::uint32_t file = fileHigh_ << 8 | fileLow_;
+        return file == kNoFile ? kNoSymbol : SymbolId{file, local_};
+    }
+    // Of a target that Fits.
+    void setTarget(SymbolId target) {
+        const std::uint32_t file = target.valid() ? target.file : kNoFile;
+        fileHigh_ = file >> 8;
+        fileLow_ = file & 0xFF;
+        local_ = target.valid() ? target.local : 0;
+    }
+
+private:
+    static constexpr std::uint32_t kNoFile = 0xFFFF;
+    static constexpr std::uint32_t kLastLocal = (1u << 24) - 1;
+    static constexpr std::uint32_t kLastLine = (1u << 24) - 1;
+    static constexpr std::uint32_t kWidestColumn = (1u << 22) - 1;
+
+    std::uint32_t fileHigh_ : 8 = kNoFile >> 8;
+    std::uint32_t local_ : 24 = 0;
+    std::uint32_t fileLow_ : 8 = kNoFile & 0xFF;
 };
+static_assert(sizeof(Reference) == 12);
 
 // The kind word the machine outputs use: sub, function, property, variable, constant,
 // declare, type, enum, control, event; module, parameter for the others.

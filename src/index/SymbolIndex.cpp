@@ -49,14 +49,17 @@ void SymbolIndex::collectUses() {
     // Count each target's uses, turn the counts into starts, then place the uses.
     useStart_.assign(firstSymbol_.back() + 1, 0);
     for (const FileIndex& file : files_)
-        for (const Reference& r : file.references) ++useStart_[firstSymbol_[r.target.file] + r.target.local + 1];
+        for (const Reference& r : file.references) {
+            const SymbolId target = r.target();
+            ++useStart_[firstSymbol_[target.file] + target.local + 1];
+        }
     for (std::size_t i = 1; i < useStart_.size(); ++i) useStart_[i] += useStart_[i - 1];
     uses_.assign(firstReference_.back(), 0);
     std::vector<std::uint32_t> next(useStart_.begin(), useStart_.end() - 1);
     for (std::uint32_t f = 0; f < files_.size(); ++f) {
         const std::vector<Reference>& references = files_[f].references;
         for (std::uint32_t r = 0; r < references.size(); ++r) {
-            const SymbolId target = references[r].target;
+            const SymbolId target = references[r].target();
             uses_[next[firstSymbol_[target.file] + target.local]++] = firstReference_[f] + r;
         }
     }
@@ -82,7 +85,7 @@ SymbolId SymbolIndex::symbolAt(std::uint32_t file, Position place) const {
         return at.line == place.line && at.column <= place.column && place.column <= at.column + length;
     };
     for (const Reference& r : index.references)
-        if (covers(r.at, r.length)) return r.target;
+        if (covers(r.at(), r.length)) return r.target();
     for (std::uint32_t i = 1; i < index.symbols.size(); ++i) {
         const Symbol& s = index.symbols[i];
         if (covers(s.at, s.name.size())) return {file, i};
@@ -99,6 +102,14 @@ std::optional<std::uint32_t> SymbolIndex::fileNamed(std::string_view fileName) c
 }
 
 namespace {
+
+// A file of that name and path whose text could not be read.
+FileIndex UnreadFile(const FileIndex& file) {
+    FileIndex unread;
+    unread.fileName = file.fileName;
+    unread.path = file.path;
+    return unread;
+}
 
 // What another file can see of a symbol: all but locals and parameters.
 bool SeenFromOtherFiles(const Symbol& symbol) { return symbol.scope != Scope::Procedure; }
@@ -130,15 +141,15 @@ std::optional<std::vector<std::uint32_t>> PlacesKept(const FileIndex& before, co
 void SymbolIndex::reindex(std::uint32_t file, const TextReader& text) {
     FileIndex& index = files_[file];
     const std::optional<std::string> bytes = text(file);
-    FileIndex changed = bytes ? CollectDeclarations(*bytes, index.fileName, index.path)
-                              : FileIndex{index.fileName, index.path, {}, false, {}, {}, {}, {}};
+    FileIndex changed = bytes ? CollectDeclarations(*bytes, index.fileName, index.path) : UnreadFile(index);
     const std::optional<std::vector<std::uint32_t>> places = PlacesKept(index, changed);
     index = std::move(changed);
     if (!places) return resolveAll(text);
     // What other files see of it is as it was: their references only move with its symbols.
     for (std::uint32_t f = 0; f < files_.size(); ++f)
         for (Reference& r : files_[f].references)
-            if (f != file && r.target.file == file) r.target.local = (*places)[r.target.local];
+            if (const SymbolId target = r.target(); f != file && target.file == file)
+                r.setTarget({file, (*places)[target.local]});
     const NameTables tables(files_, projectNames_, visibility_);
     index.references = bytes ? ResolveReferences(tables, file, *bytes) : std::vector<Reference>{};
     collectUses();

@@ -27,7 +27,7 @@ Json CallItem(const ServedProject& project, std::size_t projectNumber, index::Sy
 
 Json ReferenceRange(const ServedProject& project, std::uint32_t file, const index::Reference& reference,
                     PositionEncoding units) {
-    return RangeJson(project.text(file), reference.at, reference.length, units);
+    return RangeJson(project.text(file), reference.at(), reference.length, units);
 }
 
 // The calls grouped by the procedure on their other end, in the order first met.
@@ -58,8 +58,9 @@ Json IncomingCalls(ServedProject& project, std::size_t projectNumber, index::Sym
     std::vector<std::pair<index::SymbolId, Json>> calls;
     for (const index::Use& use : project.index->usesOf(symbol)) {
         const index::Reference& reference = project.index->reference(use);
-        if (reference.container == 0 || reference.role != index::ReferenceRole::Use) continue;
-        calls.emplace_back(index::SymbolId{use.file, reference.container},
+        const std::uint32_t container = project.index->files()[use.file].containerOf(reference);
+        if (container == 0 || reference.role != index::ReferenceRole::Use) continue;
+        calls.emplace_back(index::SymbolId{use.file, container},
                            ReferenceRange(project, use.file, reference, units));
     }
     return CallGroups(project, projectNumber, calls, "from", units);
@@ -67,12 +68,13 @@ Json IncomingCalls(ServedProject& project, std::size_t projectNumber, index::Sym
 
 Json OutgoingCalls(ServedProject& project, std::size_t projectNumber, index::SymbolId symbol, PositionEncoding units) {
     std::vector<std::pair<index::SymbolId, Json>> calls;
+    index::ContainerWalk containers(project.index->files()[symbol.file]);
     for (const index::Reference& reference : project.index->files()[symbol.file].references) {
-        if (reference.container != symbol.local || !reference.target.valid() ||
+        if (containers.containerOf(reference) != symbol.local || !reference.target().valid() ||
             reference.role != index::ReferenceRole::Use)
             continue;
-        if (!IsCallable(project.index->symbol(reference.target).kind)) continue;
-        calls.emplace_back(reference.target, ReferenceRange(project, symbol.file, reference, units));
+        if (!IsCallable(project.index->symbol(reference.target()).kind)) continue;
+        calls.emplace_back(reference.target(), ReferenceRange(project, symbol.file, reference, units));
     }
     return CallGroups(project, projectNumber, calls, "to", units);
 }

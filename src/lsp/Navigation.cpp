@@ -13,7 +13,7 @@ std::uint32_t NameBytes(const index::Symbol& symbol) {
 Json UseLocation(const ServedProject& project, const index::Use& use, PositionEncoding units) {
     const index::Reference& reference = project.index->reference(use);
     return LocationJson(project.filePaths[use.file],
-                        RangeJson(project.text(use.file), reference.at, reference.length, units));
+                        RangeJson(project.text(use.file), reference.at(), reference.length, units));
 }
 
 // A comment line: one that starts with an apostrophe or Rem.
@@ -85,7 +85,7 @@ Json DocumentHighlight(const FileAt& at, const Json& position, PositionEncoding 
         if (use.file == at.file) {
             const index::Reference& reference = project.index->reference(use);
             highlights.push_back(
-                {{"range", RangeJson(project.text(at.file), reference.at, reference.length, units)}, {"kind", kText}});
+                {{"range", RangeJson(project.text(at.file), reference.at(), reference.length, units)}, {"kind", kText}});
         }
     return highlights;
 }

@@ -33,8 +33,9 @@ std::vector<CrossProjectUse> CrossProjectUses(const project::Project& loaded, co
     std::vector<CrossProjectUse> uses;
     for (std::uint32_t f = 0; f < index.files().size(); ++f)
         for (const index::Reference& reference : index.files()[f].references)
-            if (reference.target.valid() && !ShareAProject(HoldersOf(loaded, f), HoldersOf(loaded, reference.target.file)))
-                uses.push_back({reference.target, f, reference.at});
+            if (const index::SymbolId target = reference.target();
+                target.valid() && !ShareAProject(HoldersOf(loaded, f), HoldersOf(loaded, target.file)))
+                uses.push_back({target, f, reference.at()});
     return uses;
 }
 

@@ -76,11 +76,13 @@ private:
         calls_ = JoinedInOrder<Call>(index.files().size(), [&](std::size_t f, std::vector<Call>& calls) {
             const std::size_t first = calls.size();
             const index::FileIndex& file = index.files()[f];
+            index::ContainerWalk containers(file);
             for (const index::Reference& reference : file.references) {
-                if (reference.container == 0 || !reference.target.valid()) continue;
-                const std::uint32_t callee = nodeOf(reference.target);
+                const std::uint32_t container = containers.containerOf(reference);
+                if (container == 0 || !reference.target().valid()) continue;
+                const std::uint32_t callee = nodeOf(reference.target());
                 if (callee == kNoNode || !IsCall(reference)) continue;
-                calls.emplace_back(nodes_[f][reference.container], callee);
+                calls.emplace_back(nodes_[f][container], callee);
             }
             std::sort(calls.begin() + static_cast<std::ptrdiff_t>(first), calls.end());
             calls.erase(std::unique(calls.begin() + static_cast<std::ptrdiff_t>(first), calls.end()), calls.end());

@@ -120,7 +120,7 @@ std::vector<CodePlace> NavigationIndex::usesOf(index::SymbolId id) const {
     if (!id.valid()) return places;
     const std::string& name = symbols_.symbol(id).name;
     for (const index::Use& use : symbols_.usesOf(id))
-        if (std::optional<CodePlace> place = placeOfName(use.file, symbols_.reference(use).at, name))
+        if (std::optional<CodePlace> place = placeOfName(use.file, symbols_.reference(use).at(), name))
             places.push_back(std::move(*place));
     return places;
 }

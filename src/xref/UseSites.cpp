@@ -76,9 +76,9 @@ private:
         for (const index::Use& use : index_.usesOf(id)) {
             const index::Reference& reference = index_.reference(use);
             row.usedFile = texts_.file(use.file);
-            row.procedure =
-                reference.container == 0 ? kDeclarations : std::string_view(texts_.name({use.file, reference.container}));
-            row.used = reference.at;
+            const std::uint32_t container = index_.files()[use.file].containerOf(reference);
+            row.procedure = container == 0 ? kDeclarations : std::string_view(texts_.name({use.file, container}));
+            row.used = reference.at();
             take(row);
         }
     }

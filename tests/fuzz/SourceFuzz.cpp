@@ -43,7 +43,7 @@ void IndexTheFile(std::string_view text, const std::string& name) {
     const auto& files = index.files();
     for (std::uint32_t f = 0; f < files.size(); ++f) {
         for (std::uint32_t r = 0; r < files[f].references.size(); ++r) {
-            const auto target = files[f].references[r].target;
+            const auto target = files[f].references[r].target();
             if (target.file >= files.size() || target.local >= files[target.file].symbols.size()) std::abort();
             const auto uses = index.usesOf(target);
             const auto isThis = [&](const quillbox::index::Use& use) { return use.file == f && use.reference == r; };

@@ -45,7 +45,7 @@ inline std::string TargetOf(const index::SymbolIndex& index, std::string_view fi
     for (int i = 0; i < nth; ++i) at = text.find(word, at + 1);
     if (at == std::string_view::npos) return "(word not on line)";
     for (const index::Reference& r : index.files()[file].references)
-        if (r.at.line == line && r.at.column == at + 1) return Described(index, r.target);
+        if (r.line == line && r.column == at + 1) return Described(index, r.target());
     return "";
 }
 

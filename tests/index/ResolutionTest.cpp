@@ -200,11 +200,11 @@ TEST(ResolutionTest, CommentsStringsAndAttributesUseNothing) {
     const index::SymbolIndex index = IndexOf(kProject, {"Project1"});
     const std::uint32_t module = *index.fileNamed("modMain.bas");
     for (const index::Reference& r : index.files()[module].references) {
-        EXPECT_NE(r.at.line, 16u) << "comment";
-        EXPECT_FALSE(r.at.line == 18 && r.at.column > 30) << "string";
+        EXPECT_NE(r.line, 16u) << "comment";
+        EXPECT_FALSE(r.line == 18 && r.column > 30) << "string";
     }
     const std::uint32_t shape = *index.fileNamed("CShape.cls");
-    for (const index::Reference& r : index.files()[shape].references) EXPECT_NE(r.at.line, 9u) << "Attribute line";
+    for (const index::Reference& r : index.files()[shape].references) EXPECT_NE(r.line, 9u) << "Attribute line";
 }
 
 TEST(ResolutionTest, AnEventHandlerLinksTheProjectsOwnEvent) {
@@ -212,7 +212,7 @@ TEST(ResolutionTest, AnEventHandlerLinksTheProjectsOwnEvent) {
     const std::uint32_t form = *index.fileNamed("frmMain.frm");
     std::vector<std::string> targets;
     for (const index::Reference& r : index.files()[form].references)
-        if (r.at.line == 21 || r.at.line == 24) targets.push_back(Described(index, r.target));
+        if (r.line == 21 || r.line == 24) targets.push_back(Described(index, r.target()));
     EXPECT_EQ(targets, (std::vector<std::string>{"frmMain.mShape", "CShape.Moved", "frmMain.Dial1", "ctlDial.Turned"}));
 }
 
@@ -243,13 +243,13 @@ TEST(ResolutionTest, RolesTellAValueSetAndAHandlersHeaderFromACall) {
     const index::SymbolIndex index = IndexOf({{"M.bas", lines}});
     std::vector<index::ReferenceRole> roles;
     for (const index::Reference& r : index.files()[0].references)
-        if (index.symbol(r.target).name == "Fact") roles.push_back(r.role);
+        if (index.symbol(r.target()).name == "Fact") roles.push_back(r.role);
     using index::ReferenceRole;
     EXPECT_EQ(roles, (std::vector<ReferenceRole>{ReferenceRole::Value, ReferenceRole::Value, ReferenceRole::Use,
                                                  ReferenceRole::Value, ReferenceRole::Use}));
     const index::SymbolIndex project = IndexOf(kProject, {"Project1"});
     for (const index::Reference& r : project.files()[*project.fileNamed("frmMain.frm")].references)
-        if (r.at.line == 18) {
+        if (r.line == 18) {
             EXPECT_EQ(r.role, ReferenceRole::Handler);
         }
 }

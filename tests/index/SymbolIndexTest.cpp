@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <optional>
 
 namespace quillbox::testing {
 namespace {
@@ -67,6 +69,25 @@ TEST(SymbolIndexTest, APropertysAccessorsAreOneSymbol) {
     EXPECT_EQ(std::count_if(file.symbols.begin(), file.symbols.end(), [](const index::Symbol& s) { return s.name == "v"; }), 2);
 }
 
+// The language server changes a copy of an index while the original still serves: each
+// file's symbols view its own bodies, whatever became of the file it was copied from.
+TEST(SymbolIndexTest, ACopysSymbolsViewTheCopysBodies) {
+    std::optional<index::SymbolIndex> original = IndexOf({{"C.cls",
+                                                            {"Attribute VB_Name = \"C\"", "Sub A()", "End Sub",
+                                                             "Property Get P() As Long", "End Property",
+                                                             "Property Let P(ByVal v As Long)", "End Property"}}});
+    const index::SymbolIndex copy = *original;
+    original.reset();
+    const index::FileIndex& file = copy.files()[0];
+    std::vector<std::uint32_t> firstLines;
+    for (const index::Symbol& symbol : file.symbols)
+        for (const index::ProcedureBody& body : symbol.bodies) {
+            EXPECT_TRUE(&body >= file.bodies.data() && &body < file.bodies.data() + file.bodies.size());
+            firstLines.push_back(body.firstLine);
+        }
+    EXPECT_EQ(firstLines, (std::vector<std::uint32_t>{2, 4, 6}));
+}
+
 TEST(SymbolIndexTest, AFormsControlsComeFromItsDescription) {
     const index::SymbolIndex index = IndexOf({{"F.frm",
                                                {"VERSION 5.00", "Begin VB.Form F", "   Begin VB.Frame fra",
@@ -80,8 +101,9 @@ TEST(SymbolIndexTest, AFormsControlsComeFromItsDescription) {
     EXPECT_EQ(cmd->kind, SymbolKind::Control);
     EXPECT_EQ(cmd->typeName, "VB.CommandButton");
     EXPECT_EQ(cmd->at, (index::Position{7, 30}));
-    EXPECT_EQ(cmd->controlIndexes, (std::vector<int>{0, 2}));
-    EXPECT_TRUE(Find(index, "fra")->controlIndexes.empty());
+    const auto localOf = [&](const index::Symbol* s) { return std::uint32_t(s - index.files()[0].symbols.data()); };
+    EXPECT_EQ(index.files()[0].controlIndexesOf(localOf(cmd)), (std::vector<int>{0, 2}));
+    EXPECT_TRUE(index.files()[0].controlIndexesOf(localOf(Find(index, "fra"))).empty());
     EXPECT_EQ(index.files()[0].module().name, "F");  // no VB_Name: the description's
 }
 
@@ -95,12 +117,90 @@ TEST(SymbolIndexTest, UsesComeInFileOrderAndPlacesFindTheirSymbol) {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> places;
     for (const index::Use& use : index.usesOf(go)) {
         const index::Reference& r = index.reference(use);
-        places.emplace_back(use.file, r.at.column);
-        EXPECT_EQ(index.symbol({use.file, r.container}).kind, SymbolKind::Sub);
+        places.emplace_back(use.file, r.column);
+        EXPECT_EQ(index.symbol({use.file, index.files()[use.file].containerOf(r)}).kind, SymbolKind::Sub);
     }
     EXPECT_EQ(places, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{1, 10}, {1, 14}, {2, 7}}));
     EXPECT_EQ(index.symbolAt(1, {3, 11}), go);
     EXPECT_FALSE(index.symbolAt(1, {3, 1}).valid());
+}
+
+// A reference packs its target and place into 12 bytes: what fits comes back whole, what
+// does not is refused rather than kept wrong.
+TEST(SymbolIndexTest, AReferenceKeepsWhatFitsItsPackingWhole) {
+    struct Case {
+        index::SymbolId target;
+        index::Position at;
+        bool fits;
+    };
+    const Case cases[] = {{{0, 0}, {1, 1}, true},
+                          {{0x12B, 0xABCDEF}, {0xFFFFFF, 0x3FFFFF}, true},
+                          {{0xFFFE, 0xFFFFFF}, {7, 9}, true},
+                          {index::kNoSymbol, {3, 4}, true},
+                          {{0xFFFF, 0}, {1, 1}, false},
+                          {{0, 0x1000000}, {1, 1}, false},
+                          {{0, 0}, {0x1000000, 1}, false},
+                          {{0, 0}, {1, 0x400000}, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(index::Reference::Fits(c.target, c.at), c.fits) << c.target.file << ":" << c.target.local;
+        if (!c.fits) continue;
+        index::Reference r;
+        r.line = c.at.line;
+        r.column = c.at.column;
+        r.length = 255;
+        r.role = index::ReferenceRole::Handler;
+        r.setTarget(c.target);
+        EXPECT_EQ(r.target(), c.target);
+        EXPECT_EQ(r.at(), c.at);
+        EXPECT_EQ(r.length, 255u);
+        EXPECT_EQ(r.role, index::ReferenceRole::Handler);
+    }
+}
+
+// Files past the 255th and a use past a line's widest column: the first resolve across the
+// packing's bytes, the last is left out while the one just inside is kept.
+TEST(SymbolIndexTest, UsesAcrossManyFilesAndFarIntoALineResolveOrAreLeftOut) {
+    std::deque<std::string> lines;  // the sources' lines, which stay where they are
+    const auto line = [&lines](std::string text) { return std::string_view(lines.emplace_back(std::move(text))); };
+    std::vector<IndexSource> sources;
+    for (int f = 0; f < 300; ++f)
+        sources.push_back({"M" + std::to_string(f) + ".bas",
+                           {line("Attribute VB_Name = \"M" + std::to_string(f) + "\""),
+                            line("Public Sub Go" + std::to_string(f) + "()"),
+                            line("    Go" + std::to_string((f + 299) % 300)), "End Sub"}});
+    sources[0].lines.insert(sources[0].lines.begin() + 3,
+                            {line(std::string(4194302, ' ') + "Go1"), line(std::string(4194303, ' ') + "Go1")});
+    const index::SymbolIndex index = IndexOf(sources);
+    const std::vector<index::Reference>& first = index.files()[0].references;
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(index.symbol(first[0].target()).name, "Go299");
+    EXPECT_EQ(first[1].at(), (index::Position{4, 4194303}));
+    EXPECT_EQ(first[1].target(), (index::SymbolId{1, 1}));
+    EXPECT_EQ(index.files()[0].containerOf(first[1]), 1u);
+    const index::Reference& last = index.files()[299].references.at(0);
+    EXPECT_EQ(index.symbol(last.target()).name, "Go298");
+    EXPECT_EQ(index.usesOf({299, 1}).size(), 1u);
+}
+
+// The walk over a file's references gives each the procedure a search of the bodies gives,
+// in file order and again after going back to the start.
+TEST(SymbolIndexTest, TheContainerWalkAgreesWithTheSearch) {
+    const index::SymbolIndex index = IndexOf({{"A.bas",
+                                               {"Attribute VB_Name = \"A\"", "Dim n As Long", "Sub One()",
+                                                "    n = 1", "End Sub", "Const K = 2", "Const L = K", "Function Two()", "    Two = K",
+                                                "    One", "End Function", "Dim m As Long", "Sub Three()", "    m = n",
+                                                "End Sub"}}});
+    const index::FileIndex& file = index.files()[0];
+    std::vector<std::uint32_t> searched;
+    for (const index::Reference& r : file.references) searched.push_back(file.containerOf(r));
+    const std::uint32_t one = 2, two = 5, three = 7;
+    EXPECT_EQ(searched, (std::vector<std::uint32_t>{one, 0, two, two, two, three, three}));
+    index::ContainerWalk walk(file);
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<std::uint32_t> walked;
+        for (const index::Reference& r : file.references) walked.push_back(walk.containerOf(r));
+        EXPECT_EQ(walked, searched);
+    }
 }
 
 TEST(SymbolIndexTest, BadFilesGiveWhatTheyCan) {
@@ -127,14 +227,14 @@ TEST(SymbolIndexTest, ReindexingAFileResolvesTheOthersAgain) {
     texts[0] = "Attribute VB_Name = \"A\"\r\n\r\nPublic Sub Go()\r\nEnd Sub\r\n";
     index.reindex(0, reader);
     ASSERT_EQ(index.files()[1].references.size(), 1u);
-    EXPECT_EQ(index.symbol(index.files()[1].references[0].target).at.line, 3u);
+    EXPECT_EQ(index.symbol(index.files()[1].references[0].target()).at.line, 3u);
     // A local added above Go moves Go's place among A's symbols; B's use follows it.
     texts[0] = "Attribute VB_Name = \"A\"\r\nSub First()\r\n  Dim x\r\n  Go\r\nEnd Sub\r\nPublic Sub Go()\r\nEnd Sub\r\n";
     index.reindex(0, reader);
     texts[0] = "Attribute VB_Name = \"A\"\r\nSub First()\r\n  Dim x, y\r\n  Go\r\nEnd Sub\r\nPublic Sub Go()\r\nEnd Sub\r\n";
     index.reindex(0, reader);
     ASSERT_EQ(index.files()[1].references.size(), 1u);
-    const index::SymbolId go = index.files()[1].references[0].target;
+    const index::SymbolId go = index.files()[1].references[0].target();
     EXPECT_EQ(index.symbol(go).name, "Go");
     EXPECT_EQ(index.usesOf(go).size(), 2u);
 }

@@ -23,8 +23,8 @@ std::vector<std::vector<std::string>> TargetsOf(const std::string& group, std::s
     for (const index::FileIndex& file : index.files()) {
         std::vector<std::string>& found = targets.emplace_back();
         for (const index::Reference& reference : file.references)
-            if (reference.target.valid() && index.symbol(reference.target).name == name) {
-                std::string path = index.files()[reference.target.file].path;
+            if (reference.target().valid() && index.symbol(reference.target()).name == name) {
+                std::string path = index.files()[reference.target().file].path;
                 std::replace(path.begin(), path.end(), '\\', '/');
                 found.push_back(std::filesystem::path(path).parent_path().filename());
             }

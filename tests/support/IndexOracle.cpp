@@ -518,7 +518,7 @@ std::vector<ResolvedUse> ResolveByBruteForce(const std::vector<index::FileIndex>
 std::vector<ResolvedUse> ResolvedUsesOf(const index::SymbolIndex& index) {
     std::vector<ResolvedUse> uses;
     for (std::uint32_t f = 0; f < index.files().size(); ++f)
-        for (const index::Reference& r : index.files()[f].references) uses.push_back({f, r.at, r.target});
+        for (const index::Reference& r : index.files()[f].references) uses.push_back({f, r.at(), r.target()});
     std::sort(uses.begin(), uses.end());
     return uses;
 }
