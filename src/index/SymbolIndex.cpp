@@ -111,8 +111,16 @@ FileIndex UnreadFile(const FileIndex& file) {
     return unread;
 }
 
-// What another file can see of a symbol: all but locals and parameters.
-bool SeenFromOtherFiles(const Symbol& symbol) { return symbol.scope != Scope::Procedure; }
+// What another file can see of a symbol: all but locals, parameters and the module-level
+// privates (every lookup from another file passes over those). Members of a private Type or
+// Enum count as seen: another file reaches them through a public variable of that type.
+bool SeenFromOtherFiles(const Symbol& symbol) {
+    const bool modulePrivate = symbol.parent == 0 && symbol.visibility == Visibility::Private &&
+                               symbol.scope == Scope::Module;
+    return symbol.scope != Scope::Procedure && !modulePrivate;
+}
+
+constexpr std::uint32_t kNotSeen = ~std::uint32_t{0};
 
 bool SameDeclaration(const Symbol& a, const Symbol& b) {
     return a.kind == b.kind && a.scope == b.scope && a.visibility == b.visibility &&
@@ -123,7 +131,7 @@ bool SameDeclaration(const Symbol& a, const Symbol& b) {
 // declares the same such symbols in the same order; nothing when it does not.
 std::optional<std::vector<std::uint32_t>> PlacesKept(const FileIndex& before, const FileIndex& after) {
     if (before.read != after.read) return std::nullopt;
-    std::vector<std::uint32_t> places(before.symbols.size(), 0);
+    std::vector<std::uint32_t> places(before.symbols.size(), kNotSeen);
     std::uint32_t next = 0;
     for (std::uint32_t i = 0; i < before.symbols.size(); ++i) {
         if (!SeenFromOtherFiles(before.symbols[i])) continue;
@@ -138,13 +146,23 @@ std::optional<std::vector<std::uint32_t>> PlacesKept(const FileIndex& before, co
 
 }  // namespace
 
+// Whether the other files' references into the file reach only symbols that places keeps:
+// a lookup that reached a private would make the places wrong, so everything is resolved again.
+bool SymbolIndex::onlySeenTargeted(std::uint32_t file, const std::vector<std::uint32_t>& places) const {
+    for (std::uint32_t f = 0; f < files_.size(); ++f)
+        for (const Reference& r : files_[f].references)
+            if (const SymbolId target = r.target(); f != file && target.file == file && places[target.local] == kNotSeen)
+                return false;
+    return true;
+}
+
 void SymbolIndex::reindex(std::uint32_t file, const TextReader& text) {
     FileIndex& index = files_[file];
     const std::optional<std::string> bytes = text(file);
     FileIndex changed = bytes ? CollectDeclarations(*bytes, index.fileName, index.path) : UnreadFile(index);
     const std::optional<std::vector<std::uint32_t>> places = PlacesKept(index, changed);
     index = std::move(changed);
-    if (!places) return resolveAll(text);
+    if (!places || !onlySeenTargeted(file, *places)) return resolveAll(text);
     // What other files see of it is as it was: their references only move with its symbols.
     for (std::uint32_t f = 0; f < files_.size(); ++f)
         for (Reference& r : files_[f].references)

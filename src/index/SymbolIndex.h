@@ -66,6 +66,7 @@ public:
 private:
     void resolveAll(const TextReader& text);
     void collectUses();
+    bool onlySeenTargeted(std::uint32_t file, const std::vector<std::uint32_t>& places) const;
 
     std::vector<std::string> projectNames_;
     FileVisibility visibility_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <optional>
 
@@ -237,6 +238,73 @@ TEST(SymbolIndexTest, ReindexingAFileResolvesTheOthersAgain) {
     const index::SymbolId go = index.files()[1].references[0].target();
     EXPECT_EQ(index.symbol(go).name, "Go");
     EXPECT_EQ(index.usesOf(go).size(), 2u);
+}
+
+// Each file's references as (target file, target local, line, column, length, role).
+using ReferenceRows = std::vector<std::vector<std::array<std::uint32_t, 6>>>;
+ReferenceRows RowsOf(const index::SymbolIndex& index) {
+    ReferenceRows rows;
+    for (const index::FileIndex& file : index.files()) {
+        rows.emplace_back();
+        for (const index::Reference& r : file.references)
+            rows.back().push_back({r.target().file, r.target().local, r.line, r.column, r.length,
+                                   static_cast<std::uint32_t>(r.role)});
+    }
+    return rows;
+}
+
+// Edits of one file, each followed by a re-index of that file alone, give the references a
+// fresh index of the same texts gives: a declaration other files see, added, removed or
+// moved, and privates and locals that they do not.
+TEST(SymbolIndexTest, ReindexingOneFileAgreesWithIndexingAllAgain) {
+    const std::string a = "Attribute VB_Name = \"A\"\r\n";
+    std::vector<std::string> texts = {
+        a + "Public Total As Long\r\nPublic Sub Go()\r\n    Helper\r\nEnd Sub\r\nPrivate Sub Helper()\r\nEnd Sub\r\n",
+        "Attribute VB_Name = \"B\"\r\nSub Main()\r\n    Go\r\n    Total = Total + 1\r\n    A.Go\r\n    Helper\r\nEnd Sub\r\n"
+        "Public Sub Helper()\r\nEnd Sub\r\n",
+        "VERSION 1.0 CLASS\r\nAttribute VB_Name = \"C\"\r\nPrivate Type Pair\r\n    x As Long\r\nEnd Type\r\n"
+        "Public Item As Pair\r\nPublic Function Twice() As Long\r\n    Twice = Item.x * 2\r\nEnd Function\r\n",
+        "Attribute VB_Name = \"D\"\r\nSub UseC()\r\n    Dim c As New C\r\n    Debug.Print c.Twice, c.Item.x\r\n    Go\r\n    Helper\r\nEnd Sub\r\n",
+    };
+    const std::vector<index::IndexedSource> sources = {{"A.bas", "A.bas"}, {"B.bas", "B.bas"}, {"C.cls", "C.cls"},
+                                                    {"D.bas", "D.bas"}};
+    // An empty text stands for a file that cannot be read.
+    const auto reader = [&texts](std::size_t f) {
+        return texts[f].empty() ? std::nullopt : std::optional<std::string>(texts[f]);
+    };
+    index::SymbolIndex index(sources, reader);
+    const struct {
+        const char* what;
+        std::size_t file;
+        std::string text;
+    } edits[] = {
+        {"a private procedure added above the public ones", 0,
+         a + "Private Sub First()\r\nEnd Sub\r\nPublic Total As Long\r\nPublic Sub Go()\r\n    Helper\r\nEnd Sub\r\n"
+             "Private Sub Helper()\r\nEnd Sub\r\n"},
+        {"a private variable and constant", 0,
+         a + "Private mCount As Long\r\nPrivate Const Limit = 3\r\nPublic Total As Long\r\nPublic Sub Go()\r\n"
+             "    mCount = Limit\r\nEnd Sub\r\nPrivate Sub Helper()\r\nEnd Sub\r\n"},
+        {"the private Helper made public: D's call becomes ambiguous", 0,
+         a + "Public Total As Long\r\nPublic Sub Go()\r\n    Helper\r\nEnd Sub\r\nPublic Sub Helper()\r\nEnd Sub\r\n"},
+        {"back to private", 0,
+         a + "Public Total As Long\r\nPublic Sub Go()\r\n    Helper\r\nEnd Sub\r\nPrivate Sub Helper()\r\nEnd Sub\r\n"},
+        {"the public Go removed", 0, a + "Public Total As Long\r\nPrivate Sub Helper()\r\nEnd Sub\r\n"},
+        {"Go back, after a local", 0,
+         a + "Public Total As Long\r\nPrivate Sub Helper()\r\n    Dim n\r\nEnd Sub\r\nPublic Sub Go()\r\nEnd Sub\r\n"},
+        {"a private sub added to a class", 2,
+         "VERSION 1.0 CLASS\r\nAttribute VB_Name = \"C\"\r\nPrivate Sub Class_Initialize()\r\nEnd Sub\r\n"
+         "Private Type Pair\r\n    x As Long\r\nEnd Type\r\nPublic Item As Pair\r\nPublic Function Twice() As Long\r\n"
+         "    Twice = Item.x * 2\r\nEnd Function\r\n"},
+        {"the private type's member renamed", 2,
+         "VERSION 1.0 CLASS\r\nAttribute VB_Name = \"C\"\r\nPrivate Type Pair\r\n    y As Long\r\nEnd Type\r\n"
+         "Public Item As Pair\r\nPublic Function Twice() As Long\r\n    Twice = Item.y * 2\r\nEnd Function\r\n"},
+        {"the file unreadable", 3, ""},
+    };
+    for (const auto& edit : edits) {
+        texts[edit.file] = edit.text;
+        index.reindex(edit.file, reader);
+        EXPECT_EQ(RowsOf(index), RowsOf(index::SymbolIndex(sources, reader))) << edit.what;
+    }
 }
 
 }  // namespace
