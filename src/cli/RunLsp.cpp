@@ -1,21 +1,21 @@
 #include "cli/RunLsp.h"
 
+#include "base/StreamServers.h"
 #include "base/Text.h"
 #include "cli/CommandLine.h"
 #include "cli/DesktopEncoding.h"
-#include "lsp/ServerLoop.h"
 
 #include <iostream>
 
 namespace quillbox::cli {
 
-std::variant<lsp::ServerOptions, std::string> ParseLspOptions(const std::vector<std::string>& operands) {
+std::variant<LspOptions, std::string> ParseLspOptions(const std::vector<std::string>& operands) {
     static constexpr KnownOption kOptions[] = {{"--encoding", true}, {"--stdio", false}};
     auto scanned = ScanArguments(operands, kOptions);
     if (const std::string* why = std::get_if<std::string>(&scanned)) return *why;
     if (!std::get<ScannedArguments>(scanned).operands.empty())
         return std::string("lsp takes no PATH: it serves its workspace folders");
-    lsp::ServerOptions options;
+    LspOptions options;
     options.encoding = DesktopEncoding();
     for (const auto& [name, value] : std::get<ScannedArguments>(scanned).options) {
         if (name == "--stdio") continue;  // what clients pass by habit: standard input and output are all it speaks
@@ -26,8 +26,13 @@ std::variant<lsp::ServerOptions, std::string> ParseLspOptions(const std::vector<
     return options;
 }
 
-int RunLsp(const lsp::ServerOptions& options) {
-    return lsp::ServeLanguage(std::cin, std::cout, options);
+int RunLsp(const LspOptions& options) {
+    const base::StreamServer serve = base::StreamServerNamed("lsp");
+    if (!serve) {
+        std::cerr << "quillbox-cli: lsp: this program was built without the language server\n";
+        return 1;
+    }
+    return serve(options.encoding, std::cin, std::cout);
 }
 
 }  // namespace quillbox::cli

@@ -287,7 +287,7 @@ int RunCommand(const std::string& command, const std::vector<std::string>& opera
     if (command == "lsp") {
         auto parsed = ParseLspOptions(operands);
         if (const std::string* why = std::get_if<std::string>(&parsed)) return UsageError("lsp: " + *why);
-        return FinishOutput(std::cout, std::cerr, RunLsp(std::get<quillbox::lsp::ServerOptions>(parsed)));
+        return FinishOutput(std::cout, std::cerr, RunLsp(std::get<LspOptions>(parsed)));
     }
     if (command == "check") {
         auto parsed = ParseCheckRequest(operands);

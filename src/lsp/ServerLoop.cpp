@@ -1,5 +1,6 @@
 #include "lsp/ServerLoop.h"
 
+#include "base/StreamServers.h"
 #include "lsp/MessageFraming.h"
 
 #include <condition_variable>
@@ -170,5 +171,14 @@ int ServeLanguage(std::istream& in, std::ostream& out, ServerOptions options) {
         reader.detach();
     return server.exitCode().value_or(1);
 }
+
+namespace {
+
+// `quillbox-cli lsp` starts the server by this name.
+const bool kAdded = base::AddStreamServer("lsp", [](const std::string& encoding, std::istream& in, std::ostream& out) {
+    return ServeLanguage(in, out, ServerOptions{encoding});
+});
+
+}  // namespace
 
 }  // namespace quillbox::lsp
